@@ -1,0 +1,17 @@
+// Day numbers of a season: day 0 is April 1 of the current year.
+#pragma once
+
+int Get_Month_Of_Day(int nDay);
+int Get_Day_Of_Month(int nDay);
+int Get_First_Day_Of_Month(int nMonth);
+int Get_Days_In_Month(int nMonth);
+int Get_Weekday(int nDay);
+int Get_Next_Weekday(int nWeekday);
+int Count_Sundays_Before(int nDay);
+int Get_First_Day_Of_Season();
+int Get_Season_Length();
+int Get_Days_Elapsed();
+int Get_Season_Progress();
+int Get_Season_Remaining();
+int Get_Season_Phase();
+bool Is_September_Or_Later();

@@ -1,0 +1,59 @@
+// Formatting of the numbers, dates, names and phrases the player reads.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+std::string Load_String(int nId);
+
+std::string Format_With_Commas(long long n);
+std::string Format_Average(int nValue);
+std::string Format_Money_Short(long long nDollars);
+std::string Format_Money_Millions(long long nDollars);
+std::string Format_Money_Thousands(long long nThousands);
+std::string Format_Ordinal_Number(int n);
+std::string Cardinal_To_Words(long long n);
+std::string Cardinal_To_Words_Or_No(long long n);
+std::string Ordinal_To_Words(int n);
+std::string Describe_Home_Run_Rate(int nHomeRuns, int nAtBats);
+std::string Format_Points(int n);
+
+std::string Get_Month_Name(int nMonth);
+std::string Get_Day_Name(int nWeekday);
+std::string Format_Day_Date(int nDay);
+std::string Format_Date_And_Year(int nDay, int nYear);
+std::string Format_Current_Date();
+std::string Format_Year(int nYear);
+std::string Format_Current_Year();
+std::string Format_Today();
+
+std::string Get_Position_Name(int n);
+std::string Get_Position_Name_Lower(int n);
+std::string Get_Position_Name_Upper(int n);
+std::string Get_Position_Abbrev(int n);
+std::string Get_Position_Phrase(int n);
+std::string Get_Batting_Order_Phrase(int nSlot);
+std::string Get_Hand_Letter(int nHand);
+std::string Get_Hand_Name(int nHand);
+std::string Get_Difficulty_Name(int nLevel);
+std::string Get_Fan_Attitude_Word(int nValue);
+std::string Get_Rating_Word(int nValue);
+std::string Get_Team_City(int nTeam);
+std::string Get_Team_Nickname(int nTeam);
+std::string Get_Team_Full_Name(int nTeam);
+std::string Get_Team_Abbrev(int nTeam);
+std::string Get_Team_Stadium(int nTeam);
+std::string Get_GM_Face_File(int nTeam);
+std::string Get_Agent_Face_File(int n);
+
+// In-place edits of a text.
+void Insert_Char(char c, std::string& text, size_t nPosition);
+void Pad_Left(std::string& text, size_t nWidth);
+void Pad_Left_Double(std::string& text, size_t nWidth);
+size_t Pad_Left_Zeros(std::string& text, size_t nWidth);
+void Replace_Char(std::string& text, char cFrom, char cTo);
+void Remove_Char(std::string& text, char c);
+void Str_Upper(std::string& text);
+void Str_Lower(std::string& text);
+void Capitalize_First_Letter(std::string& text);
+bool Is_Vowel(char c);

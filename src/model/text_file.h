@@ -1,0 +1,25 @@
+// Name lists, report files and the output folders: each call opens, uses and
+// closes its file.
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+// Reads line n (from 0) of a text file into the text; a file that ends before
+// that line leaves the text as it was. Returns false when the file is missing.
+bool Read_File_Line(std::string& text, std::string_view path, int n);
+int Count_File_Lines(std::string_view path);
+int Append_Line_To_File(std::string_view path, std::string_view text);
+bool File_Exists(std::string_view pattern);
+int Count_Matching_Files(std::string_view pattern);
+void Clear_Text_Files(std::string_view folder);
+
+// Line readers over an open file; both return 1 at the end of the file.
+// Read_Text_Line stores at most nMax characters of the line and skips the rest,
+// so an overlong line is never split into two.
+int Read_Text_Line(std::string& text, FILE* pFile, size_t nMax = 4096);
+int Skip_To_End_Of_Line(FILE* pFile);
+
+int Split_CSV_Field(std::string& field, std::string& line);
+int Innings_Text_To_Outs(std::string_view text);
