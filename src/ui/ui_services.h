@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Message-box styles and answers.
 constexpr unsigned MB_OK = 0x0000;
@@ -21,6 +22,8 @@ constexpr int IDNO = 7;
 
 // Internal error: shows nothing; the text is kept for tests and the log.
 void Report_Error(std::string_view text);
+const std::vector<std::string>& Get_Reported_Errors();
+void Clear_Reported_Errors();
 
 // Task-modal OK box with an information icon.
 void Show_Message(std::string_view caption, std::string_view text);
