@@ -1,0 +1,308 @@
+#include "model/saved_game.h"
+
+#include <cctype>
+#include <cstring>
+#include <span>
+#include <vector>
+
+#include "model/arithmetic.h"
+#include "model/universe.h"
+#include "platform/crc32.h"
+#include "platform/files.h"
+#include "platform/implode.h"
+#include "ui/ui_services.h"
+
+namespace {
+
+// A loaded file is read here first; gU changes only when it checked out.
+UNIVERSE s_Scratch;
+
+uint8_t* Image_Bytes(UNIVERSE* pU) { return reinterpret_cast<uint8_t*>(pU); }
+
+size_t Chunk_Offset(int nChunk) { return static_cast<size_t>(nChunk) * SAVE_CHUNK_BYTES; }
+
+uint32_t Chunk_Length(int nChunk) {
+    return nChunk == SAVE_CHUNKS - 1 ? SAVE_LAST_CHUNK_BYTES : SAVE_CHUNK_BYTES;
+}
+
+std::string Make_Header(char cKind) {
+    char szHeader[SAVE_HEADER_BYTES + 1];
+    std::snprintf(szHeader, sizeof szHeader, "%s%03d%c", SAVE_MAGIC, SAVE_VERSION, cKind);
+    return std::string(szHeader, SAVE_HEADER_BYTES);
+}
+
+bool Write_Bytes(FILE* pFile, const void* pData, size_t nBytes) {
+    return std::fwrite(pData, 1, nBytes, pFile) == nBytes;
+}
+
+bool Write_U32(FILE* pFile, uint32_t nValue) { return Write_Bytes(pFile, &nValue, sizeof nValue); }
+
+bool Read_Bytes(FILE* pFile, void* pData, size_t nBytes) {
+    return std::fread(pData, 1, nBytes, pFile) == nBytes;
+}
+
+bool Read_U32(FILE* pFile, uint32_t* pnValue) { return Read_Bytes(pFile, pnValue, sizeof *pnValue); }
+
+void Show_Buffer_Space_Error() { Show_Message("Compression Error", "Out of buffer space - #1"); }
+
+// Writes the header and the 100 chunks; compressed chunks carry their length
+// before them and the sum of the chunks' CRCs after the last one.
+bool Write_Image(FILE* pFile, bool bCompressed) {
+    if (!Write_Bytes(pFile, Make_Header(bCompressed ? 'C' : 'U').data(), SAVE_HEADER_BYTES)) return false;
+    std::vector<uint8_t> output(bCompressed ? SAVE_LAST_CHUNK_BYTES : 0);
+    uint32_t nCrcSum = 0;
+    for (int nChunk = 0; nChunk < SAVE_CHUNKS; ++nChunk) {
+        const uint8_t* pChunk = Image_Bytes(&gU) + Chunk_Offset(nChunk);
+        uint32_t nLength = Chunk_Length(nChunk);
+        if (bCompressed) {
+            uint32_t nCrc = 0;
+            uint32_t nSize = 0;
+            if (!Compress_Buffer(&nCrc, &nSize, pChunk, output.data(), nLength)) return false;
+            if (!Write_U32(pFile, nSize) || !Write_Bytes(pFile, output.data(), nSize)) return false;
+            nCrcSum += nCrc;
+        } else if (!Write_Bytes(pFile, pChunk, nLength)) {
+            return false;
+        }
+        Step_Progress_Once();
+    }
+    return !bCompressed || Write_U32(pFile, nCrcSum);
+}
+
+// Both writers: the new file replaces the old one only when it was written
+// whole, so a failed save never costs the previous one.
+int Save_Image(std::string_view path, const SAVE_OPENED_CALLBACK& onOpened, bool bCompressed) {
+    ATOMIC_FILE file;
+    if (!Begin_Atomic_Write(file, path)) return SAVE_OPEN_FAILED;
+    if (onOpened) onOpened();
+    Open_Progress_Window(bCompressed ? "Compressing..." : "Saving...", 1, 100);
+    bool bWritten = Write_Image(file.pFile, bCompressed);
+    Close_Progress_Window();
+    if (!bWritten) {
+        Abort_Atomic_Write(file);
+        return SAVE_WRITE_FAILED;
+    }
+    return Commit_Atomic_Write(file) ? SAVE_OK : SAVE_WRITE_FAILED;
+}
+
+bool Equals_Ignoring_Case(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        unsigned char ca = static_cast<unsigned char>(a[i]);
+        unsigned char cb = static_cast<unsigned char>(b[i]);
+        if (std::tolower(ca) != std::tolower(cb)) return false;
+    }
+    return true;
+}
+
+std::string Loading_Title(std::string_view path, const char* pHeader) {
+    if (Equals_Ignoring_Case(path, "Universe.dat")) return "Loading Database...";
+    char szTitle[64];
+    std::snprintf(szTitle, sizeof szTitle, "Restoring V%c.%c%c Saved Game...", pHeader[13], pHeader[14],
+                  pHeader[15]);
+    return szTitle;
+}
+
+// ---------------------------------------------------------------------------
+// Sanitising a loaded image
+// ---------------------------------------------------------------------------
+template <size_t N>
+void Terminate(char (&field)[N]) {
+    field[N - 1] = '\0';
+}
+
+bool In_Range(int nValue, int nLo, int nHi) { return nValue >= nLo && nValue <= nHi; }
+
+int Team_Or_None(int nTeam) { return In_Range(nTeam, 0, NUM_TEAM_SLOTS - 1) ? nTeam : NO_TEAM; }
+
+void Sanitize_Player(PLAYER& player) {
+    Terminate(player.szLastName);
+    Terminate(player.szFirstName);
+    int16_t& nPosition = player.anAttribute[PA_POSITION];
+    if (!In_Range(nPosition, PITCHER, DESIGNATED_HITTER)) nPosition = DESIGNATED_HITTER;
+}
+
+void Sanitize_Team(TEAM& team) {
+    for (auto& szString : team.aszStrings) Terminate(szString);
+    for (PLAYER& player : team.aRoster) Sanitize_Player(player);
+    int32_t* pStats = team.anTeamStats;
+    if (!In_Range(pStats[TS_CONTROL], CONTROL_EMPTY, CONTROL_HUMAN)) pStats[TS_CONTROL] = CONTROL_COMPUTER;
+    if (!In_Range(pStats[TS_DIVISION], 0, NUM_DIVISIONS - 1)) pStats[TS_DIVISION] = 0;
+    if (!In_Range(pStats[TS_CITY], 0, NUM_CITIES - 1)) pStats[TS_CITY] = 0;
+    for (SCHEDULE_ENTRY& entry : team.aSchedule) {
+        if (!In_Range(entry.nOpponent, -NUM_TEAM_SLOTS, NUM_TEAM_SLOTS)) entry.nOpponent = 0;
+    }
+    if (!In_Range(team.nNextStarter, 0, 4)) team.nNextStarter = 0;
+    bool bOrderValid = true;
+    for (int8_t nSlot : team.anBattingOrder) bOrderValid = bOrderValid && In_Range(nSlot, 0, LAST_BATTER_SLOT);
+    if (!bOrderValid) {
+        for (int i = 0; i < 9; ++i) team.anBattingOrder[i] = static_cast<int8_t>(i);
+    }
+}
+
+void Sanitize_Story(NEWS_STORY& story) {
+    Terminate(story.szHeadline);
+    Terminate(story.szBody);
+    Terminate(story.szCaption);
+    Terminate(story.szPicture);
+}
+
+void Clamp_Value(UNIVERSE* pU, int n, int nLo, int nHi, int nFallback) {
+    if (!In_Range(pU->anUniverseValues[n], nLo, nHi)) pU->anUniverseValues[n] = nFallback;
+}
+
+void Sanitize_Universe_Values(UNIVERSE* pU) {
+    for (int n : {UV_HUMAN_TEAM, UV_CURRENT_TEAM, UV_PLAYER_TEAM}) Clamp_Value(pU, n, 0, NUM_TEAM_SLOTS - 1, 0);
+    pU->anUniverseValues[UV_TRADE_PARTNER] = Team_Or_None(pU->anUniverseValues[UV_TRADE_PARTNER]);
+    Clamp_Value(pU, UV_PLAYER_SLOT, 0, ROSTER_SLOTS - 1, 0);
+    Clamp_Value(pU, UV_CURRENT_DAY, 0, SCHEDULE_DAYS - 1, 0);
+    Clamp_Value(pU, UV_CURRENT_CITY, 0, NUM_CITIES - 1, 0);
+    Clamp_Value(pU, UV_DIFFICULTY, DIFFICULTY_FAN, DIFFICULTY_ZURBO, DIFFICULTY_FAN);
+    Clamp_Value(pU, UV_HOF_LEVEL, DIFFICULTY_FAN, DIFFICULTY_ZURBO, DIFFICULTY_FAN);
+    Clamp_Value(pU, UV_PAGE_LEAGUE, 0, 2, 0);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Compression wrappers
+// ---------------------------------------------------------------------------
+int Compress_Buffer(uint32_t* pnCrc, uint32_t* pnCompressedSize, const uint8_t* pSource, uint8_t* pDest,
+                    uint32_t nLength) {
+    IMPLODE_RESULT result = Implode(std::span<const uint8_t>(pSource, nLength), std::span<uint8_t>(pDest, nLength));
+    if (result.nStatus == IMPLODE_OUTPUT_FULL) Show_Buffer_Space_Error();
+    if (result.nStatus != IMPLODE_OK) return 0;
+    *pnCrc = Crc32(std::span<const uint8_t>(pSource, nLength));
+    *pnCompressedSize = static_cast<uint32_t>(result.nWritten);
+    return 1;
+}
+
+// Succeeds only when the stream fills the destination exactly: every chunk of
+// a saved game expands to its full length.
+int Decompress_Buffer(uint32_t* pnCrc, const uint8_t* pSource, uint32_t nSourceLength, uint8_t* pDest,
+                      uint32_t nCapacity) {
+    EXPLODE_RESULT result =
+        Explode(std::span<const uint8_t>(pSource, nSourceLength), std::span<uint8_t>(pDest, nCapacity));
+    if (result.nStatus == EXPLODE_OUTPUT_FULL) Show_Buffer_Space_Error();
+    if (result.nStatus != EXPLODE_OK || result.nProduced != nCapacity) return 0;
+    *pnCrc = Crc32(std::span<const uint8_t>(pDest, nCapacity));
+    return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Writing
+// ---------------------------------------------------------------------------
+std::string Make_Save_Header() { return Make_Header(Get_Universe_Value(UV_COMPRESS_SAVES) != 0 ? 'C' : 'U'); }
+
+int Save_Game_Compressed(std::string_view path, const SAVE_OPENED_CALLBACK& onOpened) {
+    return Save_Image(path, onOpened, true);
+}
+
+int Save_Game_Uncompressed(std::string_view path, const SAVE_OPENED_CALLBACK& onOpened) {
+    return Save_Image(path, onOpened, false);
+}
+
+int Save_Game(std::string_view path, const SAVE_OPENED_CALLBACK& onOpened) {
+    if (Get_Universe_Value(UV_COMPRESS_SAVES) != 0) return Save_Game_Compressed(path, onOpened);
+    return Save_Game_Uncompressed(path, onOpened);
+}
+
+// ---------------------------------------------------------------------------
+// Reading
+// ---------------------------------------------------------------------------
+bool Read_Uncompressed_Chunks(FILE* pFile, UNIVERSE* pDest, std::string_view title) {
+    Open_Progress_Window(title, 1, 100);
+    bool bOk = true;
+    for (int nChunk = 0; nChunk < SAVE_CHUNKS && bOk; ++nChunk) {
+        bOk = Read_Bytes(pFile, Image_Bytes(pDest) + Chunk_Offset(nChunk), Chunk_Length(nChunk));
+        if (bOk) Step_Progress_Once();
+    }
+    Close_Progress_Window();
+    return bOk;
+}
+
+// Every chunk must expand to exactly its length, and the trailer must match
+// the sum of the chunks' CRCs.
+bool Read_Compressed_Chunks(FILE* pFile, UNIVERSE* pDest, std::string_view title) {
+    Open_Progress_Window(title, 1, 100);
+    std::vector<uint8_t> input(SAVE_LAST_CHUNK_BYTES);
+    uint32_t nCrcSum = 0;
+    bool bOk = true;
+    for (int nChunk = 0; nChunk < SAVE_CHUNKS && bOk; ++nChunk) {
+        uint32_t nLength = 0;
+        uint32_t nCrc = 0;
+        bOk = Read_U32(pFile, &nLength) && nLength <= SAVE_LAST_CHUNK_BYTES && Read_Bytes(pFile, input.data(), nLength) &&
+              Decompress_Buffer(&nCrc, input.data(), nLength, Image_Bytes(pDest) + Chunk_Offset(nChunk),
+                                Chunk_Length(nChunk));
+        if (bOk) {
+            nCrcSum += nCrc;
+            Step_Progress_Once();
+        }
+    }
+    uint32_t nTrailer = 0;
+    bOk = bOk && Read_U32(pFile, &nTrailer) && nTrailer == nCrcSum;
+    Close_Progress_Window();
+    return bOk;
+}
+
+bool Read_Universe_File(std::string_view path, UNIVERSE* pDest) {
+    FILE* pFile = Open_File(path, "rb");
+    if (pFile == nullptr) {
+        Show_Message("File Error", "Couldn't find " + std::string(path));
+        return false;
+    }
+    char header[SAVE_HEADER_BYTES];
+    if (!Read_Bytes(pFile, header, SAVE_HEADER_BYTES) || std::memcmp(header, SAVE_MAGIC, SAVE_MAGIC_LENGTH) != 0) {
+        Show_Message("Read Error", "This is not a valid Baseball Zurbo file.");
+        std::fclose(pFile);
+        return false;
+    }
+    std::string title = Loading_Title(path, header);
+    bool bOk = header[16] == 'U' ? Read_Uncompressed_Chunks(pFile, pDest, title)
+                                 : Read_Compressed_Chunks(pFile, pDest, title);
+    std::fclose(pFile);
+    return bOk;
+}
+
+void Sanitize_Universe(UNIVERSE* pU) {
+    Terminate(pU->szSavedGameName);
+    Terminate(pU->szManagerName);
+    Terminate(pU->szDatabaseNotes);
+    for (auto& szString : pU->aszUniverseStrings) Terminate(szString);
+    for (auto& szName : pU->aszLeagueNames) Terminate(szName);
+    for (auto& szName : pU->aszDivisionNames) Terminate(szName);
+    for (TEAM& team : pU->aTeams) Sanitize_Team(team);
+    for (CITY& city : pU->aCities) {
+        Terminate(city.szName);
+        Terminate(city.szPhoto);
+    }
+    pU->nNewsStories = Clamp_Int(0, pU->nNewsStories, MAX_NEWS_STORIES);
+    for (int i = 0; i < pU->nNewsStories; ++i) Sanitize_Story(pU->aNewsStories[i]);
+    pU->nCurrentStory = pU->nNewsStories == 0 ? -1 : Clamp_Int(0, pU->nCurrentStory, pU->nNewsStories - 1);
+    Sanitize_Universe_Values(pU);
+    for (auto& anPlaces : pU->anStandings) {
+        for (int8_t& nTeam : anPlaces) nTeam = static_cast<int8_t>(Team_Or_None(nTeam));
+    }
+    for (int8_t& nTeam : pU->anPlayoffTeams) nTeam = static_cast<int8_t>(Team_Or_None(nTeam));
+    for (int32_t& nDay : pU->anSeasonDates) nDay = Clamp_Int(0, nDay, SCHEDULE_DAYS - 1);
+}
+
+int Load_Universe_File(std::string_view path) {
+    if (!Read_Universe_File(path, &s_Scratch)) {
+        Show_Message("Read Error", "Couldn't load game data. Please re-install Baseball Zurbo.");
+        return 0;
+    }
+    // Files of the first releases stored the season as an absolute year.
+    int32_t& nSeasonIndex = s_Scratch.anUniverseValues[UV_SEASON_INDEX];
+    if (nSeasonIndex >= 1998) {
+        nSeasonIndex -= 1998;
+        s_Scratch.anLeagueSettings[LS_START_YEAR] = 1998;
+    }
+    nSeasonIndex = Clamp_Int(0, nSeasonIndex, NUM_SEASON_ROWS - 1);
+    Sanitize_Universe(&s_Scratch);
+    std::memcpy(&gU, &s_Scratch, sizeof gU);
+    Set_Universe_Value(UV_TRADE_ATTEMPTS, 0);
+    // The checksum of this release differs from older ones; taking it anew
+    // keeps an unchanged game from asking to be saved.
+    Set_Last_Saved_Checksum(static_cast<int>(Compute_Teams_Checksum()));
+    return 1;
+}

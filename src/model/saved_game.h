@@ -1,0 +1,54 @@
+// Saved games and the league database: a 17-byte header and the byte image of
+// the game state, raw or compressed in 100 chunks.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "model/game_state.h"
+
+constexpr char SAVE_MAGIC[] = "BASEBALLZURBO";
+constexpr int SAVE_MAGIC_LENGTH = 13;
+constexpr int SAVE_VERSION = 330;
+constexpr int SAVE_HEADER_BYTES = 17;
+constexpr int SAVE_CHUNKS = 100;
+constexpr int SAVE_CHUNK_BYTES = 49047;
+constexpr int SAVE_LAST_CHUNK_BYTES = 49123;
+static_assert(SAVE_CHUNK_BYTES * (SAVE_CHUNKS - 1) + SAVE_LAST_CHUNK_BYTES == sizeof(UNIVERSE));
+constexpr size_t SAVE_RAW_FILE_BYTES = SAVE_HEADER_BYTES + sizeof(UNIVERSE);
+
+// Results of Save_Game.
+constexpr int SAVE_OK = 0;
+constexpr int SAVE_OPEN_FAILED = 1;
+constexpr int SAVE_WRITE_FAILED = 2;
+
+// Called once the file is open, before any writing: the Save Game dialog
+// closes itself there so the progress window takes its place.
+using SAVE_OPENED_CALLBACK = std::function<void()>;
+
+int Save_Game(std::string_view path, const SAVE_OPENED_CALLBACK& onOpened = nullptr);
+int Save_Game_Compressed(std::string_view path, const SAVE_OPENED_CALLBACK& onOpened = nullptr);
+int Save_Game_Uncompressed(std::string_view path, const SAVE_OPENED_CALLBACK& onOpened = nullptr);
+// The header for the writer the compress setting selects.
+std::string Make_Save_Header();
+
+// Loads a file into gU: 1 loaded, 0 failed (after its messages; gU untouched).
+int Load_Universe_File(std::string_view path);
+// Reads and checks a file into pDest; true when every chunk arrived whole.
+bool Read_Universe_File(std::string_view path, UNIVERSE* pDest);
+bool Read_Compressed_Chunks(FILE* pFile, UNIVERSE* pDest, std::string_view title);
+bool Read_Uncompressed_Chunks(FILE* pFile, UNIVERSE* pDest, std::string_view title);
+
+// One chunk through the compression engine; 1 done, 0 failed.
+int Compress_Buffer(uint32_t* pnCrc, uint32_t* pnCompressedSize, const uint8_t* pSource, uint8_t* pDest,
+                    uint32_t nLength);
+int Decompress_Buffer(uint32_t* pnCrc, const uint8_t* pSource, uint32_t nSourceLength, uint8_t* pDest,
+                      uint32_t nCapacity);
+
+// Makes a loaded image safe to run: terminates every text field, clamps the
+// story store, and puts every stored index back into its range.
+void Sanitize_Universe(UNIVERSE* pU);

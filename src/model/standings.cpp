@@ -1,0 +1,299 @@
+#include "model/standings.h"
+
+#include <climits>
+
+#include "model/arithmetic.h"
+#include "model/game_state.h"
+#include "model/league.h"
+#include "model/team.h"
+#include "model/team_totals.h"
+#include "model/universe.h"
+#include "season/playoff_bracket.h"
+#include "ui/ui_services.h"
+
+namespace {
+
+constexpr int NOT_RANKED_KEY = -2147483647;
+constexpr int FAR_BEHIND = INT_MAX;
+constexpr int ELIMINATED = INT_MIN;
+
+bool Place_Ok(int nDivision, int nPlace, const char* pszFunction) {
+    if (nDivision >= 0 && nDivision < NUM_DIVISIONS && nPlace >= 0 && nPlace < MAX_DIVISION_PLACES) return true;
+    Report_Error(std::string("nDivision or nPlace out of bounds in ") + pszFunction + "()");
+    return false;
+}
+
+bool Slot_Ok(int nSlot, const char* pszFunction) {
+    if (nSlot >= 0 && nSlot < NUM_PLAYOFF_SLOTS) return true;
+    Report_Error(std::string("nSlot out of bounds in ") + pszFunction + "()");
+    return false;
+}
+
+bool Season_Date_Ok(int n, const char* pszFunction) {
+    if (n >= 0 && n < NUM_SEASON_DATES) return true;
+    Report_Error(std::string("n out of bounds in ") + pszFunction + "()");
+    return false;
+}
+
+// A missing team (NO_TEAM) has no record: 0 wins and 0 losses.
+int Games_Over(int nTeam) { return Get_Team_Wins(nTeam) - Get_Team_Losses(nTeam); }
+
+int Division_Leader(int nDivision) {
+    if (nDivision < 0 || nDivision >= NUM_DIVISIONS) return NO_TEAM;
+    return gU.anStandings[nDivision][0];
+}
+
+bool Leads_Division(int nTeam) {
+    int nDivision = Get_Team_Division(nTeam);
+    return nDivision != NO_TEAM && Division_Leader(nDivision) == nTeam;
+}
+
+// Fewest losses among the given rivals: the rival who can still reach the
+// most wins. A team with no rival at all compares with an empty record.
+template <typename IS_RIVAL>
+int Fewest_Rival_Losses(IS_RIVAL bIsRival) {
+    int nFewest = INT_MAX;
+    int nTeams = Count_Teams();
+    for (int t = 0; t < nTeams; ++t) {
+        if (bIsRival(t)) nFewest = Min_Int(nFewest, Get_Team_Losses(t));
+    }
+    return nFewest == INT_MAX ? 0 : nFewest;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Team-slot counts
+// ---------------------------------------------------------------------------
+bool Is_Valid_Team(int nTeam) {
+    if (nTeam < 0 || nTeam >= NUM_TEAM_SLOTS) return false;
+    return gU.aTeams[nTeam].anTeamStats[TS_CONTROL] != CONTROL_EMPTY;
+}
+
+int Count_Teams() {
+    int nCount = 0;
+    for (int t = 0; t < MAX_LEAGUE_TEAMS; ++t) {
+        if (Is_Valid_Team(t)) ++nCount;
+    }
+    return nCount;
+}
+
+int Get_Teams_In_Division(int nDivision) {
+    int nCount = 0;
+    int nTeams = Count_Teams();
+    for (int t = 0; t < nTeams; ++t) {
+        if (Get_Team_Stat(t, TS_DIVISION) == nDivision) ++nCount;
+    }
+    return nCount;
+}
+
+int Get_Teams_In_League(int nLeague) {
+    int nCount = 0;
+    int nTeams = Count_Teams();
+    for (int t = 0; t < nTeams; ++t) {
+        if (Get_Team_League(t) == nLeague) ++nCount;
+    }
+    return nCount;
+}
+
+int Get_Max_Teams_In_Division() {
+    int nMax = 0;
+    for (int d = 0; d < NUM_DIVISIONS; ++d) nMax = Max_Int(nMax, Get_Teams_In_Division(d));
+    return nMax;
+}
+
+int Get_Max_Teams_In_League() { return Max_Int(Get_Teams_In_League(0), Get_Teams_In_League(1)); }
+
+// ---------------------------------------------------------------------------
+// Standings
+// ---------------------------------------------------------------------------
+int Get_Standings_Team(int nDivision, int nPlace) {
+    if (!Place_Ok(nDivision, nPlace, "Get_Standings_Team")) return NO_TEAM;
+    return gU.anStandings[nDivision][nPlace];
+}
+
+void Set_Standings_Team(int nDivision, int nPlace, int nTeam) {
+    if (!Place_Ok(nDivision, nPlace, "Set_Standings_Team")) return;
+    gU.anStandings[nDivision][nPlace] = static_cast<int8_t>(nTeam);
+}
+
+int Get_Team_Standing(int nTeam) {
+    if (nTeam == NO_TEAM) return NO_TEAM;  // empty places hold NO_TEAM
+    for (int d = 0; d < NUM_DIVISIONS; ++d) {
+        for (int p = 0; p < MAX_DIVISION_PLACES; ++p) {
+            if (gU.anStandings[d][p] == nTeam) return p;
+        }
+    }
+    return NO_TEAM;
+}
+
+void Rebuild_Standings() {
+    for (int d = 0; d < NUM_DIVISIONS; ++d) {
+        for (int p = 0; p < MAX_DIVISION_PLACES; ++p) gU.anStandings[d][p] = static_cast<int8_t>(NO_TEAM);
+    }
+    for (int d = 0; d < NUM_DIVISIONS; ++d) {
+        for (int p = 0; p < MAX_DIVISION_PLACES; ++p) Fill_Standings_Place(d, p);
+    }
+}
+
+// The place goes to the unplaced team with the greatest key: games over .500
+// first, the winning percentage of the team totals second, then the lower
+// team number.
+void Fill_Standings_Place(int nDivision, int nPlace) {
+    if (!Place_Ok(nDivision, nPlace, "Fill_Standings_Place")) return;
+    if (nPlace >= Get_Teams_In_Division(nDivision)) {
+        gU.anStandings[nDivision][nPlace] = static_cast<int8_t>(NO_TEAM);
+        return;
+    }
+    int nBest = NO_TEAM;
+    int nBestKey = INT_MIN;
+    int nTeams = Count_Teams();
+    for (int t = 0; t < nTeams; ++t) {
+        if (Get_Team_Division(t) != nDivision) continue;
+        int nKey = Games_Over(t) * 1000 + Get_Team_Derived_Stat(t, PERIOD_THIS_SEASON, DS_WIN_PCT);
+        for (int p = 0; p < nPlace; ++p) {
+            if (gU.anStandings[nDivision][p] == t) nKey = NOT_RANKED_KEY;
+        }
+        if (nKey > nBestKey) {
+            nBestKey = nKey;
+            nBest = t;
+        }
+    }
+    gU.anStandings[nDivision][nPlace] = static_cast<int8_t>(nBest);
+}
+
+void Update_Standings() {
+    Rebuild_Standings();
+    if (Get_Current_Day() < Get_Playoff_Start_Day()) Seed_Playoffs();
+}
+
+// ---------------------------------------------------------------------------
+// Race figures
+// ---------------------------------------------------------------------------
+int Get_Games_Over_500(int nTeam) { return Games_Over(nTeam); }
+
+int Get_Games_Behind(int nTeam) {
+    int nDivision = Get_Team_Division(nTeam);
+    if (nDivision == NO_TEAM) return FAR_BEHIND;
+    return Games_Over(Division_Leader(nDivision)) - Games_Over(nTeam);
+}
+
+// The best (nWhich 0) or second-best (1) division runner-up of a league of
+// three divisions. A division of one team has no runner-up and offers no
+// candidate.
+int Get_Wild_Card_Leader(int nLeague, int nWhich) {
+    if (nLeague < 0 || nLeague >= NUM_LEAGUES || Count_Divisions_In_League(nLeague) < 3) return NO_TEAM;
+    int anTeam[2] = {NO_TEAM, NO_TEAM};
+    for (int d = 3 * nLeague; d < 3 * nLeague + 3; ++d) {
+        int nTeam = gU.anStandings[d][1];
+        if (nTeam == NO_TEAM) continue;
+        int nValue = Games_Over(nTeam);
+        if (anTeam[0] == NO_TEAM || nValue > Games_Over(anTeam[0])) {
+            anTeam[1] = anTeam[0];
+            anTeam[0] = nTeam;
+        } else if (anTeam[1] == NO_TEAM || nValue > Games_Over(anTeam[1])) {
+            anTeam[1] = nTeam;
+        }
+    }
+    return nWhich == 0 ? anTeam[0] : anTeam[1];
+}
+
+int Get_Wild_Card_Games_Behind(int nTeam) {
+    if (nTeam == NO_TEAM) return FAR_BEHIND;
+    return Games_Over(Get_Wild_Card_Leader(Get_Team_League(nTeam), 0)) - Games_Over(nTeam);
+}
+
+// A leader's number counts down to 0 (clinched) against every club that could
+// still pass it: for a division leader any club of its division, for the
+// wild-card leader any club of its league that does not lead a division. The
+// rival that can still reach the most wins is the one with the fewest losses.
+// Any other team gets its negative distance from elimination.
+int Get_Playoff_Magic_Number(int nTeam) {
+    int nDivision = Get_Team_Division(nTeam);
+    if (nDivision < 0 || nDivision >= NUM_DIVISIONS) return ELIMINATED;
+    int nGames = Get_League_Setting(LS_GAMES_PER_SEASON);
+    int nWins = Get_Team_Wins(nTeam);
+    int nLeague = Get_Division_League(nDivision);
+
+    if (Division_Leader(nDivision) == nTeam) {
+        int nRivalLosses = Fewest_Rival_Losses(
+            [&](int t) { return t != nTeam && Get_Team_Division(t) == nDivision; });
+        return Max_Int(nGames - nWins - nRivalLosses + 1, 0);
+    }
+    int nWildCard = Get_Wild_Card_Leader(nLeague, 0);
+    if (nWildCard == nTeam) {
+        int nRivalLosses = Fewest_Rival_Losses(
+            [&](int t) { return t != nTeam && Get_Team_League(t) == nLeague && !Leads_Division(t); });
+        return Max_Int(nGames - nWins - nRivalLosses + 1, 0);
+    }
+    int nLosses = Get_Team_Losses(nTeam);
+    int nToDivision = nGames - Get_Team_Wins(Division_Leader(nDivision)) - nLosses + 1;
+    int nToWildCard = 0;
+    if (Count_Divisions_In_League(nLeague) == 3) nToWildCard = nGames - Get_Team_Wins(nWildCard) - nLosses + 1;
+    int nMargin = Max_Int(nToDivision, nToWildCard);
+    return nMargin > 0 ? -nMargin : ELIMINATED;
+}
+
+bool Is_Eliminated(int nTeam) { return Get_Playoff_Magic_Number(nTeam) == ELIMINATED; }
+
+bool Has_Clinched(int nTeam) {
+    if (nTeam == NO_TEAM) return false;
+    if (!Leads_Division(nTeam) && Get_Wild_Card_Leader(Get_Team_League(nTeam), 0) != nTeam) return false;
+    return Get_Playoff_Magic_Number(nTeam) <= 0;
+}
+
+bool Is_In_Pennant_Race(int nTeam) {
+    return Get_Team_Derived_Stat(nTeam, PERIOD_THIS_SEASON, DS_WIN_PCT) >= 500 && !Has_Clinched(nTeam) &&
+           !Is_Eliminated(nTeam);
+}
+
+// ---------------------------------------------------------------------------
+// Season dates
+// ---------------------------------------------------------------------------
+int Get_Season_Date(int n) {
+    if (!Season_Date_Ok(n, "Get_Season_Date")) return 0;
+    return gU.anSeasonDates[n];
+}
+
+void Set_Season_Date(int n, int nDay) {
+    if (!Season_Date_Ok(n, "Set_Season_Date")) return;
+    gU.anSeasonDates[n] = nDay;
+}
+
+void Shift_Season_Dates(int nDays) {
+    for (int n = SD_FIRST_ROUND; n <= SD_POSTSEASON_END; ++n) gU.anSeasonDates[n] += nDays;
+}
+
+int Get_Playoff_Start_Day() { return Max_Int(gU.anSeasonDates[SD_FIRST_ROUND], 14); }
+
+// ---------------------------------------------------------------------------
+// Playoff bracket store
+// ---------------------------------------------------------------------------
+int Get_Playoff_Slot_Team(int nSlot) {
+    if (nSlot < 0 || nSlot >= NUM_PLAYOFF_SLOTS) return NO_TEAM;
+    return gU.anPlayoffTeams[nSlot];
+}
+
+void Set_Playoff_Slot_Team(int nSlot, int nTeam) {
+    if (!Slot_Ok(nSlot, "Set_Playoff_Slot_Team")) return;
+    gU.anPlayoffTeams[nSlot] = static_cast<int8_t>(nTeam);
+}
+
+int Get_Playoff_Slot_Wins(int nSlot) {
+    if (nSlot == NO_TEAM) return 0;
+    if (!Slot_Ok(nSlot, "Get_Playoff_Slot_Wins")) return 0;
+    return gU.anPlayoffWins[nSlot];
+}
+
+void Set_Playoff_Slot_Wins(int nSlot, int nWins) {
+    if (!Slot_Ok(nSlot, "Set_Playoff_Slot_Wins")) return;
+    gU.anPlayoffWins[nSlot] = nWins;
+}
+
+int Get_Team_Playoff_Slot(int nTeam) {
+    if (nTeam == NO_TEAM) return -1;  // empty slots hold NO_TEAM
+    for (int s = NUM_PLAYOFF_SLOTS - 1; s >= 0; --s) {
+        if (gU.anPlayoffTeams[s] == nTeam) return s;
+    }
+    return -1;
+}

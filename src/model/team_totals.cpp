@@ -1,0 +1,234 @@
+#include "model/team_totals.h"
+
+#include <cstring>
+
+#include "model/arithmetic.h"
+#include "model/game_state.h"
+#include "model/player.h"
+#include "model/player_stats.h"
+#include "model/standings.h"
+#include "ui/ui_services.h"
+
+namespace {
+
+bool Team_Ok(int nTeam, int nLast, const char* pszFunction) {
+    if (nTeam >= 0 && nTeam <= nLast) return true;
+    Report_Error(std::string("nTeam out of bounds in ") + pszFunction + "()");
+    return false;
+}
+
+bool Index_Ok(int n, int nCount, const char* pszWhat, const char* pszFunction) {
+    if (n >= 0 && n < nCount) return true;
+    Report_Error(std::string(pszWhat) + " out of bounds in " + pszFunction + "()");
+    return false;
+}
+
+bool Batting_Ok(int nTeam, int nPeriod, int nStat, const char* pszFunction) {
+    return Team_Ok(nTeam, NUM_TEAM_SLOTS - 1, pszFunction) &&
+           Index_Ok(nPeriod, NUM_STORED_PERIODS, "nPeriod", pszFunction) &&
+           Index_Ok(nStat, NUM_BATTING_STATS, "nStat", pszFunction);
+}
+
+bool Pitching_Ok(int nTeam, int nPeriod, int nStat, const char* pszFunction) {
+    return Team_Ok(nTeam, NUM_TEAM_SLOTS - 1, pszFunction) &&
+           Index_Ok(nPeriod, NUM_STORED_PERIODS, "nPeriod", pszFunction) &&
+           Index_Ok(nStat, NUM_PITCHING_STATS, "nStat", pszFunction);
+}
+
+bool Fielding_Ok(int nTeam, int nPeriod, int nPosition, int nStat, const char* pszFunction) {
+    return Team_Ok(nTeam, NUM_TEAM_SLOTS - 1, pszFunction) &&
+           Index_Ok(nPeriod, NUM_STORED_PERIODS, "nPeriod", pszFunction) &&
+           Index_Ok(nPosition, NUM_FIELDING_POSITIONS, "nPosition", pszFunction) &&
+           Index_Ok(nStat, NUM_FIELDING_STATS, "nStat", pszFunction);
+}
+
+PLAYER& Totals(int nTeam) { return gU.aTeams[nTeam].Totals; }
+
+// Every credited event counts for this season and, in the team record, for
+// the career period too; both start from zero each season.
+void Raise(int16_t& nThisSeason, int16_t& nCareer) {
+    nThisSeason = Saturate16(nThisSeason + 1);
+    nCareer = Saturate16(nCareer + 1);
+}
+
+// The team's derived values, before they are handed out as 16-bit values.
+struct TEAM_LINE {
+    int nTeam;
+    int nPeriod;
+    int B(int n) const { return Get_Team_Batting_Stat(nTeam, nPeriod, n); }
+    int P(int n) const { return Get_Team_Pitching_Stat(nTeam, nPeriod, n); }
+    int F(int n) const { return Get_Team_Fielding_Total(nTeam, nPeriod, n); }
+};
+
+int Derived(const TEAM_LINE& t, int nStat);
+
+// 0-675: stealing success, steal attempts per time on first, triples per
+// ball in play and runs scored per time on base, each scaled to 0-1000.
+int Team_Speed_Score(const TEAM_LINE& t) {
+    int nSteals = t.B(BAT_SB) + t.B(BAT_CS);
+    int a = Mul_Div(1000, t.B(BAT_SB), nSteals) * 2 - 800;
+    int b = (Round_Sqrt(Mul_Div(1000, nSteals, Derived(t, DS_FIRST_BASE))) - 12) * 40 + 500;
+    int c = (Mul_Div(1000, t.B(BAT_3B), Derived(t, DS_BALLS_IN_PLAY)) - 12) * 42 + 500;
+    int d = (Mul_Div(1000, t.B(BAT_R) - t.B(BAT_HR), Derived(t, DS_REACHED)) - 300) * 5 / 2 + 500;
+    a = Clamp_Int(0, a, 1000);
+    b = Clamp_Int(0, b, 1000);
+    c = Clamp_Int(0, c, 1000);
+    d = Clamp_Int(0, d, 1000);
+    return Mul_Div((2 * a + 5 * b + c + d) / 8, 300, 500);
+}
+
+// Errors charged against the pitchers' balls in play: 71 in 100.
+int Charged_Errors(const TEAM_LINE& t) { return Mul_Div(t.F(FLD_E), 71, 100); }
+
+int Derived(const TEAM_LINE& t, int nStat) {
+    switch (nStat) {
+    case DS_TB: return t.B(BAT_H) + t.B(BAT_2B) + 2 * t.B(BAT_3B) + 3 * t.B(BAT_HR);
+    case DS_AVG: return Mul_Div(1000, t.B(BAT_H), t.B(BAT_AB));
+    case DS_SLG: return Mul_Div(1000, Derived(t, DS_TB), t.B(BAT_AB));
+    case DS_OBP: return Mul_Div(1000, t.B(BAT_H) + t.B(BAT_BB), t.B(BAT_AB) + t.B(BAT_BB));
+    case DS_SPEED: return Team_Speed_Score(t);
+    case DS_CONTACT_INDEX:
+        return Mul_Div(1000, t.B(BAT_AB) / 3 - t.B(BAT_K) - t.B(BAT_GIDP) + t.B(BAT_SH), t.B(BAT_AB));
+    case DS_OUTS_MADE:
+        return t.B(BAT_AB) + t.B(BAT_SH) + t.B(BAT_SF) + t.B(BAT_CS) + t.B(BAT_GIDP) - t.B(BAT_H);
+    case DS_BIP_OUTS: return t.B(BAT_AB) - t.B(BAT_H) - t.B(BAT_K);
+    case DS_SINGLES: return t.B(BAT_H) - t.B(BAT_2B) - t.B(BAT_3B) - t.B(BAT_HR);
+    case DS_ISO: return Mul_Div(1000, Derived(t, DS_TB) - t.B(BAT_H), t.B(BAT_AB));
+    case DS_OPS: return Derived(t, DS_SLG) + Derived(t, DS_OBP);
+    case DS_REACHED: return t.B(BAT_H) - t.B(BAT_HR) + t.B(BAT_BB) + t.B(BAT_HBP);
+    case DS_FIRST_BASE: return Derived(t, DS_SINGLES) + t.B(BAT_BB) + t.B(BAT_HBP);
+    case DS_BALLS_IN_PLAY: return t.B(BAT_AB) - t.B(BAT_HR) - t.B(BAT_K);
+    case DS_FLD_PCT: {
+        int nPlays = t.F(FLD_A) + t.F(FLD_PO);
+        return Mul_Div(1000, nPlays, nPlays + t.F(FLD_E));
+    }
+    case DS_IP: return t.P(PIT_OUTS) / 3 * 10 + t.P(PIT_OUTS) % 3;
+    case DS_BIP_OUTS_AGAINST:
+        return t.P(PIT_BF) - t.P(PIT_H) - t.P(PIT_BB) - t.P(PIT_K) - t.P(PIT_HBP) - Charged_Errors(t);
+    case DS_ERA: return Mul_Div(100, t.P(PIT_ER) * 27, t.P(PIT_OUTS));
+    case DS_RUNNERS_PER_9: return Mul_Div(100, (t.P(PIT_H) + t.P(PIT_BB)) * 27, t.P(PIT_OUTS));
+    case DS_SINGLES_AGAINST: return t.P(PIT_H) - t.P(PIT_2B) - t.P(PIT_3B) - t.P(PIT_HR);
+    case DS_TB_AGAINST: return t.P(PIT_H) + t.P(PIT_2B) + 2 * t.P(PIT_3B) + 3 * t.P(PIT_HR);
+    case DS_WIN_PCT: return Mul_Div(1000, t.P(PIT_W), t.P(PIT_W) + t.P(PIT_L));
+    case DS_OPP_AVG: return Mul_Div(1000, t.P(PIT_H), t.P(PIT_BF) - t.P(PIT_BB) - t.P(PIT_HBP));
+    case DS_OPP_OBP: return Mul_Div(1000, t.P(PIT_H) + t.P(PIT_BB) + t.P(PIT_HBP), t.P(PIT_BF));
+    case DS_OPP_SLG: return Mul_Div(1000, Derived(t, DS_TB_AGAINST), t.P(PIT_BF) - t.P(PIT_BB) - t.P(PIT_HBP));
+    case DS_SV_PCT: return Mul_Div(1000, t.P(PIT_SV), t.P(PIT_SV) + t.P(PIT_BS));
+    case DS_QS_PCT: return Mul_Div(1000, t.P(PIT_QS), t.P(PIT_GS));
+    case 141: {
+        int nOuts = Derived(t, DS_BIP_OUTS_AGAINST);
+        return Mul_Div(1000, nOuts, nOuts + t.P(PIT_H) - t.P(PIT_HR) + Charged_Errors(t));
+    }
+    default:
+        Report_Error("nStat out of bounds in Get_Team_Derived_Stat()");
+        return 0;
+    }
+}
+
+}  // namespace
+
+void Clear_Team_Totals(int nTeam) {
+    if (!Team_Ok(nTeam, NUM_TEAM_SLOTS - 1, "Clear_Team_Totals")) return;
+    std::memset(&Totals(nTeam), 0, sizeof(PLAYER));
+}
+
+void Increment_Team_Batting_Stat(int nTeam, int nStat) {
+    if (!Team_Ok(nTeam, FREE_AGENT_BATTERS, "Increment_Team_Batting_Stat") ||
+        !Index_Ok(nStat, NUM_BATTING_STATS, "nStat", "Increment_Team_Batting_Stat")) {
+        return;
+    }
+    PLAYER& p = Totals(nTeam);
+    Raise(p.anBatting[PERIOD_THIS_SEASON][nStat], p.anBatting[PERIOD_CAREER][nStat]);
+}
+
+void Increment_Team_Pitching_Stat(int nTeam, int nStat) {
+    if (!Team_Ok(nTeam, MAX_LEAGUE_TEAMS - 1, "Increment_Team_Pitching_Stat") ||
+        !Index_Ok(nStat, NUM_PITCHING_STATS, "nStat", "Increment_Team_Pitching_Stat")) {
+        return;
+    }
+    PLAYER& p = Totals(nTeam);
+    Raise(p.anPitching[PERIOD_THIS_SEASON][nStat], p.anPitching[PERIOD_CAREER][nStat]);
+}
+
+void Increment_Team_Fielding_Stat(int nTeam, int nPosition, int nStat) {
+    if (!Team_Ok(nTeam, FREE_AGENT_BATTERS, "Increment_Team_Fielding_Stat") ||
+        !Index_Ok(nPosition, NUM_FIELDING_POSITIONS, "nPosition", "Increment_Team_Fielding_Stat") ||
+        !Index_Ok(nStat, NUM_FIELDING_STATS, "nStat", "Increment_Team_Fielding_Stat")) {
+        return;
+    }
+    PLAYER& p = Totals(nTeam);
+    Raise(p.anFielding[PERIOD_THIS_SEASON][nPosition][nStat], p.anFielding[PERIOD_CAREER][nPosition][nStat]);
+}
+
+int Get_Team_Batting_Stat(int nTeam, int nPeriod, int nStat) {
+    if (!Batting_Ok(nTeam, nPeriod, nStat, "Get_Team_Batting_Stat")) return 0;
+    return Totals(nTeam).anBatting[nPeriod][nStat];
+}
+
+void Set_Team_Batting_Stat(int nTeam, int nPeriod, int nStat, int nValue) {
+    if (!Batting_Ok(nTeam, nPeriod, nStat, "Set_Team_Batting_Stat")) return;
+    Totals(nTeam).anBatting[nPeriod][nStat] = Saturate16(nValue);
+}
+
+int Get_Team_Pitching_Stat(int nTeam, int nPeriod, int nStat) {
+    if (!Pitching_Ok(nTeam, nPeriod, nStat, "Get_Team_Pitching_Stat")) return 0;
+    return Totals(nTeam).anPitching[nPeriod][nStat];
+}
+
+void Set_Team_Pitching_Stat(int nTeam, int nPeriod, int nStat, int nValue) {
+    if (!Pitching_Ok(nTeam, nPeriod, nStat, "Set_Team_Pitching_Stat")) return;
+    Totals(nTeam).anPitching[nPeriod][nStat] = Saturate16(nValue);
+}
+
+int Get_Team_Fielding_Stat(int nTeam, int nPeriod, int nPosition, int nStat) {
+    if (!Fielding_Ok(nTeam, nPeriod, nPosition, nStat, "Get_Team_Fielding_Stat")) return 0;
+    return Totals(nTeam).anFielding[nPeriod][nPosition][nStat];
+}
+
+void Set_Team_Fielding_Stat(int nTeam, int nPeriod, int nPosition, int nStat, int nValue) {
+    if (!Fielding_Ok(nTeam, nPeriod, nPosition, nStat, "Set_Team_Fielding_Stat")) return;
+    Totals(nTeam).anFielding[nPeriod][nPosition][nStat] = Saturate16(nValue);
+}
+
+int Get_Team_Fielding_Total(int nTeam, int nPeriod, int nStat) {
+    if (!Fielding_Ok(nTeam, nPeriod, 0, nStat, "Get_Team_Fielding_Total")) return 0;
+    int nSum = 0;
+    for (int nPosition = 0; nPosition < NUM_FIELDING_POSITIONS; ++nPosition) {
+        nSum += Totals(nTeam).anFielding[nPeriod][nPosition][nStat];
+    }
+    return nSum;
+}
+
+// The predicted line of the team: the batting lines of the nine regulars
+// (slots 0-8) and the pitching lines of the first nine pitchers (40-48).
+void Compute_Predicted_Team_Totals(int nTeam) {
+    if (!Team_Ok(nTeam, NUM_TEAM_SLOTS - 1, "Compute_Predicted_Team_Totals")) return;
+    PLAYER& totals = Totals(nTeam);
+    for (int nStat = 0; nStat < NUM_BATTING_STATS; ++nStat) {
+        int nSum = 0;
+        for (int s = 0; s <= DH_SLOT; ++s) {
+            if (Player_Exists(nTeam, s)) nSum += Get_Player_Batting_Stat(nTeam, s, PERIOD_PREDICTED, nStat);
+        }
+        totals.anBatting[PERIOD_PREDICTED][nStat] = Saturate16(nSum);
+    }
+    for (int nStat = 0; nStat < NUM_PITCHING_STATS; ++nStat) {
+        int nSum = 0;
+        for (int s = FIRST_PITCHER_SLOT; s <= FIRST_PITCHER_SLOT + 8; ++s) {
+            if (Player_Exists(nTeam, s)) nSum += Get_Player_Pitching_Stat(nTeam, s, PERIOD_PREDICTED, nStat);
+        }
+        totals.anPitching[PERIOD_PREDICTED][nStat] = Saturate16(nSum);
+    }
+}
+
+void Compute_All_Predicted_Team_Totals() {
+    int nTeams = Count_Teams();
+    for (int t = 0; t < nTeams; ++t) Compute_Predicted_Team_Totals(t);
+}
+
+int Get_Team_Derived_Stat(int nTeam, int nPeriod, int nStat) {
+    if (!Team_Ok(nTeam, NUM_TEAM_SLOTS - 1, "Get_Team_Derived_Stat") ||
+        !Index_Ok(nPeriod, NUM_STORED_PERIODS, "nPeriod", "Get_Team_Derived_Stat")) {
+        return 0;
+    }
+    return Saturate16(Derived(TEAM_LINE{nTeam, nPeriod}, nStat));
+}

@@ -1,0 +1,12 @@
+// What filing does to a finished newspaper story: the last tidy-up of its
+// texts and the dateline in front of its body.
+#pragma once
+
+#include <string>
+
+#include "model/game_state.h"
+
+void Clean_News_Story_Text(NEWS_STORY* pStory);
+void Fix_Article_A_An(std::string& text);
+int Get_Story_City_Index(const NEWS_STORY* pStory);
+void Add_Story_Dateline(NEWS_STORY* pStory);

@@ -1,0 +1,51 @@
+// Files and folders as the game sees them: "\" and "/" both separate, doubled
+// separators collapse, and every name matches what is on disk without regard
+// to case. Text mode writes CR LF line ends and reads CR LF or LF.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The path on disk for a game path. Each component that exists is spelled as
+// on disk (an exact match first, else the first match ignoring case); the
+// components from the first missing one on keep their spelling. Relative
+// paths stay relative to the working folder.
+std::string Resolve_Path(std::string_view path);
+
+// fopen with the C modes the game uses ("rt", "wt", "at", "rb", "wb", "ab",
+// "r+b", ...). A mode without "b" is text mode. Returns nullptr on failure.
+FILE* Open_File(std::string_view path, std::string_view mode);
+
+// The names of the regular files matching a pattern whose last component may
+// hold "*" and "?" (matched ignoring case; "*.*" also matches names without
+// a dot), sorted by name ignoring case.
+std::vector<std::string> Find_Files(std::string_view pattern);
+
+bool Delete_File(std::string_view path);
+// Creates a folder and any missing parents; true when the folder exists after.
+bool Create_Folders(std::string_view path);
+// True when a file or folder of that name exists.
+bool Path_Exists(std::string_view path);
+// Reads a whole file in binary; false when it cannot be opened or read.
+bool Read_Whole_File(std::string_view path, std::vector<unsigned char>& data);
+
+// A whole-file write that replaces its target only when every byte reached
+// the disk: the bytes go to a temporary file in the target's folder, which is
+// flushed, synced and renamed over the target. A failed write leaves the old
+// target untouched and the temporary file removed.
+struct ATOMIC_FILE {
+    FILE* pFile = nullptr;  // binary stream to write the new contents to
+    std::string sTarget;
+    std::string sTemp;
+};
+bool Begin_Atomic_Write(ATOMIC_FILE& file, std::string_view path);
+bool Commit_Atomic_Write(ATOMIC_FILE& file);
+void Abort_Atomic_Write(ATOMIC_FILE& file);
+bool Write_File_Atomically(std::string_view path, const void* pData, size_t nBytes);
+
+// True for a file name the user typed that is safe to put into a path: not
+// empty, no separators, no "..", no control characters.
+bool Is_Safe_File_Name(std::string_view name);

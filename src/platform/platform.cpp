@@ -1,1 +1,0 @@
-// Placeholder translation unit so the platform library always has a source.

@@ -1,0 +1,76 @@
+#include "season/franchise_value.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "model/arithmetic.h"
+#include "model/finances.h"
+#include "model/game_state.h"
+#include "model/player.h"
+#include "model/player_stats.h"
+#include "model/standings.h"
+#include "model/team.h"
+#include "model/universe.h"
+
+namespace {
+
+constexpr int AVERAGE_INCOME = 22500;
+constexpr int NEAR_DISTANCE = 2000;  // longitude plus latitude, thousandths of a degree
+
+int City_Income(int nTeam) { return Get_Team_City_Stat(nTeam, CS_INCOME); }
+
+}  // namespace
+
+// 1000 for a club alone in its market; every other league club closer than
+// the near distance shares it (two clubs in one city give 667 each).
+int Get_Market_Competition(int nTeam) {
+    int nLongitude = Get_Team_City_Stat(nTeam, CS_LONGITUDE);
+    int nLatitude = Get_Team_City_Stat(nTeam, CS_LATITUDE);
+    int nSum = 0;
+    int nTeams = Count_Teams();
+    for (int t = 0; t < nTeams; ++t) {
+        if (t == nTeam) continue;
+        int nDistance = std::abs(nLongitude - Get_Team_City_Stat(t, CS_LONGITUDE)) +
+                        std::abs(nLatitude - Get_Team_City_Stat(t, CS_LATITUDE));
+        if (nDistance < NEAR_DISTANCE) nSum += Mul_Div(500, NEAR_DISTANCE - nDistance, NEAR_DISTANCE);
+    }
+    return Mul_Div(1000, 1000, nSum + 1000);
+}
+
+int Get_Market_Size(int nTeam) {
+    int64_t nPeople = static_cast<int64_t>(Get_Team_City_Stat(nTeam, CS_POPULATION)) +
+                      Get_Team_City_Stat(nTeam, CS_REGION_POPULATION);
+    if (nPeople > INT32_MAX) nPeople = INT32_MAX;
+    return Mul_Div(Round_Sqrt(static_cast<int>(nPeople)) * 30, Get_Market_Competition(nTeam), 1000);
+}
+
+int Get_Team_Draw_Rating(int nTeam) {
+    return (Get_Team_Stadium_Stat(nTeam, SA_SIGHT_LINES) + 2 * Get_Team_Stadium_Stat(nTeam, SA_CONVENIENCE) +
+            2 * Get_Team_Stadium_Stat(nTeam, SA_COMFORT)) /
+           5;
+}
+
+int Get_Franchise_Value(int nTeam) {
+    int nSize = Mul_Div(1000, Get_Market_Size(nTeam), 50000);
+    int nIncome = Mul_Div(1000, City_Income(nTeam), AVERAGE_INCOME);
+    int nDraw = Get_Team_Draw_Rating(nTeam);
+    int nLoyalty = Get_Team_Financial_Stat(nTeam, FS_FAN_LOYALTY);
+    int nFarm = Get_Team_Financial_Stat(nTeam, FS_FARM_QUALITY);
+    int nValue = Mul_Div(200000000, nSize, 1000);
+    nValue = Mul_Div(nValue, nIncome, 1000);
+    nValue = Mul_Div(nValue, nLoyalty + 500, 1500);
+    nValue = Mul_Div(nValue, nDraw + 500, 1500);
+    return nValue + Mul_Div(30000000, nFarm - 1000, 1000);
+}
+
+int Get_Operating_Expenses_Per_Game(int nTeam) { return City_Income(nTeam) + AVERAGE_INCOME; }
+
+// Salaries are thousands of dollars a season, so each share is dollars a game.
+int Get_Payroll_Per_Game(int nTeam) {
+    int nGames = Get_League_Setting(LS_GAMES_PER_SEASON);
+    int64_t nSum = 0;
+    for (int s = 0; s < ROSTER_SLOTS; ++s) {
+        if (Player_Exists(nTeam, s)) nSum += Mul_Div(Get_Player_Attribute(nTeam, s, PA_SALARY), 1000, nGames);
+    }
+    return static_cast<int>(nSum > INT32_MAX ? INT32_MAX : nSum);
+}

@@ -1,0 +1,9 @@
+// A club's market and franchise value and its fixed costs per game.
+#pragma once
+
+int Get_Market_Competition(int nTeam);
+int Get_Market_Size(int nTeam);
+int Get_Team_Draw_Rating(int nTeam);
+int Get_Franchise_Value(int nTeam);
+int Get_Operating_Expenses_Per_Game(int nTeam);
+int Get_Payroll_Per_Game(int nTeam);

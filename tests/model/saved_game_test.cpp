@@ -1,0 +1,335 @@
+#include "model/saved_game.h"
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/league_fixture.h"
+#include "model/universe.h"
+#include "platform/crc32.h"
+#include "platform/temp_folder.h"
+#include "test_support.h"
+
+namespace {
+
+// A league with filled rosters and statistics, the way a game in progress looks.
+void Fill_Game_State() {
+    Make_Test_League(30, 6);
+    for (int nTeam = 0; nTeam < 30; ++nTeam) {
+        for (int nSlot = 0; nSlot < 50; ++nSlot) {
+            Add_Test_Player(nTeam, nSlot, nSlot >= FIRST_PITCHER_SLOT ? PITCHER : 1 + nSlot % 8,
+                            (nTeam + 1) * 100 + nSlot);
+            PLAYER& player = gU.aTeams[nTeam].aRoster[nSlot];
+            for (auto& anPeriod : player.anBatting) {
+                for (int16_t& nStat : anPeriod) nStat = static_cast<int16_t>(Random_Int(200));
+            }
+            for (auto& anPeriod : player.anPitching) {
+                for (int16_t& nStat : anPeriod) nStat = static_cast<int16_t>(Random_Int(50));
+            }
+        }
+        gU.aTeams[nTeam].anFinancialStats[FS_CASH] = 1000000 + Random_Int(5000000);
+        for (int nDay = 0; nDay < 180; nDay += 2) {
+            gU.aTeams[nTeam].aSchedule[nDay].nOpponent = (nTeam + nDay) % 30 + 1;
+            gU.aTeams[nTeam].aSchedule[nDay].nTime = 705;
+        }
+    }
+    Copy_Field(gU.szSavedGameName, "Test game");
+    gU.anUniverseValues[UV_CURRENT_TEAM] = 3;
+    Set_Last_Saved_Checksum(static_cast<int>(Compute_Teams_Checksum()));
+}
+
+std::vector<uint8_t> Read_All(const std::string& path) {
+    std::vector<uint8_t> bytes;
+    FILE* pFile = std::fopen(path.c_str(), "rb");
+    if (pFile == nullptr) return bytes;
+    int c;
+    while ((c = std::getc(pFile)) != EOF) bytes.push_back(static_cast<uint8_t>(c));
+    std::fclose(pFile);
+    return bytes;
+}
+
+void Write_All(const std::string& path, const std::vector<uint8_t>& bytes) {
+    FILE* pFile = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(pFile, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), pFile);
+    std::fclose(pFile);
+}
+
+uint32_t U32_At(const std::vector<uint8_t>& bytes, size_t nOffset) {
+    uint32_t n = 0;
+    std::memcpy(&n, bytes.data() + nOffset, 4);
+    return n;
+}
+
+class SavedGameTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Fill_Game_State();
+        pBefore = std::make_unique<UNIVERSE>();
+    }
+    void Keep_Copy() { std::memcpy(pBefore.get(), &gU, sizeof gU); }
+    bool Unchanged() const { return std::memcmp(pBefore.get(), &gU, sizeof gU) == 0; }
+    std::vector<std::string> Captions() const {
+        std::vector<std::string> captions;
+        for (const UI_CALL& call : Headless_Calls()) {
+            if (call.sKind == "message") captions.push_back(call.sCaption + ": " + call.sText);
+        }
+        return captions;
+    }
+    // Answers every message box with OK, so failures can show theirs.
+    void Accept_Messages() {
+        Headless_Set_Responder([](const UI_CALL& call) -> std::optional<int> {
+            if (call.sKind == "message") return IDOK;
+            return std::nullopt;
+        });
+    }
+
+    TEMP_FOLDER folder;
+    std::unique_ptr<UNIVERSE> pBefore;
+};
+
+TEST_F(SavedGameTest, RawFileIsTheHeaderAndTheImage) {
+    Set_Universe_Value(UV_COMPRESS_SAVES, 0);
+    std::string path = folder / "raw.zrb";
+    ASSERT_EQ(Save_Game(path), SAVE_OK);
+
+    std::vector<uint8_t> bytes = Read_All(path);
+    ASSERT_EQ(bytes.size(), 4904793u);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 17), "BASEBALLZURBO330U");
+    EXPECT_EQ(std::memcmp(bytes.data() + 17, &gU, sizeof gU), 0);
+}
+
+TEST_F(SavedGameTest, CompressedFileHasChunkStreamsAndCrcTrailer) {
+    Set_Universe_Value(UV_COMPRESS_SAVES, 1);
+    std::string path = folder / "packed.zrb";
+    ASSERT_EQ(Save_Game(path), SAVE_OK);
+
+    std::vector<uint8_t> bytes = Read_All(path);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.begin() + 17), "BASEBALLZURBO330C");
+    EXPECT_LT(bytes.size(), sizeof(UNIVERSE) / 5);
+    size_t nOffset = 17;
+    uint32_t nCrcSum = 0;
+    for (int nChunk = 0; nChunk < SAVE_CHUNKS; ++nChunk) {
+        uint32_t nLength = U32_At(bytes, nOffset);
+        ASSERT_LE(nLength, static_cast<uint32_t>(SAVE_LAST_CHUNK_BYTES));
+        EXPECT_EQ(bytes[nOffset + 4], 0);  // binary literals
+        EXPECT_EQ(bytes[nOffset + 5], 4);  // 1,024-byte dictionary
+        nOffset += 4 + nLength;
+        size_t nRaw = nChunk == SAVE_CHUNKS - 1 ? SAVE_LAST_CHUNK_BYTES : SAVE_CHUNK_BYTES;
+        nCrcSum += Crc32(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(&gU) + nChunk * SAVE_CHUNK_BYTES, nRaw));
+    }
+    ASSERT_EQ(bytes.size(), nOffset + 4);
+    EXPECT_EQ(U32_At(bytes, nOffset), nCrcSum);
+}
+
+TEST_F(SavedGameTest, RoundTripsGiveBackTheSameImage) {
+    for (int nCompress : {0, 1}) {
+        SCOPED_TRACE(nCompress);
+        Set_Universe_Value(UV_COMPRESS_SAVES, nCompress);
+        Keep_Copy();
+        std::string path = folder / "trip.zrb";
+        ASSERT_EQ(Save_Game(path), SAVE_OK);
+        std::memset(&gU, 0x5A, sizeof gU);
+        ASSERT_EQ(Load_Universe_File(path), 1);
+        EXPECT_TRUE(Unchanged());
+        EXPECT_FALSE(Is_Progress_Window_Open());
+    }
+}
+
+TEST_F(SavedGameTest, HeaderLetterFollowsTheWriterUsed) {
+    Set_Universe_Value(UV_COMPRESS_SAVES, 2);
+    EXPECT_EQ(Make_Save_Header(), "BASEBALLZURBO330C");
+    std::string path = folder / "two.zrb";
+    ASSERT_EQ(Save_Game(path), SAVE_OK);
+    EXPECT_EQ(Read_All(path)[16], 'C');
+    ASSERT_EQ(Save_Game_Uncompressed(path), SAVE_OK);
+    EXPECT_EQ(Read_All(path)[16], 'U');
+}
+
+TEST_F(SavedGameTest, OldFileSeasonYearIsConverted) {
+    Set_Universe_Value(UV_SEASON_INDEX, 2003);
+    Set_League_Setting(LS_START_YEAR, 0);
+    Set_Universe_Value(UV_TRADE_ATTEMPTS, 9);
+    std::string path = folder / "old.zrb";
+    ASSERT_EQ(Save_Game(path), SAVE_OK);
+    ASSERT_EQ(Load_Universe_File(path), 1);
+    EXPECT_EQ(Get_Season_Index(), 5);
+    EXPECT_EQ(Get_League_Setting(LS_START_YEAR), 1998);
+    EXPECT_EQ(Get_Universe_Value(UV_TRADE_ATTEMPTS), 0);
+}
+
+TEST_F(SavedGameTest, LoadingRetakesTheUnsavedChangesChecksum) {
+    Set_Last_Saved_Checksum(12345);
+    std::string path = folder / "sum.zrb";
+    ASSERT_EQ(Save_Game(path), SAVE_OK);
+    ASSERT_EQ(Load_Universe_File(path), 1);
+    EXPECT_EQ(static_cast<uint32_t>(Get_Last_Saved_Checksum()), Compute_Teams_Checksum());
+}
+
+TEST_F(SavedGameTest, ProgressTitleNamesTheDatabaseOrTheSavedGame) {
+    Set_Universe_Value(UV_COMPRESS_SAVES, 1);
+    ASSERT_EQ(Save_Game(folder / "UNIVERSE.DAT"), SAVE_OK);
+    ASSERT_EQ(Save_Game(folder / "game.zrb"), SAVE_OK);
+    char szOld[4096];
+    ASSERT_NE(getcwd(szOld, sizeof szOld), nullptr);
+    ASSERT_EQ(chdir(folder.sPath.c_str()), 0);
+    Headless_Clear_Calls();
+    EXPECT_EQ(Load_Universe_File("UNIVERSE.DAT"), 1);
+    EXPECT_EQ(Load_Universe_File(folder / "UNIVERSE.DAT"), 1);
+    EXPECT_EQ(Load_Universe_File("game.zrb"), 1);
+    ASSERT_EQ(chdir(szOld), 0);
+    std::vector<std::string> titles;
+    for (const UI_CALL& call : Headless_Calls()) {
+        if (call.sKind == "progress-open") titles.push_back(call.sCaption);
+    }
+    EXPECT_EQ(titles, (std::vector<std::string>{"Loading Database...", "Restoring V3.30 Saved Game...",
+                                                 "Restoring V3.30 Saved Game..."}));
+}
+
+TEST_F(SavedGameTest, UnknownKindLetterIsReadAsCompressed) {
+    Set_Universe_Value(UV_COMPRESS_SAVES, 1);
+    std::string path = folder / "x.zrb";
+    ASSERT_EQ(Save_Game(path), SAVE_OK);
+    std::vector<uint8_t> bytes = Read_All(path);
+    bytes[16] = 'X';
+    Write_All(path, bytes);
+    Keep_Copy();
+    std::memset(&gU, 0, sizeof gU);
+    ASSERT_EQ(Load_Universe_File(path), 1);
+    EXPECT_TRUE(Unchanged());
+}
+
+// Every kind of damaged file fails with its messages and leaves the running
+// game exactly as it was.
+TEST_F(SavedGameTest, DamagedFilesFailAndLeaveTheGameUntouched) {
+    Set_Universe_Value(UV_COMPRESS_SAVES, 1);
+    std::string packed = folder / "packed.zrb";
+    ASSERT_EQ(Save_Game(packed), SAVE_OK);
+    ASSERT_EQ(Save_Game_Uncompressed(folder / "raw.zrb"), SAVE_OK);
+    const std::vector<uint8_t> good = Read_All(packed);
+    const std::vector<uint8_t> raw = Read_All(folder / "raw.zrb");
+    const std::string sReload = "Read Error: Couldn't load game data. Please re-install Baseball Zurbo.";
+
+    auto with = [](std::vector<uint8_t> bytes, auto edit) {
+        edit(bytes);
+        return bytes;
+    };
+    struct CASE {
+        const char* pName;
+        std::vector<uint8_t> bytes;
+        std::vector<std::string> messages;
+    };
+    std::vector<CASE> cases = {
+        {"bad magic", with(good, [](auto& b) { b[0] = 'X'; }),
+         {"Read Error: This is not a valid Baseball Zurbo file.", sReload}},
+        {"short header", std::vector<uint8_t>(good.begin(), good.begin() + 10),
+         {"Read Error: This is not a valid Baseball Zurbo file.", sReload}},
+        {"chunk length 60000", with(good, [](auto& b) { uint32_t n = 60000; std::memcpy(b.data() + 17, &n, 4); }),
+         {sReload}},
+        {"truncated chunk", std::vector<uint8_t>(good.begin(), good.begin() + 17 + 4 + 10), {sReload}},
+        {"flipped bit", with(good, [](auto& b) { b[17 + 4 + 40] ^= 0x10; }), {}},
+        {"wrong trailer", with(good, [](auto& b) { b.back() ^= 1; }), {sReload}},
+        {"no trailer", std::vector<uint8_t>(good.begin(), good.end() - 4), {sReload}},
+        {"raw truncated in chunk 40", std::vector<uint8_t>(raw.begin(), raw.begin() + 17 + 40 * 49047 + 100),
+         {sReload}},
+    };
+    Accept_Messages();
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.pName);
+        std::string path = folder / "bad.zrb";
+        Write_All(path, c.bytes);
+        Set_Universe_Value(UV_TRADE_ATTEMPTS, 7);
+        Keep_Copy();
+        Headless_Clear_Calls();
+        EXPECT_EQ(Load_Universe_File(path), 0);
+        EXPECT_TRUE(Unchanged());
+        EXPECT_FALSE(Is_Progress_Window_Open());
+        std::vector<std::string> messages = Captions();
+        ASSERT_FALSE(messages.empty());
+        EXPECT_EQ(messages.back(), sReload);
+        if (!c.messages.empty()) {
+            EXPECT_EQ(messages, c.messages);
+        }
+    }
+}
+
+TEST_F(SavedGameTest, MissingFileIsReported) {
+    Accept_Messages();
+    Keep_Copy();
+    std::string path = folder / "none.zrb";
+    EXPECT_EQ(Load_Universe_File(path), 0);
+    EXPECT_TRUE(Unchanged());
+    EXPECT_EQ(Captions(), (std::vector<std::string>{"File Error: Couldn't find " + path,
+                                                    "Read Error: Couldn't load game data. Please re-install Baseball Zurbo."}));
+}
+
+TEST_F(SavedGameTest, FailedSaveKeepsThePreviousFile) {
+    Set_Universe_Value(UV_COMPRESS_SAVES, 1);
+    std::string path = folder / "keep.zrb";
+    ASSERT_EQ(Save_Game(path), SAVE_OK);
+    const std::vector<uint8_t> before = Read_All(path);
+
+    // Noise cannot be compressed into its own size: the save must fail.
+    for (int i = 0; i < SAVE_CHUNK_BYTES; ++i) reinterpret_cast<uint8_t*>(&gU)[i] = static_cast<uint8_t>(Random_Int(256));
+    Accept_Messages();
+    Headless_Clear_Calls();
+    EXPECT_EQ(Save_Game(path), SAVE_WRITE_FAILED);
+    EXPECT_EQ(Captions(), std::vector<std::string>{"Compression Error: Out of buffer space - #1"});
+    EXPECT_EQ(Read_All(path), before);
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"keep.zrb"});
+    EXPECT_FALSE(Is_Progress_Window_Open());
+
+    EXPECT_EQ(Save_Game(folder / "no such folder/x.zrb"), SAVE_OPEN_FAILED);
+}
+
+TEST_F(SavedGameTest, OpenedCallbackRunsOnceTheFileIsOpen) {
+    int nCalls = 0;
+    EXPECT_EQ(Save_Game(folder / "cb.zrb", [&] { ++nCalls; }), SAVE_OK);
+    EXPECT_EQ(nCalls, 1);
+    EXPECT_EQ(Save_Game(folder / "missing/cb.zrb", [&] { ++nCalls; }), SAVE_OPEN_FAILED);
+    EXPECT_EQ(nCalls, 1);
+}
+
+// A file whose values point outside the tables loads with them repaired.
+TEST_F(SavedGameTest, LoadedIndexesAreBroughtIntoRange) {
+    gU.nNewsStories = 500;
+    gU.nCurrentStory = 777;
+    gU.anStandings[2][3] = 99;
+    gU.anPlayoffTeams[4] = -7;
+    gU.anSeasonDates[1] = 4000;
+    gU.anUniverseValues[UV_HUMAN_TEAM] = 120;
+    gU.anUniverseValues[UV_TRADE_PARTNER] = 45;
+    gU.aTeams[5].anBattingOrder[2] = 70;
+    gU.aTeams[5].nNextStarter = 9;
+    gU.aTeams[6].anTeamStats[TS_CITY] = 100;
+    gU.aTeams[6].aSchedule[3].nOpponent = -41;
+    std::memset(gU.aTeams[7].aRoster[0].szLastName, 'x', sizeof gU.aTeams[7].aRoster[0].szLastName);
+    std::memset(gU.aCities[1].szName, 'y', sizeof gU.aCities[1].szName);
+    std::memset(gU.aNewsStories[0].szBody, 'z', sizeof gU.aNewsStories[0].szBody);
+    std::string path = folder / "odd.zrb";
+    ASSERT_EQ(Save_Game(path), SAVE_OK);
+
+    ASSERT_EQ(Load_Universe_File(path), 1);
+    EXPECT_EQ(gU.nNewsStories, 100);
+    EXPECT_EQ(gU.nCurrentStory, 99);
+    EXPECT_EQ(gU.anStandings[2][3], NO_TEAM);
+    EXPECT_EQ(gU.anPlayoffTeams[4], NO_TEAM);
+    EXPECT_EQ(gU.anSeasonDates[1], 255);
+    EXPECT_EQ(gU.anUniverseValues[UV_HUMAN_TEAM], 0);
+    EXPECT_EQ(gU.anUniverseValues[UV_TRADE_PARTNER], NO_TEAM);
+    for (int i = 0; i < 9; ++i) EXPECT_EQ(gU.aTeams[5].anBattingOrder[i], i);
+    EXPECT_EQ(gU.aTeams[5].nNextStarter, 0);
+    EXPECT_EQ(gU.aTeams[6].anTeamStats[TS_CITY], 0);
+    EXPECT_EQ(gU.aTeams[6].aSchedule[3].nOpponent, 0);
+    EXPECT_EQ(std::strlen(gU.aTeams[7].aRoster[0].szLastName), 19u);
+    EXPECT_EQ(std::strlen(gU.aCities[1].szName), 19u);
+    EXPECT_EQ(std::strlen(gU.aNewsStories[0].szBody), 2047u);
+}
+
+}  // namespace

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "model/league_fixture.h"
+#include "news/story_filing.h"
+#include "test_support.h"
+
+namespace {
+
+using StoryFilingTest = GameTest;
+
+NEWS_STORY Story(const std::string& sHeadline, const std::string& sBody, const std::string& sCaption) {
+    NEWS_STORY story;
+    std::memset(&story, 0, sizeof story);
+    Copy_Field(story.szHeadline, sHeadline);
+    Copy_Field(story.szBody, sBody);
+    Copy_Field(story.szCaption, sCaption);
+    return story;
+}
+
+TEST_F(StoryFilingTest, CleanUpCapitalisesAndRepairsOrdinals) {
+    NEWS_STORY story = Story("twins take 23th win - 11th straight", "he hit his 2th homer, a ace move. 3th",
+                             "a 31th try by a award winner");
+    Clean_News_Story_Text(&story);
+    EXPECT_STREQ(story.szHeadline, "Twins Take 23rd Win - 11th Straight");
+    EXPECT_STREQ(story.szBody, "He hit his 2nd homer, an ace move. 3rd");
+    EXPECT_STREQ(story.szCaption, "A 31st try by an award winner");
+}
+
+TEST_F(StoryFilingTest, HeadlineIsCutTo63Characters) {
+    NEWS_STORY story = Story(std::string(70, 'x'), "", "");
+    Clean_News_Story_Text(&story);
+    EXPECT_EQ(std::strlen(story.szHeadline), 63u);
+}
+
+TEST_F(StoryFilingTest, LongBodyEndsAfterTheFirstSentenceEndPast700) {
+    // A period at place 812 (counted from 1) followed by a space at 813.
+    std::string sBody(1500, 'w');
+    sBody[400] = '.';
+    sBody[401] = ' ';
+    sBody[811] = '.';
+    sBody[812] = ' ';
+    sBody[1000] = '.';
+    sBody[1001] = ' ';
+    NEWS_STORY story = Story("", sBody, "");
+    Clean_News_Story_Text(&story);
+    EXPECT_EQ(std::strlen(story.szBody), 813u);
+
+    NEWS_STORY whole = Story("", std::string(900, 'w'), "");
+    Clean_News_Story_Text(&whole);
+    EXPECT_EQ(std::strlen(whole.szBody), 900u);
+}
+
+TEST_F(StoryFilingTest, DatelineNamesTheCityOfTheSecondClub) {
+    Make_Test_League(4, 1);
+    NEWS_STORY story = Story("", "traded away.", "");
+    story.Game.nTeam[0] = 1;
+    story.Game.nTeam[1] = 2;
+    Add_Story_Dateline(&story);
+    EXPECT_STREQ(story.szBody, "City 2 - Traded away.");
+
+    // A dateline that would overflow the body field cuts its end.
+    NEWS_STORY full = Story("", std::string(2047, 'b'), "");
+    full.Game.nTeam[1] = 2;
+    Add_Story_Dateline(&full);
+    EXPECT_EQ(std::strlen(full.szBody), 2047u);
+    EXPECT_EQ(std::string(full.szBody, 9), "City 2 - ");
+}
+
+}  // namespace
