@@ -1,6 +1,12 @@
 // Day numbers of a season: day 0 is April 1 of the current year.
 #pragma once
 
+// Months run April (0) .. November (7); weekdays Monday (0) .. Sunday (6).
+constexpr int NUM_MONTHS = 8;
+constexpr int MONTH_SEPTEMBER = 5;
+constexpr int DAYS_IN_WEEK = 7;
+constexpr int SUNDAY = 6;
+
 int Get_Month_Of_Day(int nDay);
 int Get_Day_Of_Month(int nDay);
 int Get_First_Day_Of_Month(int nMonth);

@@ -4,6 +4,27 @@
 #include <string>
 #include <string_view>
 
+// The string table: ids 1-167, each group starting at the id named here.
+constexpr int IDS_BROADCAST_POLICY = 1;        // 1-3 policy names
+constexpr int IDS_BROADCAST_DESCRIPTION = 4;   // 4-6 policy descriptions
+constexpr int IDS_QUALITY_WORD = 7;            // 7-12
+constexpr int IDS_FAN_ATTITUDE = 13;           // 13-20
+constexpr int IDS_WEEKDAY = 21;                // 21-27 Monday .. Sunday
+constexpr int IDS_POSITION_NAME = 28;          // 28-47
+constexpr int IDS_POSITION_ABBREV = 48;        // 48-67
+constexpr int IDS_HAND_NAME = 68;              // 68-70
+constexpr int IDS_HAND_LETTER = 71;            // 71-73
+constexpr int IDS_ORDINAL_WORD = 74;           // 74-92 first .. nineteenth
+constexpr int IDS_ORDINAL_TENS_STEM = 93;      // 93-100
+constexpr int IDS_CARDINAL_WORD = 101;         // 101-120 zero .. nineteen
+constexpr int IDS_CARDINAL_TENS = 121;         // 121-128 twenty .. ninety
+constexpr int IDS_ORDINAL_SUFFIX = 129;        // 129-133
+constexpr int IDS_BATTING_ORDER_PHRASE = 134;  // 134-142
+constexpr int IDS_PERIOD_NAME = 143;           // 143-147, by stat period
+constexpr int IDS_POSITION_PHRASE = 148;       // 148-167
+constexpr int STRING_TABLE_SIZE = 168;
+
+// The string-table entry; an unknown id gives an empty text.
 std::string Load_String(int nId);
 
 std::string Format_With_Commas(long long n);

@@ -1,0 +1,66 @@
+// Moving players between clubs and pools, pitcher roles, roster marks.
+#include "model/player_moves.h"
+
+#include "model/game_state.h"
+#include "model/player.h"
+#include "model/player_stats.h"
+#include "model/roster.h"
+#include "model/text.h"
+
+int Move_Player_To_Team(int nTarget, int nTeam, int nSlot) {
+    if (nTarget == NO_TEAM_TARGET) {
+        Release_Player_From_Team(nTeam, nSlot, false);
+        return 1;
+    }
+    if (nTarget == FREE_AGENT_BATTERS || nTarget == FREE_AGENT_PITCHERS) {
+        Add_Player_To_Free_Agents(nTeam, nSlot);
+        return 1;
+    }
+    bool bPitcher = Get_Player_Attribute(nTeam, nSlot, PA_POSITION) == PITCHER;
+    int nNewSlot = bPitcher ? Find_Empty_Pitcher_Slot(nTarget) : Find_Empty_Batter_Slot(nTarget);
+    if (nNewSlot < 0) return 0;
+    Copy_Player(nTarget, nNewSlot, nTeam, nSlot);
+    Release_Player_From_Team(nTeam, nSlot, false);
+    return 1;
+}
+
+int Get_Pitcher_Role(int nTeam, int nSlot) {
+    auto P = [&](int nStat) { return Get_Player_Pitching_Stat(nTeam, nSlot, PERIOD_PREDICTED, nStat); };
+    int nQuarter = P(PIT_G) / 4;
+    int nSaves = P(PIT_SV) + P(PIT_BS);
+    if (P(PIT_GS) > P(PIT_G) / 2) return ROLE_STARTING_PITCHER;
+    if (nSaves > nQuarter) return ROLE_CLOSER;
+    if (nSaves + P(PIT_HLD) > nQuarter) return ROLE_SETUP_RELIEVER;
+    if (nSaves + P(PIT_GF) - P(PIT_CG) > nQuarter) return ROLE_RELIEVER;
+    return P(PIT_GS) != 0 ? ROLE_LONG_RELIEVER : ROLE_MIDDLE_RELIEVER;
+}
+
+std::string Get_Pitcher_Role_Name(int nTeam, int nSlot) {
+    switch (Get_Pitcher_Role(nTeam, nSlot)) {
+        case ROLE_STARTING_PITCHER:
+        case ROLE_LONG_RELIEVER: return "Starter";
+        case ROLE_CLOSER: return "Closer";
+        default: return "Reliever";
+    }
+}
+
+std::string Get_Pitcher_Role_Abbrev(int nTeam, int nSlot) {
+    int nRole = Get_Pitcher_Role(nTeam, nSlot);
+    return nRole == ROLE_STARTING_PITCHER || nRole == ROLE_LONG_RELIEVER ? "SP" : "RP";
+}
+
+bool Is_Starting_Pitcher(int nTeam, int nSlot) {
+    std::string sName = Get_Pitcher_Role_Name(nTeam, nSlot);
+    Str_Upper(sName);
+    return sName == "STARTER";
+}
+
+void Clear_Roster_Marks() {
+    for (int t = 0; t < NUM_TEAM_SLOTS; ++t) {
+        for (int s = 0; s < ROSTER_SLOTS; ++s) {
+            if (Get_Player_ID(t, s) == 0) continue;
+            Set_Player_Attribute(t, s, PA_LINK_TEAM, NO_TEAM);
+            Set_Player_Attribute(t, s, PA_MARK, 0);
+        }
+    }
+}

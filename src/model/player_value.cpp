@@ -1,0 +1,355 @@
+// The player rating, the season evaluations it is built from, the future
+// views and the salary demand.
+
+#include "model/player_value.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "engine/position_ability.h"
+#include "model/arithmetic.h"
+#include "model/development.h"
+#include "model/game_state.h"
+#include "model/player.h"
+#include "model/player_stats.h"
+#include "model/ratings.h"
+#include "model/team.h"
+#include "model/universe.h"
+#include "season/season_value.h"
+#include "ui/ui_services.h"
+
+// One term of a season evaluation: a rate compared with its norm, where the
+// norm gives 1000 and a spread's distance on the bad side gives 0.
+struct EVALUATION_TERM {
+    int nStat;
+    int nSpread;
+    int nWeight;  // per cent
+};
+
+static const EVALUATION_TERM aOffenseTerm[3] = {{DS_AVG, 50, 20}, {DS_SLG, 110, 60}, {DS_OBP, 55, 20}};
+
+// Offense norms by primary position C..DH.
+static const int anOffenseNorm[3][9] = {
+    {260, 270, 260, 270, 250, 270, 265, 270, 270},
+    {410, 425, 405, 425, 395, 425, 420, 425, 425},
+    {330, 330, 325, 330, 320, 330, 325, 330, 330},
+};
+
+static const EVALUATION_TERM aPitchingTerm[3] = {{DS_OPP_AVG, 35, 20}, {DS_OPP_SLG, 85, 50}, {DS_OPP_OBP, 40, 30}};
+static const int anPitchingNorm[3] = {270, 425, 330};
+
+// Value of roles 0-11: the positions P..DH, utility outfielder, utility infielder.
+static const int anPositionValue[12] = {0, 750, 50, 400, 200, 400, 100, 300, 200, 0, 150, 200};
+
+// Fielding-value weights of arm, range and fielding by primary position P..DH.
+static const int anFieldingWeight[3][10] = {
+    {50, 400, 50, 150, 300, 200, 100, 200, 200, 50},
+    {50, 50, 100, 550, 150, 650, 150, 500, 200, 50},
+    {50, 100, 200, 250, 150, 250, 100, 200, 100, 50},
+};
+
+static const int anPotentialThreshold[9] = {50, 150, 300, 500, 800, 1300, 2000, 3000, 4500};
+
+// The career that the future views assume: six seasons of service and a
+// veteran's games (batters) or outs (pitchers).
+static constexpr int VETERAN_SEASONS = 6;
+static constexpr int VETERAN_BATTER_GAMES = 125;
+static constexpr int VETERAN_PITCHER_OUTS = 750;
+
+static int Position_Of(int nTeam, int nSlot) {
+    return Get_Player_Attribute(nTeam, nSlot, PA_POSITION);
+}
+
+static bool Is_Pitcher_Position(int nTeam, int nSlot) {
+    return Position_Of(nTeam, nSlot) == PITCHER;
+}
+
+static int Games_Per_Season() {
+    return Get_League_Setting(LS_GAMES_PER_SEASON);
+}
+
+// Squared above 700 per mille, linear below; the pieces meet at 490 and the
+// linear piece keeps the sign of a rate worse than the spread.
+static int Shape_Term(int q) {
+    return q > 700 ? Mul_Div(q, q, 1000) : Mul_Div(q, 490, 700);
+}
+
+// ---------------------------------------------------------------------------
+// Season evaluations
+// ---------------------------------------------------------------------------
+int Evaluate_Season_Offense(int nTeam, int nSlot, int nPeriod) {
+    int nPosition = Position_Of(nTeam, nSlot);
+    if (nPosition == PITCHER) return 0;
+    if (nPosition < CATCHER || nPosition > DESIGNATED_HITTER) {
+        Report_Error("PA_POSITION out of bounds in Evaluate_Season_Offense()");
+        return 0;
+    }
+    int nSteals = Get_Player_Batting_Stat(nTeam, nSlot, nPeriod, BAT_SB) -
+                  Get_Player_Batting_Stat(nTeam, nSlot, nPeriod, BAT_CS) - 10;
+    int nAppearances = Get_Player_Derived_Stat(nTeam, nSlot, nPeriod, DS_PA);
+    int nGames = Games_Per_Season();
+
+    int nSum = 0;
+    for (int i = 0; i < 3; i++) {
+        const EVALUATION_TERM& t = aOffenseTerm[i];
+        int nValue = Get_Player_Derived_Stat(nTeam, nSlot, nPeriod, t.nStat);
+        int q = Mul_Div(1000, nValue - anOffenseNorm[i][nPosition - 1] + t.nSpread, t.nSpread);
+        q = Shape_Term(q);
+        if (t.nStat == DS_OBP) q = Mul_Div(q, nSteals + 100, 100);
+        if (nAppearances < nGames) q = Mul_Div(q, nAppearances, nGames);
+        nSum += Mul_Div(q, t.nWeight, 100);
+    }
+    if (nPeriod != PERIOD_PREDICTED) {
+        nSum = Mul_Div(nSum, Get_Player_Batting_Stat(nTeam, nSlot, nPeriod, BAT_R), 85);
+        nSum = Mul_Div(nSum, Get_Player_Batting_Stat(nTeam, nSlot, nPeriod, BAT_RBI), 85);
+    }
+    return nSum;
+}
+
+int Evaluate_Season_Pitching(int nTeam, int nSlot, int nPeriod) {
+    auto P = [&](int nStat) { return Get_Player_Pitching_Stat(nTeam, nSlot, nPeriod, nStat); };
+    int nSum = 0;
+    for (int i = 0; i < 3; i++) {
+        const EVALUATION_TERM& t = aPitchingTerm[i];
+        int nValue = Get_Player_Derived_Stat(nTeam, nSlot, nPeriod, t.nStat);
+        int q = Shape_Term(Mul_Div(1000, anPitchingNorm[i] + t.nSpread - nValue, t.nSpread));
+        nSum += Mul_Div(q, t.nWeight, 100);
+    }
+    if (nPeriod == PERIOD_PREDICTED) {
+        nSum = Mul_Div(nSum, Get_Closer_Score(nTeam, nSlot) + 100, 100);
+    } else {
+        // Blown saves count for the pitcher: he was trusted with the lead.
+        int nDecisions = 3 * P(PIT_W) - P(PIT_L) + P(PIT_SV) + 2 * P(PIT_BS);
+        nSum = Mul_Div(nSum, nDecisions, 40);
+        int b = Get_League_Run_Base(nTeam);
+        nSum = Mul_Div(nSum, b, b / 3 + Get_Player_Derived_Stat(nTeam, nSlot, nPeriod, DS_ERA));
+    }
+    nSum = Mul_Div(nSum, P(PIT_OUTS), 525);
+    return Mul_Div(nSum, Get_Player_Derived_Stat(nTeam, nSlot, nPeriod, DS_K_PER_9) + 4500, 5000);
+}
+
+// A rating of 95 earns the whole weight, 75 nothing, 55 loses it.
+static int Fielding_Value_For_Split(int nTeam, int nSlot, int nPeriod) {
+    int nPosition = Position_Of(nTeam, nSlot);
+    if (nPosition < PITCHER || nPosition > DESIGNATED_HITTER) {
+        Report_Error("PA_POSITION out of bounds in Get_Fielding_Value()");
+        return 0;
+    }
+    const int anRating[3] = {
+        Get_Arm_Rating_For_Split(nTeam, nSlot, nPeriod),
+        Get_Range_Rating_For_Split(nTeam, nSlot, nPeriod),
+        Get_Fielding_Rating_For_Split(nTeam, nSlot, nPeriod),
+    };
+    int nSum = 0;
+    for (int i = 0; i < 3; i++) {
+        nSum += Mul_Div(anFieldingWeight[i][nPosition], Mul_Div(1000, anRating[i] - 75, 20), 1000);
+    }
+    return nSum;
+}
+
+int Get_Fielding_Value(int nTeam, int nSlot) {
+    return Fielding_Value_For_Split(nTeam, nSlot, PERIOD_PREDICTED);
+}
+
+// The fielding value of the period is read straight from that period's
+// fielding line, so the player's predicted line is never touched.
+int Evaluate_Season_Defense(int nTeam, int nSlot, int nPeriod) {
+    int64_t nStartSum = 0;
+    for (int p = PITCHER; p <= RIGHT_FIELDER; p++) {
+        nStartSum += Get_Player_Fielding_Stat(nTeam, nSlot, nPeriod, p, FLD_GS);
+    }
+    int nStarts = Saturate16(nStartSum);
+    if (nSlot >= FIRST_PITCHER_SLOT) nStarts *= 4;
+
+    int nGames = Games_Per_Season();
+    if (nStarts < nGames / 2) return 0;
+    int nValue = Fielding_Value_For_Split(nTeam, nSlot, nPeriod) + Get_Fielding_Value(nTeam, nSlot);
+    return Mul_Div(nValue, nStarts, nGames);
+}
+
+// ---------------------------------------------------------------------------
+// Defensive value and experience
+// ---------------------------------------------------------------------------
+int Get_Position_Value(int nTeam, int nSlot) {
+    int nPosition = Position_Of(nTeam, nSlot);
+    if (nPosition == PITCHER) return 0;
+    if (nPosition < CATCHER || nPosition > DESIGNATED_HITTER) {
+        Report_Error("PA_POSITION out of bounds in Get_Position_Value()");
+        return 0;
+    }
+    int anProfile[NUM_ROSTER_ROLES];
+    std::memset(anProfile, 0, sizeof anProfile);
+    Get_Player_Role_Profile(nTeam, nSlot, anProfile);
+
+    // A full 25 games in another role earn that role's whole value.
+    int nValue = anPositionValue[nPosition];
+    for (int nRole = 0; nRole <= ROLE_UTILITY_INFIELDER; nRole++) {
+        if (nRole == nPosition || anProfile[nRole] == 0) continue;
+        int nShare = Min_Int(Mul_Div(1000, anProfile[nRole], 25), 1000);
+        nValue += Mul_Div(anPositionValue[nRole], nShare, 1000);
+    }
+    return nValue;
+}
+
+int Get_Defensive_Value(int nTeam, int nSlot) {
+    return Adjust_Rating_For_Experience(nTeam, nSlot, Get_Position_Value(nTeam, nSlot) + Get_Fielding_Value(nTeam, nSlot));
+}
+
+static int Experience_Factor_Of(int nCareerGames) {
+    if (nCareerGames >= 240) return 1000;
+    return Mul_Div(1000, nCareerGames + 80, 320);
+}
+
+// Batters count career games; pitchers a game for every 1.9 innings.
+static int Career_Games(int nTeam, int nSlot) {
+    if (Is_Pitcher_Position(nTeam, nSlot)) return Get_Player_Derived_Stat(nTeam, nSlot, PERIOD_CAREER, DS_IP) / 19;
+    return Get_Player_Batting_Stat(nTeam, nSlot, PERIOD_CAREER, BAT_G);
+}
+
+static int Adjust_For_Experience(int nValue, int nSeasons, int nCareerGames) {
+    if (nSeasons < 6) nValue = Mul_Div(nValue, nSeasons + 9, 15);
+    int nFactor = Experience_Factor_Of(nCareerGames);
+    if (nFactor < 1000) nValue = Mul_Div(nValue, nFactor, 1000);
+    return nValue;
+}
+
+int Get_Experience_Factor(int nTeam, int nSlot) {
+    return Experience_Factor_Of(Career_Games(nTeam, nSlot));
+}
+
+int Adjust_Rating_For_Experience(int nTeam, int nSlot, int nValue) {
+    return Adjust_For_Experience(nValue, Get_Player_Attribute(nTeam, nSlot, PA_SEASONS), Career_Games(nTeam, nSlot));
+}
+
+// ---------------------------------------------------------------------------
+// The player rating
+// ---------------------------------------------------------------------------
+
+// The rating as it would be with the given service and career games; the
+// defensive part passes the experience adjustment twice.
+static int Compute_Rating_With_Experience(int nTeam, int nSlot, int nSeasons, int nCareerGames) {
+    if (!Player_Exists(nTeam, nSlot)) return 0;
+    int nBase = Is_Pitcher_Position(nTeam, nSlot) ? Evaluate_Season_Pitching(nTeam, nSlot, PERIOD_PREDICTED)
+                                                  : Evaluate_Season_Offense(nTeam, nSlot, PERIOD_PREDICTED);
+    int nDefense = Adjust_For_Experience(Get_Position_Value(nTeam, nSlot) + Get_Fielding_Value(nTeam, nSlot), nSeasons,
+                                         nCareerGames);
+    int v = Mul_Div(nBase + nDefense, Get_Player_Attribute(nTeam, nSlot, PA_HEALTH), 1000);
+    int nAge = Get_Player_Attribute(nTeam, nSlot, PA_AGE);
+    if (nAge > 32) v = Mul_Div(v, 46 - nAge, 14);
+    return Adjust_For_Experience(v, nSeasons, nCareerGames);
+}
+
+int Compute_Player_Rating(int nTeam, int nSlot) {
+    if (!Player_Exists(nTeam, nSlot)) return 0;
+    return Compute_Rating_With_Experience(nTeam, nSlot, Get_Player_Attribute(nTeam, nSlot, PA_SEASONS),
+                                          Career_Games(nTeam, nSlot));
+}
+
+int Get_Player_Rating(int nTeam, int nSlot) {
+    return Max_Int(1, Compute_Player_Rating(nTeam, nSlot));
+}
+
+int Get_Player_Split_Rating(int nTeam, int nSlot, int nPeriod) {
+    int nBase = Is_Pitcher_Position(nTeam, nSlot) ? Evaluate_Season_Pitching(nTeam, nSlot, nPeriod)
+                                                  : Evaluate_Season_Offense(nTeam, nSlot, nPeriod);
+    return nBase + Get_Defensive_Value(nTeam, nSlot);
+}
+
+// ---------------------------------------------------------------------------
+// Future views
+// ---------------------------------------------------------------------------
+
+// The rating with a veteran's service and career in place of his own.
+static int Compute_Veteran_Rating(int nTeam, int nSlot) {
+    int nCareerGames = VETERAN_BATTER_GAMES;
+    if (Is_Pitcher_Position(nTeam, nSlot)) {
+        int nInnings = VETERAN_PITCHER_OUTS / 3 * 10 + VETERAN_PITCHER_OUTS % 3;  // as shown, 250.0
+        nCareerGames = nInnings / 19;
+    }
+    return Compute_Rating_With_Experience(nTeam, nSlot, VETERAN_SEASONS, nCareerGames);
+}
+
+static int Years_Of_Growth(int nTeam, int nSlot) {
+    return Max_Int(Get_Player_Attribute(nTeam, nSlot, PA_PEAK_START) - Get_Player_Attribute(nTeam, nSlot, PA_AGE), 0);
+}
+
+int Get_Player_Future_Rating(int nTeam, int nSlot) {
+    int r = Compute_Veteran_Rating(nTeam, nSlot);
+    int k = Years_Of_Growth(nTeam, nSlot);
+    int nGrowth = Mul_Div(100 * k, 100, Get_Player_Attribute(nTeam, nSlot, PA_GROWTH_RATE));
+    return r + Mul_Div(r + 1500, nGrowth, 1000);
+}
+
+// Development steps work on the player's own slot, so the grown player is a
+// scratch copy that stands in the slot only while it is rated; the real
+// record goes back byte for byte before this returns.
+int Get_Player_Peak_Rating(int nTeam, int nSlot) {
+    if (nSlot < 0 || nSlot >= ROSTER_SLOTS) {
+        Report_Error("nSlot out of bounds in Get_Player_Peak_Rating()");
+        return 0;
+    }
+    if (!Player_Exists(nTeam, nSlot)) return 0;
+    PLAYER Saved;
+    Copy_Player_To_Memory(&Saved, nTeam, nSlot);
+    int k = Years_Of_Growth(nTeam, nSlot);
+    for (int i = 0; i < k; i++) Progress_Player(nTeam, nSlot);  // below his peak: growth steps, no draws
+    int r = Compute_Veteran_Rating(nTeam, nSlot);
+    Copy_Player_From_Memory(nTeam, nSlot, &Saved);
+    return r;
+}
+
+int Get_Potential_Tier(int nTeam, int nSlot) {
+    int nFuture = Get_Player_Future_Rating(nTeam, nSlot);
+    int nTier = 0;
+    for (int nThreshold : anPotentialThreshold) {
+        if (nFuture > nThreshold) nTier++;
+    }
+    return nTier;
+}
+
+// ---------------------------------------------------------------------------
+// Salary demand
+// ---------------------------------------------------------------------------
+int Soften_High_Value(int nValue) {
+    return nValue > 6666 ? nValue / 2 + 3333 : nValue;
+}
+
+// Per cent of the value asked, by band: dear for mid-range players, cheaper
+// again for the very best.
+static int Salary_Curve_Percent(int v) {
+    if (v < 200) return 100;
+    if (v < 500) return 100 - 1000 * (v - 200) / 7500;
+    if (v < 1300) return 100 - (1300 - v) / 20;
+    if (v < 1500) return 100 + (v - 1300) / 8;
+    if (v < 4000) return 125;
+    if (v < 6000) return 100 + (6000 - v) / 80;
+    return 100 - (v - 6000) / 600;
+}
+
+int Round_Salary(int nAmount) {
+    int nStep = nAmount < 1000 ? 10 : (nAmount < 1500 ? 50 : 100);
+    return Clamp_Int(170, nAmount - nAmount % nStep, 20000);
+}
+
+static bool Is_Pool_Team(int nTeam) {
+    return nTeam >= FREE_AGENT_BATTERS && nTeam <= HALL_OF_FAME_PITCHERS;
+}
+
+int Get_Salary_Demand(int nTeam, int nSlot) {
+    // Last season counts less as this one proceeds.
+    int nGamesPlayed = Get_Team_Games(Is_Pool_Team(nTeam) ? Get_Human_Team() : nTeam);
+    int f = Mul_Div(1000, nGamesPlayed, Games_Per_Season());
+    int64_t nSum = int64_t{Get_Player_Rating(nTeam, nSlot)} + Evaluate_Season_Value(nTeam, nSlot, PERIOD_THIS_SEASON) +
+                   Mul_Div(Evaluate_Season_Value(nTeam, nSlot, PERIOD_LAST_SEASON), 1000 - f, 1000);
+    int v = static_cast<int>(nSum > INT32_MAX ? INT32_MAX : (nSum < INT32_MIN ? INT32_MIN : nSum));
+
+    int d = Get_Universe_Value(UV_DIFFICULTY);
+    if (Is_Pool_Team(nTeam)) {
+        v = Mul_Div(v, 50 * d + 950, 1000);
+    } else if (Is_Human_Team(nTeam)) {
+        v = Mul_Div(v, 100 * d + 900, 1000);
+    }
+    v = Soften_High_Value(v);
+    v = Mul_Div(v, Salary_Curve_Percent(v), 100);
+    return Round_Salary(v);
+}

@@ -1,0 +1,20 @@
+// Maintenance routines that make predicted lines: a projection from the
+// career, completion of derived counts, and the import of projection files.
+#pragma once
+
+#include <string_view>
+
+void Build_All_Projections();
+void Build_Player_Projection(int nTeam, int nSlot);
+void Complete_Batting_Projection(int nTeam, int nSlot);
+void Complete_Pitching_Projection(int nTeam, int nSlot);
+
+// Clears every predicted line, then imports the batting and pitching files.
+void Import_Projection_Files();
+// Each returns false when the file cannot be opened.
+bool Import_Batting_Projections(std::string_view path);
+bool Import_Pitching_Projections(std::string_view path);
+int Set_Batting_Projection_Column(int nTeam, int nSlot, std::string_view field, int nColumn);
+int Set_Pitching_Projection_Column(int nTeam, int nSlot, std::string_view field, int nColumn);
+void Fill_Batting_Projection(int nTeam, int nSlot);
+void Fill_Pitching_Projection(int nTeam, int nSlot);

@@ -1,0 +1,22 @@
+// Contract expiry at the year-end rollover, retirement and the player hall of fame.
+#pragma once
+
+// 1 when the player stays with his team on new terms, 0 when he was released.
+int Renew_Contract(int nTeam, int nSlot);
+// What a computer team offers, on the scale of the salary demand.
+int Get_Renewal_Offer(int nTeam, int nSlot);
+// Years the player asks for, 1-7.
+int Contract_Years_Demand(int nTeam, int nSlot);
+
+// 1 when the player retires; he is retired before this returns.
+int Should_Player_Retire(int nTeam, int nSlot);
+// Points from career milestones within reach that keep a player in the game.
+int Get_Milestone_Bonus(int nTeam, int nSlot);
+void Retire_Player(int nTeam, int nSlot);
+void Check_Hall_Of_Fame_Induction(int nTeam, int nSlot);
+int Get_Hall_Of_Fame_Score(int nTeam, int nSlot);
+// Appends the player's line to the retirement list in the output folder.
+void Write_Retired_Player_Line(int nTeam, int nSlot);
+
+// 1 once a batter has 130 career at bats or a pitcher 50 career innings.
+int Has_Lost_Rookie_Status(int nTeam, int nSlot);

@@ -1,0 +1,358 @@
+// Batting order, fielders and rotation, roster counts, releasing players, and
+// the maintenance of whole team slots.
+#include "model/roster.h"
+
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "model/finances.h"
+#include "model/game_state.h"
+#include "model/player.h"
+#include "model/player_stats.h"
+#include "model/retirement.h"
+#include "model/standings.h"
+#include "model/team.h"
+#include "model/text.h"
+#include "model/universe.h"
+#include "platform/files.h"
+#include "season/contracts.h"
+#include "season/hall_of_fame_file.h"
+#include "season/remaining_contract_money.h"
+#include "ui/ui_services.h"
+
+static bool Check_Team(int nTeam, int nLast, const char* pszFunction) {
+    if (nTeam >= 0 && nTeam <= nLast) return true;
+    Report_Error(std::string("nTeam out of bounds in ") + pszFunction + "()");
+    return false;
+}
+
+// ---------------------------------------------------------------------------
+// Batting order, fielders, rotation
+// ---------------------------------------------------------------------------
+int Get_Batting_Order_Slot(int nTeam, int nOrder) {
+    if (!Check_Team(nTeam, NUM_TEAM_SLOTS - 1, "Get_Batting_Order_Slot")) return nOrder;
+    if (nOrder >= 0 && nOrder < Get_Lineup_Size(nTeam)) return gU.aTeams[nTeam].anBattingOrder[nOrder];
+    return nOrder;
+}
+
+int Get_Batting_Order_Position(int nTeam, int nSlot) {
+    int nPosition = -1;
+    for (int nOrder = 0; nOrder < 9; ++nOrder) {
+        if (Get_Batting_Order_Slot(nTeam, nOrder) == nSlot) nPosition = nOrder;
+    }
+    return nPosition;
+}
+
+void Swap_Batting_Order(int nTeam, int nOrder, int nSlot) {
+    if (!Check_Team(nTeam, NUM_TEAM_SLOTS - 1, "Swap_Batting_Order")) return;
+    if (nOrder < 0 || nOrder > 8) {
+        Report_Error("nOrder out of bounds in Swap_Batting_Order()");
+        return;
+    }
+    int nHolder = Get_Batting_Order_Slot(nTeam, nOrder);
+    if (nSlot == nHolder) return;
+    int nLineup = Get_Lineup_Size(nTeam);
+    if (nSlot < nLineup && nHolder < nLineup) {
+        // Two starters trade places in the order; their records stay put.
+        int8_t* anOrder = gU.aTeams[nTeam].anBattingOrder;
+        int nFrom = Get_Batting_Order_Position(nTeam, nSlot);
+        if (nFrom >= 0) anOrder[nFrom] = static_cast<int8_t>(nHolder);
+        anOrder[nOrder] = static_cast<int8_t>(nSlot);
+    } else if (nSlot >= nLineup) {
+        // A bench player takes over the starter's slot, position and place.
+        Set_Fielder_Slot(nTeam, nSlot + 1, nHolder);
+    } else {
+        Set_Fielder_Slot(nTeam, nHolder + 1, nSlot);
+    }
+}
+
+void Reset_Batting_Order(int nTeam) {
+    if (!Check_Team(nTeam, NUM_TEAM_SLOTS - 1, "Reset_Batting_Order")) return;
+    for (int nOrder = 0; nOrder < 9; ++nOrder) gU.aTeams[nTeam].anBattingOrder[nOrder] = static_cast<int8_t>(nOrder);
+}
+
+int Get_Fielder_Slot(int /*nTeam*/, int nPosition) { return nPosition - 1; }
+
+int Get_Slot_Fielding_Position(int /*nTeam*/, int nSlot) { return nSlot + 1; }
+
+void Set_Fielder_Slot(int nTeam, int nPosition, int nSlot) {
+    if (nSlot != nPosition - 1) Swap_Players(nTeam, nPosition - 1, nTeam, nSlot);
+}
+
+int Get_Next_Starter(int nTeam) {
+    if (!Check_Team(nTeam, NUM_TEAM_SLOTS - 1, "Get_Next_Starter")) return 0;
+    return gU.aTeams[nTeam].nNextStarter;
+}
+
+void Set_Next_Starter(int nTeam, int nIndex) {
+    if (!Check_Team(nTeam, NUM_TEAM_SLOTS - 1, "Set_Next_Starter")) return;
+    gU.aTeams[nTeam].nNextStarter = static_cast<int8_t>(nIndex);
+}
+
+// ---------------------------------------------------------------------------
+// Counts
+// ---------------------------------------------------------------------------
+int Count_Team_Batters(int nTeam) { return Count_Roster_Batters(nTeam); }
+
+int Count_Team_Pitchers(int nTeam) { return Count_Roster_Pitchers(nTeam); }
+
+int Count_Team_Batters_Or_Pitchers(int nTeam, bool bPitchers) {
+    return bPitchers ? Count_Team_Pitchers(nTeam) : Count_Team_Batters(nTeam);
+}
+
+int Count_Team_Players(int nTeam) { return Count_Team_Batters(nTeam) + Count_Team_Pitchers(nTeam); }
+
+int Count_Players_At_Position(int nTeam, int nPosition) {
+    if (nPosition == PITCHER) return Count_Team_Pitchers(nTeam);
+    int nCount = 0;
+    int nBatters = Count_Team_Batters(nTeam);
+    for (int nSlot = 0; nSlot < nBatters; ++nSlot) {
+        if (Get_Player_Attribute(nTeam, nSlot, PA_POSITION) == nPosition) ++nCount;
+    }
+    return nCount;
+}
+
+int Get_Last_Pitcher_Slot(int nTeam) { return Count_Team_Pitchers(nTeam) + LAST_BATTER_SLOT; }
+
+int Find_Pool_Slot_By_Position(int nValue) {
+    int nSlot = 0;
+    while (nSlot < LAST_PITCHER_SLOT && Get_Player_ID(FREE_AGENT_BATTERS, nSlot) != 0 &&
+           Get_Player_Attribute(FREE_AGENT_BATTERS, nSlot, PA_POSITION) < nValue) {
+        ++nSlot;
+    }
+    return nSlot;
+}
+
+// ---------------------------------------------------------------------------
+// Releasing
+// ---------------------------------------------------------------------------
+int Release_Player(int nTeam, int nSlot) {
+    if (!Player_Exists(nTeam, nSlot)) {
+        Report_Error("no player to release in Release_Player()");
+        return 0;
+    }
+    int64_t nCash = Get_Team_Financial_Stat(nTeam, FS_CASH);
+    int nOwed = Get_Universe_Value(UV_COMMISSIONER) ? 0 : Get_Remaining_Contract_Money(nTeam, nSlot);
+    if (nOwed >= 1) {
+        int64_t nBuyOut = int64_t{nOwed} * 1000;
+        if (Is_Human_Team(nTeam)) {
+            std::string sName = Get_Player_Full_Name(nTeam, nSlot);
+            std::string sAmount = "$" + Format_With_Commas(nBuyOut);
+            if (nCash - nBuyOut < 0) {
+                Show_Message("Can't release player", "You cannot release " + sName + " because you don't have the " +
+                                                         sAmount + " needed to buy out the remainder of his contract.");
+                return 0;
+            }
+            std::string sAsk = "To release " + sName + ", you must buy out the remaining " + sAmount + " on his contract.";
+            if (Message_Box("Releasing player...", sAsk, MB_OKCANCEL | MB_TASKMODAL) != IDOK) return 0;
+        }
+        nCash -= nBuyOut;
+    }
+    Release_Player_From_Team(nTeam, nSlot, true);
+    if (nCash < INT32_MIN) nCash = INT32_MIN;
+    Set_Team_Financial_Stat(nTeam, FS_CASH, static_cast<int>(nCash));
+    return 1;
+}
+
+void Release_Player_From_Team(int nTeam, int nSlot, bool bToFreeAgency) {
+    if (!bToFreeAgency) {
+        Delete_Player(nTeam, nSlot);
+        return;
+    }
+    if (!Player_Exists(nTeam, nSlot)) {
+        Report_Error("no player to release in Release_Player_From_Team()");
+        return;
+    }
+    Set_Player_Contract_Demand(nTeam, nSlot);
+    Add_Player_To_Free_Agents(nTeam, nSlot);
+}
+
+// The pools are kept in descending order of asking salary plus years.
+static int Free_Agent_Key(int nTeam, int nSlot) {
+    return Get_Player_Attribute(nTeam, nSlot, PA_ASK_SALARY) + Get_Player_Attribute(nTeam, nSlot, PA_ASK_YEARS);
+}
+
+// The first pool slot that is empty or holds a player whose key is at most
+// nKey; -1 when the pool is full of players with higher keys.
+static int Find_Pool_Place(int nPool, int nKey) {
+    for (int nSlot = 0; nSlot < ROSTER_SLOTS; ++nSlot) {
+        if (Get_Player_ID(nPool, nSlot) == 0 || Free_Agent_Key(nPool, nSlot) <= nKey) return nSlot;
+    }
+    return -1;
+}
+
+int Add_Player_To_Free_Agents(int nTeam, int nSlot) {
+    if (!Player_Exists(nTeam, nSlot)) {
+        Report_Error("no player to place in Add_Player_To_Free_Agents()");
+        return 0;
+    }
+    if (Should_Player_Retire(nTeam, nSlot)) return 0;
+    int nPool = Get_Player_Attribute(nTeam, nSlot, PA_POSITION) == PITCHER ? FREE_AGENT_PITCHERS : FREE_AGENT_BATTERS;
+    Set_Player_Contract_Demand(nTeam, nSlot);
+    int nKey = Free_Agent_Key(nTeam, nSlot);
+    if (nTeam != nPool && Find_Pool_Place(nPool, nKey) < 0) {
+        Retire_Player(nTeam, nSlot);
+        return 0;
+    }
+
+    // Take him out of his old roster first: the hole there closes, and when
+    // he already sits in this pool the shift below cannot move him.
+    PLAYER moving;
+    Copy_Player_To_Memory(&moving, nTeam, nSlot);
+    Delete_Player(nTeam, nSlot);
+
+    int nPlace = Find_Pool_Place(nPool, nKey);
+    if (Get_Player_ID(nPool, LAST_PITCHER_SLOT) != 0) Retire_Player(nPool, LAST_PITCHER_SLOT);
+    for (int s = LAST_PITCHER_SLOT - 1; s >= nPlace; --s) Swap_Players(nPool, s, nPool, s + 1);
+    Copy_Player_From_Memory(nPool, nPlace, &moving);
+    return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Team slots and records
+// ---------------------------------------------------------------------------
+void Backup_Team_Structure(TEAM* pBuffer, int nTeam) {
+    if (pBuffer == nullptr || !Check_Team(nTeam, FREE_AGENT_BATTERS, "Backup_Team_Structure")) return;
+    std::memcpy(pBuffer, &gU.aTeams[nTeam], sizeof(TEAM));
+}
+
+void Restore_Team_Structure(int nTeam, const TEAM* pBuffer) {
+    if (pBuffer == nullptr || !Check_Team(nTeam, FREE_AGENT_BATTERS, "Restore_Team_Structure")) return;
+    std::memmove(&gU.aTeams[nTeam], pBuffer, sizeof(TEAM));
+}
+
+void Clear_Team_Record(int nTeam) {
+    if (!Check_Team(nTeam, NUM_TEAM_SLOTS - 1, "Clear_Team_Record")) return;
+    std::memset(&gU.aTeams[nTeam], 0, sizeof(TEAM));
+    gU.aTeams[nTeam].anTeamStats[TS_CONTROL] = CONTROL_EMPTY;
+}
+
+using TEAM_MAP = std::array<int, NUM_TEAM_SLOTS>;
+
+static TEAM_MAP Identity_Map() {
+    TEAM_MAP anMap;
+    for (int t = 0; t < NUM_TEAM_SLOTS; ++t) anMap[t] = t;
+    return anMap;
+}
+
+static int Map_Team(const TEAM_MAP& anMap, int nTeam) {
+    return nTeam >= 0 && nTeam < NUM_TEAM_SLOTS ? anMap[nTeam] : nTeam;
+}
+
+// After team records moved, every stored team number follows its team:
+// anMap[t] is the new number of the team that was t, NO_TEAM when it is gone.
+// Schedule games against a team that is gone are dropped.
+static void Renumber_Team_References(const TEAM_MAP& anMap) {
+    for (TEAM& team : gU.aTeams) {
+        for (SCHEDULE_ENTRY& entry : team.aSchedule) {
+            int nOpponent = std::abs(entry.nOpponent) - 1;
+            if (entry.nOpponent == 0 || nOpponent >= NUM_TEAM_SLOTS) continue;
+            int nNew = anMap[nOpponent];
+            if (nNew == NO_TEAM) {
+                entry = SCHEDULE_ENTRY{};
+            } else {
+                entry.nOpponent = entry.nOpponent > 0 ? nNew + 1 : -(nNew + 1);
+            }
+        }
+    }
+    for (auto& anDivision : gU.anStandings) {
+        for (int8_t& nTeam : anDivision) nTeam = static_cast<int8_t>(Map_Team(anMap, nTeam));
+    }
+    for (int8_t& nTeam : gU.anPlayoffTeams) nTeam = static_cast<int8_t>(Map_Team(anMap, nTeam));
+    for (int n : {UV_HUMAN_TEAM, UV_CURRENT_TEAM, UV_PLAYER_TEAM, UV_TRADE_PARTNER}) {
+        gU.anUniverseValues[n] = Map_Team(anMap, gU.anUniverseValues[n]);
+    }
+}
+
+void Erase_Team(int nTeam) {
+    if (!Is_Valid_Team(nTeam)) {
+        Report_Error("nTeam not valid in Erase_Team()");
+        return;
+    }
+    Clear_Team_Record(nTeam);
+    TEAM_MAP anMap = Identity_Map();
+    anMap[nTeam] = NO_TEAM;
+    Renumber_Team_References(anMap);
+    Compact_Teams();
+    if (!Is_Valid_Team(Get_Universe_Value(UV_CURRENT_TEAM))) Set_Current_Team(Count_Teams() - 1);
+}
+
+void Compact_Teams() {
+    for (int nPass = 0; nPass < MAX_LEAGUE_TEAMS; ++nPass) {
+        for (int t = 0; t < MAX_LEAGUE_TEAMS - 1; ++t) {
+            if (!Is_Valid_Team(t)) Swap_Teams(t, t + 1);
+        }
+    }
+}
+
+// Byte-wise order of two team strings.
+static int Compare_Team_String(int nA, int nB, int n) {
+    std::string_view a = Field_Text(gU.aTeams[nA].aszStrings[n]);
+    std::string_view b = Field_Text(gU.aTeams[nB].aszStrings[n]);
+    return a.compare(b);
+}
+
+void Sort_Teams() {
+    int nTeams = Count_Teams();
+    for (int nPass = 0; nPass < nTeams; ++nPass) {
+        for (int t = 0; t + 1 < nTeams; ++t) {
+            int nOrder = Compare_Team_String(t, t + 1, TSTR_CITY);
+            if (nOrder == 0) nOrder = Compare_Team_String(t, t + 1, TSTR_NICKNAME);
+            if (nOrder > 0) Swap_Teams(t, t + 1);
+        }
+    }
+}
+
+void Swap_Teams(int nA, int nB) {
+    if (!Check_Team(nA, NUM_TEAM_SLOTS - 1, "Swap_Teams") || !Check_Team(nB, NUM_TEAM_SLOTS - 1, "Swap_Teams")) return;
+    if (nA == nB) return;
+    static TEAM s_Temp;
+    std::memcpy(&s_Temp, &gU.aTeams[nA], sizeof(TEAM));
+    std::memcpy(&gU.aTeams[nA], &gU.aTeams[nB], sizeof(TEAM));
+    std::memcpy(&gU.aTeams[nB], &s_Temp, sizeof(TEAM));
+
+    int nCurrent = Get_Universe_Value(UV_CURRENT_TEAM);
+    TEAM_MAP anMap = Identity_Map();
+    anMap[nA] = nB;
+    anMap[nB] = nA;
+    Renumber_Team_References(anMap);
+    if (nCurrent == nA || nCurrent == nB) Set_Current_Team(Get_Universe_Value(UV_CURRENT_TEAM));
+}
+
+void Copy_Stadium(int nTo, int nFrom) {
+    if (!Check_Team(nTo, NUM_TEAM_SLOTS - 1, "Copy_Stadium") || !Check_Team(nFrom, NUM_TEAM_SLOTS - 1, "Copy_Stadium")) {
+        return;
+    }
+    if (nTo == nFrom) return;
+    TEAM& to = gU.aTeams[nTo];
+    const TEAM& from = gU.aTeams[nFrom];
+    std::memcpy(to.anStadiumStats, from.anStadiumStats, sizeof to.anStadiumStats);
+    std::memcpy(to.anParkFactors, from.anParkFactors, sizeof to.anParkFactors);
+    std::memcpy(to.aszStrings[TSTR_STADIUM], from.aszStrings[TSTR_STADIUM], sizeof to.aszStrings[TSTR_STADIUM]);
+    std::memcpy(to.aszStrings[TSTR_STADIUM_PHOTO], from.aszStrings[TSTR_STADIUM_PHOTO],
+                sizeof to.aszStrings[TSTR_STADIUM_PHOTO]);
+}
+
+std::string Get_Stadium_Bitmap_Name(int nTeam) {
+    std::string sName = Get_Team_String(nTeam, TSTR_STADIUM_PHOTO);
+    // The name comes from the league file: it may only name a picture inside
+    // the stadium folder.
+    if (!sName.empty() && !Is_Safe_File_Name(sName)) return {};
+    return "dialogs\\stadiums\\" + sName + ".bmp";
+}
+
+void Set_Hall_Of_Fame_Manager_Name(std::string_view name) {
+    static uint8_t s_abFile[HALL_OF_FAME_FILE_BYTES];
+    // A file that could not be read is left alone rather than rewritten
+    // around an unfilled buffer.
+    if (!Read_Hall_Of_Fame_File(s_abFile)) return;
+    Copy_Field(reinterpret_cast<char*>(s_abFile + HALL_OF_FAME_MANAGER_NAME_OFFSET), HALL_OF_FAME_MANAGER_NAME_BYTES,
+               name);
+    Write_Hall_Of_Fame_File(s_abFile);
+}
+
+std::string Get_Human_Team_Nickname() { return Get_Team_String(Get_Human_Team(), TSTR_NICKNAME); }
+
+void Set_Human_Team_Nickname(std::string_view text) { Set_Team_String(text, Get_Human_Team(), TSTR_NICKNAME); }

@@ -1,0 +1,292 @@
+// Compression into the implode stream format (implode_format.h).
+//
+// Matches are found with hash chains over the dictionary window: a chain of
+// earlier positions that start with the same three bytes, searched nearest
+// first, and a one-entry table for two-byte matches, which the format allows
+// only within 256 bytes. The parse is lazy: before a match is taken, the next
+// position is searched, and a literal followed by that match wins when it
+// saves more bits. Choices are made on exact bit costs, so a match is never
+// used where literals would be shorter.
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "platform/implode.h"
+#include "platform/implode_format.h"
+
+static constexpr int LITERAL_BITS = 9;  // flag bit and eight raw bits
+static constexpr int HASH3_BITS = 13;
+static constexpr int HASH2_BITS = 12;
+static constexpr int MAX_CHAIN = 16;      // candidates tried per position
+static constexpr int GOOD_LENGTH = 256;   // a match this long ends the search
+static constexpr int LAZY_LENGTH = 64;    // a match this long is taken without looking ahead
+static constexpr int INSERT_TAIL = 16;    // of a copy from this close only the last positions go in the tables
+static constexpr int MAX_SHORT_MATCH_DISTANCE = 256;
+static constexpr int NO_POSITION = -1;
+
+// Flag bit, length code and extra bits of every copy length, as one field.
+struct LENGTH_FIELD {
+    uint16_t nValue;
+    uint8_t nBits;
+};
+
+static constexpr std::array<LENGTH_FIELD, IMPLODE_END_LENGTH + 1> Make_Length_Fields() {
+    std::array<LENGTH_FIELD, IMPLODE_END_LENGTH + 1> aField{};
+    for (int nSymbol = 0; nSymbol < NUM_LENGTH_CODES; nSymbol++) {
+        int nCodeBits = IMPLODE_LENGTH_CODE_BITS[nSymbol];
+        int nExtraBits = IMPLODE_LENGTH_EXTRA_BITS[nSymbol];
+        for (int nExtra = 0; nExtra < (1 << nExtraBits); nExtra++) {
+            int nLength = IMPLODE_LENGTH_BASE[nSymbol] + nExtra;
+            aField[nLength].nValue = uint16_t(1 | IMPLODE_LENGTH_CODES[nSymbol] << 1 | nExtra << (1 + nCodeBits));
+            aField[nLength].nBits = uint8_t(1 + nCodeBits + nExtraBits);
+        }
+    }
+    return aField;
+}
+
+static constexpr std::array<LENGTH_FIELD, IMPLODE_END_LENGTH + 1> gLengthField = Make_Length_Fields();
+
+// Output bits gather in a 64-bit buffer and leave four bytes at a time.
+struct BIT_WRITER {
+    uint8_t* pOut;
+    size_t nCapacity;
+    size_t nPos;
+    uint64_t nBuffer;
+    int nCount;
+    bool bFull;
+};
+
+static void Write_Byte(BIT_WRITER& out, uint8_t nByte) {
+    if (out.nPos == out.nCapacity) {
+        out.bFull = true;
+        return;
+    }
+    out.pOut[out.nPos++] = nByte;
+}
+
+static void Put_Bits(BIT_WRITER& out, uint32_t nValue, int nBits) {
+    out.nBuffer |= uint64_t(nValue) << out.nCount;
+    out.nCount += nBits;
+    if (out.nCount < 32) return;
+    if (out.nCapacity - out.nPos >= 4) {
+        uint32_t nWord = uint32_t(out.nBuffer);
+        std::memcpy(out.pOut + out.nPos, &nWord, 4);
+        out.nPos += 4;
+    } else {
+        for (int n = 0; n < 4; n++) Write_Byte(out, uint8_t(out.nBuffer >> (8 * n)));
+    }
+    out.nBuffer >>= 32;
+    out.nCount -= 32;
+}
+
+static void Flush_Bits(BIT_WRITER& out) {
+    while (out.nCount > 0) {
+        Write_Byte(out, uint8_t(out.nBuffer));
+        out.nBuffer >>= 8;
+        out.nCount -= 8;
+    }
+    out.nCount = 0;
+}
+
+struct MATCH {
+    int nLength = 0;
+    int nDistance = 0;
+    int nGain = 0;  // bits saved against literals
+};
+
+// Everything the compressor knows about the source while it works.
+struct IMPLODER {
+    const uint8_t* pSource;
+    int nSize;
+    int nDictBits;
+    int nWindow;
+    int nInserted;  // positions below this one are in the tables
+    std::array<int, 1 << HASH3_BITS> anHead3;
+    std::array<int, 1 << HASH2_BITS> anLast2;
+    std::vector<int> anPrev3;  // one link per window position
+};
+
+static unsigned Hash3(const uint8_t* p) {
+    uint32_t nKey = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16;
+    return (nKey * 2654435761u) >> (32 - HASH3_BITS);
+}
+
+static unsigned Hash2(const uint8_t* p) {
+    uint32_t nKey = uint32_t(p[0]) | uint32_t(p[1]) << 8;
+    return (nKey * 2654435761u) >> (32 - HASH2_BITS);
+}
+
+static void Insert_Up_To(IMPLODER& z, int nEnd) {
+    for (int i = z.nInserted; i < nEnd; i++) {
+        if (i + 2 < z.nSize) {
+            unsigned nHash = Hash3(z.pSource + i);
+            z.anPrev3[i & (z.nWindow - 1)] = z.anHead3[nHash];
+            z.anHead3[nHash] = i;
+        }
+        if (i + 1 < z.nSize) z.anLast2[Hash2(z.pSource + i)] = i;
+    }
+    z.nInserted = std::max(z.nInserted, nEnd);
+}
+
+static int Distance_Bits(int nLength, int nDistance, int nDictBits) {
+    int nLowBits = nLength == 2 ? IMPLODE_SHORT_MATCH_DIST_BITS : nDictBits;
+    return IMPLODE_DISTANCE_CODE_BITS[(nDistance - 1) >> nLowBits] + nLowBits;
+}
+
+static int Match_Gain(int nLength, int nDistance, int nDictBits) {
+    return LITERAL_BITS * nLength - gLengthField[nLength].nBits - Distance_Bits(nLength, nDistance, nDictBits);
+}
+
+// Length of the common run at pA and pB, pA before pB, at most nMax bytes.
+static int Common_Length(const uint8_t* pA, const uint8_t* pB, int nMax) {
+    int n = 0;
+    while (n + 8 <= nMax) {
+        uint64_t nWordA, nWordB;
+        std::memcpy(&nWordA, pA + n, 8);
+        std::memcpy(&nWordB, pB + n, 8);
+        uint64_t nDiff = nWordA ^ nWordB;
+        if (nDiff != 0) return n + (__builtin_ctzll(nDiff) >> 3);
+        n += 8;
+    }
+    while (n < nMax && pA[n] == pB[n]) n++;
+    return n;
+}
+
+// The most profitable match at position i (nGain 0 when none pays).
+// Needs every position before i in the tables and i not yet in them.
+static MATCH Find_Match(const IMPLODER& z, int i) {
+    MATCH best;
+    const uint8_t* pHere = z.pSource + i;
+    int nMax = std::min(IMPLODE_MAX_MATCH, z.nSize - i);
+    if (nMax < IMPLODE_MIN_MATCH) return best;
+    if (nMax >= 3) {
+        int nCandidate = z.anHead3[Hash3(pHere)];
+        for (int nTries = MAX_CHAIN; nTries > 0 && nCandidate != NO_POSITION; nTries--) {
+            int nDistance = i - nCandidate;
+            if (nDistance > z.nWindow) break;
+            const uint8_t* pThere = z.pSource + nCandidate;
+            // A farther match pays only when it is longer.
+            if (pThere[best.nLength] == pHere[best.nLength]) {
+                int nLength = Common_Length(pThere, pHere, nMax);
+                if (nLength > best.nLength && nLength >= 3) {
+                    int nGain = Match_Gain(nLength, nDistance, z.nDictBits);
+                    if (nGain > best.nGain) best = {nLength, nDistance, nGain};
+                    if (nLength >= GOOD_LENGTH || nLength == nMax) break;
+                }
+            }
+            int nNext = z.anPrev3[nCandidate & (z.nWindow - 1)];
+            if (nNext >= nCandidate) break;
+            nCandidate = nNext;
+        }
+    }
+    if (best.nLength < 3) {
+        int nCandidate = z.anLast2[Hash2(pHere)];
+        if (nCandidate != NO_POSITION && i - nCandidate <= MAX_SHORT_MATCH_DISTANCE &&
+            z.pSource[nCandidate] == pHere[0] && z.pSource[nCandidate + 1] == pHere[1]) {
+            int nGain = Match_Gain(2, i - nCandidate, z.nDictBits);
+            if (nGain > best.nGain) best = {2, i - nCandidate, nGain};
+        }
+    }
+    return best;
+}
+
+static void Put_Literal(BIT_WRITER& out, uint8_t nByte) {
+    Put_Bits(out, uint32_t(nByte) << 1, LITERAL_BITS);
+}
+
+static void Put_Copy(BIT_WRITER& out, int nLength, int nDistance, int nDictBits) {
+    Put_Bits(out, gLengthField[nLength].nValue, gLengthField[nLength].nBits);
+    int nLowBits = nLength == 2 ? IMPLODE_SHORT_MATCH_DIST_BITS : nDictBits;
+    int nHigh = (nDistance - 1) >> nLowBits;
+    int nCodeBits = IMPLODE_DISTANCE_CODE_BITS[nHigh];
+    uint32_t nLow = uint32_t(nDistance - 1) & ((1u << nLowBits) - 1);
+    Put_Bits(out, IMPLODE_DISTANCE_CODES[nHigh] | nLow << nCodeBits, nCodeBits + nLowBits);
+}
+
+static void Put_End(BIT_WRITER& out) {
+    Put_Bits(out, gLengthField[IMPLODE_END_LENGTH].nValue, gLengthField[IMPLODE_END_LENGTH].nBits);
+}
+
+static int Dictionary_Bits(int nDictionarySize) {
+    for (int nBits = IMPLODE_MIN_DICT_BITS; nBits <= IMPLODE_MAX_DICT_BITS; nBits++) {
+        if (nDictionarySize == 64 << nBits) return nBits;
+    }
+    return 0;
+}
+
+size_t Implode_Bound(size_t nSourceSize) {
+    // Header, a literal per byte at most (a copy is only used where it is
+    // shorter than its literals), the end marker, the last partial byte.
+    return 2 + (nSourceSize * LITERAL_BITS + gLengthField[IMPLODE_END_LENGTH].nBits + 7) / 8;
+}
+
+static void Implode_Body(IMPLODER& z, BIT_WRITER& out) {
+    int i = 0;
+    MATCH match = Find_Match(z, 0);
+    while (i < z.nSize && !out.bFull) {
+        if (match.nGain <= 0) {
+            Put_Literal(out, z.pSource[i]);
+            Insert_Up_To(z, ++i);
+            match = Find_Match(z, i);
+            continue;
+        }
+        if (match.nLength < LAZY_LENGTH) {
+            Insert_Up_To(z, i + 1);
+            MATCH next = Find_Match(z, i + 1);
+            if (next.nGain > match.nGain) {
+                Put_Literal(out, z.pSource[i]);
+                i++;
+                match = next;
+                continue;
+            }
+        }
+        Put_Copy(out, match.nLength, match.nDistance, z.nDictBits);
+        i += match.nLength;
+        // A copy from close behind repeats a short pattern (a run of zeros,
+        // mostly) whose every position would join one chain; its last
+        // positions hold the whole pattern and are enough to go on from.
+        if (match.nDistance <= INSERT_TAIL) z.nInserted = std::max(z.nInserted, i - INSERT_TAIL);
+        Insert_Up_To(z, i);
+        match = Find_Match(z, i);
+    }
+}
+
+IMPLODE_RESULT Implode(std::span<const uint8_t> source, std::span<uint8_t> dest, int nDictionarySize) {
+    IMPLODE_RESULT result;
+    int nDictBits = Dictionary_Bits(nDictionarySize);
+    // Positions are ints: refuse sources too large to index that way.
+    if (nDictBits == 0 || source.size() > size_t(INT32_MAX) - IMPLODE_MAX_MATCH) {
+        result.nStatus = IMPLODE_BAD_ARGUMENT;
+        return result;
+    }
+    BIT_WRITER out{dest.data(), dest.size(), 0, 0, 0, false};
+    Put_Bits(out, IMPLODE_LITERAL_BINARY, 8);
+    Put_Bits(out, uint32_t(nDictBits), 8);
+
+    auto pZ = std::make_unique_for_overwrite<IMPLODER>();
+    IMPLODER& z = *pZ;
+    z.pSource = source.data();
+    z.nSize = int(source.size());
+    z.nDictBits = nDictBits;
+    z.nWindow = nDictionarySize;
+    z.nInserted = 0;
+    z.anHead3.fill(NO_POSITION);
+    z.anLast2.fill(NO_POSITION);
+    z.anPrev3.assign(size_t(nDictionarySize), NO_POSITION);
+    Implode_Body(z, out);
+
+    Put_End(out);
+    Flush_Bits(out);
+    result.nWritten = out.nPos;
+    if (out.bFull) result.nStatus = IMPLODE_OUTPUT_FULL;
+    return result;
+}
+
+std::vector<uint8_t> Implode(std::span<const uint8_t> source, int nDictionarySize) {
+    std::vector<uint8_t> abStream(Implode_Bound(source.size()));
+    IMPLODE_RESULT result = Implode(source, abStream, nDictionarySize);
+    abStream.resize(result.nStatus == IMPLODE_OK ? result.nWritten : 0);
+    return abStream;
+}

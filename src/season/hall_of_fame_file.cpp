@@ -1,0 +1,39 @@
+#include "season/hall_of_fame_file.h"
+
+#include <cstdio>
+
+#include "platform/files.h"
+#include "ui/ui_services.h"
+
+static constexpr const char* HALL_OF_FAME_FILE = "ZrbFame.dat";
+
+int Read_Hall_Of_Fame_File(uint8_t* pBuffer) {
+    if (pBuffer == nullptr) {
+        Report_Error("pBuffer is null in Read_Hall_Of_Fame_File()");
+        return 0;
+    }
+    FILE* pFile = Open_File(HALL_OF_FAME_FILE, "rb");
+    if (pFile == nullptr) {
+        Quick_Message("Couldn't open 'ZrbFame.dat'.");
+        return 0;
+    }
+    size_t nRead = std::fread(pBuffer, 1, HALL_OF_FAME_FILE_BYTES, pFile);
+    std::fclose(pFile);
+    if (nRead != HALL_OF_FAME_FILE_BYTES) {
+        Quick_Message("Couldn't read 'ZrbFame.dat'.");
+        return 0;
+    }
+    return 1;
+}
+
+int Write_Hall_Of_Fame_File(const uint8_t* pBuffer) {
+    if (pBuffer == nullptr) {
+        Report_Error("pBuffer is null in Write_Hall_Of_Fame_File()");
+        return 0;
+    }
+    if (!Write_File_Atomically(HALL_OF_FAME_FILE, pBuffer, HALL_OF_FAME_FILE_BYTES)) {
+        Quick_Message("Couldn't read 'ZrbFame.dat' for writing.");
+        return 0;
+    }
+    return 1;
+}

@@ -1,0 +1,16 @@
+// The manager hall-of-fame file "ZrbFame.dat", read and written whole.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+constexpr size_t HALL_OF_FAME_FILE_BYTES = 22736;
+constexpr size_t HALL_OF_FAME_MANAGER_NAME_OFFSET = 22480;
+constexpr size_t HALL_OF_FAME_MANAGER_NAME_BYTES = 256;
+
+// Reads the whole file into a buffer of HALL_OF_FAME_FILE_BYTES: 1 read, 0
+// failed (the user is told why).
+int Read_Hall_Of_Fame_File(uint8_t* pBuffer);
+// Replaces the file with the buffer: 1 written, 0 failed (the user is told,
+// and the old file stays as it was).
+int Write_Hall_Of_Fame_File(const uint8_t* pBuffer);

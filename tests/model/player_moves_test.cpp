@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/league_fixture.h"
+#include "model/player.h"
+#include "model/player_moves.h"
+#include "model/player_stats.h"
+#include "test_support.h"
+
+namespace {
+
+class PlayerMovesTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Make_Test_League(4, 1);
+        gU.anUniverseValues[UV_HUMAN_TEAM] = 3;
+        for (int s = 0; s < 14; ++s) Add_Test_Player(0, s, s % 8 + 1, 100 + s);
+        for (int s = 40; s < 52; ++s) Add_Test_Player(0, s, PITCHER, 100 + s);
+    }
+};
+
+TEST_F(PlayerMovesTest, MoveToNoTeamDeletes) {
+    EXPECT_EQ(Move_Player_To_Team(NO_TEAM_TARGET, 0, 47), 1);
+    EXPECT_EQ(Find_Player_ID(nullptr, 147), 0);
+    EXPECT_EQ(Get_Player_ID(0, 47), 148);
+    EXPECT_EQ(Get_Player_ID(0, 51), 0);
+}
+
+TEST_F(PlayerMovesTest, MoveToAPoolGoesToThePoolOfHisKind) {
+    EXPECT_EQ(Move_Player_To_Team(FREE_AGENT_PITCHERS, 0, 10), 1);  // a batter
+    EXPECT_EQ(Get_Player_ID(FREE_AGENT_BATTERS, 0), 110);
+    EXPECT_EQ(Get_Player_ID(FREE_AGENT_PITCHERS, 0), 0);
+    EXPECT_EQ(Move_Player_To_Team(FREE_AGENT_BATTERS, 0, 47), 1);  // a pitcher
+    EXPECT_EQ(Get_Player_ID(FREE_AGENT_PITCHERS, 0), 147);
+    // Both old slots are closed.
+    EXPECT_EQ(Get_Player_ID(0, 10), 111);
+    EXPECT_EQ(Get_Player_ID(0, 13), 0);
+    EXPECT_EQ(Get_Player_ID(0, 47), 148);
+    EXPECT_EQ(Get_Player_ID(0, 51), 0);
+}
+
+TEST_F(PlayerMovesTest, MoveToAnotherTeam) {
+    Add_Test_Player(2, 0, CATCHER, 200);
+    EXPECT_EQ(Move_Player_To_Team(2, 0, 12), 1);
+    EXPECT_EQ(Get_Player_ID(2, 1), 112);
+    EXPECT_EQ(Get_Player_ID(0, 12), 113);
+    EXPECT_EQ(Move_Player_To_Team(2, 0, 48), 1);
+    EXPECT_EQ(Get_Player_ID(2, 40), 148);
+    EXPECT_EQ(Get_Player_ID(0, 48), 149);
+
+    // A pool player signs with a club: he takes the club's first free slot.
+    Add_Test_Player(FREE_AGENT_PITCHERS, 0, PITCHER, 300);
+    Add_Test_Player(FREE_AGENT_PITCHERS, 1, PITCHER, 301);
+    EXPECT_EQ(Move_Player_To_Team(2, FREE_AGENT_PITCHERS, 0), 1);
+    EXPECT_EQ(Get_Player_ID(2, 41), 300);
+    EXPECT_EQ(Get_Player_ID(FREE_AGENT_PITCHERS, 0), 301);
+}
+
+TEST_F(PlayerMovesTest, NoRoomLeavesThePlayerWhereHeWas) {
+    for (int s = 40; s < 70; ++s) Add_Test_Player(1, s, PITCHER, 400 + s);
+    EXPECT_EQ(Move_Player_To_Team(1, 0, 45), 0);
+    EXPECT_EQ(Get_Player_ID(0, 45), 145);
+    EXPECT_EQ(Get_Player_ID(1, 69), 469);
+}
+
+TEST_F(PlayerMovesTest, PitcherRolesFromThePredictedLine) {
+    struct {
+        int nG, nGS, nSV, nBS, nHLD, nGF, nCG;
+        int nRole;
+        const char* pszName;
+        const char* pszAbbrev;
+    } cases[] = {
+        {30, 16, 0, 0, 0, 0, 0, ROLE_STARTING_PITCHER, "Starter", "SP"},
+        {30, 15, 0, 0, 0, 0, 0, ROLE_LONG_RELIEVER, "Starter", "SP"},  // 15 is not above 30 / 2
+        {30, 0, 6, 2, 0, 0, 0, ROLE_CLOSER, "Closer", "RP"},           // 8 > 7
+        {30, 0, 5, 2, 0, 0, 0, ROLE_MIDDLE_RELIEVER, "Reliever", "RP"},
+        {30, 0, 2, 1, 5, 0, 0, ROLE_SETUP_RELIEVER, "Reliever", "RP"},
+        {30, 0, 0, 0, 0, 9, 1, ROLE_RELIEVER, "Reliever", "RP"},
+        {30, 0, 0, 0, 0, 8, 1, ROLE_MIDDLE_RELIEVER, "Reliever", "RP"},
+        {30, 2, 0, 0, 0, 0, 0, ROLE_LONG_RELIEVER, "Starter", "SP"},
+        {0, 0, 0, 0, 0, 0, 0, ROLE_MIDDLE_RELIEVER, "Reliever", "RP"},
+    };
+    for (const auto& c : cases) {
+        auto& p = gU.aTeams[0].aRoster[45].anPitching[PERIOD_PREDICTED];
+        p[PIT_G] = c.nG, p[PIT_GS] = c.nGS, p[PIT_SV] = c.nSV, p[PIT_BS] = c.nBS;
+        p[PIT_HLD] = c.nHLD, p[PIT_GF] = c.nGF, p[PIT_CG] = c.nCG;
+        EXPECT_EQ(Get_Pitcher_Role(0, 45), c.nRole) << c.nGS << "/" << c.nSV << "/" << c.nGF;
+        EXPECT_EQ(Get_Pitcher_Role_Name(0, 45), c.pszName) << c.nRole;
+        EXPECT_EQ(Get_Pitcher_Role_Abbrev(0, 45), c.pszAbbrev) << c.nRole;
+        EXPECT_EQ(Is_Starting_Pitcher(0, 45), std::string(c.pszName) == "Starter") << c.nRole;
+    }
+}
+
+TEST_F(PlayerMovesTest, ClearRosterMarksTouchesFilledSlotsOnly) {
+    Add_Test_Player(HALL_OF_FAME_PITCHERS, 3, PITCHER, 900);
+    gU.aTeams[HALL_OF_FAME_PITCHERS].aRoster[3].anAttribute[PA_MARK] = 1;
+    gU.aTeams[HALL_OF_FAME_PITCHERS].aRoster[3].anAttribute[PA_LINK_TEAM] = 2;
+    gU.aTeams[0].aRoster[5].anAttribute[PA_MARK] = 1;
+    gU.aTeams[0].aRoster[30].anAttribute[PA_MARK] = 1;  // empty slot
+    Clear_Roster_Marks();
+    EXPECT_EQ(Get_Player_Attribute(HALL_OF_FAME_PITCHERS, 3, PA_MARK), 0);
+    EXPECT_EQ(Get_Player_Attribute(HALL_OF_FAME_PITCHERS, 3, PA_LINK_TEAM), NO_TEAM);
+    EXPECT_EQ(Get_Player_Attribute(0, 5, PA_MARK), 0);
+    EXPECT_EQ(Get_Player_Attribute(0, 5, PA_LINK_TEAM), NO_TEAM);
+    EXPECT_EQ(Get_Player_Attribute(0, 30, PA_MARK), 1);
+    EXPECT_EQ(Get_Player_Attribute(0, 30, PA_LINK_TEAM), 0);
+}
+
+}  // namespace

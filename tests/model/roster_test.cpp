@@ -1,0 +1,374 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "model/calendar.h"
+#include "model/league_fixture.h"
+#include "model/player.h"
+#include "model/player_stats.h"
+#include "model/roster.h"
+#include "model/standings.h"
+#include "model/team.h"
+#include "model/universe.h"
+#include "season/contracts.h"
+#include "season/hall_of_fame_file.h"
+#include "test_support.h"
+
+namespace {
+
+class RosterTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Make_Test_League(4, 1);
+        gU.anUniverseValues[UV_HUMAN_TEAM] = 3;
+        gU.anUniverseValues[UV_CURRENT_TEAM] = 3;
+        gU.anUniverseValues[UV_CURRENT_DAY] = Get_First_Day_Of_Season();
+    }
+    static void Fill_Batters(int nTeam, int nCount) {
+        for (int s = 0; s < nCount; ++s) Add_Test_Player(nTeam, s, s % 8 + 1, Id(nTeam, s));
+    }
+    static int Id(int nTeam, int nSlot) { return 1000 * (nTeam + 1) + nSlot; }
+    static void Set_Key(int nTeam, int nSlot, int nKey) {
+        gU.aTeams[nTeam].aRoster[nSlot].anAttribute[PA_ASK_SALARY] = static_cast<int16_t>(nKey);
+        gU.aTeams[nTeam].aRoster[nSlot].anAttribute[PA_ASK_YEARS] = 0;
+    }
+    // The key the player at team 1 slot 10 asks for when he is released.
+    static int Release_Key() {
+        Set_Player_Contract_Demand(1, 10);
+        return Get_Player_Attribute(1, 10, PA_ASK_SALARY) + Get_Player_Attribute(1, 10, PA_ASK_YEARS);
+    }
+};
+
+// ---------------------------------------------------------------------------
+// Batting order
+// ---------------------------------------------------------------------------
+TEST_F(RosterTest, BattingOrderWithoutDesignatedHitter) {
+    Fill_Batters(0, 12);
+    Reset_Batting_Order(0);
+    EXPECT_EQ(Get_Lineup_Size(0), 8);
+    EXPECT_EQ(Get_Batting_Order_Slot(0, 8), 8);
+    EXPECT_EQ(Get_Batting_Order_Position(0, 8), 8);
+    EXPECT_EQ(Get_Batting_Order_Position(0, 11), -1);
+}
+
+TEST_F(RosterTest, SwapBattingOrder) {
+    struct {
+        int nOrder, nSlot;
+        std::vector<int> anOrder;             // order entries 0-7 afterwards
+        std::vector<std::pair<int, int>> ids;  // slot -> ID afterwards
+    } cases[] = {
+        // Two starters: only the order changes.
+        {0, 5, {5, 1, 2, 3, 4, 0, 6, 7}, {{0, Id(0, 0)}, {5, Id(0, 5)}}},
+        // A bench batter takes over the starter's record slot.
+        {2, 10, {0, 1, 2, 3, 4, 5, 6, 7}, {{2, Id(0, 10)}, {10, Id(0, 2)}}},
+        // Order position past the line-up: the starter moves to that slot.
+        {8, 3, {0, 1, 2, 3, 4, 5, 6, 7}, {{3, Id(0, 8)}, {8, Id(0, 3)}}},
+        // Already there.
+        {4, 4, {0, 1, 2, 3, 4, 5, 6, 7}, {{4, Id(0, 4)}}},
+    };
+    for (const auto& c : cases) {
+        std::memset(&gU.aTeams[0].aRoster, 0, sizeof gU.aTeams[0].aRoster);
+        Fill_Batters(0, 12);
+        Reset_Batting_Order(0);
+        Swap_Batting_Order(0, c.nOrder, c.nSlot);
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(gU.aTeams[0].anBattingOrder[i], c.anOrder[i]) << c.nOrder << "," << c.nSlot;
+        for (auto [nSlot, nID] : c.ids) EXPECT_EQ(Get_Player_ID(0, nSlot), nID) << c.nOrder << "," << c.nSlot;
+    }
+}
+
+TEST_F(RosterTest, CountsAndPoolSearch) {
+    Fill_Batters(0, 17);
+    for (int s = 40; s < 52; ++s) Add_Test_Player(0, s, PITCHER, Id(0, s));
+    EXPECT_EQ(Count_Team_Batters(0), 17);
+    EXPECT_EQ(Count_Team_Pitchers(0), 12);
+    EXPECT_EQ(Count_Team_Batters_Or_Pitchers(0, true), 12);
+    EXPECT_EQ(Count_Team_Players(0), 29);
+    EXPECT_EQ(Count_Players_At_Position(0, CATCHER), 3);  // slots 0, 8, 16
+    EXPECT_EQ(Count_Players_At_Position(0, PITCHER), 12);
+    EXPECT_EQ(Get_Last_Pitcher_Slot(0), 51);
+
+    int anPositions[] = {CATCHER, CATCHER, SHORTSTOP, RIGHT_FIELDER};
+    for (int s = 0; s < 4; ++s) Add_Test_Player(FREE_AGENT_BATTERS, s, anPositions[s], 500 + s);
+    EXPECT_EQ(Find_Pool_Slot_By_Position(SECOND_BASEMAN), 2);
+    EXPECT_EQ(Find_Pool_Slot_By_Position(DESIGNATED_HITTER), 4);  // stops at the first empty slot
+}
+
+// ---------------------------------------------------------------------------
+// Releasing
+// ---------------------------------------------------------------------------
+TEST_F(RosterTest, ReleaseWithContractBuyOut) {
+    const std::string sShort =
+        "You cannot release First2010 Last2010 because you don't have the $500,000 needed to buy out the "
+        "remainder of his contract.";
+    const std::string sAsk = "To release First2010 Last2010, you must buy out the remaining $500,000 on his contract.";
+    struct {
+        const char* pszCase;
+        bool bHuman, bCommissioner;
+        int nCash, nAnswer;
+        int nResult, nCashAfter;
+        std::string sCaption, sText;
+    } cases[] = {
+        {"human short of cash", true, false, 400000, IDOK, 0, 400000, "Can't release player", sShort},
+        {"human agrees", true, false, 600000, IDOK, 1, 100000, "Releasing player...", sAsk},
+        {"human cancels", true, false, 600000, IDCANCEL, 0, 600000, "Releasing player...", sAsk},
+        {"computer pays into debt", false, false, 400000, 0, 1, -100000, "", ""},
+        {"commissioner pays nothing", true, true, 0, 0, 1, 0, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszCase);
+        std::memset(&gU.aTeams[1].aRoster, 0, sizeof gU.aTeams[1].aRoster);
+        std::memset(&gU.aTeams[FREE_AGENT_BATTERS].aRoster, 0, sizeof gU.aTeams[FREE_AGENT_BATTERS].aRoster);
+        Fill_Batters(1, 14);
+        gU.aTeams[1].anTeamStats[TS_CONTROL] = c.bHuman ? CONTROL_HUMAN : CONTROL_COMPUTER;
+        gU.aTeams[1].anFinancialStats[FS_CASH] = c.nCash;
+        gU.anUniverseValues[UV_COMMISSIONER] = c.bCommissioner;
+        Headless_Clear_Calls();
+        if (!c.sCaption.empty()) Answer(c.sCaption, c.nAnswer);
+
+        EXPECT_EQ(Release_Player(1, 10), c.nResult);
+        EXPECT_EQ(gU.aTeams[1].anFinancialStats[FS_CASH], c.nCashAfter);
+        EXPECT_EQ(Headless_Calls().size(), c.sCaption.empty() ? 0u : 1u);
+        if (!c.sCaption.empty() && !Headless_Calls().empty()) {
+            EXPECT_EQ(Headless_Calls()[0].sText, c.sText);
+        }
+        bool bReleased = c.nResult == 1;
+        EXPECT_EQ(Get_Player_ID(1, 10), bReleased ? Id(1, 11) : Id(1, 10));
+        EXPECT_EQ(Count_Team_Batters(1), bReleased ? 13 : 14);
+        EXPECT_EQ(Get_Player_ID(FREE_AGENT_BATTERS, 0), bReleased ? Id(1, 10) : 0);
+        Headless_Set_Responder(nullptr);
+    }
+}
+
+TEST_F(RosterTest, ReleaseWithoutFreeAgencyDeletes) {
+    Fill_Batters(1, 14);
+    Release_Player_From_Team(1, 12, false);
+    EXPECT_EQ(Get_Player_ID(1, 12), Id(1, 13));
+    EXPECT_EQ(Get_Player_ID(FREE_AGENT_BATTERS, 0), 0);
+}
+
+TEST_F(RosterTest, FreeAgentGoesBeforeEqualKeysAndTheOldRosterCloses) {
+    Fill_Batters(1, 20);
+    int nKey = Release_Key();
+    for (int s = 0; s < 20; ++s) {
+        Add_Test_Player(FREE_AGENT_BATTERS, s, SHORTSTOP, 500 + s);
+        Set_Key(FREE_AGENT_BATTERS, s, s < 10 ? nKey + 10 * (10 - s) : nKey - (s - 10));
+    }
+    EXPECT_EQ(Add_Player_To_Free_Agents(1, 10), 1);
+    EXPECT_EQ(Get_Player_ID(FREE_AGENT_BATTERS, 9), 509);
+    EXPECT_EQ(Get_Player_ID(FREE_AGENT_BATTERS, 10), Id(1, 10));
+    EXPECT_EQ(Get_Player_ID(FREE_AGENT_BATTERS, 11), 510);
+    EXPECT_EQ(Get_Player_ID(FREE_AGENT_BATTERS, 20), 519);
+    EXPECT_EQ(Get_Player_ID(FREE_AGENT_BATTERS, 21), 0);
+    // No hole is left behind on his old team.
+    EXPECT_EQ(Get_Player_ID(1, 10), Id(1, 11));
+    EXPECT_EQ(Get_Player_ID(1, 18), Id(1, 19));
+    EXPECT_EQ(Get_Player_ID(1, 19), 0);
+}
+
+TEST_F(RosterTest, FullPoolOfHigherKeysRetiresTheNewcomer) {
+    Fill_Batters(1, 14);
+    int nKey = Release_Key();
+    for (int s = 0; s < 70; ++s) {
+        Add_Test_Player(FREE_AGENT_BATTERS, s, SHORTSTOP, 500 + s);
+        Set_Key(FREE_AGENT_BATTERS, s, nKey + 100 - s);
+    }
+    EXPECT_EQ(Add_Player_To_Free_Agents(1, 10), 0);
+    EXPECT_EQ(Get_Player_ID(1, 10), Id(1, 11));  // retired, and his slot closed
+    EXPECT_EQ(Find_Player_ID(nullptr, Id(1, 10)), 0);
+    EXPECT_EQ(Get_Player_ID(FREE_AGENT_BATTERS, 69), 569);
+}
+
+TEST_F(RosterTest, FullPoolRetiresItsLastPlayerForABetterOne) {
+    Fill_Batters(1, 14);
+    int nKey = Release_Key();
+    for (int s = 0; s < 70; ++s) {
+        Add_Test_Player(FREE_AGENT_BATTERS, s, SHORTSTOP, 500 + s);
+        Set_Key(FREE_AGENT_BATTERS, s, nKey + 61 - s);  // slot 61 asks the same, 62-69 less
+    }
+    EXPECT_EQ(Add_Player_To_Free_Agents(1, 10), 1);
+    EXPECT_EQ(Get_Player_ID(FREE_AGENT_BATTERS, 60), 560);
+    EXPECT_EQ(Get_Player_ID(FREE_AGENT_BATTERS, 61), Id(1, 10));
+    EXPECT_EQ(Get_Player_ID(FREE_AGENT_BATTERS, 62), 561);
+    EXPECT_EQ(Get_Player_ID(FREE_AGENT_BATTERS, 69), 568);
+    EXPECT_EQ(Find_Player_ID(nullptr, 569), 0);
+}
+
+TEST_F(RosterTest, ReplacingAPoolPlayerInHisOwnPoolKeepsThePoolIntact) {
+    for (int s = 0; s < 5; ++s) Add_Test_Player(FREE_AGENT_BATTERS, s, SHORTSTOP, 500 + s);
+    for (int s = 0; s < 5; ++s) Set_Key(FREE_AGENT_BATTERS, s, s == 1 ? 30000 : 0);
+    EXPECT_EQ(Add_Player_To_Free_Agents(FREE_AGENT_BATTERS, 1), 1);
+    std::set<int> ids;
+    for (int s = 0; s < 5; ++s) ids.insert(Get_Player_ID(FREE_AGENT_BATTERS, s));
+    EXPECT_EQ(ids, (std::set<int>{500, 501, 502, 503, 504}));
+    EXPECT_EQ(Get_Player_ID(FREE_AGENT_BATTERS, 5), 0);
+}
+
+// ---------------------------------------------------------------------------
+// Team slots
+// ---------------------------------------------------------------------------
+TEST_F(RosterTest, ErasingATeamRenumbersEveryReference) {
+    Make_Test_League(20, 2);  // divisions 0 (teams 0-9) and 1 (teams 10-19)
+    auto Game = [](int nHome, int nVisitor, int nDay) {
+        gU.aTeams[nHome].aSchedule[nDay] = SCHEDULE_ENTRY{nVisitor + 1, 1905, 0, 0};
+        gU.aTeams[nVisitor].aSchedule[nDay] = SCHEDULE_ENTRY{-(nHome + 1), 1905, 0, 0};
+    };
+    Game(4, 10, 5);
+    Game(7, 12, 6);
+    Game(0, 19, 7);
+    gU.anPlayoffTeams[0] = 7;
+    gU.anPlayoffTeams[1] = 4;
+    gU.anPlayoffTeams[2] = 19;
+    gU.anUniverseValues[UV_HUMAN_TEAM] = 12;
+    gU.anUniverseValues[UV_CURRENT_TEAM] = 4;
+    gU.anUniverseValues[UV_PLAYER_TEAM] = 15;
+    gU.anUniverseValues[UV_TRADE_PARTNER] = 4;
+
+    Erase_Team(4);
+
+    EXPECT_EQ(Count_Teams(), 19);
+    for (int t = 4; t < 19; ++t) EXPECT_EQ(Get_Team_String(t, TSTR_CITY), "City " + std::to_string(t + 1));
+    for (int t = 19; t < 36; ++t) EXPECT_FALSE(Is_Valid_Team(t)) << t;
+    // Schedules: the erased team's games are gone, the others follow their teams.
+    EXPECT_EQ(gU.aTeams[9].aSchedule[5].nOpponent, 0);
+    EXPECT_EQ(gU.aTeams[6].aSchedule[6].nOpponent, 12);
+    EXPECT_EQ(gU.aTeams[11].aSchedule[6].nOpponent, -7);
+    EXPECT_EQ(gU.aTeams[0].aSchedule[7].nOpponent, 19);
+    EXPECT_EQ(gU.aTeams[18].aSchedule[7].nOpponent, -1);
+    // Standings and bracket.
+    int anDivision0[] = {0, 1, 2, 3, NO_TEAM, 4, 5, 6, 7, 8};
+    for (int p = 0; p < 10; ++p) EXPECT_EQ(gU.anStandings[0][p], anDivision0[p]) << p;
+    for (int p = 0; p < 10; ++p) EXPECT_EQ(gU.anStandings[1][p], 9 + p) << p;
+    EXPECT_EQ(gU.anPlayoffTeams[0], 6);
+    EXPECT_EQ(gU.anPlayoffTeams[1], NO_TEAM);
+    EXPECT_EQ(gU.anPlayoffTeams[2], 18);
+    // Universe values; the erased current team gives way to the last team.
+    EXPECT_EQ(gU.anUniverseValues[UV_HUMAN_TEAM], 11);
+    EXPECT_EQ(gU.anUniverseValues[UV_PLAYER_TEAM], 14);
+    EXPECT_EQ(gU.anUniverseValues[UV_TRADE_PARTNER], NO_TEAM);
+    EXPECT_EQ(gU.anUniverseValues[UV_CURRENT_TEAM], 18);
+}
+
+TEST_F(RosterTest, ErasingAnInvalidTeamIsRefused) {
+    bExpectErrors = true;
+    Erase_Team(10);
+    Erase_Team(NO_TEAM);
+    EXPECT_EQ(Get_Reported_Errors().size(), 2u);
+    EXPECT_EQ(Count_Teams(), 4);
+}
+
+TEST_F(RosterTest, SortTeamsByCityThenNickname) {
+    Set_Team_String("Boston", 0, TSTR_CITY);
+    Set_Team_String("Zetas", 0, TSTR_NICKNAME);
+    Set_Team_String("Atlanta", 1, TSTR_CITY);
+    Set_Team_String("Boston", 2, TSTR_CITY);
+    Set_Team_String("Alphas", 2, TSTR_NICKNAME);
+    Set_Team_String("Atlanta", 3, TSTR_CITY);
+    Set_Team_String("Aces", 3, TSTR_NICKNAME);
+    gU.aTeams[0].anTeamStats[TS_CONTROL] = CONTROL_HUMAN;
+    gU.anUniverseValues[UV_HUMAN_TEAM] = 0;
+    gU.anUniverseValues[UV_CURRENT_TEAM] = 0;
+    gU.aTeams[0].aSchedule[3] = SCHEDULE_ENTRY{2, 1905, 0, 0};  // hosts team 1
+    gU.aTeams[1].aSchedule[3] = SCHEDULE_ENTRY{-1, 1905, 0, 0};
+
+    Sort_Teams();
+
+    const char* apszOrder[][2] = {{"Atlanta", "Aces"}, {"Atlanta", "Team 1"}, {"Boston", "Alphas"}, {"Boston", "Zetas"}};
+    for (int t = 0; t < 4; ++t) {
+        EXPECT_EQ(Get_Team_String(t, TSTR_CITY), apszOrder[t][0]);
+        EXPECT_EQ(Get_Team_String(t, TSTR_NICKNAME), apszOrder[t][1]);
+    }
+    EXPECT_EQ(gU.anUniverseValues[UV_CURRENT_TEAM], 3);
+    EXPECT_EQ(gU.anUniverseValues[UV_HUMAN_TEAM], 3);
+    EXPECT_EQ(gU.aTeams[3].aSchedule[3].nOpponent, 2);
+    EXPECT_EQ(gU.aTeams[1].aSchedule[3].nOpponent, -4);
+}
+
+TEST_F(RosterTest, BackupRestoreClearAndStadiumCopy) {
+    auto pBackup = std::make_unique<TEAM>();
+    Fill_Batters(2, 3);
+    Backup_Team_Structure(pBackup.get(), 2);
+    Clear_Team_Record(2);
+    EXPECT_FALSE(Is_Valid_Team(2));
+    EXPECT_EQ(Get_Player_ID(2, 0), 0);
+    Restore_Team_Structure(2, pBackup.get());
+    EXPECT_TRUE(Is_Valid_Team(2));
+    EXPECT_EQ(Get_Player_ID(2, 2), Id(2, 2));
+
+    gU.aTeams[1].anStadiumStats[SA_CENTER_FIELD] = 410;
+    gU.aTeams[1].anParkFactors[PF_HOME_RUNS] = 115;
+    Copy_Stadium(0, 1);
+    EXPECT_EQ(gU.aTeams[0].anStadiumStats[SA_CENTER_FIELD], 410);
+    EXPECT_EQ(gU.aTeams[0].anParkFactors[PF_HOME_RUNS], 115);
+    EXPECT_EQ(Get_Team_String(0, TSTR_STADIUM), "Park 1");
+    EXPECT_EQ(Get_Team_String(0, TSTR_STADIUM_PHOTO), "Photo 1");
+    EXPECT_EQ(Get_Team_String(0, TSTR_CITY), "City 0");
+
+    bExpectErrors = true;
+    Backup_Team_Structure(pBackup.get(), FREE_AGENT_PITCHERS);
+    EXPECT_EQ(Get_Reported_Errors().size(), 1u);
+}
+
+TEST_F(RosterTest, StadiumBitmapNameStaysInTheStadiumFolder) {
+    EXPECT_EQ(Get_Stadium_Bitmap_Name(1), "dialogs\\stadiums\\Photo 1.bmp");
+    Set_Team_String("..\\..\\secret", 1, TSTR_STADIUM_PHOTO);
+    EXPECT_EQ(Get_Stadium_Bitmap_Name(1), "");
+}
+
+TEST_F(RosterTest, HumanTeamNickname) {
+    Set_Human_Team_Nickname("Rockets");
+    EXPECT_EQ(Get_Team_String(3, TSTR_NICKNAME), "Rockets");
+    EXPECT_EQ(Get_Human_Team_Nickname(), "Rockets");
+}
+
+// Runs in a fresh folder of its own, so the hall-of-fame file is the test's.
+class HallOfFameNameTest : public RosterTest {
+protected:
+    void SetUp() override {
+        RosterTest::SetUp();
+        sOld = std::filesystem::current_path();
+        sDir = std::filesystem::temp_directory_path() / ("zurbo_players_" + std::to_string(getpid()));
+        std::filesystem::create_directories(sDir);
+        std::filesystem::current_path(sDir);
+    }
+    void TearDown() override {
+        std::filesystem::current_path(sOld);
+        std::filesystem::remove_all(sDir);
+        RosterTest::TearDown();
+    }
+    std::filesystem::path sOld, sDir;
+};
+
+TEST_F(HallOfFameNameTest, StoresTheManagerNameAndKeepsTheRest) {
+    std::vector<uint8_t> abFile(HALL_OF_FAME_FILE_BYTES, 0x5A);
+    FILE* pFile = std::fopen("ZrbFame.dat", "wb");
+    ASSERT_NE(pFile, nullptr);
+    std::fwrite(abFile.data(), 1, abFile.size(), pFile);
+    std::fclose(pFile);
+
+    Set_Hall_Of_Fame_Manager_Name("Casey Jones");
+
+    uint8_t abRead[HALL_OF_FAME_FILE_BYTES];
+    ASSERT_EQ(Read_Hall_Of_Fame_File(abRead), 1);
+    EXPECT_STREQ(reinterpret_cast<const char*>(abRead + HALL_OF_FAME_MANAGER_NAME_OFFSET), "Casey Jones");
+    EXPECT_EQ(abRead[0], 0x5A);
+    EXPECT_EQ(abRead[HALL_OF_FAME_MANAGER_NAME_OFFSET - 1], 0x5A);
+}
+
+TEST_F(HallOfFameNameTest, AMissingFileIsReportedAndNotCreated) {
+    Answer("Quick Message", IDOK);
+    Set_Hall_Of_Fame_Manager_Name("Casey Jones");
+    ASSERT_EQ(Headless_Calls().size(), 1u);
+    EXPECT_EQ(Headless_Calls()[0].sText, "Couldn't open 'ZrbFame.dat'.");
+    EXPECT_FALSE(std::filesystem::exists("ZrbFame.dat"));
+}
+
+}  // namespace
