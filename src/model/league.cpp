@@ -1,4 +1,5 @@
 #include "model/league.h"
+#include "model/bounds.h"
 
 #include <cstring>
 
@@ -17,16 +18,11 @@ constexpr int kCityDefaults[NUM_CITY_STATS] = {1000000, 2000000, 20000, 25000, 0
 const char* const kTimeZoneNames[4] = {"Pacific", "Mountain", "Central", "Eastern"};
 
 bool City_Index_Ok(int nCity, const char* pszFunction) {
-    if (nCity >= 0 && nCity < NUM_CITIES) return true;
-    Report_Error(std::string("nCity out of bounds in ") + pszFunction + "()");
-    return false;
+    return Check_Bounds(nCity, 0, NUM_CITIES - 1, "nCity", pszFunction);
 }
 
 bool City_Stat_Ok(int nCity, int n, const char* pszFunction) {
-    if (!City_Index_Ok(nCity, pszFunction)) return false;
-    if (n >= 0 && n < NUM_CITY_STATS) return true;
-    Report_Error(std::string("n out of bounds in ") + pszFunction + "()");
-    return false;
+    return City_Index_Ok(nCity, pszFunction) && Check_Bounds(n, 0, NUM_CITY_STATS - 1, "n", pszFunction);
 }
 
 // Clamped time zone of a team's city: 0 Pacific .. 3 Eastern.

@@ -1,4 +1,5 @@
 #include "model/new_players.h"
+#include "model/bounds.h"
 
 #include <cctype>
 #include <cstdio>
@@ -41,28 +42,15 @@ constexpr int MIN_PITCHERS = 11;
 constexpr int MIN_BATTERS = 14;
 
 bool Check_Team(int nTeam, const char* pszFunction) {
-    if (nTeam < 0 || nTeam >= NUM_TEAM_SLOTS) {
-        Report_Error(std::string("nTeam out of bounds in ") + pszFunction + "()");
-        return false;
-    }
-    return true;
+    return Check_Bounds(nTeam, 0, NUM_TEAM_SLOTS - 1, "nTeam", pszFunction);
 }
 
 bool Check_Slot(int nTeam, int nSlot, const char* pszFunction) {
-    if (!Check_Team(nTeam, pszFunction)) return false;
-    if (nSlot < 0 || nSlot >= ROSTER_SLOTS) {
-        Report_Error(std::string("nSlot out of bounds in ") + pszFunction + "()");
-        return false;
-    }
-    return true;
+    return Check_Player_Slot(nTeam, nSlot, pszFunction);
 }
 
 bool Check_Index(int nIndex, const char* pszFunction) {
-    if (nIndex < 0 || nIndex >= MAX_PLAYER_TEMPLATES) {
-        Report_Error(std::string("nIndex out of bounds in ") + pszFunction + "()");
-        return false;
-    }
-    return true;
+    return Check_Bounds(nIndex, 0, MAX_PLAYER_TEMPLATES - 1, "nIndex", pszFunction);
 }
 
 int Attribute(int nTeam, int nSlot, int n) { return Get_Player_Attribute(nTeam, nSlot, n); }

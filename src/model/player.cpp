@@ -1,5 +1,6 @@
 // Player identity, whole records, statistics periods and roster compaction.
 #include "model/player.h"
+#include "model/bounds.h"
 
 #include <cstring>
 #include <string>
@@ -13,21 +14,11 @@
 #include "ui/ui_services.h"
 
 static bool Check_Slot(int nTeam, int nSlot, const char* pszFunction) {
-    if (nTeam < 0 || nTeam >= NUM_TEAM_SLOTS) {
-        Report_Error(std::string("nTeam out of bounds in ") + pszFunction + "()");
-        return false;
-    }
-    if (nSlot < 0 || nSlot >= ROSTER_SLOTS) {
-        Report_Error(std::string("nSlot out of bounds in ") + pszFunction + "()");
-        return false;
-    }
-    return true;
+    return Check_Player_Slot(nTeam, nSlot, pszFunction);
 }
 
 static bool Check_Period(int nPeriod, const char* pszFunction) {
-    if (nPeriod >= 0 && nPeriod < NUM_STORED_PERIODS) return true;
-    Report_Error(std::string("nPeriod out of bounds in ") + pszFunction + "()");
-    return false;
+    return Check_Bounds(nPeriod, 0, NUM_STORED_PERIODS - 1, "nPeriod", pszFunction);
 }
 
 static PLAYER& Record(int nTeam, int nSlot) { return gU.aTeams[nTeam].aRoster[nSlot]; }

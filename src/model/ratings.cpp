@@ -2,6 +2,7 @@
 // a rate q in per mille of its norm becomes k * (q - 1000) / 1000 + 75.
 
 #include "model/ratings.h"
+#include "model/bounds.h"
 
 #include <string>
 
@@ -162,9 +163,7 @@ int Get_Pitcher_Hitting_Rating(int nTeam, int nSlot) {
 // Fielding
 // ---------------------------------------------------------------------------
 static bool Check_Position(int nPosition, const char* szFunction) {
-    if (nPosition >= PITCHER && nPosition <= DESIGNATED_HITTER) return true;
-    Report_Error(std::string("nPosition out of bounds in ") + szFunction + "()");
-    return false;
+    return Check_Bounds(nPosition, PITCHER, DESIGNATED_HITTER, "nPosition", szFunction);
 }
 
 // A player who seldom plays a position cannot rate high there.

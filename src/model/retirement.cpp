@@ -1,4 +1,5 @@
 #include "model/retirement.h"
+#include "model/bounds.h"
 
 #include <cstdio>
 #include <string>
@@ -24,17 +25,7 @@ constexpr int HALL_OF_FAME_SEASONS = 10;
 constexpr int HALL_OF_FAME_MARK = 75;
 constexpr const char* RETIRED_LIST = "Output/Retired.txt";
 
-bool Check_Slot(int nTeam, int nSlot, const char* pszFunction) {
-    if (nTeam < 0 || nTeam >= NUM_TEAM_SLOTS) {
-        Report_Error(std::string("nTeam out of bounds in ") + pszFunction + "()");
-        return false;
-    }
-    if (nSlot < 0 || nSlot >= ROSTER_SLOTS) {
-        Report_Error(std::string("nSlot out of bounds in ") + pszFunction + "()");
-        return false;
-    }
-    return true;
-}
+bool Check_Slot(int nTeam, int nSlot, const char* pszFunction) { return Check_Player_Slot(nTeam, nSlot, pszFunction); }
 
 int Attribute(int nTeam, int nSlot, int n) { return Get_Player_Attribute(nTeam, nSlot, n); }
 int Career_Batting(int nTeam, int nSlot, int nStat) {

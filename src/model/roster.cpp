@@ -1,6 +1,7 @@
 // Batting order, fielders and rotation, roster counts, releasing players, and
 // the maintenance of whole team slots.
 #include "model/roster.h"
+#include "model/bounds.h"
 
 #include <array>
 #include <cstdlib>
@@ -23,9 +24,7 @@
 #include "ui/ui_services.h"
 
 static bool Check_Team(int nTeam, int nLast, const char* pszFunction) {
-    if (nTeam >= 0 && nTeam <= nLast) return true;
-    Report_Error(std::string("nTeam out of bounds in ") + pszFunction + "()");
-    return false;
+    return Check_Bounds(nTeam, 0, nLast, "nTeam", pszFunction);
 }
 
 // ---------------------------------------------------------------------------

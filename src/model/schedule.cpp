@@ -1,4 +1,5 @@
 #include "model/schedule.h"
+#include "model/bounds.h"
 
 #include <cstring>
 
@@ -10,15 +11,11 @@ namespace {
 bool Day_In_Schedule(int nDay) { return nDay >= 0 && nDay < SCHEDULE_DAYS; }
 
 bool Team_Ok(int nTeam, int nLast, const char* pszFunction) {
-    if (nTeam >= 0 && nTeam <= nLast) return true;
-    Report_Error(std::string("nTeam out of bounds in ") + pszFunction + "()");
-    return false;
+    return Check_Bounds(nTeam, 0, nLast, "nTeam", pszFunction);
 }
 
 bool Day_Ok(int nDay, const char* pszFunction) {
-    if (Day_In_Schedule(nDay)) return true;
-    Report_Error(std::string("nDay out of bounds in ") + pszFunction + "()");
-    return false;
+    return Check_Bounds(nDay, 0, SCHEDULE_DAYS - 1, "nDay", pszFunction);
 }
 
 // The entry of a team 0-39 on a day 0-255, or null (reported).

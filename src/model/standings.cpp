@@ -1,4 +1,5 @@
 #include "model/standings.h"
+#include "model/bounds.h"
 
 #include <climits>
 
@@ -18,21 +19,16 @@ constexpr int FAR_BEHIND = INT_MAX;
 constexpr int ELIMINATED = INT_MIN;
 
 bool Place_Ok(int nDivision, int nPlace, const char* pszFunction) {
-    if (nDivision >= 0 && nDivision < NUM_DIVISIONS && nPlace >= 0 && nPlace < MAX_DIVISION_PLACES) return true;
-    Report_Error(std::string("nDivision or nPlace out of bounds in ") + pszFunction + "()");
-    return false;
+    return Check_Bounds(nDivision, 0, NUM_DIVISIONS - 1, "nDivision", pszFunction) &&
+           Check_Bounds(nPlace, 0, MAX_DIVISION_PLACES - 1, "nPlace", pszFunction);
 }
 
 bool Slot_Ok(int nSlot, const char* pszFunction) {
-    if (nSlot >= 0 && nSlot < NUM_PLAYOFF_SLOTS) return true;
-    Report_Error(std::string("nSlot out of bounds in ") + pszFunction + "()");
-    return false;
+    return Check_Bounds(nSlot, 0, NUM_PLAYOFF_SLOTS - 1, "nSlot", pszFunction);
 }
 
 bool Season_Date_Ok(int n, const char* pszFunction) {
-    if (n >= 0 && n < NUM_SEASON_DATES) return true;
-    Report_Error(std::string("n out of bounds in ") + pszFunction + "()");
-    return false;
+    return Check_Bounds(n, 0, NUM_SEASON_DATES - 1, "n", pszFunction);
 }
 
 // A missing team (NO_TEAM) has no record: 0 wins and 0 losses.

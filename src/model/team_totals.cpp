@@ -1,4 +1,5 @@
 #include "model/team_totals.h"
+#include "model/bounds.h"
 
 #include <cstring>
 
@@ -12,9 +13,7 @@
 namespace {
 
 bool Team_Ok(int nTeam, int nLast, const char* pszFunction) {
-    if (nTeam >= 0 && nTeam <= nLast) return true;
-    Report_Error(std::string("nTeam out of bounds in ") + pszFunction + "()");
-    return false;
+    return Check_Bounds(nTeam, 0, nLast, "nTeam", pszFunction);
 }
 
 bool Index_Ok(int n, int nCount, const char* pszWhat, const char* pszFunction) {

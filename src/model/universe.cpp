@@ -1,4 +1,5 @@
 #include "model/universe.h"
+#include "model/bounds.h"
 
 #include <cstring>
 
@@ -16,39 +17,28 @@ constexpr int PASSWORD_STRING = 0;
 constexpr int ENTER_PASSWORD_DIALOG = 171;
 
 bool Universe_Index_Ok(int n, const char* pszFunction) {
-    if (n >= 0 && n < NUM_UNIVERSE_VALUES) return true;
-    Report_Error(std::string("n out of bounds in ") + pszFunction + "()");
-    return false;
+    return Check_Bounds(n, 0, NUM_UNIVERSE_VALUES - 1, "n", pszFunction);
 }
 
 bool Setting_Index_Ok(int n, const char* pszFunction) {
-    if (n >= 0 && n < NUM_LEAGUE_SETTINGS) return true;
-    Report_Error(std::string("n out of bounds in ") + pszFunction + "()");
-    return false;
+    return Check_Bounds(n, 0, NUM_LEAGUE_SETTINGS - 1, "n", pszFunction);
 }
 
 bool League_Value_Index_Ok(int nLeague, int n, const char* pszFunction) {
-    if (nLeague >= 0 && nLeague < NUM_LEAGUES && n >= 0 && n < 10) return true;
-    Report_Error(std::string("index out of bounds in ") + pszFunction + "()");
-    return false;
+    return Check_Bounds(nLeague, 0, NUM_LEAGUES - 1, "nLeague", pszFunction) &&
+           Check_Bounds(n, 0, 9, "n", pszFunction);
 }
 
 bool League_Ok(int nLeague, const char* pszFunction) {
-    if (nLeague >= 0 && nLeague < NUM_LEAGUES) return true;
-    Report_Error(std::string("nLeague out of bounds in ") + pszFunction + "()");
-    return false;
+    return Check_Bounds(nLeague, 0, NUM_LEAGUES - 1, "nLeague", pszFunction);
 }
 
 bool Division_Ok(int nDivision, const char* pszFunction) {
-    if (nDivision >= 0 && nDivision < NUM_DIVISIONS) return true;
-    Report_Error(std::string("nDivision out of bounds in ") + pszFunction + "()");
-    return false;
+    return Check_Bounds(nDivision, 0, NUM_DIVISIONS - 1, "nDivision", pszFunction);
 }
 
 bool Universe_String_Ok(int n, const char* pszFunction) {
-    if (n >= 0 && n < 5) return true;
-    Report_Error(std::string("n out of bounds in ") + pszFunction + "()");
-    return false;
+    return Check_Bounds(n, 0, 4, "n", pszFunction);
 }
 
 }  // namespace
