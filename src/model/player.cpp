@@ -132,15 +132,16 @@ static void Move_Gap_To_End(int nTeam, int nSlot, int nLast) {
 
 // An emptied fielder's slot takes the best reserve for that position, an
 // emptied rotation slot the best reliever for starting; the gap moves to the
-// slot he came from, which is returned.
+// slot he came from, which is returned. With nobody to bring up the gap stays
+// where it is, so the records behind it close it.
 static int Refill_Starter_Slot(int nTeam, int nSlot) {
     int nReplacement = nSlot;
     if (nSlot < DH_SLOT) {
         nReplacement = Find_Best_Reserve_Batter(nTeam, Get_Slot_Fielding_Position(nTeam, nSlot));
-        if (!Player_Exists(nTeam, nReplacement)) return nSlot;
     } else if (nSlot >= FIRST_PITCHER_SLOT && nSlot < CLOSER_SLOT) {
         nReplacement = Find_Best_Reliever(nTeam, ROLE_STARTING_PITCHER);
     }
+    if (nReplacement == nSlot || !Player_Exists(nTeam, nReplacement)) return nSlot;
     Swap_Players(nTeam, nSlot, nTeam, nReplacement);
     return nReplacement;
 }

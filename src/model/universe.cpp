@@ -245,7 +245,7 @@ int Add_News_Story(NEWS_STORY* pStory) {
 
     std::memcpy(&gU.aNewsStories[gU.nNewsStories], pStory, sizeof(NEWS_STORY));
     ++gU.nNewsStories;
-    if (gU.nCurrentStory == -1) gU.nCurrentStory = 0;
+    if (gU.nCurrentStory < 0) gU.nCurrentStory = 0;
     return gU.nNewsStories;
 }
 

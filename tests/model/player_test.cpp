@@ -116,6 +116,21 @@ TEST_F(PlayerTest, DeletingARotationStarterBringsUpTheBestLongMan) {
     EXPECT_EQ(Get_Player_ID(0, 51), 0);
 }
 
+// With no reliever to bring up, the starters behind the gap close it, and
+// compacting such a roster finishes.
+TEST_F(PlayerTest, RotationGapWithAnEmptyBullpenClosesFromBehind) {
+    Fill_Roster(0, 14, 5);
+    Delete_Player(0, 41);
+    int anAfterDelete[] = {Id(0, 40), Id(0, 42), Id(0, 43), Id(0, 44), 0};
+    for (int s = 0; s < 5; ++s) EXPECT_EQ(Get_Player_ID(0, 40 + s), anAfterDelete[s]) << 40 + s;
+
+    Clear_Player(0, 42);
+    Compact_Team_Roster(0);
+    int anAfterCompact[] = {Id(0, 40), Id(0, 42), Id(0, 44), 0, 0};
+    for (int s = 0; s < 5; ++s) EXPECT_EQ(Get_Player_ID(0, 40 + s), anAfterCompact[s]) << 40 + s;
+    EXPECT_EQ(Count_Roster_Pitchers(0), 3);
+}
+
 TEST_F(PlayerTest, DeletingTheCloserMovesTheBullpenUp) {
     Fill_Roster(0, 14, 30);
     Delete_Player(0, CLOSER_SLOT);

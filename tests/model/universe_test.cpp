@@ -166,6 +166,17 @@ TEST_F(UniverseTest, FilingMakesTheFirstStoryCurrentAndDropsThe101st) {
     EXPECT_STREQ(gU.aNewsStories[99].szHeadline, "More");
 }
 
+// Asking for a story below -1 with none stored must not keep the first filed
+// story from becoming current.
+TEST_F(UniverseTest, FirstStoryBecomesCurrentAfterANegativeRequest) {
+    Make_Test_League(4, 1);
+    Clear_News_Stories();
+    Set_Current_Story(-3);
+    NEWS_STORY story = Make_Story(2, "first", "one");
+    Add_News_Story(&story);
+    EXPECT_EQ(Get_Current_Story_Index(), 0);
+}
+
 TEST_F(UniverseTest, FilingTidiesDatesAndDatelinesTheStory) {
     Make_Test_League(4, 1);
     Set_League_Setting(LS_START_YEAR, 2001);
