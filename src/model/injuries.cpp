@@ -238,8 +238,10 @@ int Get_Injury_Region(int nKind) {
     return nKind / 50;
 }
 
+// The last body part whose first kind is not above the kind; a kind past
+// the table still belongs to the last part, the abdomen.
 int Get_Injury_Body_Part(int nKind) {
-    if (!Valid_Kind(nKind)) return NO_INJURY;
+    if (nKind < 0) return NO_INJURY;
     int nPart = 0;
     while (nPart + 1 < NUM_INJURY_BODY_PARTS && kFirstKindOfBodyPart[nPart + 1] <= nKind) ++nPart;
     return nPart;

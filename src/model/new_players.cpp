@@ -437,7 +437,8 @@ void Replenish_Rosters(int nTeam) {
     for (int nSlot = 0; nSlot <= LAST_BATTER_SLOT && nBatters > 0; ++nSlot) {
         if (Get_Player_ID(nTeam, nSlot) != 0) continue;
         Fabricate_Player(nTeam, nSlot);
-        if (!Player_Exists(nTeam, nSlot)) return;
+        // A library without hitters makes no batter; the pitchers still come.
+        if (!Player_Exists(nTeam, nSlot)) break;
         Modify_Predicted_Player_Stats(nTeam, nSlot, m - Get_Position_Value(nTeam, nSlot) / 15, CHANGE_GROWTH);
         --nBatters;
     }

@@ -50,9 +50,9 @@ TEST_F(InjuriesTest, TableLookupsStayInRange) {
         {149, 0, 0, 2, 17, "", "abdominal"},
         {NO_INJURY, 0, 0, -1, -1, "NO INJURY", "NO INJURY"},
         // Values that only a damaged file could hold.
-        {150, 0, 0, -1, -1, "", "NO INJURY"},
+        {150, 0, 0, -1, 17, "", "abdominal"},
         {-7, 0, 0, -1, -1, "", "NO INJURY"},
-        {32000, 0, 0, -1, -1, "", "NO INJURY"},
+        {32000, 0, 0, -1, 17, "", "abdominal"},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.nKind);
@@ -157,6 +157,52 @@ TEST_F(InjuriesTest, OnlyPlayingLineupsAndTiredPitchersRoll) {
     Set_Random_State(nState);
     for (int i = 0; i < 4; ++i) Random_Int(1000);  // two players, two draws each
     EXPECT_EQ(Get_Random_State(), nAfter);
+}
+
+// The per-mille chance of an injury against the draw that decides it: the
+// draw one below the chance hurts the player, the draw equal to it does not.
+TEST_F(InjuriesTest, ChanceFollowsHealthMedicalStaffAndStarts) {
+    // Medical staffs rank team 0 best and team 3 worst of the four.
+    for (int t = 0; t < 4; ++t) gU.aTeams[t].anFinancialStats[FS_MEDICAL_QUALITY] = 1000 - 100 * t;
+    auto seed_for_draw = [](int nDraw) {
+        for (uint32_t nSeed = 1; nSeed < 5000000; ++nSeed) {
+            Seed_Random(nSeed);
+            if (Random_Int(1000) == nDraw) return nSeed;
+        }
+        return 0u;
+    };
+    struct CASE {
+        int nTeam, nSlot, nHealth, nHighPitchCounts, nShortRest, nChance;
+    } cases[] = {
+        {0, 2, 300, 1000, 1000, 33},  // 700/14 = 50, best staff: x 2000/3000
+        {3, 2, 300, 1000, 1000, 67},  // worst staff: x 2000/1500
+        {1, 2, 1000, 1000, 1000, 0},  // full health is never hurt
+        {3, 45, 0, 1000, 1000, 95},   // a reliever: 71 x 2000/1500
+        {3, 40, 0, 1000, 1000, 190},  // a starter at neutral strategies: twice a reliever
+        {3, 44, 0, 500, 1000, 143},   // fewer high pitch counts: x 1500/2000
+        {3, 43, 0, 1000, 0, 152},     // no short rest, fourth starter: x 4000/5000
+        {3, 40, 0, 1000, 0, 95},      // no short rest, ace: x 1000/2000
+    };
+    for (const CASE& c : cases) {
+        gU.aTeams[c.nTeam].anTeamStats[TS_HIGH_PITCH_COUNTS] = c.nHighPitchCounts;
+        gU.aTeams[c.nTeam].anTeamStats[TS_START_ON_SHORT_REST] = c.nShortRest;
+        for (int nDraw : {c.nChance - 1, c.nChance}) {
+            if (nDraw < 0) continue;
+            SCOPED_TRACE(testing::Message() << "team " << c.nTeam << " slot " << c.nSlot << " draw " << nDraw);
+            PLAYER& p = Healthy(c.nTeam, c.nSlot, c.nSlot >= FIRST_PITCHER_SLOT ? PITCHER : SECOND_BASEMAN,
+                                c.nHealth);
+            p.anAttribute[PA_INJURY_DAYS] = 0;
+            uint32_t nSeed = seed_for_draw(nDraw);
+            ASSERT_NE(nSeed, 0u);
+            Seed_Random(nSeed);
+            if (c.nSlot >= FIRST_PITCHER_SLOT) {
+                Check_Pitcher_Injury(c.nTeam, c.nSlot);
+            } else {
+                Check_Batter_Injury(c.nTeam, c.nSlot);
+            }
+            EXPECT_EQ(p.anAttribute[PA_INJURY_DAYS] > 0, nDraw < c.nChance);
+        }
+    }
 }
 
 TEST_F(InjuriesTest, LastingDamageComesOffThePredictedLine) {

@@ -253,9 +253,14 @@ TEST_F(NewPlayersTest, MissingTemplatesNeverHangTheDraw) {
     EXPECT_EQ(Get_Player_ID(0, 0), 0);
     Fabricate_Player(0, 40);
     EXPECT_EQ(Get_Player_ID(0, 40), -1);
+    // Recruiting makes no batters then, but still fills the empty staff.
+    Replenish_Rosters(1);
+    EXPECT_EQ(Get_Player_ID(1, 0), 0);
+    EXPECT_GE(Count_Team_Pitchers(1), 11);
 
     // An empty library makes nobody anywhere.
     std::memset(aPlayerTemplates, 0, sizeof aPlayerTemplates);
+    std::memset(gU.aTeams[1].aRoster, 0, sizeof gU.aTeams[1].aRoster);
     Fabricate_Player(0, 41);
     EXPECT_EQ(Get_Player_ID(0, 41), 0);
     Fabricate_Free_Agent(FREE_AGENT_BATTERS, 0);
