@@ -154,11 +154,10 @@ int Get_Fielding_Value(int nTeam, int nSlot) {
 // The fielding value of the period is read straight from that period's
 // fielding line, so the player's predicted line is never touched.
 int Evaluate_Season_Defense(int nTeam, int nSlot, int nPeriod) {
-    int64_t nStartSum = 0;
+    int nStarts = 0;
     for (int p = PITCHER; p <= RIGHT_FIELDER; p++) {
-        nStartSum += Get_Player_Fielding_Stat(nTeam, nSlot, nPeriod, p, FLD_GS);
+        nStarts += Get_Player_Fielding_Stat(nTeam, nSlot, nPeriod, p, FLD_GS);
     }
-    int nStarts = Saturate16(nStartSum);
     if (nSlot >= FIRST_PITCHER_SLOT) nStarts *= 4;
 
     int nGames = Games_Per_Season();

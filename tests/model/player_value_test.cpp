@@ -101,11 +101,12 @@ TEST_F(PlayerValueTest, PastSeasons) {
     EXPECT_EQ(Evaluate_Season_Pitching(RP_TEAM, RP_PITCHER, PERIOD_LAST_SEASON), 2665);
 }
 
-TEST_F(PlayerValueTest, StartsSaturateInsteadOfWrapping) {
+// Starts are added over the positions in full, beyond what one statistic holds.
+TEST_F(PlayerValueTest, StartsAddUpBeyondOneStatistic) {
     PLAYER& star = Rating_Player(RP_STAR);
     star.anFielding[PERIOD_PREDICTED][FIRST_BASEMAN][FLD_GS] = 20000;
     star.anFielding[PERIOD_PREDICTED][SECOND_BASEMAN][FLD_GS] = 20000;
-    EXPECT_EQ(Evaluate_Season_Defense(RP_TEAM, RP_STAR, PERIOD_PREDICTED), 464401);  // 2296 x 32767 / 162
+    EXPECT_EQ(Evaluate_Season_Defense(RP_TEAM, RP_STAR, PERIOD_PREDICTED), 569040);  // 2296 x 40150 / 162
 }
 
 // The peak period is computed from the predicted line, so reading a period
