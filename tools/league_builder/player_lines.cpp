@@ -380,18 +380,33 @@ int Fielding_Starts(const PLAYER_PLAN& plan, int nPosition, int nGames) {
     return bOwn ? nGames * 96 / 100 : nGames * 7 / 10;
 }
 
+// The events of one season, counted in this order (the order of the draws).
+struct EVENT_COUNTS {
+    int nWalks, nHitByPitch, nStrikeouts, nHomeRuns, nSingles, nDoubles, nTriples;
+};
+
+template <class COUNT>
+EVENT_COUNTS Count_Events(COUNT Count) {
+    EVENT_COUNTS c;
+    c.nWalks = Count(EV_WALK);
+    c.nHitByPitch = Count(EV_HIT_BY_PITCH);
+    c.nStrikeouts = Count(EV_STRIKEOUT);
+    c.nHomeRuns = Count(EV_HOME_RUN);
+    c.nSingles = Count(EV_SINGLE);
+    c.nDoubles = Count(EV_DOUBLE);
+    c.nTriples = Count(EV_TRIPLE);
+    return c;
+}
+
 // One season of a batter: nGames games with the event rates given.
 void Write_Batting_Season(const PLAYER_PLAN& plan, int nPeriod, int nGames, const double* r, bool bNoise) {
     double dAppearances = nGames * plan.dPlateAppearancesPerGame * (bNoise ? Draw_Factor(0.94, 1.04) : 1.0);
     auto Count = [&](int e) { return bNoise ? Noisy_Count(dAppearances, r[e]) : Round(dAppearances * r[e]); };
     int nPlate = Round(dAppearances);
-    int nWalks = Count(EV_WALK);
-    int nHitByPitch = Count(EV_HIT_BY_PITCH);
-    int nStrikeouts = Count(EV_STRIKEOUT);
-    int nHomeRuns = Count(EV_HOME_RUN);
-    int nSingles = Count(EV_SINGLE);
-    int nDoubles = Count(EV_DOUBLE);
-    int nTriples = Count(EV_TRIPLE);
+    const EVENT_COUNTS events = Count_Events(Count);
+    const int nWalks = events.nWalks, nHitByPitch = events.nHitByPitch, nStrikeouts = events.nStrikeouts;
+    const int nHomeRuns = events.nHomeRuns, nSingles = events.nSingles, nDoubles = events.nDoubles;
+    const int nTriples = events.nTriples;
     int nAtBats = std::max(0, nPlate - nWalks - nHitByPitch);
     int nHits = nSingles + nDoubles + nTriples + nHomeRuns;
     if (nHits + nStrikeouts > nAtBats) nAtBats = nHits + nStrikeouts;
@@ -447,13 +462,10 @@ void Write_Pitching_Season(const PLAYER_PLAN& plan, int nPeriod, const PITCHING_
     if (bNoise) dBatters *= Draw_Factor(0.93, 1.05);
     auto Count = [&](int e) { return bNoise ? Noisy_Count(dBatters, r[e]) : Round(dBatters * r[e]); };
     int nFaced = Round(dBatters);
-    int nWalks = Count(EV_WALK);
-    int nHitByPitch = Count(EV_HIT_BY_PITCH);
-    int nStrikeouts = Count(EV_STRIKEOUT);
-    int nHomeRuns = Count(EV_HOME_RUN);
-    int nSingles = Count(EV_SINGLE);
-    int nDoubles = Count(EV_DOUBLE);
-    int nTriples = Count(EV_TRIPLE);
+    const EVENT_COUNTS events = Count_Events(Count);
+    const int nWalks = events.nWalks, nHitByPitch = events.nHitByPitch, nStrikeouts = events.nStrikeouts;
+    const int nHomeRuns = events.nHomeRuns, nSingles = events.nSingles, nDoubles = events.nDoubles;
+    const int nTriples = events.nTriples;
     int nHits = nSingles + nDoubles + nTriples + nHomeRuns;
     int nOuts = std::max(0, nFaced - nHits - nWalks - nHitByPitch);
     double z = plan.zTalent;
