@@ -40,6 +40,12 @@ int Random_Int(int n) {
     return (r1 * 32767 + r2) % n;
 }
 
+int Random_Spread(int n) {
+    int nUp = Random_Int(n);
+    int nDown = Random_Int(n);
+    return nUp - nDown;
+}
+
 // ---------------------------------------------------------------------------
 // Small integer helpers
 // ---------------------------------------------------------------------------

@@ -11,6 +11,8 @@ uint32_t Get_Random_State();
 void Set_Random_State(uint32_t nState);
 int Draw_Random15();  // one raw draw, 0-32767
 int Random_Int(int n);
+// Random_Int(n) - Random_Int(n), the plus draw first: a spread around 0.
+int Random_Spread(int n);
 
 int Max_Int(int a, int b);
 int Min_Int(int a, int b);

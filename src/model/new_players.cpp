@@ -287,40 +287,32 @@ void Make_Player_Bio(int nTeam, int nSlot) {
     Set_Attribute(nTeam, nSlot, PA_BATS_BIAS, nBias);
 
     int nHeight = HEIGHT_BASE[Clamp_Int(0, nPosition, DESIGNATED_HITTER)];
-    nHeight += Random_Int(6);
-    nHeight -= Random_Int(6);
-    nHeight += Random_Int(6);
-    nHeight -= Random_Int(6);
+    nHeight += Random_Spread(6);
+    nHeight += Random_Spread(6);
     if (bWoman) nHeight -= 5;
     Set_Attribute(nTeam, nSlot, PA_HEIGHT, nHeight);
 
     int nWeight = Mul_Div(nHeight * nHeight, 35, 1000);
-    nWeight += Random_Int(25);
-    nWeight -= Random_Int(25);
+    nWeight += Random_Spread(25);
     nWeight += hr - s / 2;
     if (bWoman) nWeight -= 15;
     Set_Attribute(nTeam, nSlot, PA_WEIGHT, nWeight);
 
     int nAge = 22;
-    nAge += Random_Int(5);
-    nAge -= Random_Int(5);
+    nAge += Random_Spread(5);
     Set_Attribute(nTeam, nSlot, PA_AGE, nAge);
     int nPeakStart = 27;
-    nPeakStart += Random_Int(5);
-    nPeakStart -= Random_Int(5);
+    nPeakStart += Random_Spread(5);
     Set_Attribute(nTeam, nSlot, PA_PEAK_START, nPeakStart);
     int nPeakEnd = 35;
-    nPeakEnd += Random_Int(5);
-    nPeakEnd -= Random_Int(5);
+    nPeakEnd += Random_Spread(5);
     Set_Attribute(nTeam, nSlot, PA_PEAK_END, nPeakEnd);
 
     int nDivisor = 10;
-    nDivisor += Random_Int(7);
-    nDivisor -= Random_Int(7);
+    nDivisor += Random_Spread(7);
     Set_Attribute(nTeam, nSlot, PA_GROWTH_RATE, 1000 / nDivisor);
     nDivisor = 10;
-    nDivisor += Random_Int(7);
-    nDivisor -= Random_Int(7);
+    nDivisor += Random_Spread(7);
     Set_Attribute(nTeam, nSlot, PA_DECLINE_RATE, 1000 / nDivisor);
 }
 

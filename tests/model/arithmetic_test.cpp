@@ -61,6 +61,14 @@ TEST(Arithmetic, RandomIntCombinesTwoDrawsInOrder) {
     EXPECT_EQ(Get_Random_State(), nAfter);
 }
 
+TEST(Arithmetic, SpreadTakesThePlusDrawFirst) {
+    Seed_Random(99);
+    int nUp = Random_Int(40);
+    int nDown = Random_Int(40);
+    Seed_Random(99);
+    EXPECT_EQ(Random_Spread(40), nUp - nDown);
+}
+
 TEST(Arithmetic, RandomIntStaysInRange) {
     Seed_Random(99);
     for (int i = 0; i < 2000; i++) {
