@@ -21,6 +21,7 @@
 #include "model/universe.h"
 #include "player_lines.h"
 #include "season/contracts.h"
+#include "ui/park_factors.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ void Set_Stadium(int nTeam, const CLUB_ROW& club) {
     Set_Team_Stadium_Stat(nTeam, SA_CONVENIENCE, club.nConvenience);
     Set_Team_Stadium_Stat(nTeam, SA_COMFORT, club.nComfort);
     Set_Team_Stadium_Stat(nTeam, SA_SIGHT_LINES, club.nSightLines);
-    Compute_Stadium_Park_Factors(nTeam);
+    Compute_Park_Factors(nTeam);
 }
 
 bool Check_Club(const CLUB_ROW& club, std::string& sError) {

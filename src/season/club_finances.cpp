@@ -1,0 +1,107 @@
+#include "season/club_finances.h"
+
+#include <cstdint>
+
+#include "model/arithmetic.h"
+#include "model/bounds.h"
+#include "model/finances.h"
+#include "model/game_state.h"
+#include "model/standings.h"
+#include "model/team.h"
+#include "model/universe.h"
+#include "season/franchise_value.h"
+
+namespace {
+
+constexpr int REFERENCE_CASH = 15000000;
+constexpr int RICH_CASH = 100000000;
+constexpr int DEEP_DEBT = -15000000;
+constexpr int LOW_PAYROLL = 20000;  // thousands of dollars
+
+bool Club_Ok(int nTeam, const char* pszFunction) {
+    return Check_Bounds(nTeam, 0, MAX_LEAGUE_TEAMS - 1, "nTeam", pszFunction);
+}
+
+int Stat(int nTeam, int n) { return Get_Team_Financial_Stat(nTeam, n); }
+void Set(int nTeam, int n, int nValue) { Set_Team_Financial_Stat(nTeam, n, nValue); }
+int Round_Down(int nValue, int nStep) { return nValue / nStep * nStep; }
+
+// The truncated average of one stored statistic over the league clubs.
+int League_Average(int n) {
+    int nTeams = Count_Teams();
+    if (nTeams <= 0) return 0;
+    int64_t nSum = 0;
+    for (int t = 0; t < nTeams; ++t) nSum += Stat(t, n);
+    return static_cast<int>(nSum / nTeams);
+}
+
+}  // namespace
+
+int Get_League_Cash_Factor() { return Max_Int(Mul_Div(1000, League_Average(FS_CASH), REFERENCE_CASH), 500); }
+
+int Damp_Revenue_By_Cash(int nValue, int nTeam) {
+    if (!Club_Ok(nTeam, "Damp_Revenue_By_Cash")) return 0;
+    int nCash = Stat(nTeam, FS_CASH);
+    if (nCash > RICH_CASH) return Mul_Div(nValue, Mul_Div(1000, RICH_CASH, nCash), 1000);
+    if (nCash < DEEP_DEBT) return Mul_Div(nValue, Mul_Div(1000, nCash, DEEP_DEBT), 1000);
+    return nValue;
+}
+
+int Adjust_Demand_For_Payroll(int nValue, int nTeam) {
+    if (!Club_Ok(nTeam, "Adjust_Demand_For_Payroll")) return 0;
+    int nPayroll = Stat(nTeam, FS_PAYROLL_TOTAL);
+    if (Is_Human_Team(nTeam) || nPayroll >= LOW_PAYROLL) return nValue;
+    return Mul_Div(nValue, Mul_Div(1000, 40000, nPayroll + LOW_PAYROLL), 1000);
+}
+
+int Get_Market_Demand(int nTeam) {
+    if (!Club_Ok(nTeam, "Get_Market_Demand")) return 0;
+    int nDemand = Mul_Div(Get_Team_City_Stat(nTeam, CS_INCOME) / 10, Stat(nTeam, FS_FAN_LOYALTY) + 1000, 2000);
+    if (Is_Human_Team(nTeam)) nDemand = Mul_Div(nDemand, 1050 - 50 * Get_Universe_Value(UV_DIFFICULTY), 1000);
+    nDemand = Damp_Revenue_By_Cash(nDemand, nTeam);
+    nDemand = Adjust_Demand_For_Payroll(nDemand, nTeam);
+    return Max_Int(1, Mul_Div(nDemand, 1000, Get_League_Cash_Factor()));
+}
+
+int Get_Owner_Dividends_Per_Game(int nTeam) {
+    if (!Club_Ok(nTeam, "Get_Owner_Dividends_Per_Game")) return 0;
+    int nGames = Get_League_Setting(LS_GAMES_PER_SEASON);
+    if (nGames <= 0) return 0;  // no season to spread the dividends over
+    return Mul_Div(Get_Franchise_Value(nTeam), 100, 1000) / nGames;
+}
+
+int Get_National_Broadcast_Revenue() {
+    return Mul_Div(Mul_Div(200000, League_Average(FS_FAN_LOYALTY), 1000), 1000, Get_League_Cash_Factor());
+}
+
+void Init_Team_Budgets(int nTeam) {
+    if (!Club_Ok(nTeam, "Init_Team_Budgets")) return;
+    int nSalary = Mul_Div(1000, Stat(nTeam, FS_SALARY_AVERAGE), 1500);
+    int nFarm = Stat(nTeam, FS_FARM_QUALITY);
+    int nScouting = Mul_Div(1000, nFarm + 1000, nSalary + 1000);
+    int nMedical = Mul_Div(1000, 3000, nSalary + 2000);
+    Set(nTeam, FS_CASH, 3000000 + Get_Franchise_Value(nTeam) / 20);
+    Set(nTeam, FS_FARM_BUDGET, Round_Down(Mul_Div(25000, nFarm, 1000), 500));
+    Set(nTeam, FS_MEDICAL_QUALITY, nMedical);
+    Set(nTeam, FS_MEDICAL_BUDGET, Round_Down(Mul_Div(16000, nMedical, 1000), 500));
+    Set(nTeam, FS_SCOUTING_QUALITY, nScouting);
+    Set(nTeam, FS_SCOUTING_BUDGET, Round_Down(Mul_Div(19000, nScouting, 1000), 500));
+    Set(nTeam, FS_DIVIDENDS_GAME, Get_Owner_Dividends_Per_Game(nTeam));
+}
+
+// The ranks spread the square roots of the values evenly between the
+// smallest and the largest.
+void Rank_Franchise_Values() {
+    int nTeams = Count_Teams();
+    int nLow = 0;
+    int nHigh = 0;
+    for (int t = 0; t < nTeams; ++t) {
+        int v = Round_Sqrt(Get_Franchise_Value(t));
+        if (t == 0 || v < nLow) nLow = v;
+        if (t == 0 || v > nHigh) nHigh = v;
+    }
+    for (int t = 0; t < nTeams; ++t) {
+        int v = Round_Sqrt(Get_Franchise_Value(t));
+        Set(t, FS_FRANCHISE_RANK, nHigh == nLow ? 100 : 100 - Mul_Div(200, v - nLow, nHigh - nLow));
+    }
+}

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "model/league_fixture.h"
+#include "test_support.h"
+#include "ui/park_factors.h"
+
+namespace {
+
+using ParkFactorsTest = GameTest;
+
+struct STADIUM_CASE {
+    const char* pszName;
+    std::array<int, 5> anFences;  // left, left center, center, right center, right
+    int nStructure, nSurface, nInfieldQuality, nInfieldGrass, nVisibility, nFoulGround, nAltitude;
+    // singles, doubles, triples, home runs, strikeouts, ground balls, infield, HR side
+    std::array<int, 8> anExpected;
+};
+
+void Set_Stadium(int nTeam, const STADIUM_CASE& c) {
+    TEAM& team = gU.aTeams[nTeam];
+    for (int i = 0; i < 5; ++i) team.anStadiumStats[SA_LEFT_FIELD + i] = c.anFences[i];
+    team.anStadiumStats[SA_STRUCTURE] = c.nStructure;
+    team.anStadiumStats[SA_SURFACE] = c.nSurface;
+    team.anStadiumStats[SA_INFIELD_QUALITY] = c.nInfieldQuality;
+    team.anStadiumStats[SA_INFIELD_GRASS] = c.nInfieldGrass;
+    team.anStadiumStats[SA_VISIBILITY] = c.nVisibility;
+    team.anStadiumStats[SA_FOUL_GROUND] = c.nFoulGround;
+    gU.aCities[team.anTeamStats[TS_CITY]].anCityStats[CS_ALTITUDE] = c.nAltitude;
+}
+
+TEST_F(ParkFactorsTest, FactorsFollowFencesSurfaceRatingsAndAltitude) {
+    const std::array<int, 5> standard = {330, 370, 400, 370, 330};
+    const STADIUM_CASE cases[] = {
+        // W = 3280: home runs 400 - 297; the corner halves of -5 truncate to -2 each.
+        {"standard", standard, 0, 0, 2, 2, 2, 2, 0, {100, 91, 96, 103, 100, 95, 100, 0}},
+        {"domed", standard, 1, 0, 2, 2, 2, 2, 0, {100, 91, 96, 93, 100, 95, 100, 0}},
+        {"convertible roof is not domed", standard, 2, 0, 2, 2, 2, 2, 0, {100, 91, 96, 103, 100, 95, 100, 0}},
+        {"mile high", standard, 0, 0, 2, 2, 2, 2, 5280, {115, 91, 96, 212, 100, 95, 100, 0}},
+        // W = 3260: home runs 400 - 295 = 105, domed 94.5 rounds to 95; corners 7 + 2.
+        {"short turf bandbox", {310, 360, 410, 380, 320}, 1, 1, 4, 0, 4, 0, 0, {112, 114, 119, 95, 86, 115, 80, 20}},
+        {"poor infield, huge foul ground", standard, 0, 0, 0, 4, 0, 4, 0, {88, 91, 96, 103, 114, 85, 120, 0}},
+    };
+    for (const STADIUM_CASE& c : cases) {
+        std::memset(&gU, 0, sizeof gU);
+        Make_Test_League(2, 1);
+        Set_Stadium(1, c);
+        gU.aTeams[1].anParkFactors[PF_SINGLES_SIDE] = 7;
+        Compute_Park_Factors(1);
+        const int anFactors[8] = {PF_SINGLES,    PF_DOUBLES,      PF_TRIPLES, PF_HOME_RUNS,
+                                  PF_STRIKEOUTS, PF_GROUND_BALLS, PF_INFIELD, PF_HR_SIDE};
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_EQ(gU.aTeams[1].anParkFactors[anFactors[i]], c.anExpected[i])
+                << c.pszName << " factor " << anFactors[i];
+        }
+        EXPECT_EQ(gU.aTeams[1].anParkFactors[PF_SINGLES_SIDE], 0) << c.pszName;
+        EXPECT_EQ(gU.aTeams[0].anParkFactors[PF_HOME_RUNS], 0) << c.pszName;  // only the club asked for
+    }
+}
+
+TEST_F(ParkFactorsTest, ClubOutsideTheLeagueIsRefused) {
+    bExpectErrors = true;
+    Make_Test_League(2, 1);
+    Compute_Park_Factors(MAX_LEAGUE_TEAMS);
+    ASSERT_EQ(Get_Reported_Errors().size(), 1u);
+    EXPECT_EQ(Get_Reported_Errors()[0], "nTeam out of bounds in Compute_Park_Factors()");
+    EXPECT_EQ(gU.aTeams[MAX_LEAGUE_TEAMS].anParkFactors[PF_STRIKEOUTS], 0);
+}
+
+}  // namespace
