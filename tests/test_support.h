@@ -11,14 +11,20 @@
 
 #include "model/arithmetic.h"
 #include "model/game_state.h"
+#include "platform/error_log.h"
 #include "platform/headless.h"
-#include "ui/ui_services.h"
+#include "platform/main_window.h"
+#include "platform/message_box.h"
+#include "platform/modal_dialog.h"
+#include "platform/progress_window.h"
+#include "ui/game_services.h"
 
 class GameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::memset(&gU, 0, sizeof gU);
         Seed_Random(12345);
+        Install_Game_Services();
         Clear_Reported_Errors();
         Headless_Clear_Calls();
         Headless_Set_Responder(nullptr);

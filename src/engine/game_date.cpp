@@ -1,7 +1,7 @@
 #include "engine/game_date.h"
 
 #include "model/universe.h"
-#include "ui/ui_services.h"
+#include "platform/error_log.h"
 
 void Set_Game_Date(GAME* pGame) {
     if (pGame == nullptr) {

@@ -3,7 +3,7 @@
 #include "model/arithmetic.h"
 #include "model/game_state.h"
 #include "model/player_stats.h"
-#include "ui/ui_services.h"
+#include "platform/error_log.h"
 
 // Per mille of a player's ability carried from a position he plays (rows
 // P..RF, then DH for games not in the field) to a target position (P..RF).

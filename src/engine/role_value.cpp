@@ -8,7 +8,7 @@
 #include "model/game_state.h"
 #include "model/player.h"
 #include "model/player_stats.h"
-#include "model/player_value.h"
+#include "players/player_value.h"
 
 static constexpr int EMPTY_SLOT_VALUE = -2147483647;
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "model/game_state.h"
-#include "ui/ui_services.h"
+#include "platform/error_log.h"
 
 bool Check_Bounds(int nValue, int nLo, int nHi, const char* pszName, const char* pszFunction) {
     if (nValue >= nLo && nValue <= nHi) return true;

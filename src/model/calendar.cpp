@@ -6,7 +6,7 @@
 #include "model/game_state.h"
 #include "model/standings.h"
 #include "model/universe.h"
-#include "ui/ui_services.h"
+#include "platform/error_log.h"
 
 static const int kanMonthLengths[NUM_MONTHS] = {30, 31, 30, 31, 31, 30, 31, 30};
 

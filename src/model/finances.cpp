@@ -8,8 +8,8 @@
 #include "model/player.h"
 #include "model/player_stats.h"
 #include "model/standings.h"
+#include "platform/error_log.h"
 #include "season/franchise_value.h"
-#include "ui/ui_services.h"
 
 namespace {
 

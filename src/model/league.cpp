@@ -1,5 +1,5 @@
-#include "model/league.h"
 #include "model/bounds.h"
+#include "model/league.h"
 
 #include <cstring>
 
@@ -8,7 +8,6 @@
 #include "model/standings.h"
 #include "model/team.h"
 #include "model/universe.h"
-#include "ui/ui_services.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Player identity, whole records, statistics periods and roster compaction.
-#include "model/player.h"
 #include "model/bounds.h"
+#include "model/player.h"
 
 #include <cstring>
 #include <string>
@@ -11,7 +11,7 @@
 #include "model/roster.h"
 #include "model/standings.h"
 #include "model/universe.h"
-#include "ui/ui_services.h"
+#include "platform/error_log.h"
 
 static bool Check_Slot(int nTeam, int nSlot, const char* pszFunction) {
     return Check_Player_Slot(nTeam, nSlot, pszFunction);

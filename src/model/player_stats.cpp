@@ -7,16 +7,16 @@
 
 #include "model/arithmetic.h"
 #include "model/calendar.h"
-#include "model/development.h"
 #include "model/game_state.h"
-#include "model/grades.h"
 #include "model/player.h"
-#include "model/ratings.h"
 #include "model/standings.h"
 #include "model/team.h"
 #include "model/text.h"
+#include "platform/error_log.h"
+#include "players/development.h"
+#include "players/grades.h"
+#include "players/ratings.h"
 #include "season/contracts.h"
-#include "ui/ui_services.h"
 
 // ---------------------------------------------------------------------------
 // Range checks: a bad number is reported and the access refused.

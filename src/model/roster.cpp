@@ -1,7 +1,7 @@
 // Batting order, fielders and rotation, roster counts, releasing players, and
 // the maintenance of whole team slots.
-#include "model/roster.h"
 #include "model/bounds.h"
+#include "model/roster.h"
 
 #include <array>
 #include <cstdlib>
@@ -12,16 +12,17 @@
 #include "model/game_state.h"
 #include "model/player.h"
 #include "model/player_stats.h"
-#include "model/retirement.h"
 #include "model/standings.h"
 #include "model/team.h"
 #include "model/text.h"
 #include "model/universe.h"
+#include "platform/error_log.h"
 #include "platform/files.h"
+#include "platform/message_box.h"
+#include "players/retirement.h"
 #include "season/contracts.h"
 #include "season/hall_of_fame_file.h"
 #include "season/remaining_contract_money.h"
-#include "ui/ui_services.h"
 
 static bool Check_Team(int nTeam, int nLast, const char* pszFunction) {
     return Check_Bounds(nTeam, 0, nLast, "nTeam", pszFunction);

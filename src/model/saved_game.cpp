@@ -10,7 +10,8 @@
 #include "platform/crc32.h"
 #include "platform/files.h"
 #include "platform/implode.h"
-#include "ui/ui_services.h"
+#include "platform/message_box.h"
+#include "platform/progress_window.h"
 
 namespace {
 

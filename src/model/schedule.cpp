@@ -1,10 +1,10 @@
-#include "model/schedule.h"
 #include "model/bounds.h"
+#include "model/schedule.h"
 
 #include <cstring>
 
 #include "model/universe.h"
-#include "ui/ui_services.h"
+#include "platform/error_log.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "model/standings.h"
 #include "model/bounds.h"
+#include "model/standings.h"
 
 #include <climits>
 
@@ -10,7 +10,6 @@
 #include "model/team_totals.h"
 #include "model/universe.h"
 #include "season/playoff_bracket.h"
-#include "ui/ui_services.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "model/text.h"
-#include "ui/ui_services.h"
+#include "platform/error_log.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "model/league.h"
 #include "model/standings.h"
 #include "model/universe.h"
+#include "platform/error_log.h"
 #include "season/playoff_bracket.h"
-#include "ui/ui_services.h"
 
 namespace {
 

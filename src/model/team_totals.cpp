@@ -1,5 +1,5 @@
-#include "model/team_totals.h"
 #include "model/bounds.h"
+#include "model/team_totals.h"
 
 #include <cstring>
 
@@ -8,7 +8,7 @@
 #include "model/player.h"
 #include "model/player_stats.h"
 #include "model/standings.h"
-#include "ui/ui_services.h"
+#include "platform/error_log.h"
 
 namespace {
 

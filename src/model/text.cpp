@@ -9,7 +9,7 @@
 #include "model/standings.h"
 #include "model/team.h"
 #include "model/universe.h"
-#include "ui/ui_services.h"
+#include "platform/error_log.h"
 
 __attribute__((format(printf, 1, 2))) static std::string Format(const char* szFormat, ...) {
     char szBuffer[256];

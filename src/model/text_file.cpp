@@ -7,7 +7,8 @@
 #include "model/arithmetic.h"
 #include "model/text.h"
 #include "platform/files.h"
-#include "ui/ui_services.h"
+#include "platform/message_box.h"
+#include "platform/progress_window.h"
 
 static void Show_Open_Error(std::string_view path) {
     Show_Message("ERROR", "Couldn't open file: " + std::string(path));

@@ -1,5 +1,5 @@
-#include "model/universe.h"
 #include "model/bounds.h"
+#include "model/universe.h"
 
 #include <cstring>
 
@@ -8,8 +8,12 @@
 #include "model/league.h"
 #include "model/standings.h"
 #include "model/team.h"
+#include "model/text.h"
 #include "news/story_filing.h"
-#include "ui/ui_services.h"
+#include "platform/error_log.h"
+#include "platform/main_window.h"
+#include "platform/message_box.h"
+#include "platform/modal_dialog.h"
 
 namespace {
 
@@ -190,6 +194,13 @@ int Get_Human_Team() { return gU.anUniverseValues[UV_HUMAN_TEAM]; }
 void Set_Human_Team(int nTeam) { gU.anUniverseValues[UV_HUMAN_TEAM] = nTeam; }
 
 bool Is_Human_Team(int nTeam) { return Get_Team_Stat(nTeam, TS_CONTROL) == CONTROL_HUMAN; }
+
+void Set_Current_Team(int nTeam) {
+    Set_Universe_Value(UV_CURRENT_TEAM, nTeam);
+    if (Is_Human_Team(nTeam)) Set_Human_Team(nTeam);
+}
+
+void Set_Main_Window_Title() { Set_Main_Window_Text("Baseball Zurbo - " + Format_Current_Date()); }
 
 int Get_News_Page() { return gU.anUniverseValues[UV_NEWS_PAGE]; }
 

@@ -44,6 +44,12 @@ int Get_Current_Day_Of_Month();
 int Get_Human_Team();
 void Set_Human_Team(int nTeam);
 bool Is_Human_Team(int nTeam);
+// The club shown in dialogs and pages; a human-run club also becomes the
+// human club in focus.
+void Set_Current_Team(int nTeam);
+// "Baseball Zurbo - " and today's date on the main window; called whenever
+// today changes and after a game is loaded.
+void Set_Main_Window_Title();
 int Get_News_Page();
 void Store_News_Page(int nPage);
 int Get_Weekday_Fixed(int nDay);

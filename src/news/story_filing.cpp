@@ -3,7 +3,7 @@
 #include "model/league.h"
 #include "model/team.h"
 #include "model/text.h"
-#include "ui/ui_services.h"
+#include "platform/error_log.h"
 
 namespace {
 

@@ -2,10 +2,11 @@
 
 #include "model/game_state.h"
 #include "model/player_stats.h"
-#include "model/player_value.h"
-#include "model/retirement.h"
 #include "model/universe.h"
-#include "ui/ui_services.h"
+#include "platform/message_box.h"
+#include "platform/modal_dialog.h"
+#include "players/player_value.h"
+#include "players/retirement.h"
 
 namespace {
 constexpr int IDD_CONTRACT_OFFER = 132;

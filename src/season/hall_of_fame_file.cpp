@@ -2,8 +2,9 @@
 
 #include <cstdio>
 
+#include "platform/error_log.h"
 #include "platform/files.h"
-#include "ui/ui_services.h"
+#include "platform/message_box.h"
 
 static constexpr const char* HALL_OF_FAME_FILE = "ZrbFame.dat";
 

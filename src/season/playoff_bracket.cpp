@@ -5,7 +5,6 @@
 #include "model/schedule.h"
 #include "model/standings.h"
 #include "model/universe.h"
-#include "ui/ui_services.h"
 
 namespace {
 

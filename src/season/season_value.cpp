@@ -3,7 +3,7 @@
 #include "model/arithmetic.h"
 #include "model/game_state.h"
 #include "model/player_stats.h"
-#include "model/player_value.h"
+#include "players/player_value.h"
 
 int Evaluate_Season_Value(int nTeam, int nSlot, int nPeriod) {
     int nValue;

@@ -4,7 +4,7 @@
 #include "engine/role_value.h"
 #include "model/arithmetic.h"
 #include "model/league_fixture.h"
-#include "model/player_value.h"
+#include "players/player_value.h"
 #include "test_support.h"
 
 namespace {

@@ -12,7 +12,7 @@
 
 #include "model/saved_game.h"
 #include "platform/headless.h"
-#include "ui/ui_services.h"
+#include "platform/message_box.h"
 
 static std::string s_Path;
 

@@ -8,7 +8,6 @@
 
 #include "model/finances.h"
 #include "model/league.h"
-#include "model/new_players.h"
 #include "model/player.h"
 #include "model/player_stats.h"
 #include "model/roster.h"
@@ -18,6 +17,7 @@
 #include "model/text_file.h"
 #include "model/universe.h"
 #include "platform/files.h"
+#include "players/new_players.h"
 #include "test_support.h"
 
 namespace {

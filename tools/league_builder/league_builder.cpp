@@ -10,18 +10,18 @@
 #include "model/calendar.h"
 #include "model/game_state.h"
 #include "model/league.h"
-#include "model/new_players.h"
+#include "model/park_factors.h"
 #include "model/player.h"
 #include "model/player_stats.h"
-#include "model/ratings.h"
 #include "model/roster.h"
 #include "model/standings.h"
 #include "model/team.h"
 #include "model/text_file.h"
 #include "model/universe.h"
 #include "player_lines.h"
+#include "players/new_players.h"
+#include "players/ratings.h"
 #include "season/contracts.h"
-#include "ui/park_factors.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include "model/finances.h"
 #include "model/game_state.h"
 #include "model/league.h"
-#include "model/new_players.h"
 #include "model/player.h"
 #include "model/player_stats.h"
-#include "model/player_value.h"
 #include "model/standings.h"
 #include "model/team.h"
 #include "model/universe.h"
+#include "players/new_players.h"
+#include "players/player_value.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "model/game_state.h"
 #include "model/saved_game.h"
 #include "model/universe.h"
+#include "platform/error_log.h"
 #include "platform/headless.h"
-#include "ui/ui_services.h"
 
 int main(int argc, char** argv) {
     if (argc < 3) {

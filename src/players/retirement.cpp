@@ -1,5 +1,5 @@
-#include "model/retirement.h"
 #include "model/bounds.h"
+#include "players/retirement.h"
 
 #include <cstdio>
 #include <string>
@@ -9,14 +9,14 @@
 #include "model/game_state.h"
 #include "model/player.h"
 #include "model/player_stats.h"
-#include "model/player_value.h"
 #include "model/roster.h"
 #include "model/text.h"
 #include "model/text_file.h"
 #include "model/universe.h"
+#include "platform/message_box.h"
+#include "players/hall_of_fame.h"
+#include "players/player_value.h"
 #include "season/contracts.h"
-#include "ui/hall_of_fame.h"
-#include "ui/ui_services.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "model/injuries.h"
+#include "players/injuries.h"
 
 #include <set>
 #include <string>

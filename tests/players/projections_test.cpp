@@ -1,4 +1,4 @@
-#include "model/projections.h"
+#include "players/projections.h"
 
 #include <filesystem>
 

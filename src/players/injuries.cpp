@@ -1,12 +1,11 @@
 // Injuries: the daily checks before the games, the injury kinds and their
 // table, the message to the user, and each day's rest and healing.
-#include "model/injuries.h"
+#include "players/injuries.h"
 
 #include <cstdint>
 #include <string>
 
 #include "model/arithmetic.h"
-#include "model/development.h"
 #include "model/finances.h"
 #include "model/game_state.h"
 #include "model/player.h"
@@ -16,8 +15,10 @@
 #include "model/team.h"
 #include "model/text.h"
 #include "model/universe.h"
+#include "platform/error_log.h"
+#include "platform/message_box.h"
+#include "players/development.h"
 #include "season/simulation_stop.h"
-#include "ui/ui_services.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/rate_factors.h"
-#include "model/rating_players.h"
+#include "players/rate_factors.h"
+#include "players/rating_players.h"
 #include "test_support.h"
 
 class RateFactorsTest : public GameTest {

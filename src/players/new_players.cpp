@@ -1,5 +1,5 @@
-#include "model/new_players.h"
 #include "model/bounds.h"
+#include "players/new_players.h"
 
 #include <cctype>
 #include <cstdio>
@@ -7,18 +7,17 @@
 #include <string>
 
 #include "model/arithmetic.h"
-#include "model/development.h"
 #include "model/finances.h"
 #include "model/player.h"
 #include "model/player_stats.h"
-#include "model/player_value.h"
-#include "model/ratings.h"
 #include "model/roster.h"
 #include "model/standings.h"
 #include "model/team.h"
 #include "model/text_file.h"
 #include "model/universe.h"
-#include "ui/ui_services.h"
+#include "players/development.h"
+#include "players/player_value.h"
+#include "players/ratings.h"
 
 PLAYER_TEMPLATE aPlayerTemplates[MAX_PLAYER_TEMPLATES];
 

@@ -1,6 +1,6 @@
 // Making predicted lines: a projection from a player's career, the counts a
 // projection source leaves out, and the import of projection files.
-#include "model/projections.h"
+#include "players/projections.h"
 
 #include <cmath>
 #include <cstdio>
@@ -8,14 +8,14 @@
 #include <string>
 
 #include "model/arithmetic.h"
-#include "model/development.h"
 #include "model/game_state.h"
 #include "model/player.h"
 #include "model/player_stats.h"
 #include "model/text.h"
 #include "model/text_file.h"
+#include "platform/error_log.h"
 #include "platform/files.h"
-#include "ui/ui_services.h"
+#include "players/development.h"
 
 static bool Valid_Slot(int nTeam, int nSlot) {
     return nTeam >= 0 && nTeam < NUM_TEAM_SLOTS && nSlot >= 0 && nSlot < ROSTER_SLOTS;

@@ -1,4 +1,4 @@
-#include "model/new_players.h"
+#include "players/new_players.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

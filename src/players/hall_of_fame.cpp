@@ -1,10 +1,10 @@
-#include "ui/hall_of_fame.h"
+#include "players/hall_of_fame.h"
 
 #include "model/game_state.h"
 #include "model/player.h"
 #include "model/player_stats.h"
 #include "model/universe.h"
-#include "ui/ui_services.h"
+#include "platform/error_log.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // Fielding, walk and strikeout factors: the player's predicted rates in per
 // mille of built-in league norms.
 
-#include "model/rate_factors.h"
+#include "players/rate_factors.h"
 
 #include "engine/position_ability.h"
 #include "model/arithmetic.h"
 #include "model/game_state.h"
 #include "model/player_stats.h"
-#include "model/ratings.h"
-#include "ui/ui_services.h"
+#include "platform/error_log.h"
+#include "players/ratings.h"
 
 // League norms by position P..RF, in thousandths per game.
 static const int anArmNorm[9] = {1161, 488, 1402, 2260, 1898, 3235, 67, 55, 71};

@@ -2,7 +2,7 @@
 // only on the rating, the season and the month, so a report holds still
 // within a month and two players with one rating look alike.
 
-#include "model/grades.h"
+#include "players/grades.h"
 
 #include <cstdint>
 
@@ -11,7 +11,7 @@
 #include "model/game_state.h"
 #include "model/standings.h"
 #include "model/universe.h"
-#include "ui/ui_services.h"
+#include "platform/error_log.h"
 
 static const char* const aszGrade[13] = {"F", "D-", "D", "D+", "C-", "C", "C+", "B-", "B", "B+", "A-", "A", "A+"};
 

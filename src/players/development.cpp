@@ -1,6 +1,6 @@
 // Development and aging of players: the yearly rollover, the in-season
 // development step, and the weighted changes of a predicted line.
-#include "model/development.h"
+#include "players/development.h"
 
 #include <cstdlib>
 #include <string>
@@ -8,13 +8,13 @@
 #include "model/arithmetic.h"
 #include "model/calendar.h"
 #include "model/game_state.h"
-#include "model/injuries.h"
 #include "model/player.h"
 #include "model/player_stats.h"
-#include "model/player_value.h"
-#include "model/retirement.h"
 #include "model/universe.h"
-#include "ui/ui_services.h"
+#include "platform/error_log.h"
+#include "players/injuries.h"
+#include "players/player_value.h"
+#include "players/retirement.h"
 
 // ---------------------------------------------------------------------------
 // Change weights in per cent of the modifier, by statistic and change type

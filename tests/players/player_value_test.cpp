@@ -2,12 +2,12 @@
 
 #include <cstring>
 
-#include "model/development.h"
 #include "model/player_stats.h"
-#include "model/player_value.h"
-#include "model/rating_players.h"
 #include "model/team.h"
 #include "model/universe.h"
+#include "players/development.h"
+#include "players/player_value.h"
+#include "players/rating_players.h"
 #include "test_support.h"
 
 class PlayerValueTest : public GameTest {

@@ -1,4 +1,4 @@
-#include "model/retirement.h"
+#include "players/retirement.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,9 +13,9 @@
 #include "model/league_fixture.h"
 #include "model/player.h"
 #include "model/player_stats.h"
-#include "model/player_value.h"
+#include "players/hall_of_fame.h"
+#include "players/player_value.h"
 #include "test_support.h"
-#include "ui/hall_of_fame.h"
 
 namespace {
 

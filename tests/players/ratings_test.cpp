@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/ratings.h"
-#include "model/rating_players.h"
+#include "players/rating_players.h"
+#include "players/ratings.h"
 #include "test_support.h"
 
 class RatingsTest : public GameTest {

@@ -3,8 +3,8 @@
 #include <array>
 
 #include "model/league_fixture.h"
+#include "model/park_factors.h"
 #include "test_support.h"
-#include "ui/park_factors.h"
 
 namespace {
 

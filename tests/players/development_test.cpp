@@ -1,14 +1,14 @@
-#include "model/development.h"
+#include "players/development.h"
 
 #include <algorithm>
 
 #include "model/arithmetic.h"
 #include "model/calendar.h"
 #include "model/game_state.h"
-#include "model/injuries.h"
 #include "model/league_fixture.h"
 #include "model/player.h"
-#include "model/player_value.h"
+#include "players/injuries.h"
+#include "players/player_value.h"
 #include "test_support.h"
 
 namespace {

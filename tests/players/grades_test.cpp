@@ -3,9 +3,9 @@
 #include <climits>
 
 #include "model/calendar.h"
-#include "model/grades.h"
 #include "model/league_fixture.h"
 #include "model/universe.h"
+#include "players/grades.h"
 #include "test_support.h"
 
 TEST(Grades, RatingsToGradesAndTexts) {

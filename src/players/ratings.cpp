@@ -1,16 +1,15 @@
 // Player ratings. Most share one shape, a stretch around the league norm:
 // a rate q in per mille of its norm becomes k * (q - 1000) / 1000 + 75.
 
-#include "model/ratings.h"
 #include "model/bounds.h"
+#include "players/ratings.h"
 
 #include <string>
 
 #include "model/arithmetic.h"
 #include "model/game_state.h"
 #include "model/player_stats.h"
-#include "model/rate_factors.h"
-#include "ui/ui_services.h"
+#include "players/rate_factors.h"
 
 // Rates compared with this per-mille share of their norm or less count as
 // that share before they are inverted, so a pitcher who allowed no walks or

@@ -1,22 +1,22 @@
 // The player rating, the season evaluations it is built from, the future
 // views and the salary demand.
 
-#include "model/player_value.h"
+#include "players/player_value.h"
 
 #include <cstdint>
 #include <cstring>
 
 #include "engine/position_ability.h"
 #include "model/arithmetic.h"
-#include "model/development.h"
 #include "model/game_state.h"
 #include "model/player.h"
 #include "model/player_stats.h"
-#include "model/ratings.h"
 #include "model/team.h"
 #include "model/universe.h"
+#include "platform/error_log.h"
+#include "players/development.h"
+#include "players/ratings.h"
 #include "season/season_value.h"
-#include "ui/ui_services.h"
 
 // One term of a season evaluation: a rate compared with its norm, where the
 // norm gives 1000 and a spread's distance on the bad side gives 0.

@@ -1,4 +1,4 @@
-#include "ui/park_factors.h"
+#include "model/park_factors.h"
 
 #include "model/arithmetic.h"
 #include "model/bounds.h"

@@ -1,0 +1,27 @@
+// Message boxes: one-sentence notices and yes/no questions over the main
+// window.
+#pragma once
+
+#include <string_view>
+
+// Message-box styles and answers.
+constexpr unsigned MB_OK = 0x0000;
+constexpr unsigned MB_OKCANCEL = 0x0001;
+constexpr unsigned MB_YESNO = 0x0004;
+constexpr unsigned MB_ICONINFORMATION = 0x0040;
+constexpr unsigned MB_ICONQUESTION = 0x0020;
+constexpr unsigned MB_ICONEXCLAMATION = 0x0030;
+constexpr unsigned MB_TASKMODAL = 0x2000;
+constexpr int IDOK = 1;
+constexpr int IDCANCEL = 2;
+constexpr int IDYES = 6;
+constexpr int IDNO = 7;
+
+// Called wherever the player must know of a problem: a task-modal OK box
+// with an information icon.
+void Show_Message(std::string_view caption, std::string_view text);
+// Called for short notices: an OK box captioned "Quick Message".
+void Quick_Message(std::string_view text);
+// Any message box; returns IDOK, IDCANCEL, IDYES or IDNO. A box closed
+// without a choice answers with its cancelling button.
+int Message_Box(std::string_view caption, std::string_view text, unsigned nStyle);

@@ -1,0 +1,17 @@
+// Modal dialogs by template id.
+#pragma once
+
+// Called by every part of the game that opens a dialog: runs the modal
+// dialog of the template and returns its end code, or 0 when the game's
+// dispatcher refuses it or the template does not exist.
+int Do_Dialog(int nTemplateId);
+
+// The game's own rules around a dialog (refusals, flags held while one is
+// open) live in its dispatcher, installed once at start-up. Without one,
+// Do_Dialog runs the template as it stands.
+using DIALOG_DISPATCHER = int (*)(int nTemplateId);
+void Set_Dialog_Dispatcher(DIALOG_DISPATCHER pDispatcher);
+
+// Called by the dispatcher: runs the template's modal dialog and returns its
+// end code; an unknown template is reported and gives 0.
+int Run_Dialog_Template(int nTemplateId);
