@@ -23,7 +23,7 @@ constexpr int NUM_DERIVED = DS_CG_PCT - DS_TB + 1;
 const int anErrorWeights[9] = {50, 500, 180, 60, 60, 60, 150, 150, 150};
 
 struct SLOT_CACHE {
-    int nSpeedRating, nArmRating, nStamina, nExperience, nLeadoff, nEye, nInjured;
+    int nSpeedRating, nArmRating, nStamina, nExperience, nLeadoff, nEye, nInjured, nDefensiveValue, nDefenseRating;
     int anRange[10], anArm[9], anAbility[9], anErrorD[9], anErrorE[9];
     int anRole[21];
     int anDerived[NUM_DERIVED];
@@ -37,6 +37,7 @@ void Clear_Cache() {
     for (auto& side : aCache) {
         for (SLOT_CACHE& c : side) {
             c.nSpeedRating = c.nArmRating = c.nStamina = c.nExperience = c.nLeadoff = c.nEye = c.nInjured = UNSET;
+            c.nDefensiveValue = c.nDefenseRating = UNSET;
             for (int& n : c.anRange) n = UNSET;
             for (int& n : c.anArm) n = UNSET;
             for (int& n : c.anAbility) n = UNSET;
@@ -270,4 +271,20 @@ void Engine_Error_Chance(int nTeam, int nSlot, int nPosition, int* pnD, int* pnE
     }
     *pnD = p->anErrorD[nPosition];
     *pnE = p->anErrorE[nPosition];
+}
+
+int Engine_Defensive_Value(int nTeam, int nSlot) {
+    SLOT_CACHE* p = Find_Cache(nTeam, nSlot);
+    return Cached(p ? &p->nDefensiveValue : nullptr, [&] { return Get_Defensive_Value(nTeam, nSlot); });
+}
+
+int Engine_Defense_Rating(int nTeam, int nSlot) {
+    SLOT_CACHE* p = Find_Cache(nTeam, nSlot);
+    return Cached(p ? &p->nDefenseRating : nullptr, [&] { return Get_Defense_Rating(nTeam, nSlot); });
+}
+
+int Engine_Career_ERA(int nTeam, int nSlot) {
+    if (nTeam < 0 || nTeam >= NUM_TEAM_SLOTS || nSlot < 0 || nSlot >= ROSTER_SLOTS) return 0;
+    const int16_t* anCareer = gU.aTeams[nTeam].aRoster[nSlot].anPitching[PERIOD_CAREER];
+    return Mul_Div(100, anCareer[PIT_ER] * 27, anCareer[PIT_OUTS]);
 }

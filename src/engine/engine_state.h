@@ -42,6 +42,10 @@ int Engine_Experience_Factor(int nTeam, int nSlot);
 int Engine_Leadoff_Rating(int nTeam, int nSlot);
 int Engine_Eye_Rating(int nTeam, int nSlot);
 bool Engine_Is_Injured(int nTeam, int nSlot);
+int Engine_Defensive_Value(int nTeam, int nSlot);
+int Engine_Defense_Rating(int nTeam, int nSlot);
+// Career earned run average x 100, read from the live career line.
+int Engine_Career_ERA(int nTeam, int nSlot);
 // The ten outcome-class rates of the batter and of the pitcher.
 const int* Engine_Batter_Rates(int nTeam, int nSlot);
 const int* Engine_Pitcher_Rates(int nTeam, int nSlot);

@@ -1,5 +1,6 @@
 #include "engine/lineup_manager.h"
 
+#include "engine/engine_state.h"
 #include "engine/game_record.h"
 #include "engine/position_ability.h"
 #include "engine/role_value.h"
@@ -190,8 +191,8 @@ int Find_Best_Bench_Player(int nTeam, int nRole, const bool* pbUsed) {
     int nBestValue = WORST_VALUE;
     for (int nSlot = n; nSlot <= LAST_ACTIVE_BATTER_SLOT; ++nSlot) {
         if (pbUsed != nullptr && pbUsed[nSlot - n]) continue;
-        if (!Is_Available(nTeam, nSlot)) continue;
-        int nValue = Get_Player_Role_Value(nTeam, nSlot, nRole);
+        if (!Player_Exists(nTeam, nSlot) || Engine_Is_Injured(nTeam, nSlot)) continue;
+        int nValue = Engine_Role_Value(nTeam, nSlot, nRole);
         if (nBest < 0 || nValue > nBestValue) {
             nBest = nSlot;
             nBestValue = nValue;

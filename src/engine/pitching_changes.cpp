@@ -84,7 +84,7 @@ bool Should_Remove_Pitcher(const GAME* g, int nSide) {
     int P = g->nPitcher[nSide];
     if (P < FIRST_PITCHER_SLOT) return true;  // a position player never stays on the mound
     int st = Engine_Pitcher_Stamina(nTeam, P);
-    int nEra = Get_Player_Derived_Stat(nTeam, P, PERIOD_CAREER, DS_ERA);
+    int nEra = Engine_Career_ERA(nTeam, P);
     int bf = g->nBattersFaced[nSide];
     int ra = g->nRunsAllowed[nSide];
     int oh = g->nHits[1 - nSide];

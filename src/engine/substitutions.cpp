@@ -43,7 +43,7 @@ int Get_Replacement_Defense_Value(const GAME* g, int nSide, int nPosition) {
     int nBest = Best_Bench(g, nSide, nPosition);
     if (nBest < 0) return 0;
     int a = Engine_Position_Ability(nTeam, nBest, nPosition);
-    return Mul_Div(Mul_Div(a, a, 1000), Get_Defense_Rating(nTeam, nBest), 75);
+    return Mul_Div(Mul_Div(a, a, 1000), Engine_Defense_Rating(nTeam, nBest), 75);
 }
 
 bool Consider_Pinch_Hitter(GAME* g, PLAY_RESULT* pPlay) {
@@ -124,11 +124,11 @@ bool Consider_Defensive_Replacement(GAME* g, PLAY_RESULT* pPlay) {
         if (nLead >= 1 && nLead <= 3 && nInning >= 7) {
             nSub = Best_Bench(g, F, nPos);
             if (nSub < 0) continue;
-            int cv = Mul_Div(Max_Int(100, Get_Defensive_Value(nTeam, nCur)),
+            int cv = Mul_Div(Max_Int(100, Engine_Defensive_Value(nTeam, nCur)),
                              Engine_Position_Ability(nTeam, nCur, nPos) - 800, 200);
             int nSubAbility = Engine_Position_Ability(nTeam, nSub, nPos);
             if (nSubAbility < 800) continue;
-            int sv = Max_Int(0, Mul_Div(Max_Int(100, Get_Defensive_Value(nTeam, nSub)), nSubAbility - 800, 200));
+            int sv = Max_Int(0, Mul_Div(Max_Int(100, Engine_Defensive_Value(nTeam, nSub)), nSubAbility - 800, 200));
             sv = Mul_Div(sv, Max_Int(0, 10 - k), 10);
             sv = Mul_Div(sv, 5, m + 5);
             sv = Mul_Div(sv, d + 2400, 4000);
