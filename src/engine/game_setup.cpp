@@ -159,15 +159,13 @@ void Set_Game_Starting_Pitcher(GAME* pGame, int nSide) {
 }
 
 int Find_Next_Rested_Starter(int nTeam, int nSlot) {
-    // Injured and empty slots are passed over like tired ones.
-    auto Unfit = [&](int s) { return !Is_Healthy(nTeam, s) || Get_Pitcher_Tiredness(nTeam, s) != 0; };
-    int s = nSlot + 1;
-    while (s < LAST_PITCHER_SLOT && Unfit(s) && Player_Exists(nTeam, s + 1)) {
-        ++s;
+    // The next rested pitcher after the slot, passing over the closer and
+    // the set-up men, and over injured and empty slots.
+    for (int s = nSlot + 1; s <= LAST_PITCHER_SLOT; ++s) {
         if (s == CLOSER_SLOT) s = 49;
+        if (Is_Healthy(nTeam, s) && Get_Pitcher_Tiredness(nTeam, s) == 0) return s;
     }
-    if (s <= LAST_PITCHER_SLOT && Is_Healthy(nTeam, s)) return s;
-    // Nobody further down: the most rested healthy pitcher of the staff.
+    // Nobody rested: the most rested healthy pitcher of the staff.
     int nBest = -1;
     int nBestRest = -1;
     for (int p = FIRST_PITCHER_SLOT; p <= LAST_PITCHER_SLOT; ++p) {
