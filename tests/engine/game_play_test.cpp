@@ -3,9 +3,12 @@
 
 #include "engine/base_running.h"
 #include "engine/engine_league.h"
+#include "engine/pitching_changes.h"
 #include "engine/stats_credit.h"
 #include "engine/substitutions.h"
+#include "model/arithmetic.h"
 #include "model/calendar.h"
+#include "model/player.h"
 #include "model/player_stats.h"
 #include "model/standings.h"
 #include "model/team.h"
@@ -169,6 +172,54 @@ TEST_F(GamePlayTest, HomeRunClearsTheBases) {
     Apply_Play_Result(g, &play);
     EXPECT_EQ(g->nRuns[VISITORS], 4);
     for (int i = 0; i <= 3; ++i) EXPECT_EQ(g->nBase[i], NO_PLAYER);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GamePlayTest, OutingFatigueOfStartersAndRelievers) {
+    struct {
+        bool bStarter;
+        int nFaced, nStamina, nRest, nLoss;
+    } const aCases[] = {
+        {false, 5, 10, 1000, 200},
+        {false, 5, 15, 1000, 160},
+        {false, 20, 10, 1000, 800},  // rest stops at 450
+    };
+    for (const auto& c : aCases) {
+        Set_Player_Attribute(HOME_CLUB, 47, PA_REST, c.nRest);
+        EXPECT_EQ(Apply_Outing_Fatigue(HOME_CLUB, 47, c.bStarter, c.nFaced, c.nStamina), c.nLoss);
+        EXPECT_EQ(Get_Player_Attribute(HOME_CLUB, 47, PA_REST), Max_Int(450, c.nRest - c.nLoss));
+    }
+    Seed_Random(31);
+    int r = Random_Int(100);
+    Seed_Random(31);
+    Set_Player_Attribute(HOME_CLUB, 40, PA_REST, 1000);
+    EXPECT_EQ(Apply_Outing_Fatigue(HOME_CLUB, 40, true, 15, 25), (r + 500) * 40 / 50);
+    EXPECT_EQ(Apply_Outing_Fatigue(HOME_CLUB, 5, true, 15, 25), 0);  // a batter slot
+}
+
+TEST_F(GamePlayTest, ReliefSearchRunsThroughBullpenRotationAndReserves) {
+    GAME* g = Prepare();
+    EXPECT_EQ(Get_Reliever_Start_Slot(9, 0), 45);
+    EXPECT_EQ(Get_Reliever_Start_Slot(14, 2), 46);
+    EXPECT_EQ(Get_Reliever_Start_Slot(1, 3), 50);
+    for (int s = FIRST_PITCHER_SLOT; s <= LAST_PITCHER_SLOT; ++s) {
+        if (Player_Exists(HOME_CLUB, s)) Set_Player_Attribute(HOME_CLUB, s, PA_REST, 1000);
+    }
+    for (int s = 47; s <= LAST_ACTIVE_PITCHER_SLOT; ++s) Set_Game_Pitcher_Appeared(g, HOME, s);
+    EXPECT_EQ(Choose_Relief_Pitcher(g, HOME, 47), 46);  // up to 50, then back down
+    for (int s = FIRST_PITCHER_SLOT; s <= LAST_ACTIVE_PITCHER_SLOT; ++s) Set_Game_Pitcher_Appeared(g, HOME, s);
+    int nFirstReserve = -1;
+    for (int s = LAST_ACTIVE_PITCHER_SLOT + 1; s <= LAST_PITCHER_SLOT && nFirstReserve < 0; ++s) {
+        if (Player_Exists(HOME_CLUB, s)) nFirstReserve = s;
+    }
+    if (nFirstReserve == LAST_ACTIVE_PITCHER_SLOT + 1) {
+        EXPECT_EQ(Choose_Relief_Pitcher(g, HOME, 45), nFirstReserve);
+    }
+    for (int s = LAST_ACTIVE_PITCHER_SLOT + 1; s <= LAST_PITCHER_SLOT; ++s) Clear_Player(HOME_CLUB, s);
+    EXPECT_EQ(Choose_Relief_Pitcher(g, HOME, 45), -1);  // the first empty reserve slot ends the search
 }
 
 }  // namespace
