@@ -10,6 +10,7 @@
 #include "model/player_stats.h"
 #include "model/team.h"
 #include "model/universe.h"
+#include "players/rate_factors.h"
 
 namespace {
 
@@ -211,4 +212,41 @@ void Choose_Play_Result(GAME* g, PLAY_RESULT* pPlay) {
     int nKey = Get_Key_Fielder(nLocation);
     Resolve_Fielding_Play(g, pPlay, nKey);
     pPlay->nFielder1 = static_cast<int8_t>(Get_Side_Fielder(g, F, Get_Play_Fielder(pPlay->nLocation)));
+}
+
+namespace {
+
+long gaCountTally[4][5];
+
+}  // namespace
+
+void Draw_Play_Count(const GAME* g, PLAY_RESULT* pPlay) {
+    int F = Get_Fielding_Side(g);
+    int nFld = g->nTeam[F];
+    int nPitcher = g->nPitcher[F];
+    int nStrikes = Mul_Div(130, Get_Pitcher_Strikeout_Factor(nFld, nPitcher), 1000);
+    int nBalls = Mul_Div(Mul_Div(140, Get_Pitcher_Walk_Factor(nFld, nPitcher), 1000),
+                         Get_Batter_Walk_Factor(Get_Batting_Team(g), g->nBase[0]), 1000);
+    int nCode = pPlay->nResult;
+    if (nCode == PR_GROUND_OUT || nCode == PR_FLY_OUT || nCode == PR_LINE_OUT) {
+        nStrikes += 30;
+        nBalls -= 30;
+    } else if (Is_Hit_Result(nCode)) {
+        nStrikes -= 50;
+        nBalls += 50;
+    }
+    // Counts in hundredths of a pitch: a spread of one pitch either way.
+    nStrikes += Random_Spread(100);
+    nBalls += Random_Spread(100);
+    int s = Clamp_Int(0, nStrikes / 100, 2);
+    int b = Clamp_Int(0, nBalls / 100, 3);
+    if (nCode == PR_STRIKEOUT) s = 3;
+    if (nCode == PR_WALK) b = 4;
+    pPlay->dwCount = (pPlay->dwCount & ~0x3Fu) | static_cast<uint32_t>(b) | (static_cast<uint32_t>(s) << 3);
+    ++gaCountTally[s][b];
+}
+
+long Get_Count_Tally(int nStrikes, int nBalls) {
+    if (nStrikes < 0 || nStrikes > 3 || nBalls < 0 || nBalls > 4) return 0;
+    return gaCountTally[nStrikes][nBalls];
 }
