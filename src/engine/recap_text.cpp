@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "engine/game_loop.h"
 #include "engine/game_record.h"
 #include "model/player_stats.h"
 #include "model/text.h"
@@ -242,21 +243,8 @@ static std::string Format_Player_Sentence(const GAME* pGame, const PLAY_RESULT* 
     return text;
 }
 
-// The game is decided: the home club leads from the top of the 9th on with
-// three outs or at any time from the bottom of the 9th, or the visitors lead
-// after a complete bottom half from the 9th on.
-// TODO(engine-text): use the game loop's Is_Game_Over once it is merged.
-static bool Game_Is_Over(const GAME* pGame) {
-    int nHalf = Get_Half_Inning(pGame);
-    int nOuts = Get_Game_Outs(pGame);
-    int nVisitors = static_cast<int8_t>(pGame->nRuns[VISITORS]);
-    int nHome = static_cast<int8_t>(pGame->nRuns[HOME]);
-    if ((nHalf >= 17 || (nHalf == 16 && nOuts >= 3)) && nHome > nVisitors) return true;
-    return nHalf >= 17 && nHalf % 2 == 1 && nOuts >= 3 && nVisitors > nHome;
-}
-
 static bool Is_Final_Event(const GAME* pGame, int nEvent) {
-    return nEvent == pGame->nEvent - 1 && pGame->aPlay[nEvent].nResult == PR_END_OF_HALF && Game_Is_Over(pGame);
+    return nEvent == pGame->nEvent - 1 && pGame->aPlay[nEvent].nResult == PR_END_OF_HALF && Is_Game_Over(pGame);
 }
 
 int Format_Play_Sentence(const GAME* pGame, int nEvent, std::string& text) {
