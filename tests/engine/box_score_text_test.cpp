@@ -57,6 +57,17 @@ TEST_F(BoxScoreTextTest, LineScore) {
         EXPECT_EQ(rows[0], c.szVisitors);
         EXPECT_EQ(rows[1], c.szHome);
     }
+    // A half whose record a full log lost stays blank; the later halves keep
+    // their own innings.
+    Build_Hand_Game(pGame.get(), 10);
+    int nLost = 0;
+    for (int nRecords = 0; nRecords < 5; ++nLost) nRecords += pGame->aPlay[nLost].nResult == PR_END_OF_HALF ? 1 : 0;
+    for (int n = nLost; n < pGame->nEvent; ++n) pGame->aPlay[n - 1] = pGame->aPlay[n];
+    pGame->nEvent--;
+    std::vector<std::string> rows = Line_Score_Rows();
+    EXPECT_EQ(rows[0], "      Team 0 (T00) 0 0 0 0 0 0 0 0 0    1  5  0");
+    EXPECT_EQ(rows[1], "      Team 1 (T01) 0 0 0 0 2 0 0 0 x    2  2  0");
+
     EXPECT_EQ(Format_Line_Score(pGame.get()).rfind("\r                   1 2 3 4 5 6 7 8 9 +  R  H  E\r", 0), 0u);
 }
 
