@@ -1,11 +1,11 @@
 // A season's worth of games of the default league: 2,430 games, every club
 // 81 at home and 81 away, with full statistics credit and no files. Prints
 // how fast the engine plays and the league's line per team-game.
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <ctime>
 
 #include "engine/game_loop.h"
 #include "engine/game_record.h"
@@ -23,6 +23,13 @@
 namespace {
 
 constexpr int GAMES = 2430;
+
+// CPU time of this thread: games per second on one core, whatever else runs.
+double Thread_Seconds() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
 
 struct TALLY {
     long nGames = 0, nHomeWins = 0, nExtra = 0, nStarts = 0, nComplete = 0, nDoublePlays = 0;
@@ -71,9 +78,9 @@ int main() {
         int nRound = n / nTeams;
         int nVisitor = (nHome + 1 + nRound % (nTeams - 1)) % nTeams;
         std::memset(pGame.get(), 0, sizeof(GAME));
-        auto start = std::chrono::steady_clock::now();
+        double dStart = Thread_Seconds();
         Play_Game(nHome, nVisitor, nDay, pGame.get());
-        dSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        dSeconds += Thread_Seconds() - dStart;
         Count_Game(pGame.get(), tally);
         for (int t : {nHome, nVisitor}) Set_Next_Starter(t, (Get_Next_Starter(t) + 1) % 5);
     }

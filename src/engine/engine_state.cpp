@@ -23,6 +23,8 @@ constexpr int NUM_DERIVED = DS_CG_PCT - DS_TB + 1;
 const int anErrorWeights[9] = {50, 500, 180, 60, 60, 60, 150, 150, 150};
 
 struct SLOT_CACHE {
+    uint32_t nGeneration;  // the game the values below belong to
+    int nRating;
     int nSpeedRating, nArmRating, nStamina, nExperience, nLeadoff, nEye, nInjured, nDefensiveValue, nDefenseRating;
     int anRange[10], anArm[9], anAbility[9], anErrorD[9], anErrorE[9];
     int anRole[21];
@@ -32,28 +34,29 @@ struct SLOT_CACHE {
 };
 
 SLOT_CACHE aCache[2][ROSTER_SLOTS];
+uint32_t gGeneration = 0;
 
-void Clear_Cache() {
-    for (auto& side : aCache) {
-        for (SLOT_CACHE& c : side) {
-            c.nSpeedRating = c.nArmRating = c.nStamina = c.nExperience = c.nLeadoff = c.nEye = c.nInjured = UNSET;
-            c.nDefensiveValue = c.nDefenseRating = UNSET;
-            for (int& n : c.anRange) n = UNSET;
-            for (int& n : c.anArm) n = UNSET;
-            for (int& n : c.anAbility) n = UNSET;
-            for (int& n : c.anErrorD) n = UNSET;
-            for (int& n : c.anRole) n = UNSET;
-            for (int& n : c.anDerived) n = UNSET;
-            c.bBatRates = c.bPitRates = false;
-        }
-    }
+// Values are cleared lazily: a slot first read in a new game starts empty.
+void Clear_Slot(SLOT_CACHE& c) {
+    c.nRating = c.nSpeedRating = c.nArmRating = c.nStamina = c.nExperience = c.nLeadoff = c.nEye = c.nInjured = UNSET;
+    c.nDefensiveValue = c.nDefenseRating = UNSET;
+    for (int& n : c.anRange) n = UNSET;
+    for (int& n : c.anArm) n = UNSET;
+    for (int& n : c.anAbility) n = UNSET;
+    for (int& n : c.anErrorD) n = UNSET;
+    for (int& n : c.anRole) n = UNSET;
+    for (int& n : c.anDerived) n = UNSET;
+    c.bBatRates = c.bPitRates = false;
+    c.nGeneration = gGeneration;
 }
 
 SLOT_CACHE* Find_Cache(int nTeam, int nSlot) {
     if (!gEngine.bActive || nSlot < 0 || nSlot >= ROSTER_SLOTS) return nullptr;
-    if (nTeam == gEngine.nTeam[0]) return &aCache[0][nSlot];
-    if (nTeam == gEngine.nTeam[1]) return &aCache[1][nSlot];
-    return nullptr;
+    SLOT_CACHE* p = nullptr;
+    if (nTeam == gEngine.nTeam[0]) p = &aCache[0][nSlot];
+    if (nTeam == gEngine.nTeam[1]) p = &aCache[1][nSlot];
+    if (p != nullptr && p->nGeneration != gGeneration) Clear_Slot(*p);
+    return p;
 }
 
 // Returns the cached value, computing it on first use.
@@ -145,7 +148,13 @@ void Begin_Engine_Game(int nVisitors, int nHome) {
     gEngine.nTeam[0] = nVisitors;
     gEngine.nTeam[1] = nHome;
     gEngine.nSaveCandidate[0] = gEngine.nSaveCandidate[1] = -1;
-    Clear_Cache();
+    ++gGeneration;
+    if (gGeneration == 0) {  // after a wrap no slot may look current
+        for (auto& side : aCache) {
+            for (SLOT_CACHE& c : side) c.nGeneration = ~0u;
+        }
+        gGeneration = 1;
+    }
     gEngine.bActive = true;
 }
 
@@ -287,4 +296,9 @@ int Engine_Career_ERA(int nTeam, int nSlot) {
     if (nTeam < 0 || nTeam >= NUM_TEAM_SLOTS || nSlot < 0 || nSlot >= ROSTER_SLOTS) return 0;
     const int16_t* anCareer = gU.aTeams[nTeam].aRoster[nSlot].anPitching[PERIOD_CAREER];
     return Mul_Div(100, anCareer[PIT_ER] * 27, anCareer[PIT_OUTS]);
+}
+
+int Engine_Player_Rating(int nTeam, int nSlot) {
+    SLOT_CACHE* p = Find_Cache(nTeam, nSlot);
+    return Cached(p ? &p->nRating : nullptr, [&] { return Get_Player_Rating(nTeam, nSlot); });
 }

@@ -29,6 +29,7 @@ void Note_Pitcher_Used(int nSide, int nSlot);
 
 // Values read many times in one game: cached while a game is played
 // between the two clubs, computed directly otherwise.
+int Engine_Player_Rating(int nTeam, int nSlot);
 int Engine_Speed_Rating(int nTeam, int nSlot);
 int Engine_Arm_Rating(int nTeam, int nSlot);
 int Engine_Range_Factor(int nTeam, int nSlot, int nPosition);

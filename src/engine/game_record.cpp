@@ -176,7 +176,7 @@ void Set_Game_Temperature(GAME* pGame, int nDegrees) { Set_Field(&pGame->dwTimeW
 int Get_Game_Humidity(const GAME* pGame) { return Get_Signed_Field(pGame->dwTimeWeather, 20, 8); }
 void Set_Game_Humidity(GAME* pGame, int nHumidity) { Set_Field(&pGame->dwTimeWeather, 20, 8, nHumidity); }
 int Get_Game_Attendance(const GAME* pGame) { return Get_Field(pGame->dwAttendance, 8, 20); }
-void Store_Game_Attendance(GAME* pGame, int nAttendance) { Set_Field(&pGame->dwAttendance, 8, 20, nAttendance); }
+void Set_Game_Attendance(GAME* pGame, int nAttendance) { Set_Field(&pGame->dwAttendance, 8, 20, nAttendance); }
 int Get_Half_Inning(const GAME* pGame) { return Get_Signed_Field(pGame->dwState, 12, 8); }
 void Set_Half_Inning(GAME* pGame, int nHalf) { Set_Field(&pGame->dwState, 12, 8, nHalf); }
 int Get_Game_Outs(const GAME* pGame) { return Get_Field(pGame->dwState, 20, 4); }

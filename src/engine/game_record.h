@@ -39,7 +39,7 @@ void Set_Game_Temperature(GAME* pGame, int nDegrees);
 int Get_Game_Humidity(const GAME* pGame);
 void Set_Game_Humidity(GAME* pGame, int nHumidity);
 int Get_Game_Attendance(const GAME* pGame);
-void Store_Game_Attendance(GAME* pGame, int nAttendance);
+void Set_Game_Attendance(GAME* pGame, int nAttendance);
 int Get_Half_Inning(const GAME* pGame);
 void Set_Half_Inning(GAME* pGame, int nHalf);
 int Get_Game_Outs(const GAME* pGame);

@@ -117,7 +117,7 @@ void Set_Game_Weather(GAME* pGame) {
 void Set_Game_Attendance(GAME* pGame) {
     int nCapacity = Get_Team_Stadium_Stat(pGame->nTeam[HOME], SA_CAPACITY);
     int nAttendance = Is_All_Star_Game(pGame) ? nCapacity : Min_Int(nCapacity, Get_Attendance_Demand(pGame));
-    Store_Game_Attendance(pGame, nAttendance);
+    Set_Game_Attendance(pGame, nAttendance);
 }
 
 int Get_Attendance_Demand(const GAME* pGame) {

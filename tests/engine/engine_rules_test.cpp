@@ -29,42 +29,11 @@
 
 namespace {
 
-constexpr int HOME_CLUB = 3;
-constexpr int VISITING_CLUB = 7;
-
 class EngineRulesTest : public EngineLeagueTest {
 protected:
-    void SetUp() override {
-        EngineLeagueTest::SetUp();
-        Set_Current_Day(10);
-        pGame = std::make_unique<GAME>();
-    }
-    void TearDown() override {
-        End_Engine_Game();
-        EngineLeagueTest::TearDown();
-    }
-    // A game set up and ready for its first pitch, without playing it.
-    GAME* Prepare(bool bAllStar = false) {
-        GAME* g = pGame.get();
-        std::memset(g, 0, sizeof(GAME));
-        Init_Game(g);
-        Set_All_Star_Game(g, bAllStar);
-        g->nTeam[VISITORS] = VISITING_CLUB;
-        g->nTeam[HOME] = HOME_CLUB;
-        Begin_Engine_Game(VISITING_CLUB, HOME_CLUB);
-        Setup_Game(g);
-        Start_Half_Inning(g);
-        g->nBase[0] = g->nOrder[0][0];
-        return g;
-    }
-    static void Set_Score(GAME* g, int nVisitors, int nHome) {
-        g->nRuns[VISITORS] = static_cast<uint8_t>(nVisitors);
-        g->nRuns[HOME] = static_cast<uint8_t>(nHome);
-    }
     static int Season_Pitching(int nTeam, int nSlot, int nStat) {
         return Get_Player_Pitching_Stat(nTeam, nSlot, PERIOD_THIS_SEASON, nStat);
     }
-    std::unique_ptr<GAME> pGame;
 };
 
 TEST_F(EngineRulesTest, GameOverNeedsThreeOrMoreOutsAndALead) {

@@ -77,3 +77,24 @@ TEST_F(GameLoopTest, InvariantsOverManySeededGames) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameLoopTest, SeededGameIsReproducibleBitForBit) {
+    auto pFirst = std::make_unique<GAME>();
+    auto pSecond = std::make_unique<GAME>();
+    std::memset(pFirst.get(), 0, sizeof(GAME));
+    std::memset(pSecond.get(), 0, sizeof(GAME));
+    auto pSaved = std::make_unique<UNIVERSE>();
+    std::memcpy(pSaved.get(), &gU, sizeof gU);
+    Seed_Random(4242);
+    ASSERT_EQ(Play_Game(2, 9, 10, pFirst.get()), 1);
+    uint32_t nState = Get_Random_State();
+    std::memcpy(&gU, pSaved.get(), sizeof gU);
+    Seed_Random(4242);
+    ASSERT_EQ(Play_Game(2, 9, 10, pSecond.get()), 1);
+    EXPECT_EQ(Get_Random_State(), nState);
+    EXPECT_EQ(std::memcmp(pFirst.get(), pSecond.get(), sizeof(GAME)), 0);
+}
+
+}  // namespace

@@ -93,3 +93,45 @@ TEST_F(PlateAppearanceTest, NegativeClassWeightsAreClampedAtZero) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlateAppearanceTest, DrawnCountFitsTheResult) {
+    struct {
+        int nCode, nStrikes, nBalls;  // -1: any
+    } const aCases[] = {{PR_STRIKEOUT, 3, -1}, {PR_WALK, -1, 4}, {PR_SINGLE, -1, -1}, {PR_GROUND_OUT, -1, -1}};
+    for (const auto& c : aCases) {
+        for (int n = 0; n < 200; ++n) {
+            PLAY_RESULT play;
+            Clear_Play_Result(&play);
+            play.dwCount = 0xFFFFFFC0u;
+            play.nResult = static_cast<int8_t>(c.nCode);
+            long nTallied = 0;
+            for (int s = 0; s < 4; ++s) {
+                for (int b = 0; b < 5; ++b) nTallied += Get_Count_Tally(s, b);
+            }
+            Draw_Play_Count(pGame.get(), &play);
+            int nBalls = static_cast<int>(play.dwCount & 7u);
+            int nStrikes = static_cast<int>((play.dwCount >> 3) & 7u);
+            EXPECT_EQ(play.dwCount & 0xFFFFFFC0u, 0xFFFFFFC0u);  // the other bits stay
+            if (c.nStrikes >= 0) {
+                EXPECT_EQ(nStrikes, c.nStrikes);
+            } else {
+                EXPECT_LE(nStrikes, 2);
+            }
+            if (c.nBalls >= 0) {
+                EXPECT_EQ(nBalls, c.nBalls);
+            } else {
+                EXPECT_LE(nBalls, 3);
+            }
+            EXPECT_EQ(Get_Count_Tally(nStrikes, nBalls) > 0, true);
+            long nAfter = 0;
+            for (int s = 0; s < 4; ++s) {
+                for (int b = 0; b < 5; ++b) nAfter += Get_Count_Tally(s, b);
+            }
+            EXPECT_EQ(nAfter, nTallied + 1);
+        }
+    }
+}
+
+}  // namespace
