@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <unordered_map>
 
 #include "model/player.h"
 #include "model/player_stats.h"
@@ -88,14 +89,6 @@ const TOKEN_TABLE& Token_Table() {
 
 char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-bool Equal_Ignoring_Case(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (Upper(a[i]) != Upper(b[i])) return false;
-    }
-    return true;
-}
-
 // Rewrites every occurrence of from (same length as to, or one longer for
 // the inserted letter) until none is left.
 void Replace_All(std::string& text, std::string_view from, std::string_view to) {
@@ -111,12 +104,19 @@ std::string_view Get_News_Token_Name(int n) {
     return Token_Table()[n];
 }
 
+// The table is searched for the first entry equal to the name; an index of
+// the upper-cased names gives the same answer without the walk.
 int Find_News_Token(std::string_view name) {
-    const TOKEN_TABLE& table = Token_Table();
-    for (int i = 0; i < NUM_NEWS_TOKENS; ++i) {
-        if (Equal_Ignoring_Case(table[i], name)) return i;
-    }
-    return NUM_NEWS_TOKENS;
+    static const std::unordered_map<std::string, int> index = [] {
+        std::unordered_map<std::string, int> map;
+        const TOKEN_TABLE& table = Token_Table();
+        for (int i = 0; i < NUM_NEWS_TOKENS; ++i) map.try_emplace(table[i], i);
+        return map;
+    }();
+    std::string key(name);
+    for (char& c : key) c = Upper(c);
+    auto it = index.find(key);
+    return it == index.end() ? NUM_NEWS_TOKENS : it->second;
 }
 
 bool News_Token_Has_Value(int n) {
