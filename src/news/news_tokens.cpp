@@ -7,6 +7,7 @@
 #include "model/player.h"
 #include "model/player_stats.h"
 #include "model/text.h"
+#include "news/news_kinds.h"
 #include "news/story_filing.h"
 #include "news/token_values.h"
 #include "platform/error_log.h"
@@ -175,11 +176,24 @@ void Make_Pronouns_Female(std::string& text) {
     Replace_All(text, "He ", "She ");
 }
 
+// A game story looks for its key player in the game's two clubs first: the
+// All-Star clubs hold copies of players who keep their IDs.
 void Get_Key_Player_Slot(const NEWS_STORY* pStory, PLAYER_SLOT* pSlot) {
     if (pSlot == nullptr) return;
     pSlot->nTeam = static_cast<int8_t>(NO_TEAM);
     pSlot->nPlayer = static_cast<int8_t>(-1);  // 255 as a byte
     if (pStory == nullptr || pStory->nKeyPlayerID == 0) return;
+    if (Is_Game_Story_Kind(pStory->nNewsFlag)) {
+        for (int nSide = 0; nSide < 2; ++nSide) {
+            int nTeam = pStory->Game.nTeam[nSide];
+            if (nTeam < 0 || nTeam >= NUM_TEAM_SLOTS) continue;
+            for (int s = 0; s < ROSTER_SLOTS; ++s) {
+                if (Get_Player_ID(nTeam, s) != pStory->nKeyPlayerID) continue;
+                Make_Slot(pSlot, nTeam, s);
+                return;
+            }
+        }
+    }
     PLAYER_SLOT found;
     if (Find_Player_ID(&found, pStory->nKeyPlayerID) != 0) *pSlot = found;
 }
