@@ -143,8 +143,10 @@ void Substitute_News_Strings(const NEWS_STORY* pStory, PLAYER_SLOT* pSlot, std::
     std::string out;
     size_t i = 0;
     while (i < text.size() && out.size() < MAX_TEXT) {
+        // A "{" with no "}" before the next "{" is plain text.
         size_t nClose = text[i] == '{' ? text.find('}', i + 1) : std::string::npos;
-        if (nClose == std::string::npos) {
+        size_t nNextOpen = text[i] == '{' ? text.find('{', i + 1) : std::string::npos;
+        if (nClose == std::string::npos || nNextOpen < nClose) {
             out += text[i++];
             continue;
         }
