@@ -45,8 +45,7 @@ int Choose_Standings_Kind(NEWS_STORY* pStory, int W, int L, int S, const RACE& w
         bool bHolds;
     };
     const RULE RULES[] = {
-        {NEWS_CLINCH_DIVISION,
-         w.nMagicAfter == 0 && w.nMagicBefore >= 1 && w.nGamesBehindAfter == 0 && w.nGames > 100},
+        {NEWS_CLINCH_DIVISION, w.nMagicAfter == 0 && w.nMagicBefore >= 1 && w.nGamesBehindAfter == 0 && w.nGames > 100},
         {NEWS_CLINCH_WILD_CARD, w.nMagicAfter == 0 && w.nMagicBefore >= 1 && w.nGames > 100},
         {NEWS_ELIMINATED, l.nMagicAfter == ELIMINATED && l.nMagicBefore != ELIMINATED && l.nGames > 100},
         {NEWS_TAKE_FIRST_FROM_LOSER, w.nGamesBehindBefore >= 1 && w.nGamesBehindAfter == 0 &&
@@ -57,8 +56,7 @@ int Choose_Standings_Kind(NEWS_STORY* pStory, int W, int L, int S, const RACE& w
                               (w.nGamesBehindBefore >= 1 || s.nGamesBehindBefore == 0)},
         {NEWS_SHARE_FIRST,
          bSecond && w.nGamesBehindBefore >= 1 && w.nGamesBehindAfter == 0 && s.nGamesBehindAfter == 0},
-        {NEWS_EXTEND_LEAD,
-         bSecond && s.nGamesBehindAfter - s.nGamesBehindBefore == 2 && s.nGamesBehindAfter < 20},
+        {NEWS_EXTEND_LEAD, bSecond && s.nGamesBehindAfter - s.nGamesBehindBefore == 2 && s.nGamesBehindAfter < 20},
         {NEWS_UNSEATED, l.nGamesBehindAfter >= 1 && l.nGamesBehindBefore == 0 && l.nGames > 14},
         {NEWS_MOVE_WITHIN, w.nGamesBehindBefore - w.nGamesBehindAfter == 2 && w.nGamesBehindAfter >= 1 &&
                                w.nGamesBehindAfter <= 9 && w.nGames > 30},
@@ -116,10 +114,10 @@ int Best_Performer_Slot(const GAME* pGame, int nSide, bool bPitchers) {
     int nBest = -1;
     int nBestScore = INT_MIN;
     for (int s = nFirst; s <= nLast; ++s) {
-        bool bPlayed = bPitchers ? Get_Game_Pitching_Stat(pGame, nSide, s, PIT_BF) > 0
-                                 : Get_Game_Batting_Stat(pGame, nSide, s, BAT_AB) +
-                                           Get_Game_Batting_Stat(pGame, nSide, s, BAT_BB) >
-                                       0;
+        bool bPlayed =
+            bPitchers
+                ? Get_Game_Pitching_Stat(pGame, nSide, s, PIT_BF) > 0
+                : Get_Game_Batting_Stat(pGame, nSide, s, BAT_AB) + Get_Game_Batting_Stat(pGame, nSide, s, BAT_BB) > 0;
         if (!bPlayed) continue;
         int nScore = Get_Player_Game_Score(pGame, nSide, s, bPitchers);
         if (nScore > nBestScore) {
@@ -233,9 +231,12 @@ bool Find_Game_Score_Feat(NEWS_STORY* pStory) {
     const int nWinnerRuns = g->nRuns[nWinnerSide];
     const int nLoserRuns = g->nRuns[1 - nWinnerSide];
     int nKind = 0;
-    if (Get_Inning(g) >= 14) nKind = NEWS_EXTRA_INNINGS;
-    else if (nWinnerRuns > nLoserRuns + 10) nKind = NEWS_BLOWOUT;
-    else if (nWinnerRuns + nLoserRuns > 20) nKind = NEWS_SLUGFEST;
+    if (Get_Inning(g) >= 14)
+        nKind = NEWS_EXTRA_INNINGS;
+    else if (nWinnerRuns > nLoserRuns + 10)
+        nKind = NEWS_BLOWOUT;
+    else if (nWinnerRuns + nLoserRuns > 20)
+        nKind = NEWS_SLUGFEST;
     if (nKind == 0) return false;
     pStory->nNewsFlag = static_cast<uint8_t>(nKind);
     return true;
@@ -255,11 +256,16 @@ bool Find_Pitching_Feat(NEWS_STORY* pStory) {
         const int K = Get_Game_Pitching_Stat(g, nSide, s, PIT_K);
         const bool bFull = O >= nFullGame;
         int nKind = 0;
-        if (H == 0 && B == 0 && bFull && E == 0) nKind = NEWS_PERFECT_GAME;
-        else if (H == 0 && bFull) nKind = NEWS_NO_HITTER;
-        else if (R == 0 && bFull) nKind = NEWS_SHUTOUT;
-        else if (H < 5 && O >= 24) nKind = NEWS_LOW_HIT_GAME;
-        else if (K >= 10) nKind = NEWS_STRIKEOUTS;
+        if (H == 0 && B == 0 && bFull && E == 0)
+            nKind = NEWS_PERFECT_GAME;
+        else if (H == 0 && bFull)
+            nKind = NEWS_NO_HITTER;
+        else if (R == 0 && bFull)
+            nKind = NEWS_SHUTOUT;
+        else if (H < 5 && O >= 24)
+            nKind = NEWS_LOW_HIT_GAME;
+        else if (K >= 10)
+            nKind = NEWS_STRIKEOUTS;
         if (nKind == 0) continue;
         pStory->nNewsFlag = static_cast<uint8_t>(nKind);
         pStory->nKeyPlayerID = Get_Player_ID(nTeam, s);
@@ -276,8 +282,8 @@ bool Find_Batting_Feat(NEWS_STORY* pStory) {
         bool bWinner;
     };
     static constexpr FEAT FEATS[6] = {
-        {BAT_HR, 2, NEWS_HOMERS, true},         {BAT_H, 4, NEWS_HITS, true},
-        {BAT_RBI, 4, NEWS_RBIS, true},          {BAT_SB, 3, NEWS_STEALS, true},
+        {BAT_HR, 2, NEWS_HOMERS, true},          {BAT_H, 4, NEWS_HITS, true},
+        {BAT_RBI, 4, NEWS_RBIS, true},           {BAT_SB, 3, NEWS_STEALS, true},
         {BAT_HR, 2, NEWS_HOMERS_IN_LOSS, false}, {BAT_RBI, 4, NEWS_RBIS_IN_LOSS, false},
     };
     const GAME* g = &pStory->Game;

@@ -18,8 +18,8 @@ const char* Get_Library_Cell(const NEWS_LIBRARY& library, int nTable, int nRow, 
 }
 
 std::string Get_News_Template(int nTable, int nRow, int nColumn) {
-    if (nTable < 0 || nTable >= NUM_NEWS_TABLES || nRow < 0 || nRow >= NEWS_TABLE_SHAPES[nTable].nRows ||
-        nColumn < 0 || nColumn >= NEWS_TABLE_SHAPES[nTable].nColumns) {
+    if (nTable < 0 || nTable >= NUM_NEWS_TABLES || nRow < 0 || nRow >= NEWS_TABLE_SHAPES[nTable].nRows || nColumn < 0 ||
+        nColumn >= NEWS_TABLE_SHAPES[nTable].nColumns) {
         Report_Error("cell out of bounds in Get_News_Template()");
         return "";
     }

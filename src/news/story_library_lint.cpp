@@ -43,8 +43,8 @@ bool Is_Headline_Table(int nTable) {
 }
 
 bool Is_Caption_Table(int nTable) {
-    return nTable == NT_GAME_KEY_SENTENCES || nTable == NT_INJURY_KEY_SENTENCES ||
-           nTable == NT_TRADE_KEY_SENTENCES || nTable == NT_AWARD_KEY_SENTENCES;
+    return nTable == NT_GAME_KEY_SENTENCES || nTable == NT_INJURY_KEY_SENTENCES || nTable == NT_TRADE_KEY_SENTENCES ||
+           nTable == NT_AWARD_KEY_SENTENCES;
 }
 
 constexpr int LAST_GAME_ROW = 36;  // kind 37
@@ -52,9 +52,7 @@ constexpr int REPEAT_ROW = 36;     // kind 37 may repeat kind 35
 constexpr int REPEATED_ROW = 34;
 
 // Game-story kinds (rows) whose games-behind club is known.
-bool Row_Allows_Games(int nRow) {
-    return nRow == 3 || nRow == 5 || nRow == 6 || nRow == 7 || nRow == 10 || nRow == 13;
-}
+bool Row_Allows_Games(int nRow) { return nRow == 3 || nRow == 5 || nRow == 6 || nRow == 7 || nRow == 10 || nRow == 13; }
 
 bool Is_Postseason_Row(int nRow) { return (nRow >= 29 && nRow <= 34) || nRow == 36; }
 
@@ -65,9 +63,10 @@ constexpr int TOKEN_KEY_PLAYER_LAST = 2;
 constexpr int TOKEN_GAME_BLOCK_LAST = 44;  // STADIUM: the game's own tokens end here
 constexpr int TOKEN_GAME_LEAGUE = 317;
 constexpr int TOKEN_GAME_TEAM_RUNS = 318;
+constexpr int TOKEN_GAME_BATTING_LAST = 295;  // GAME RBIS; the pitching line follows
 
 // Why token n has no proper value in a cell of this table and row, or "".
-std::string Token_Misuse(int n, int nTable, int nRow) {
+std::string Token_Misuse(int n, int nTable, int nRow, int nColumn) {
     const TEXT_FAMILY family = Family_Of(nTable);
     const bool bGameBlock = In(n, 3, TOKEN_GAME_BLOCK_LAST);
     const bool bKeyPlayer = In(n, TOKEN_KEY_PLAYER_INJURY, TOKEN_KEY_PLAYER_LAST);
@@ -78,12 +77,24 @@ std::string Token_Misuse(int n, int nTable, int nRow) {
     const bool bTrade = In(n, TOKEN_TRADE_FIRST, TOKEN_TRADE_LAST);
 
     if (n == TOKEN_GAMES || n == TOKEN_GAMES_NUMBER) {
-        if (family != FAMILY_GAME || !Row_Allows_Games(nRow)) return "games-behind token outside kinds 4, 6, 7, 8, 11, 14";
+        if (family != FAMILY_GAME || !Row_Allows_Games(nRow))
+            return "games-behind token outside kinds 4, 6, 7, 8, 11, 14";
         return "";
     }
     if (bSeries && !(family == FAMILY_GAME && Is_Postseason_Row(nRow))) return "series token outside a post-season row";
     if (bTrade && family != FAMILY_TRADE) return "trade token outside a trade text";
-    if (family == FAMILY_GAME || family == FAMILY_GAME_LINE) return "";
+    if (family == FAMILY_GAME || family == FAMILY_GAME_LINE) {
+        // Batter texts (game-line categories 0-2, caption columns 0-3) read
+        // a batting line; pitcher texts read a pitching line.
+        bool bPitcherText = family == FAMILY_GAME_LINE ? nRow >= 3 : nColumn >= 4;
+        bool bCaption = nTable == NT_GAME_KEY_SENTENCES;
+        if (family == FAMILY_GAME && !bCaption) return "";
+        if (bPitcherText && In(n, TOKEN_GAME_LINE_FIRST, TOKEN_GAME_BATTING_LAST))
+            return "batting game token in a pitcher's text";
+        if (!bPitcherText && In(n, TOKEN_GAME_BATTING_LAST + 1, TOKEN_GAME_LINE_LAST))
+            return "pitching game token in a batter's text";
+        return "";
+    }
 
     if (bGameBlock || bGameLine || bGameTeam) return "game token in a text with no game";
     if (n == TOKEN_KEY_PLAYER_INJURY) return "key-player injury token in a text with no game";
@@ -218,7 +229,7 @@ void Check_Pronouns(const std::string& raw, std::vector<std::string>& reasons) {
     }
 }
 
-std::vector<std::string> Lint_Text(const std::string& text, int nTable, int nRow) {
+std::vector<std::string> Lint_Text(const std::string& text, int nTable, int nRow, int nColumn) {
     std::vector<std::string> reasons;
     for (const TOKEN_USE& use : Find_Tokens(text, reasons)) {
         if (use.nIndex >= NUM_NEWS_TOKENS) {
@@ -226,14 +237,14 @@ std::vector<std::string> Lint_Text(const std::string& text, int nTable, int nRow
         } else if (!News_Token_Has_Value(use.nIndex)) {
             reasons.push_back("token {" + use.name + "} has no value");
         } else {
-            std::string misuse = Token_Misuse(use.nIndex, nTable, nRow);
+            std::string misuse = Token_Misuse(use.nIndex, nTable, nRow, nColumn);
             if (!misuse.empty()) reasons.push_back(misuse + ": {" + use.name + "}");
         }
     }
     Check_Pronouns(text, reasons);
 
     int nLength = Get_Typical_Text_Length(text);
-    int nLimit = Is_Headline_Table(nTable) ? LINT_HEADLINE_LENGTH
+    int nLimit = Is_Headline_Table(nTable)  ? LINT_HEADLINE_LENGTH
                  : Is_Caption_Table(nTable) ? LINT_CAPTION_LENGTH
                                             : LINT_TEXT_LENGTH;
     if (nLength > nLimit) {
@@ -278,16 +289,16 @@ std::vector<NEWS_LINT_FINDING> Lint_News_Library(const NEWS_LIBRARY& library) {
                     continue;
                 }
                 if (!bRequired) findings.push_back({t, r, c, "cell is never read by its writer"});
-                for (const std::string& reason : Lint_Text(pszText, t, r)) findings.push_back({t, r, c, reason});
+                for (const std::string& reason : Lint_Text(pszText, t, r, c)) findings.push_back({t, r, c, reason});
 
                 auto [it, bNew] = firstUse.try_emplace(pszText, NEWS_LINT_FINDING{t, r, c, ""});
                 const NEWS_LINT_FINDING& first = it->second;
-                bool bAllowedRepeat = t == first.nTable && Family_Of(t) == FAMILY_GAME && r == REPEAT_ROW &&
-                                      first.nRow == REPEATED_ROW;
+                bool bAllowedRepeat =
+                    t == first.nTable && Family_Of(t) == FAMILY_GAME && r == REPEAT_ROW && first.nRow == REPEATED_ROW;
                 if (!bNew && !bAllowedRepeat) {
-                    findings.push_back({t, r, c, "same text as " + std::string(NEWS_TABLE_SHAPES[first.nTable].pszName) +
-                                                     " " + std::to_string(first.nRow) + " " +
-                                                     std::to_string(first.nColumn)});
+                    findings.push_back({t, r, c,
+                                        "same text as " + std::string(NEWS_TABLE_SHAPES[first.nTable].pszName) + " " +
+                                            std::to_string(first.nRow) + " " + std::to_string(first.nColumn)});
                 }
             }
         }
@@ -296,9 +307,8 @@ std::vector<NEWS_LINT_FINDING> Lint_News_Library(const NEWS_LIBRARY& library) {
 }
 
 std::string Format_Lint_Finding(const NEWS_LINT_FINDING& finding) {
-    const char* pszName = finding.nTable >= 0 && finding.nTable < NUM_NEWS_TABLES
-                              ? NEWS_TABLE_SHAPES[finding.nTable].pszName
-                              : "?";
+    const char* pszName =
+        finding.nTable >= 0 && finding.nTable < NUM_NEWS_TABLES ? NEWS_TABLE_SHAPES[finding.nTable].pszName : "?";
     return std::string(pszName) + ".tsv " + std::to_string(finding.nRow) + " " + std::to_string(finding.nColumn) +
            ": " + finding.sReason;
 }

@@ -310,8 +310,10 @@ int Get_Scouting_Rating_Band(const PLAYER_SLOT* pSlot) {
     int nTier = Get_Potential_Tier(pSlot->nTeam, pSlot->nPlayer);
     int e = Get_Scouting_Error(Get_Player_ID(pSlot->nTeam, pSlot->nPlayer)) / 4;
     int nBand = nTier + e;
-    if (nTier > 6) nBand = nTier - (e < 0 ? -e : e);
-    else if (nTier < 3) nBand = nTier + (e < 0 ? -e : e);
+    if (nTier > 6)
+        nBand = nTier - (e < 0 ? -e : e);
+    else if (nTier < 3)
+        nBand = nTier + (e < 0 ? -e : e);
     return Clamp_Int(0, nBand, 9);
 }
 

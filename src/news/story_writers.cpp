@@ -210,9 +210,12 @@ void Consider_Injury_News_Story(int nTeam, int nSlot) {
     const int nDays = Get_Player_Attribute(nTeam, nSlot, PA_INJURY_DAYS);
     const int r = Random_Int(100);
     int w = Mul_Div((nDays - 7) / 2, Get_Player_Attribute(nTeam, nSlot, PA_SALARY) * 1000, 1600000);
-    if (bOwn) w *= 10;
-    else if (bDivision) w *= 4;
-    else if (bLeague) w *= 2;
+    if (bOwn)
+        w *= 10;
+    else if (bDivision)
+        w *= 4;
+    else if (bLeague)
+        w *= 2;
     if (r < w) Write_Injury_News_Story(nTeam, nSlot);
 }
 
@@ -247,9 +250,12 @@ void Consider_Player_News_Story(int nKind, int nTeam, int nSlot) {
     const bool bDivision = Is_Valid_Team(H) && Same_Division(nTeam, H);
     const int r = Random_Int(100);
     int w = Get_Player_Attribute(nTeam, nSlot, PA_SALARY) / 500;
-    if (bOwn) w *= 5;
-    else if (bDivision) w *= 3;
-    else if (bLeague || nKind == NEWS_RELEASED) w *= 2;
+    if (bOwn)
+        w *= 5;
+    else if (bDivision)
+        w *= 3;
+    else if (bLeague || nKind == NEWS_RELEASED)
+        w *= 2;
     if (r < w) {
         PLAYER_SLOT slot;
         Make_Slot(&slot, nTeam, nSlot);

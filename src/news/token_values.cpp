@@ -7,6 +7,7 @@
 
 #include "engine/game_record.h"
 #include "model/arithmetic.h"
+#include "model/calendar.h"
 #include "model/finances.h"
 #include "model/league.h"
 #include "model/player.h"
@@ -16,7 +17,6 @@
 #include "model/team_totals.h"
 #include "model/text.h"
 #include "model/universe.h"
-#include "model/calendar.h"
 #include "news/news_kinds.h"
 #include "news/news_tokens.h"
 #include "news/trade_summary.h"
@@ -47,11 +47,26 @@ constexpr const char* WEATHER_WORDS[5][5] = {
     {"hot and dry", "hot and dry", "hot", "hot and sticky", "hot and steamy"},
 };
 
-constexpr const char* DAMAGE_WORDS[20] = {
-    "no", "very little", "insignificant", "little if any", "possible", "some minor", "some",
-    "a chance of significant", "a chance of career-ending", "possible", "potentially serious", "unpredictable",
-    "a good chance of serious", "significant", "serious", "a good chance of serious",
-    "potentially career-ending", "a chance of career-ending", "grave", "career-ending"};
+constexpr const char* DAMAGE_WORDS[20] = {"no",
+                                          "very little",
+                                          "insignificant",
+                                          "little if any",
+                                          "possible",
+                                          "some minor",
+                                          "some",
+                                          "a chance of significant",
+                                          "a chance of career-ending",
+                                          "possible",
+                                          "potentially serious",
+                                          "unpredictable",
+                                          "a good chance of serious",
+                                          "significant",
+                                          "serious",
+                                          "a good chance of serious",
+                                          "potentially career-ending",
+                                          "a chance of career-ending",
+                                          "grave",
+                                          "career-ending"};
 
 struct FEAT_NOUNS {
     int nStat;
@@ -90,7 +105,6 @@ std::string Hundredths(int nValue) {
 std::string Ordinal_Words(int n) { return Ordinal_To_Words(n < 1 ? 1 : n); }
 
 int Game_Innings(const GAME* pGame) { return Get_Inning(pGame); }
-
 
 // The side of the game on which club T plays: 0 for the visitors, else 1.
 int Team_Side(const GAME* pGame, int nTeam) { return nTeam == pGame->nTeam[0] ? 0 : 1; }
@@ -377,8 +391,7 @@ std::string Team_Block_Value(const TOKEN_CONTEXT& c, int nIndex) {
     case 349: return Number(Series_Count(c, 2));
     case 350: return Count_To_Words(Count_Story_Traded_Players(c.pStory, nTradeSide));
     case 351: return Count_To_Words(Count_Story_Traded_Players(c.pStory, 1 - nTradeSide));
-    case 352:
-        return Count_To_Words(Count_Story_Traded_Players(c.pStory, 0) + Count_Story_Traded_Players(c.pStory, 1));
+    case 352: return Count_To_Words(Count_Story_Traded_Players(c.pStory, 0) + Count_Story_Traded_Players(c.pStory, 1));
     case 353: return Get_Story_Trade_List(c.pStory, nTradeSide);
     case 354: return Get_Story_Trade_List(c.pStory, T == g->nTeam[0] ? 1 : 0);
     case 355: return Ordinal_Words(Get_Player_Attribute(T, c.nSlot, PA_MVP_AWARDS));
@@ -408,15 +421,15 @@ std::string Get_News_Token_String(const NEWS_STORY* pStory, const PLAYER_SLOT* p
         return "";
     }
     const GAME* g = &pStory->Game;
-    TOKEN_CONTEXT c{pStory, g, Get_Game_Winner_Or_Loser(g, true), Get_Game_Winner_Or_Loser(g, false), pSlot->nTeam,
-                    pSlot->nPlayer};
+    TOKEN_CONTEXT c{
+        pStory, g, Get_Game_Winner_Or_Loser(g, true), Get_Game_Winner_Or_Loser(g, false), pSlot->nTeam, pSlot->nPlayer};
     if (nIndex < TOKEN_PLAYER_FIRST) return Game_Block_Value(c, nIndex);
     if (nIndex < TOKEN_STATS_FIRST) return Player_Block_Value(c, nIndex);
-    for (auto [nFirst, nPeriod] : {std::pair{TOKEN_STATS_FIRST, PERIOD_THIS_SEASON},
-                                   std::pair{TOKEN_CAREER_FIRST, PERIOD_CAREER},
-                                   std::pair{TOKEN_LAST_YEAR_FIRST, PERIOD_LAST_SEASON},
-                                   std::pair{TOKEN_MINORS_FIRST, PERIOD_MINORS}}) {
-        if (nIndex >= nFirst && nIndex < nFirst + TOKEN_STATS_COUNT) return Statistic_Value(c, nPeriod, nIndex - nFirst);
+    for (auto [nFirst, nPeriod] :
+         {std::pair{TOKEN_STATS_FIRST, PERIOD_THIS_SEASON}, std::pair{TOKEN_CAREER_FIRST, PERIOD_CAREER},
+          std::pair{TOKEN_LAST_YEAR_FIRST, PERIOD_LAST_SEASON}, std::pair{TOKEN_MINORS_FIRST, PERIOD_MINORS}}) {
+        if (nIndex >= nFirst && nIndex < nFirst + TOKEN_STATS_COUNT)
+            return Statistic_Value(c, nPeriod, nIndex - nFirst);
     }
     if (nIndex <= TOKEN_GAME_LINE_LAST) return Game_Line_Value(c, nIndex);
     if (nIndex < TOKEN_TEAM_FIRST) return Rating_Value(c, nIndex);
@@ -480,9 +493,7 @@ std::string Get_News_Games_String(const NEWS_STORY* pStory, bool bDigits) {
 
 std::string Get_Game_Innings_String(const GAME* pGame) { return Number(Game_Innings(pGame)); }
 
-std::string Get_Game_Attendance_String(const GAME* pGame) {
-    return Format_With_Commas(Get_Game_Attendance(pGame));
-}
+std::string Get_Game_Attendance_String(const GAME* pGame) { return Format_With_Commas(Get_Game_Attendance(pGame)); }
 
 std::string Get_Win_Synonym(const GAME* pGame, std::string_view keyWord) {
     int nRow = 0;
@@ -577,8 +588,10 @@ std::string Get_Game_Offense_List_String(const GAME* pGame, int nSide, int nSlot
     std::string text;
     for (size_t i = 0; i < items.size(); ++i) {
         text += items[i];
-        if (i + 2 < items.size()) text += ", ";
-        else if (i + 2 == items.size()) text += " and ";
+        if (i + 2 < items.size())
+            text += ", ";
+        else if (i + 2 == items.size())
+            text += " and ";
     }
     return text;
 }

@@ -57,18 +57,51 @@ TEST_F(GameStoryChoiceTest, StandingsRulesPickTheirKinds) {
         int nKind;
     };
     const CASE CASES[] = {
-        {"clinch division", [](RACE_TABLE& r) { r.magicAfter[1] = 0; r.magicBefore[1] = 2; r.gbAfter[1] = 0; r.gbBefore[1] = 0; },
+        {"clinch division",
+         [](RACE_TABLE& r) {
+             r.magicAfter[1] = 0;
+             r.magicBefore[1] = 2;
+             r.gbAfter[1] = 0;
+             r.gbBefore[1] = 0;
+         },
          NEWS_CLINCH_DIVISION},
-        {"clinch wild card", [](RACE_TABLE& r) { r.magicAfter[1] = 0; r.magicBefore[1] = 2; }, NEWS_CLINCH_WILD_CARD},
+        {"clinch wild card",
+         [](RACE_TABLE& r) {
+             r.magicAfter[1] = 0;
+             r.magicBefore[1] = 2;
+         },
+         NEWS_CLINCH_WILD_CARD},
         {"eliminated", [](RACE_TABLE& r) { r.magicAfter[2] = INT_MIN; }, NEWS_ELIMINATED},
         {"take first from loser",
-         [](RACE_TABLE& r) { r.gbBefore[1] = 1; r.gbAfter[1] = 0; r.gbAfter[2] = 1; r.gbBefore[2] = 0; },
+         [](RACE_TABLE& r) {
+             r.gbBefore[1] = 1;
+             r.gbAfter[1] = 0;
+             r.gbAfter[2] = 1;
+             r.gbBefore[2] = 0;
+         },
          NEWS_TAKE_FIRST_FROM_LOSER},
         {"share lead with loser",
-         [](RACE_TABLE& r) { r.gbBefore[1] = 2; r.gbAfter[1] = 0; r.gbAfter[2] = 0; r.gbBefore[2] = 0; },
+         [](RACE_TABLE& r) {
+             r.gbBefore[1] = 2;
+             r.gbAfter[1] = 0;
+             r.gbAfter[2] = 0;
+             r.gbBefore[2] = 0;
+         },
          NEWS_SHARE_LEAD_WITH_LOSER},
-        {"take first", [](RACE_TABLE& r) { r.gbAfter[1] = 0; r.gbBefore[1] = 1; r.gbAfter[0] = 2; }, NEWS_TAKE_FIRST},
-        {"share first", [](RACE_TABLE& r) { r.gbAfter[1] = 0; r.gbBefore[1] = 1; r.gbAfter[0] = 0; }, NEWS_SHARE_FIRST},
+        {"take first",
+         [](RACE_TABLE& r) {
+             r.gbAfter[1] = 0;
+             r.gbBefore[1] = 1;
+             r.gbAfter[0] = 2;
+         },
+         NEWS_TAKE_FIRST},
+        {"share first",
+         [](RACE_TABLE& r) {
+             r.gbAfter[1] = 0;
+             r.gbBefore[1] = 1;
+             r.gbAfter[0] = 0;
+         },
+         NEWS_SHARE_FIRST},
     };
     for (const CASE& c : CASES) {
         RACE_TABLE race;
@@ -143,7 +176,7 @@ TEST_F(GameStoryChoiceTest, PostseasonKindsAndKindZero) {
         int nKind;
     };
     const CASE CASES[] = {
-        {1, 3, 34}, {1, 4, 35}, {1, 5, 0},  {2, 3, 32}, {2, 4, 33}, {2, 7, 34}, {2, 8, 35}, {2, 9, 0},
+        {1, 3, 34}, {1, 4, 35}, {1, 5, 0},  {2, 3, 32}, {2, 4, 33},  {2, 7, 34},  {2, 8, 35}, {2, 9, 0},
         {3, 2, 30}, {3, 3, 31}, {3, 6, 32}, {3, 7, 33}, {3, 10, 34}, {3, 11, 35}, {3, 12, 0},
     };
     for (const CASE& c : CASES) {
@@ -161,18 +194,18 @@ TEST_F(GameStoryChoiceTest, PostseasonKindsAndKindZero) {
 
 TEST_F(GameStoryChoiceTest, WeightsByKind) {
     GAME game = Make_News_Game(1, 2, 14, 9);  // 23 runs, margin 5, 17 half innings counted
-    gU.aTeams[1].qwResults = 0xFF;             // eight straight wins
+    gU.aTeams[1].qwResults = 0xFF;            // eight straight wins
     gU.aTeams[2].qwResults = 1;
     Set_Record(1, 60, 50);
-    Set_Record(2, 50, 60);                     // no losing streak
+    Set_Record(2, 50, 60);  // no losing streak
     NEWS_STORY story = Make_Game_Story(game, 0, 0);
     struct CASE {
         int nKind;
         int nWeight;
     };
-    const CASE CASES[] = {{0, 0},   {1, 300},  {3, 60},   {4, 40},  {6, 25},  {11, 25}, {13, 0},
+    const CASE CASES[] = {{0, 0},    {1, 300}, {3, 60},    {4, 40},   {6, 25},   {11, 25}, {13, 0},
                           {14, -40}, {15, 9},  {16, -190}, {17, -25}, {18, -15}, {19, 30}, {25, 600},
-                          {27, 30}, {30, 30},  {31, 100}, {32, 40}, {35, 600}, {36, 0},  {46, 0}};
+                          {27, 30},  {30, 30}, {31, 100},  {32, 40},  {35, 600}, {36, 0},  {46, 0}};
     for (const CASE& c : CASES) EXPECT_EQ(Get_News_Story_Weight(&story, c.nKind), c.nWeight) << c.nKind;
 }
 
@@ -209,18 +242,39 @@ TEST_F(GameStoryChoiceTest, FeatsInOrder) {
         int32_t nKeyID;
     };
     const CASE CASES[] = {
-        {"14 innings beat 25 runs", [](GAME& g) { Set_Half_Inning(&g, 26); g.nRuns[0] = 14; g.nRuns[1] = 11; }, 18, 0},
-        {"blowout", [](GAME& g) { g.nRuns[0] = 12; g.nRuns[1] = 1; }, 17, 0},
-        {"slugfest", [](GAME& g) { g.nRuns[0] = 11; g.nRuns[1] = 10; }, 15, 0},
+        {"14 innings beat 25 runs",
+         [](GAME& g) {
+             Set_Half_Inning(&g, 26);
+             g.nRuns[0] = 14;
+             g.nRuns[1] = 11;
+         },
+         18, 0},
+        {"blowout",
+         [](GAME& g) {
+             g.nRuns[0] = 12;
+             g.nRuns[1] = 1;
+         },
+         17, 0},
+        {"slugfest",
+         [](GAME& g) {
+             g.nRuns[0] = 11;
+             g.nRuns[1] = 10;
+         },
+         15, 0},
         {"perfect game", [](GAME& g) { Set_Pitching_Line(&g, 0, 41, 27, 0, 0, 0, 0, 5); }, 26, News_Player_ID(1, 41)},
         {"no-hitter with an error",
-         [](GAME& g) { Set_Pitching_Line(&g, 0, 40, 27, 0, 0, 0, 0, 5); g.nErrors[0] = 1; }, 25, News_Player_ID(1, 40)},
+         [](GAME& g) {
+             Set_Pitching_Line(&g, 0, 40, 27, 0, 0, 0, 0, 5);
+             g.nErrors[0] = 1;
+         },
+         25, News_Player_ID(1, 40)},
         {"shutout", [](GAME& g) { Set_Pitching_Line(&g, 0, 40, 27, 6, 2, 0, 0, 5); }, 23, News_Player_ID(1, 40)},
         {"low-hit game", [](GAME& g) { Set_Pitching_Line(&g, 0, 42, 24, 4, 2, 2, 2, 5); }, 24, News_Player_ID(1, 42)},
         {"strikeouts", [](GAME& g) { Set_Pitching_Line(&g, 0, 40, 18, 8, 2, 2, 2, 11); }, 27, News_Player_ID(1, 40)},
         {"winner's homers", [](GAME& g) { Set_Batting_Line(&g, 0, 3, 4, 3, 3, 3, 0, 3); }, 19, News_Player_ID(1, 3)},
         {"loser's homers", [](GAME& g) { Set_Batting_Line(&g, 1, 5, 4, 3, 3, 3, 0, 3); }, 28, News_Player_ID(2, 5)},
-        {"loser's runs batted in", [](GAME& g) { Set_Batting_Line(&g, 1, 5, 4, 2, 1, 5, 0, 0); }, 29, News_Player_ID(2, 5)},
+        {"loser's runs batted in", [](GAME& g) { Set_Batting_Line(&g, 1, 5, 4, 2, 1, 5, 0, 0); }, 29,
+         News_Player_ID(2, 5)},
         {"nothing", [](GAME&) {}, 0, 0},
     };
     for (const CASE& c : CASES) {

@@ -62,8 +62,7 @@ inline void Set_Batting_Line(GAME* pGame, int nSide, int nSlot, int nAB, int nH,
     Set_Game_Batting_Stat(pGame, nSide, nSlot, BAT_HR, nHR);
 }
 
-inline void Set_Pitching_Line(GAME* pGame, int nSide, int nSlot, int nOuts, int nH, int nBB, int nR, int nER,
-                              int nK) {
+inline void Set_Pitching_Line(GAME* pGame, int nSide, int nSlot, int nOuts, int nH, int nBB, int nR, int nER, int nK) {
     Set_Game_Pitcher_Appeared(pGame, nSide, nSlot);
     Set_Game_Pitching_Stat(pGame, nSide, nSlot, PIT_BF, nOuts + nH + nBB);
     Set_Game_Pitching_Stat(pGame, nSide, nSlot, PIT_OUTS, nOuts);

@@ -44,8 +44,11 @@ inline std::string Placeholder_Text(int nTable, int nRow, int nColumn) {
                "{LOSER RUNS} before {ATTENDANCE} fans on a {WEATHER} {DAY OF WEEK} {GAME TIME}.";
     case NT_GAME_KEY_SENTENCES: return "K" + sCell + " {KEY PLAYER NAME} led the {WINNER NAME}.";
     case NT_PLAYER_GAME_LINES:
-        return "G" + sCell + " {PLAYER NAME} went {GAME HITS FOR AT BATS} with {GAME OFFENSE LIST} and " +
-               "he pitched {GAME INNINGS PITCHED}.";
+        if (nRow >= 3)
+            return "G" + sCell +
+                   " {PLAYER NAME} pitched {GAME INNINGS PITCHED} and he fanned {GAME STRIKEOUTS ALLOWED}.";
+        return "G" + sCell +
+               " {PLAYER NAME} went {GAME HITS FOR AT BATS} with {GAME OFFENSE LIST} and he drove in {GAME RBIS}.";
     case NT_INJURY_HEADLINES: return "IH" + sCell + " {TEAM NAME} lose {PLAYER LAST NAME}";
     case NT_INJURY_PARAGRAPHS:
     case NT_INJURY_KEY_SENTENCES:

@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "model/player_stats.h"
 #include "news/news_fixture.h"
 #include "news/news_kinds.h"
 #include "news/news_tokens.h"
 #include "news/story_filing.h"
-#include "model/player_stats.h"
 #include "test_support.h"
 
 namespace {
@@ -25,12 +25,23 @@ TEST_F(NewsTokensTest, TokenTableBlocksAndLookups) {
         int nIndex;
     };
     const CASE CASES[] = {
-        {"KEY PLAYER INJURY", 0},   {"last year", 47},          {"PLAYER NAME", 60},
-        {"YEAR CONTRACT ENDS", 74}, {"GAMES PLAYED", 75},       {"EARNED RUN AVERAGE", 115},
-        {"CAREER GAMES PLAYED", 130}, {"Last Year Homers", 187}, {"MINORS EARNED RUN AVERAGE", 270},
-        {"GAME LINEUP POSITION", 280}, {"SPEED RATING", 306},    {"TEAM CITY", 310},
-        {"SERIES GAMES NUMBER", 349}, {"OTHER TEAM TRADE LIST", 354}, {"NTH ALL STAR GAME", 358},
-        {"", 48},                   {"HOME RUNS", NUM_NEWS_TOKENS},
+        {"KEY PLAYER INJURY", 0},
+        {"last year", 47},
+        {"PLAYER NAME", 60},
+        {"YEAR CONTRACT ENDS", 74},
+        {"GAMES PLAYED", 75},
+        {"EARNED RUN AVERAGE", 115},
+        {"CAREER GAMES PLAYED", 130},
+        {"Last Year Homers", 187},
+        {"MINORS EARNED RUN AVERAGE", 270},
+        {"GAME LINEUP POSITION", 280},
+        {"SPEED RATING", 306},
+        {"TEAM CITY", 310},
+        {"SERIES GAMES NUMBER", 349},
+        {"OTHER TEAM TRADE LIST", 354},
+        {"NTH ALL STAR GAME", 358},
+        {"", 48},
+        {"HOME RUNS", NUM_NEWS_TOKENS},
     };
     for (const CASE& c : CASES) EXPECT_EQ(Find_News_Token(c.pszName), c.nIndex) << c.pszName;
     for (int n : {48, 85, 140, 190, 240, 293, 307, 358 + 1}) EXPECT_FALSE(News_Token_Has_Value(n)) << n;
@@ -113,10 +124,17 @@ TEST_F(NewsTokensTest, ApproximateNumbers) {
         const char* pszText;
     };
     const CASE CASES[] = {
-        {0, "zero"},       {4, "zero"},          {74, "more than zero and two thirds"},
-        {75, "almost one"}, {79, "almost one"},  {100, "one"},
-        {125, "one and a quarter"}, {150, "one and a half"}, {170, "more than one and two thirds"},
-        {200, "two"},      {-30, "zero"},
+        {0, "zero"},
+        {4, "zero"},
+        {74, "more than zero and two thirds"},
+        {75, "almost one"},
+        {79, "almost one"},
+        {100, "one"},
+        {125, "one and a quarter"},
+        {150, "one and a half"},
+        {170, "more than one and two thirds"},
+        {200, "two"},
+        {-30, "zero"},
     };
     for (const CASE& c : CASES) EXPECT_EQ(Get_Approximate_Number_String(c.nValue), c.pszText) << c.nValue;
     EXPECT_EQ(Count_To_Words(-3), "zero");

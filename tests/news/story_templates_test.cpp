@@ -64,12 +64,18 @@ TEST_F(StoryTemplatesTest, GameLineColumnFollowsTheLine) {
         {"hitless", 0, 2, [](GAME& g, int s) { Set_Batting_Line(&g, 1, s, 4, 0, 0, 0); }, 0, 5},
         {"a hit, nothing from it", 0, 2, [](GAME& g, int s) { Set_Batting_Line(&g, 1, s, 4, 1, 0, 0); }, 6, 9},
         {"two strikeouts", 0, 2,
-         [](GAME& g, int s) { Set_Batting_Line(&g, 1, s, 4, 1, 1, 0); Set_Game_Batting_Stat(&g, 1, s, BAT_K, 2); }, 10,
-         12},
+         [](GAME& g, int s) {
+             Set_Batting_Line(&g, 1, s, 4, 1, 1, 0);
+             Set_Game_Batting_Stat(&g, 1, s, BAT_K, 2);
+         },
+         10, 12},
         {"poor otherwise", 0, 2, [](GAME& g, int s) { Set_Batting_Line(&g, 1, s, 4, 1, 1, 0); }, 13, 15},
         {"six outs, three walks", 40, 5, [](GAME& g, int s) { Set_Pitching_Line(&g, 1, s, 6, 1, 3, 0, 0, 0); }, 0, 3},
         {"two homers", 40, 5,
-         [](GAME& g, int s) { Set_Pitching_Line(&g, 1, s, 9, 3, 1, 2, 2, 0); Set_Game_Pitching_Stat(&g, 1, s, PIT_HR, 2); },
+         [](GAME& g, int s) {
+             Set_Pitching_Line(&g, 1, s, 9, 3, 1, 2, 2, 0);
+             Set_Game_Pitching_Stat(&g, 1, s, PIT_HR, 2);
+         },
          4, 7},
         {"many hits", 40, 5, [](GAME& g, int s) { Set_Pitching_Line(&g, 1, s, 6, 4, 0, 2, 2, 0); }, 8, 11},
         {"unearned runs", 40, 5, [](GAME& g, int s) { Set_Pitching_Line(&g, 1, s, 6, 2, 0, 3, 1, 0); }, 12, 12},
@@ -134,7 +140,7 @@ TEST_F(StoryTemplatesTest, PlayerTextRows) {
         int nParagraphRow;
     };
     const CASE CASES[] = {
-        {NEWS_RELEASED, 3, 0, 0},       {NEWS_SIGNED, 41, 3, 3},        {NEWS_HALVEK_AWARD, 42, 6, 7},
+        {NEWS_RELEASED, 3, 0, 0},      {NEWS_SIGNED, 41, 3, 3},      {NEWS_HALVEK_AWARD, 42, 6, 7},
         {NEWS_HALVEK_AWARD, 41, 7, 7}, {NEWS_GOLD_GLOVE, 5, 10, 10},
     };
     for (const CASE& c : CASES) {

@@ -5,7 +5,6 @@
 
 #include "model/player_stats.h"
 #include "model/roster.h"
-#include "players/injuries.h"
 #include "model/universe.h"
 #include "news/news_fixture.h"
 #include "news/news_kinds.h"
@@ -13,6 +12,7 @@
 #include "news/story_library.h"
 #include "news/story_writers.h"
 #include "news/trade_summary.h"
+#include "players/injuries.h"
 #include "test_support.h"
 
 namespace {
@@ -34,10 +34,10 @@ protected:
 
 TEST_F(StoryWritersTest, NoteworthyPerformances) {
     GAME game = Make_News_Game(1, 2, 3, 9);
-    Set_Batting_Line(&game, 1, 0, 4, 3, 2, 3, 0, 1);  // the best batter
-    Set_Batting_Line(&game, 1, 1, 4, 2, 1, 1);        // good
-    Set_Batting_Line(&game, 1, 2, 4, 0, 0, 0);        // poor
-    Set_Batting_Line(&game, 1, 3, 3, 1, 0, 0);        // middling
+    Set_Batting_Line(&game, 1, 0, 4, 3, 2, 3, 0, 1);     // the best batter
+    Set_Batting_Line(&game, 1, 1, 4, 2, 1, 1);           // good
+    Set_Batting_Line(&game, 1, 2, 4, 0, 0, 0);           // poor
+    Set_Batting_Line(&game, 1, 3, 3, 1, 0, 0);           // middling
     Set_Pitching_Line(&game, 1, 40, 21, 6, 2, 3, 3, 5);  // the best pitcher
     Set_Pitching_Line(&game, 1, 41, 3, 1, 0, 0, 0, 1);   // good
     Set_Pitching_Line(&game, 1, 42, 3, 3, 2, 2, 2, 0);   // poor
@@ -48,8 +48,8 @@ TEST_F(StoryWritersTest, NoteworthyPerformances) {
         bool bNoteworthy;
     };
     const CASE CASES[] = {
-        {0, 0, true},  {1, 0, false}, {0, 1, false}, {1, 1, true},  {3, 1, false}, {2, 2, true},
-        {3, 2, false}, {5, 2, false}, {40, 3, true}, {41, 3, false}, {41, 4, true}, {40, 4, false},
+        {0, 0, true},  {1, 0, false},  {0, 1, false},  {1, 1, true},   {3, 1, false}, {2, 2, true},
+        {3, 2, false}, {5, 2, false},  {40, 3, true},  {41, 3, false}, {41, 4, true}, {40, 4, false},
         {42, 5, true}, {41, 5, false}, {43, 5, false}, {0, 7, false},
     };
     for (const CASE& c : CASES) {
@@ -141,7 +141,8 @@ TEST_F(StoryWritersTest, TradeStoryListsTheWholeOffer) {
     offer.nPlayer[0][10] = 41;
     for (int i = 0; i < 9; ++i) offer.nPlayer[1][i] = static_cast<uint8_t>(i);
     offer.nPlayer[1][9] = 42;
-    lib.Set(NT_TRADE_PARAGRAPHS, 0, 0, "{TEAM PLAYERS TRADED} for {OTHER TEAM PLAYERS TRADED}, {TOTAL TRADED PLAYERS}.");
+    lib.Set(NT_TRADE_PARAGRAPHS, 0, 0,
+            "{TEAM PLAYERS TRADED} for {OTHER TEAM PLAYERS TRADED}, {TOTAL TRADED PLAYERS}.");
     lib.Set(NT_TRADE_PARAGRAPHS, 1, 0, lib.aTexts[NT_TRADE_PARAGRAPHS][0]);
     for (int c = 1; c < 6; ++c) {
         lib.Set(NT_TRADE_PARAGRAPHS, 0, c, lib.aTexts[NT_TRADE_PARAGRAPHS][0] + std::string(c, '!'));
@@ -174,7 +175,8 @@ TEST_F(StoryWritersTest, TradeListsJoinWithCommasAndAnd) {
     offer.nPlayer[0][2] = 42;
     EXPECT_EQ(Get_Offer_Trade_List_String(&offer, 0, 0),
               "pitcher First141 Last141, pitcher First142 Last142 and pitcher First143 Last143");
-    EXPECT_EQ(Get_Offer_Trade_List_String(&offer, 0, 1), "First141 Last141 (P), First142 Last142 (P) and First143 Last143 (P)");
+    EXPECT_EQ(Get_Offer_Trade_List_String(&offer, 0, 1),
+              "First141 Last141 (P), First142 Last142 (P) and First143 Last143 (P)");
     EXPECT_EQ(Get_Offer_Trade_List_String(&offer, 1, 0), "");
 }
 

@@ -139,9 +139,8 @@ TEST_F(TokenValuesTest, GameLineValues) {
         int nOuts;
         const char* pszText;
     };
-    const CASE INNINGS[] = {{0, "no outs"},         {1, "a third of an inning"},
-                            {2, "two thirds of an inning"}, {3, "one inning"},
-                            {7, "two and a third innings"}, {8, "two and two thirds innings"},
+    const CASE INNINGS[] = {{0, "no outs"},      {1, "a third of an inning"},    {2, "two thirds of an inning"},
+                            {3, "one inning"},   {7, "two and a third innings"}, {8, "two and two thirds innings"},
                             {27, "nine innings"}};
     for (const CASE& c : INNINGS) {
         Set_Pitching_Line(&game, 1, 40, c.nOuts, 1, 1, 1, 1, 0);
@@ -229,10 +228,12 @@ TEST_F(TokenValuesTest, PlayerAndContractValues) {
         const char* pszValue;
     };
     const CASE CASES[] = {
-        {"SALARY", "$2,350,000"},     {"CONTRACT", "$7,050,000"},     {"CONTRACT MILLIONS", "7.0"},
-        {"CONTRACT LENGTH", "three"}, {"YEAR CONTRACT ENDS", "2003"}, {"PLAYER DISABLED WEEKS", "three"},
-        {"EXPERIENCE", "five"},       {"NTH MVP", "second"},          {"NTH GOLD GLOVE", "first"},
-        {"PERMANENT DAMAGE", "some minor"}, {"POSITION", "shortstop"}, {"YEAR", "2000"},
+        {"SALARY", "$2,350,000"},       {"CONTRACT", "$7,050,000"},
+        {"CONTRACT MILLIONS", "7.0"},   {"CONTRACT LENGTH", "three"},
+        {"YEAR CONTRACT ENDS", "2003"}, {"PLAYER DISABLED WEEKS", "three"},
+        {"EXPERIENCE", "five"},         {"NTH MVP", "second"},
+        {"NTH GOLD GLOVE", "first"},    {"PERMANENT DAMAGE", "some minor"},
+        {"POSITION", "shortstop"},      {"YEAR", "2000"},
     };
     for (const CASE& c : CASES) EXPECT_EQ(Value(story, 2, 4, c.pszToken), c.pszValue) << c.pszToken;
 }

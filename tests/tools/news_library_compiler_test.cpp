@@ -14,8 +14,8 @@ struct RUN_RESULT {
 
 // Runs the build-time compiler over a folder of tables.
 RUN_RESULT Compile(const TEMP_FOLDER& folder) {
-    std::string command = std::string(NEWS_LIBRARY_COMPILER) + " '" + folder.sPath + "/news' '" + folder.sPath +
-                          "/library.cpp' 2>&1";
+    std::string command =
+        std::string(NEWS_LIBRARY_COMPILER) + " '" + folder.sPath + "/news' '" + folder.sPath + "/library.cpp' 2>&1";
     RUN_RESULT result{-1, ""};
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return result;
