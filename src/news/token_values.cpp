@@ -544,7 +544,7 @@ std::string Get_Game_Time_String(const GAME* pGame) {
 }
 
 std::string Get_Game_Runs_String(const GAME* pGame, int nWhich) {
-    int nWinnerSide = pGame->nRuns[0] > pGame->nRuns[1] ? 0 : 1;
+    int nWinnerSide = Home_Team_Won(pGame) ? 1 : 0;
     switch (nWhich) {
     case 0: return Count_To_Words(pGame->nRuns[1 - nWinnerSide]);
     case 1: return Count_To_Words(pGame->nRuns[nWinnerSide]);

@@ -253,9 +253,10 @@ TEST_F(StoryWritersTest, EveryFamilyReadsWhole) {
         const NEWS_STORY& story = gU.aNewsStories[i];
         for (const char* pszField : {story.szHeadline, story.szBody, story.szCaption}) {
             std::string text(pszField);
-            EXPECT_EQ(text.find('{'), std::string::npos) << "kind " << int(story.nNewsFlag) << ": " << text;
-            EXPECT_EQ(text.find("rror"), std::string::npos) << "kind " << int(story.nNewsFlag) << ": " << text;
-            EXPECT_EQ(text.find('['), std::string::npos) << "kind " << int(story.nNewsFlag) << ": " << text;
+            // No raw token, no bracketed unknown token, no helper's error text.
+            for (const char* pszBad : {"{", "}", "[", "Cardinal error", "Ordinal error", "ERROR"}) {
+                EXPECT_EQ(text.find(pszBad), std::string::npos) << "kind " << int(story.nNewsFlag) << ": " << text;
+            }
         }
         EXPECT_LT(strnlen(story.szHeadline, sizeof story.szHeadline), sizeof story.szHeadline);
         EXPECT_LT(strnlen(story.szCaption, sizeof story.szCaption), sizeof story.szCaption);
