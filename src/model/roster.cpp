@@ -23,6 +23,8 @@
 #include "season/contracts.h"
 #include "season/hall_of_fame_file.h"
 #include "season/remaining_contract_money.h"
+#include "news/news_kinds.h"
+#include "news/story_writers.h"
 
 static bool Check_Team(int nTeam, int nLast, const char* pszFunction) {
     return Check_Bounds(nTeam, 0, nLast, "nTeam", pszFunction);
@@ -166,6 +168,7 @@ void Release_Player_From_Team(int nTeam, int nSlot, bool bToFreeAgency) {
         return;
     }
     Set_Player_Contract_Demand(nTeam, nSlot);
+    Consider_Player_News_Story(NEWS_RELEASED, nTeam, nSlot);
     Add_Player_To_Free_Agents(nTeam, nSlot);
 }
 

@@ -15,7 +15,7 @@ char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' +
 bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
 
 // Templates write "th" straight after a number; a 1, 2 or 3 after the
-// character at i gets its own suffix. A 1 at i is no trigger, so 11th, 12th
+// character at i gets its own suffix. The repair never reads past the end. A 1 at i is no trigger, so 11th, 12th
 // and 13th keep theirs.
 void Repair_Ordinal(std::string& text, size_t i) {
     if (i + 3 >= text.size() || text[i + 2] != 't' || text[i + 3] != 'h') return;
@@ -37,7 +37,7 @@ void Clean_Headline(std::string& text) {
     if (text.size() > HEADLINE_LENGTH) text.resize(HEADLINE_LENGTH);
     for (size_t i = 0; i + 1 < text.size(); ++i) {
         if (text[i] == ' ' || text[i] == '-') text[i + 1] = Upper(text[i + 1]);
-        if (Is_Ordinal_Trigger(text[i])) Repair_Ordinal(text, i);
+        if (text[i] == ' ' || Is_Ordinal_Trigger(text[i])) Repair_Ordinal(text, i);
     }
 }
 

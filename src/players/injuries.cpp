@@ -19,6 +19,8 @@
 #include "platform/message_box.h"
 #include "players/development.h"
 #include "season/simulation_stop.h"
+#include "news/news_kinds.h"
+#include "news/story_writers.h"
 
 namespace {
 
@@ -385,6 +387,7 @@ void Injure_Player(int nTeam, int nSlot, int nColumn) {
         Modify_Predicted_Player_Stats(nTeam, nSlot, -d, Get_Injury_Region(nKind));
         Set_Player_Attribute(nTeam, nSlot, PA_INJURY_DAMAGE, d);
     }
+    Consider_Injury_News_Story(nTeam, nSlot);
     if (Is_Human_Team(nTeam)) Report_Injury_To_User(nTeam, nSlot, nKind, nDays);
 }
 

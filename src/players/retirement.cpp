@@ -17,6 +17,8 @@
 #include "players/hall_of_fame.h"
 #include "players/player_value.h"
 #include "season/contracts.h"
+#include "news/news_kinds.h"
+#include "news/story_writers.h"
 
 namespace {
 
@@ -116,6 +118,7 @@ int Renew_Contract(int nTeam, int nSlot) {
         return 0;
     }
     Accept_Contract_Demand(nTeam, nSlot);
+    Consider_Player_News_Story(NEWS_SIGNED, nTeam, nSlot);
     return 1;
 }
 

@@ -16,8 +16,8 @@ TEST_F(PlayerGameScoreTest, BatterAndPitcherForms) {
     std::memset(pGame.get(), 0, sizeof(GAME));
     pGame->nTeam[1] = 1;
     // 2 for 4 with a double and a home run, a walk, 3 RBIs, 2 runs, a steal.
-    const int anBat[][2] = {{BAT_AB, 4}, {BAT_H, 2}, {BAT_2B, 1}, {BAT_HR, 1}, {BAT_BB, 1},
-                            {BAT_RBI, 3}, {BAT_R, 2}, {BAT_SB, 1}};
+    const int anBat[][2] = {{BAT_AB, 4}, {BAT_H, 2},   {BAT_2B, 1}, {BAT_HR, 1},
+                            {BAT_BB, 1}, {BAT_RBI, 3}, {BAT_R, 2},  {BAT_SB, 1}};
     for (const auto& a : anBat) Add_Game_Batting_Stat(pGame.get(), 1, 3, a[0], a[1]);
     EXPECT_EQ(Get_Player_Game_Score(pGame.get(), 1, 3, false), 1 + 2 + 1 + 0 + 3 + 6 + 2 + 1 + 2 - 4);
     // 7 innings, 7 strikeouts (half counts 3), 5 hits, 2 walks, 1 home run, 2 earned runs.

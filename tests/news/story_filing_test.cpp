@@ -25,6 +25,10 @@ TEST_F(StoryFilingTest, CleanUpCapitalisesAndRepairsOrdinals) {
                              "a 31th try by a award winner");
     Clean_News_Story_Text(&story);
     EXPECT_STREQ(story.szHeadline, "Twins Take 23rd Win - 11th Straight");
+    NEWS_STORY single = Story("hawks win 2th in a row, 1th", "", "ends 2t");
+    Clean_News_Story_Text(&single);
+    EXPECT_STREQ(single.szHeadline, "Hawks Win 2nd In A Row, 1st");
+    EXPECT_STREQ(single.szCaption, "Ends 2t");
     EXPECT_STREQ(story.szBody, "He hit his 2nd homer, an ace move. 3rd");
     EXPECT_STREQ(story.szCaption, "A 31st try by an award winner");
 }

@@ -1,0 +1,56 @@
+// Story kinds (the News Flag of a NEWS_STORY). Kinds 1-37 are game stories
+// and select rows kind - 1 of the game-story tables; 38 and above are not.
+#pragma once
+
+enum NEWS_KIND : int {
+    NEWS_NONE = 0,
+    NEWS_CLINCH_DIVISION = 1,
+    NEWS_CLINCH_WILD_CARD = 2,
+    NEWS_ELIMINATED = 3,
+    NEWS_TAKE_FIRST_FROM_LOSER = 4,
+    NEWS_SHARE_LEAD_WITH_LOSER = 5,
+    NEWS_MOVE_WITHIN = 6,
+    NEWS_LEAPFROG = 7,
+    NEWS_EXTEND_LEAD = 8,
+    NEWS_TAKE_FIRST = 9,
+    NEWS_SHARE_FIRST = 10,
+    NEWS_SOLID_LEAD = 11,
+    NEWS_UNSEATED = 12,
+    NEWS_WIN_STREAK = 13,
+    NEWS_LOSING_STREAK = 14,
+    NEWS_SLUGFEST = 15,
+    NEWS_LOW_SCORER = 16,
+    NEWS_BLOWOUT = 17,
+    NEWS_EXTRA_INNINGS = 18,
+    NEWS_HOMERS = 19,
+    NEWS_HITS = 20,
+    NEWS_RBIS = 21,
+    NEWS_STEALS = 22,
+    NEWS_SHUTOUT = 23,
+    NEWS_LOW_HIT_GAME = 24,
+    NEWS_NO_HITTER = 25,
+    NEWS_PERFECT_GAME = 26,
+    NEWS_STRIKEOUTS = 27,
+    NEWS_HOMERS_IN_LOSS = 28,
+    NEWS_RBIS_IN_LOSS = 29,
+    NEWS_FIRST_ROUND_GAME = 30,
+    NEWS_FIRST_ROUND_WON = 31,
+    NEWS_LCS_GAME = 32,
+    NEWS_PENNANT = 33,
+    NEWS_WORLD_SERIES_GAME = 34,
+    NEWS_WORLD_CHAMPIONSHIP = 35,
+    NEWS_ALL_STAR_GAME = 36,
+    NEWS_WORLD_CHAMPIONSHIP_2 = 37,
+    NEWS_INJURY = 38,
+    NEWS_RELEASED = 40,
+    NEWS_SIGNED = 41,
+    NEWS_MVP = 42,
+    NEWS_HALVEK_AWARD = 43,
+    NEWS_ROOKIE_OF_THE_YEAR = 44,
+    NEWS_GOLD_GLOVE = 45,
+    NEWS_TRADE = 46,
+};
+
+constexpr int LAST_GAME_STORY_KIND = NEWS_WORLD_CHAMPIONSHIP_2;
+
+inline bool Is_Game_Story_Kind(int nKind) { return nKind >= 1 && nKind <= LAST_GAME_STORY_KIND; }

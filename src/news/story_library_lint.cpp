@@ -1,0 +1,314 @@
+#include "news/story_library_lint.h"
+
+#include <map>
+
+#include "news/news_tokens.h"
+
+namespace {
+
+// Which writers use a table, and so which tokens have values in it.
+enum TEXT_FAMILY {
+    FAMILY_GAME,         // game headlines, leads and captions: a game story, key player's slot
+    FAMILY_GAME_LINE,    // a player's line in a game story
+    FAMILY_INJURY,       // injury story: no game, the player is the key player
+    FAMILY_TRADE,        // trade story: the two clubs and the trade summary
+    FAMILY_TRANSACTION,  // (kind, team, slot) writers: a record holding only the date
+    FAMILY_FINANCE,      // club finance sentence of an injury, contract, award or trade story
+    FAMILY_PLAYER_ONLY,  // evaluations and scout's comments, also shown with no story at all
+};
+
+TEXT_FAMILY Family_Of(int nTable) {
+    switch (nTable) {
+    case NT_GAME_HEADLINES:
+    case NT_GAME_LEADS:
+    case NT_GAME_KEY_SENTENCES: return FAMILY_GAME;
+    case NT_PLAYER_GAME_LINES: return FAMILY_GAME_LINE;
+    case NT_INJURY_HEADLINES:
+    case NT_INJURY_PARAGRAPHS:
+    case NT_INJURY_KEY_SENTENCES: return FAMILY_INJURY;
+    case NT_TRADE_HEADLINES:
+    case NT_TRADE_PARAGRAPHS:
+    case NT_TRADE_KEY_SENTENCES: return FAMILY_TRADE;
+    case NT_TRANSACTION_HEADLINES:
+    case NT_TRANSACTION_PARAGRAPHS:
+    case NT_AWARD_KEY_SENTENCES: return FAMILY_TRANSACTION;
+    case NT_TEAM_FINANCE_SENTENCES: return FAMILY_FINANCE;
+    default: return FAMILY_PLAYER_ONLY;
+    }
+}
+
+bool Is_Headline_Table(int nTable) {
+    return nTable == NT_GAME_HEADLINES || nTable == NT_INJURY_HEADLINES || nTable == NT_TRADE_HEADLINES ||
+           nTable == NT_TRANSACTION_HEADLINES;
+}
+
+bool Is_Caption_Table(int nTable) {
+    return nTable == NT_GAME_KEY_SENTENCES || nTable == NT_INJURY_KEY_SENTENCES || nTable == NT_TRADE_KEY_SENTENCES ||
+           nTable == NT_AWARD_KEY_SENTENCES;
+}
+
+constexpr int LAST_GAME_ROW = 36;  // kind 37
+constexpr int REPEAT_ROW = 36;     // kind 37 may repeat kind 35
+constexpr int REPEATED_ROW = 34;
+
+// Game-story kinds (rows) whose games-behind club is known.
+bool Row_Allows_Games(int nRow) { return nRow == 3 || nRow == 5 || nRow == 6 || nRow == 7 || nRow == 10 || nRow == 13; }
+
+bool Is_Postseason_Row(int nRow) { return (nRow >= 29 && nRow <= 34) || nRow == 36; }
+
+bool In(int n, int nFirst, int nLast) { return n >= nFirst && n <= nLast; }
+
+constexpr int TOKEN_KEY_PLAYER_INJURY = 0;
+constexpr int TOKEN_KEY_PLAYER_LAST = 2;
+constexpr int TOKEN_GAME_BLOCK_LAST = 44;  // STADIUM: the game's own tokens end here
+constexpr int TOKEN_GAME_LEAGUE = 317;
+constexpr int TOKEN_GAME_TEAM_RUNS = 318;
+constexpr int TOKEN_GAME_BATTING_LAST = 295;  // GAME RBIS; the pitching line follows
+
+// Why token n has no proper value in a cell of this table and row, or "".
+std::string Token_Misuse(int n, int nTable, int nRow, int nColumn) {
+    const TEXT_FAMILY family = Family_Of(nTable);
+    const bool bGameBlock = In(n, 3, TOKEN_GAME_BLOCK_LAST);
+    const bool bKeyPlayer = In(n, TOKEN_KEY_PLAYER_INJURY, TOKEN_KEY_PLAYER_LAST);
+    const bool bGameLine = In(n, TOKEN_GAME_LINE_FIRST, TOKEN_GAME_LINE_LAST);
+    const bool bGameTeam = In(n, TOKEN_GAME_LEAGUE, TOKEN_GAME_TEAM_RUNS);
+    const bool bOpponent = In(n, TOKEN_TEAM_OPPONENT_CITY, TOKEN_TEAM_OPPONENT_NAME);
+    const bool bSeries = In(n, TOKEN_SERIES_FIRST, TOKEN_SERIES_LAST);
+    const bool bTrade = In(n, TOKEN_TRADE_FIRST, TOKEN_TRADE_LAST);
+
+    if (n == TOKEN_GAMES || n == TOKEN_GAMES_NUMBER) {
+        if (family != FAMILY_GAME || !Row_Allows_Games(nRow))
+            return "games-behind token outside kinds 4, 6, 7, 8, 11, 14";
+        return "";
+    }
+    if (bSeries && !(family == FAMILY_GAME && Is_Postseason_Row(nRow))) return "series token outside a post-season row";
+    if (bTrade && family != FAMILY_TRADE) return "trade token outside a trade text";
+    if (family == FAMILY_GAME || family == FAMILY_GAME_LINE) {
+        // Batter texts (game-line categories 0-2, caption columns 0-3) read
+        // a batting line; pitcher texts read a pitching line.
+        bool bPitcherText = family == FAMILY_GAME_LINE ? nRow >= 3 : nColumn >= 4;
+        bool bCaption = nTable == NT_GAME_KEY_SENTENCES;
+        if (family == FAMILY_GAME && !bCaption) return "";
+        if (bPitcherText && In(n, TOKEN_GAME_LINE_FIRST, TOKEN_GAME_BATTING_LAST))
+            return "batting game token in a pitcher's text";
+        if (!bPitcherText && In(n, TOKEN_GAME_BATTING_LAST + 1, TOKEN_GAME_LINE_LAST))
+            return "pitching game token in a batter's text";
+        return "";
+    }
+
+    if (bGameBlock || bGameLine || bGameTeam) return "game token in a text with no game";
+    if (n == TOKEN_KEY_PLAYER_INJURY) return "key-player injury token in a text with no game";
+    if (bOpponent && family != FAMILY_TRADE) return "opponent token in a text with no opponent";
+    if (bKeyPlayer && (family == FAMILY_TRANSACTION || family == FAMILY_PLAYER_ONLY || family == FAMILY_FINANCE)) {
+        return "key-player token in a text written for a slot";
+    }
+    if (n == TOKEN_DAY_OF_WEEK && family == FAMILY_PLAYER_ONLY) return "day-of-week token in a text with no date";
+    return "";
+}
+
+// A rough value length of each token, for the length checks.
+int Typical_Token_Length(int n) {
+    std::string_view name = Get_News_Token_Name(n);
+    auto has = [&](std::string_view part) { return name.find(part) != std::string_view::npos; };
+    if (has("TRADE LIST")) return 45;
+    if (has("OFFENSE LIST") || has("PER HOMER")) return 30;
+    if (n == 2 || n == 60) return 14;  // full names
+    if (has("LAST NAME")) return 8;
+    if (has("FIRST NAME")) return 6;
+    if (has("STADIUM")) return 16;
+    if (has("DIVISION") && !has("LEADER") && !has("SECOND")) return 12;
+    if (has("LEAGUE ABBR")) return 2;
+    if (has("LEAGUE")) return 14;
+    if (has("CITY")) return 10;
+    if (has("NAME")) return 8;
+    if (has("STANDING")) return 14;
+    if (has("GAMES") && !has("GAMES PLAYED") && !has("TEAM GAMES") && !has("SERIES") && !has("COMPLETE")) return 10;
+    if (has("INJURY") || has("DAMAGE") || has("CONTRACT") || has("WEATHER") || has("POSITION")) return 10;
+    if (has("SALARY")) return 10;
+    if (has("GAME ") || has("DISABLED") || has("EXPERIENCE") || has("RANGE FACTOR") || has("RATIO") ||
+        has("PER GAME") || has("RATING") || has("NTH") || has("TRADED")) {
+        return 9;
+    }
+    if (n >= 31 && n <= 35) return 8;  // win synonyms
+    if (n == TOKEN_DAY_OF_WEEK) return 8;
+    if (has("RUNS") && n < TOKEN_PLAYER_FIRST) return 5;
+    return 4;  // numbers, averages, years
+}
+
+struct TOKEN_USE {
+    std::string name;
+    int nIndex;
+};
+
+// Splits a text into its tokens; reports unbalanced braces.
+std::vector<TOKEN_USE> Find_Tokens(const std::string& text, std::vector<std::string>& reasons) {
+    std::vector<TOKEN_USE> uses;
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '}') {
+            reasons.push_back("stray \"}\"");
+            ++i;
+            continue;
+        }
+        if (text[i] != '{') {
+            ++i;
+            continue;
+        }
+        size_t nClose = text.find('}', i + 1);
+        size_t nNextOpen = text.find('{', i + 1);
+        if (nClose == std::string::npos || (nNextOpen != std::string::npos && nNextOpen < nClose)) {
+            reasons.push_back("unclosed \"{\"");
+            ++i;
+            continue;
+        }
+        std::string name = text.substr(i + 1, nClose - i - 1);
+        uses.push_back({name, Find_News_Token(name)});
+        i = nClose + 1;
+    }
+    return uses;
+}
+
+std::string Replace_Tokens(const std::string& text, bool bTypical) {
+    std::string out;
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t nClose = text[i] == '{' ? text.find('}', i + 1) : std::string::npos;
+        if (nClose == std::string::npos) {
+            out += text[i++];
+            continue;
+        }
+        int n = Find_News_Token(std::string_view(text).substr(i + 1, nClose - i - 1));
+        out += bTypical ? std::string(static_cast<size_t>(Typical_Token_Length(n)), 'x') : "X";
+        i = nClose + 1;
+    }
+    return out;
+}
+
+bool Is_Word_Char(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+std::string Lower(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
+// Each he, his, him or himself must stand in a form the female switch
+// rewrites; she and her would be wrong for half the league.
+void Check_Pronouns(const std::string& raw, std::vector<std::string>& reasons) {
+    const std::string text = Replace_Tokens(raw, false);
+    size_t i = 0;
+    while (i < text.size()) {
+        if (!Is_Word_Char(text[i])) {
+            ++i;
+            continue;
+        }
+        size_t nStart = i;
+        while (i < text.size() && Is_Word_Char(text[i])) ++i;
+        std::string word = text.substr(nStart, i - nStart);
+        std::string lower = Lower(word);
+        if (lower == "she" || lower == "her" || lower == "hers" || lower == "herself") {
+            reasons.push_back("female pronoun \"" + word + "\" (write the male form; it is switched for women)");
+            continue;
+        }
+        if (lower != "he" && lower != "his" && lower != "him" && lower != "himself") continue;
+        std::string_view after = std::string_view(text).substr(i);
+        bool bSpaceBefore = nStart > 0 && text[nStart - 1] == ' ';
+        bool bOk = false;
+        if (word == "He") {
+            bOk = after.starts_with(" ");
+        } else if (bSpaceBefore && word == lower) {
+            if (word == "his" || word == "himself") bOk = after.starts_with(" ");
+            if (word == "him") bOk = after.starts_with(" ") || after.starts_with(".");
+            if (word == "he") bOk = after.starts_with(" ") || after.starts_with("'ll ") || after.starts_with("'s ");
+        }
+        if (!bOk) {
+            std::string context = word + std::string(after.substr(0, 4));
+            reasons.push_back("pronoun \"" + context + "\" in a form the female switch misses");
+        }
+    }
+}
+
+std::vector<std::string> Lint_Text(const std::string& text, int nTable, int nRow, int nColumn) {
+    std::vector<std::string> reasons;
+    for (const TOKEN_USE& use : Find_Tokens(text, reasons)) {
+        if (use.nIndex >= NUM_NEWS_TOKENS) {
+            reasons.push_back("unknown token {" + use.name + "}");
+        } else if (!News_Token_Has_Value(use.nIndex)) {
+            reasons.push_back("token {" + use.name + "} has no value");
+        } else {
+            std::string misuse = Token_Misuse(use.nIndex, nTable, nRow, nColumn);
+            if (!misuse.empty()) reasons.push_back(misuse + ": {" + use.name + "}");
+        }
+    }
+    Check_Pronouns(text, reasons);
+
+    int nLength = Get_Typical_Text_Length(text);
+    int nLimit = Is_Headline_Table(nTable)  ? LINT_HEADLINE_LENGTH
+                 : Is_Caption_Table(nTable) ? LINT_CAPTION_LENGTH
+                                            : LINT_TEXT_LENGTH;
+    if (nLength > nLimit) {
+        reasons.push_back("about " + std::to_string(nLength) + " characters once filled (limit " +
+                          std::to_string(nLimit) + ")");
+    }
+    return reasons;
+}
+
+}  // namespace
+
+bool Is_Required_News_Cell(int nTable, int nRow, int nColumn) {
+    if (nTable < 0 || nTable >= NUM_NEWS_TABLES) return false;
+    const NEWS_TABLE_SHAPE& shape = NEWS_TABLE_SHAPES[nTable];
+    if (nRow < 0 || nRow >= shape.nRows || nColumn < 0 || nColumn >= shape.nColumns) return false;
+    switch (nTable) {
+    case NT_GAME_HEADLINES:
+    case NT_GAME_LEADS: return nRow <= LAST_GAME_ROW;
+    case NT_GAME_KEY_SENTENCES:
+        if (nRow > LAST_GAME_ROW) return false;
+        if (In(nRow, 18, 21) || In(nRow, 27, 28)) return nColumn <= 3;
+        if (In(nRow, 22, 26)) return nColumn >= 4;
+        return true;
+    case NT_TRANSACTION_PARAGRAPHS: return nRow != (43 - 40) * 2;  // no position player wins the pitching award
+    default: return true;
+    }
+}
+
+int Get_Typical_Text_Length(const std::string& text) { return static_cast<int>(Replace_Tokens(text, true).size()); }
+
+std::vector<NEWS_LINT_FINDING> Lint_News_Library(const NEWS_LIBRARY& library) {
+    std::vector<NEWS_LINT_FINDING> findings;
+    std::map<std::string, NEWS_LINT_FINDING> firstUse;
+    for (int t = 0; t < NUM_NEWS_TABLES; ++t) {
+        const NEWS_TABLE_SHAPE& shape = NEWS_TABLE_SHAPES[t];
+        for (int r = 0; r < shape.nRows; ++r) {
+            for (int c = 0; c < shape.nColumns; ++c) {
+                const char* pszText = Get_Library_Cell(library, t, r, c);
+                bool bRequired = Is_Required_News_Cell(t, r, c);
+                if (pszText == nullptr) {
+                    if (bRequired) findings.push_back({t, r, c, "required cell is empty"});
+                    continue;
+                }
+                if (!bRequired) findings.push_back({t, r, c, "cell is never read by its writer"});
+                for (const std::string& reason : Lint_Text(pszText, t, r, c)) findings.push_back({t, r, c, reason});
+
+                auto [it, bNew] = firstUse.try_emplace(pszText, NEWS_LINT_FINDING{t, r, c, ""});
+                const NEWS_LINT_FINDING& first = it->second;
+                bool bAllowedRepeat =
+                    t == first.nTable && Family_Of(t) == FAMILY_GAME && r == REPEAT_ROW && first.nRow == REPEATED_ROW;
+                if (!bNew && !bAllowedRepeat) {
+                    findings.push_back({t, r, c,
+                                        "same text as " + std::string(NEWS_TABLE_SHAPES[first.nTable].pszName) + " " +
+                                            std::to_string(first.nRow) + " " + std::to_string(first.nColumn)});
+                }
+            }
+        }
+    }
+    return findings;
+}
+
+std::string Format_Lint_Finding(const NEWS_LINT_FINDING& finding) {
+    const char* pszName =
+        finding.nTable >= 0 && finding.nTable < NUM_NEWS_TABLES ? NEWS_TABLE_SHAPES[finding.nTable].pszName : "?";
+    return std::string(pszName) + ".tsv " + std::to_string(finding.nRow) + " " + std::to_string(finding.nColumn) +
+           ": " + finding.sReason;
+}

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "news/news_test_library.h"
+#include "news/story_library_lint.h"
+
+namespace {
+
+std::vector<std::string> Findings_At(const std::vector<NEWS_LINT_FINDING>& findings, int nTable, int nRow,
+                                     int nColumn) {
+    std::vector<std::string> reasons;
+    for (const NEWS_LINT_FINDING& f : findings) {
+        if (f.nTable == nTable && f.nRow == nRow && f.nColumn == nColumn) reasons.push_back(f.sReason);
+    }
+    return reasons;
+}
+
+std::string Joined(const std::vector<std::string>& reasons) {
+    std::string text;
+    for (const std::string& r : reasons) text += r + "; ";
+    return text;
+}
+
+TEST(NewsLibraryLint, PlaceholderLibraryIsClean) {
+    TEST_LIBRARY lib = Make_Placeholder_Library();
+    std::vector<NEWS_LINT_FINDING> findings = Lint_News_Library(lib.Get());
+    for (const NEWS_LINT_FINDING& f : findings) ADD_FAILURE() << Format_Lint_Finding(f);
+    EXPECT_EQ(Count_Library_Cells(lib.Get()), 1942);
+}
+
+struct LINT_CASE {
+    const char* pszWhat;
+    int nTable;
+    int nRow;
+    int nColumn;
+    const char* pszText;      // nullptr: leave the cell empty
+    const char* pszExpected;  // part of the reason; nullptr: no finding
+};
+
+// Each rule catches its fault, and the neighbouring sound text passes.
+const LINT_CASE LINT_CASES[] = {
+    {"empty required cell", NT_SCOUTING_COMMENTS, 29, 9, nullptr, "required cell is empty"},
+    {"filled caption half row", NT_GAME_KEY_SENTENCES, 18, 5, "{KEY PLAYER NAME} pitched.", "never read"},
+    {"kind-43 position half", NT_TRANSACTION_PARAGRAPHS, 6, 0, "{PLAYER NAME} won.", "never read"},
+    {"unknown token", NT_GAME_LEADS, 0, 0, "{WINNER NAME} hit {HOME RUNS}.", "unknown token {HOME RUNS}"},
+    {"token without value", NT_PLAYER_EVALUATIONS, 0, 0, "{CAREER CAUGHT STEALING} times.", "has no value"},
+    {"empty braces", NT_PLAYER_EVALUATIONS, 0, 1, "{} times.", "has no value"},
+    {"unclosed brace", NT_GAME_LEADS, 0, 1, "{WINNER NAME win.", "unclosed"},
+    {"stray brace", NT_GAME_LEADS, 0, 2, "WINNER} win.", "stray"},
+    {"games behind in kind 1", NT_GAME_LEADS, 0, 3, "{WINNER NAME} lead by {GAMES}.", "games-behind"},
+    {"games behind in kind 4", NT_GAME_LEADS, 3, 3, "{WINNER NAME} lead by {GAMES}.", nullptr},
+    {"games behind in a game line", NT_PLAYER_GAME_LINES, 0, 0, "{PLAYER NAME} and {GAMES NUMBER}.", "games-behind"},
+    {"series token in the regular season", NT_GAME_HEADLINES, 12, 0, "{WINNER NAME} up {SERIES WINS}", "series"},
+    {"series token in a series row", NT_GAME_HEADLINES, 29, 0, "{WINNER NAME} up {SERIES WINS}", nullptr},
+    {"series token in kind 37", NT_GAME_HEADLINES, 36, 0, "{WINNER NAME} win {SERIES WINS NUMBER}", nullptr},
+    {"game token in an injury", NT_INJURY_PARAGRAPHS, 0, 2, "{PLAYER NAME} hurt vs {LOSER NAME}.", "game token"},
+    {"game line in an award", NT_AWARD_KEY_SENTENCES, 4, 1, "{PLAYER NAME} had {GAME HITS}.", "game token"},
+    {"key player in a slot writer", NT_TRANSACTION_HEADLINES, 1, 2, "{KEY PLAYER NAME} signs", "key-player"},
+    {"key player in an injury", NT_INJURY_HEADLINES, 0, 3, "{KEY PLAYER LAST NAME} hurt", nullptr},
+    {"opponent in an injury", NT_INJURY_PARAGRAPHS, 0, 3, "{PLAYER NAME} and {TEAM OPPONENT NAME}.", "opponent"},
+    {"opponent in a trade", NT_TRADE_PARAGRAPHS, 0, 3, "{TEAM NAME} and {TEAM OPPONENT NAME} agree.", nullptr},
+    {"trade list in a contract", NT_TRANSACTION_PARAGRAPHS, 2, 0, "{PLAYER NAME} for {TEAM TRADE LIST}.",
+     "trade token"},
+    {"pitching line of a batter", NT_PLAYER_GAME_LINES, 1, 2, "{PLAYER NAME} gave up {GAME HITS ALLOWED}.",
+     "pitching game"},
+    {"batting line of a pitcher", NT_GAME_KEY_SENTENCES, 22, 5, "{KEY PLAYER NAME} had {GAME HITS}.", "batting game"},
+    {"pitching line in a pitcher caption", NT_GAME_KEY_SENTENCES, 22, 6,
+     "{KEY PLAYER NAME} threw {GAME INNINGS PITCHED}.", nullptr},
+    {"weekday in an evaluation", NT_PLAYER_EVALUATIONS, 3, 0, "{PLAYER NAME} on {DAY OF WEEK}.", "day-of-week"},
+    {"weekday in an injury", NT_INJURY_PARAGRAPHS, 0, 4, "{PLAYER NAME} fell on {DAY OF WEEK}.", nullptr},
+    {"capital His", NT_PLAYER_EVALUATIONS, 4, 0, "His bat is alive.", "female switch"},
+    {"his before a comma", NT_PLAYER_EVALUATIONS, 4, 1, "A bat of his, alive.", "female switch"},
+    {"He's", NT_PLAYER_EVALUATIONS, 4, 2, "He's hot.", "female switch"},
+    {"he at the end", NT_PLAYER_EVALUATIONS, 5, 0, "Nobody hits like he", "female switch"},
+    {"female pronoun", NT_PLAYER_EVALUATIONS, 5, 1, "Her bat is alive.", "female pronoun"},
+    {"switchable forms", NT_PLAYER_EVALUATIONS, 5, 2,
+     "He says he's fine and he'll play; his bat likes him. It is him. He did it himself again.", nullptr},
+    {"long headline", NT_GAME_HEADLINES, 0, 5,
+     "{WINNER CITY} {WINNER NAME} beat {LOSER CITY} {LOSER NAME} in {GAME INNINGS}", "limit 55"},
+    {"long caption", NT_INJURY_KEY_SENTENCES, 1, 0,
+     "{PLAYER NAME} of the {TEAM CITY} {TEAM NAME} will be out of action for {PLAYER DISABLED DAYS} days with a "
+     "{PLAYER INJURY}, and the club fears {PERMANENT DAMAGE} damage to his arm, which would end the season "
+     "for the {TEAM NAME} as they stand.",
+     "limit 150"},
+    {"repeated text", NT_FIELDING_COMMENTS, 0, 0, "Sure hands.", nullptr},
+};
+
+TEST(NewsLibraryLint, EachRuleCatchesItsFault) {
+    for (const LINT_CASE& c : LINT_CASES) {
+        TEST_LIBRARY lib = Make_Placeholder_Library();
+        lib.Set(c.nTable, c.nRow, c.nColumn, c.pszText != nullptr ? c.pszText : "");
+        std::vector<std::string> reasons = Findings_At(Lint_News_Library(lib.Get()), c.nTable, c.nRow, c.nColumn);
+        if (c.pszExpected == nullptr) {
+            EXPECT_TRUE(reasons.empty()) << c.pszWhat << ": " << Joined(reasons);
+        } else {
+            EXPECT_NE(Joined(reasons).find(c.pszExpected), std::string::npos) << c.pszWhat << ": " << Joined(reasons);
+        }
+    }
+}
+
+TEST(NewsLibraryLint, RepeatedTextsAreFoundExceptTheSecondChampionshipRow) {
+    TEST_LIBRARY lib = Make_Placeholder_Library();
+    lib.Set(NT_FIELDING_COMMENTS, 0, 0, Placeholder_Text(NT_FIELDING_COMMENTS, 0, 1));
+    lib.Set(NT_GAME_HEADLINES, 36, 4, Placeholder_Text(NT_GAME_HEADLINES, 34, 4));
+    std::vector<NEWS_LINT_FINDING> findings = Lint_News_Library(lib.Get());
+    EXPECT_NE(Joined(Findings_At(findings, NT_FIELDING_COMMENTS, 0, 1)).find("same text as fielding_comments 0 0"),
+              std::string::npos);
+    EXPECT_TRUE(Findings_At(findings, NT_GAME_HEADLINES, 36, 4).empty());
+}
+
+TEST(NewsLibraryLint, FindingsNameFileRowAndColumn) {
+    EXPECT_EQ(Format_Lint_Finding({NT_TRADE_PARAGRAPHS, 1, 4, "required cell is empty"}),
+              "trade_paragraphs.tsv 1 4: required cell is empty");
+}
+
+// The library compiled from data/news/. Skipped only while no text has been
+// written at all; a partly written library fails here.
+TEST(NewsLibraryLint, RealLibraryIsComplete) {
+    if (Count_Library_Cells(gCompiledNewsLibrary) == 0) GTEST_SKIP() << "data/news holds no texts yet";
+    std::vector<NEWS_LINT_FINDING> findings = Lint_News_Library(gCompiledNewsLibrary);
+    for (const NEWS_LINT_FINDING& f : findings) ADD_FAILURE() << Format_Lint_Finding(f);
+    EXPECT_EQ(Count_Library_Cells(gCompiledNewsLibrary), 1942);
+}
+
+}  // namespace
