@@ -188,3 +188,18 @@ TEST_F(ScreenTest, RecordingKeepsEachCallWithItsState) {
     EXPECT_EQ(calls[3].rc.left, 50);
     EXPECT_EQ(calls[3].rc.bottom - calls[3].rc.top, 16);
 }
+
+TEST_F(ScreenTest, FocusRectDotsItsFrameInTheTextColour) {
+    Set_Text_Color(hdc, RED);
+    Draw_Focus_Rect(hdc, RECT{10, 10, 17, 14});
+    // Frame pixels alternate, starting painted at the top-left corner; the
+    // inside is left alone.
+    for (int y = 10; y < 14; ++y) {
+        for (int x = 10; x < 17; ++x) {
+            bool bFrame = x == 10 || x == 16 || y == 10 || y == 13;
+            COLORREF crWanted = bFrame && (x + y) % 2 == 0 ? RED : WHITE;
+            EXPECT_EQ(Get_Screen_Pixel(x, y), crWanted) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(Bounds_Of(RED), (RECT{10, 10, 17, 14}));
+}

@@ -56,6 +56,8 @@ TEST_F(ScreenTest, EveryFontDrawsTheWholeCharacterSet) {
     for (int nFont = 0; nFont < BAKED_FONT_COUNT; ++nFont) {
         HFONT hFont = Get_Baked_Font(nFont);
         Select_Font(hdc, hFont);
+        FONT_METRICS m;
+        Get_Font_Metrics(hFont, m);
         for (int c = 0x21; c < 0x100; ++c) {
             // Unused codes, the delete code and the two blank spaces of the set.
             if (c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D || c == 0xA0 || c == 0xAD) continue;
@@ -65,6 +67,12 @@ TEST_F(ScreenTest, EveryFontDrawsTheWholeCharacterSet) {
             EXPECT_GT(Get_Char_Width(hFont, static_cast<unsigned char>(c)), 0) << nFont << ": " << c;
             if (nFont != 11) {  // font 11 is 6 pixels high: some marks vanish
                 EXPECT_GT(Count_Of(BLACK, rcCell), 0) << nFont << ": " << c;
+            }
+            // Every glyph stays inside its cell, accents and tails included.
+            RECT rcInk = Bounds_Of(BLACK, rcCell);
+            if (!Is_Rect_Empty(rcInk)) {
+                EXPECT_GE(rcInk.top, 100) << nFont << ": " << c;
+                EXPECT_LE(rcInk.bottom, 100 + m.nHeight) << nFont << ": " << c;
             }
         }
         for (int c = 0; c < 0x20; ++c) EXPECT_EQ(Get_Char_Width(hFont, static_cast<unsigned char>(c)), 0);
