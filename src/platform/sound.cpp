@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <numbers>
 #include <cstdint>
 #include <vector>
 
@@ -19,9 +20,13 @@ static void Close_Voice() {
     gnAudioDevice = 0;
 }
 
+static bool gbNoAudio = false;  // audio could not start: the game stays silent
+
 static bool Start_Audio() {
     if (SDL_WasInit(SDL_INIT_AUDIO) != 0) return true;
-    return SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (gbNoAudio) return false;
+    gbNoAudio = SDL_InitSubSystem(SDL_INIT_AUDIO) != 0;
+    return !gbNoAudio;
 }
 
 // Opens a device in the sound's own format (SDL converts for the hardware)
@@ -71,7 +76,7 @@ void Play_Beep() {
     std::vector<int16_t> aTone(SAMPLES);
     for (int i = 0; i < SAMPLES; ++i) {
         double dLevel = 8000.0 * (SAMPLES - i) / SAMPLES;
-        aTone[i] = static_cast<int16_t>(dLevel * std::sin(2.0 * M_PI * 880.0 * i / RATE));
+        aTone[i] = static_cast<int16_t>(dLevel * std::sin(2.0 * std::numbers::pi * 880.0 * i / RATE));
     }
     SDL_AudioSpec spec{};
     spec.freq = RATE;
