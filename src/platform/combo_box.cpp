@@ -70,7 +70,7 @@ static void Open_Drop(HWND hwnd) {
     RECT rc = Get_Window_Rect(hwnd);
     int cy = Drop_Rows(gCombos[hwnd]) * LIST_ITEM_HEIGHT + 2;
     int y = rc.bottom;
-    if (y + cy > WINDOW_SCREEN_HEIGHT) y = rc.top - cy;
+    if (y + cy > SCREEN_HEIGHT) y = rc.top - cy;
     COMBO_STATE& c2 = gCombos[hwnd];
     c2.nHot = c2.list.nSelected;
     List_Show_Row(c2.list, c2.nHot, Drop_Rows(c2));

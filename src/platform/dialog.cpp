@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 
+#include "platform/colors.h"
 #include "platform/controls.h"
 #include "platform/message_box.h"
 #include "platform/message_loop.h"
@@ -212,18 +213,18 @@ void Center_Window(HWND hwnd, HWND hOwner) {
     RECT rc = Get_Window_Rect(hwnd);
     int cx = Rect_Width(rc);
     int cy = Rect_Height(rc);
-    RECT rcOwner = Is_Window(hOwner) ? Get_Window_Rect(hOwner) : RECT{0, 0, WINDOW_SCREEN_WIDTH, WINDOW_SCREEN_HEIGHT};
+    RECT rcOwner = Is_Window(hOwner) ? Get_Window_Rect(hOwner) : RECT{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
     int x = rcOwner.left + (Rect_Width(rcOwner) - cx) / 2;
     int y = rcOwner.top + (Rect_Height(rcOwner) - cy) / 2;
     if (x < 0) {
         x = 0;
-    } else if (x + cx > WINDOW_SCREEN_WIDTH) {
-        x = WINDOW_SCREEN_WIDTH - cx;
+    } else if (x + cx > SCREEN_WIDTH) {
+        x = SCREEN_WIDTH - cx;
     }
     if (y < 0) {
         y = 0;
-    } else if (y + cy > WINDOW_SCREEN_HEIGHT) {
-        y = WINDOW_SCREEN_HEIGHT - cy;
+    } else if (y + cy > SCREEN_HEIGHT) {
+        y = SCREEN_HEIGHT - cy;
     }
     Set_Window_Pos(hwnd, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 }
@@ -292,6 +293,7 @@ void Ensure_Dialog_Class() {
     WINDOW_CLASS c;
     c.sName = DIALOG_CLASS;
     c.pProc = Dialog_Window_Proc;
+    c.nBackground = COLOR_BTNFACE + 1;
         Register_Class(c);
 }
 

@@ -89,6 +89,8 @@ bool Get_Message(MSG* pMsg) {
     }
 }
 
+bool Was_Idle_Retrieval() { return gbIdleAbort; }
+
 bool Peek_Message(MSG* pMsg, unsigned nFlags) {
     if (gMessageQueue.empty() && !gbQuitRequested) Back_End_Poll_Input();
     if (!gMessageQueue.empty()) {

@@ -24,6 +24,9 @@ bool Is_Quit_Requested();
 // WM_QUIT. With no input to come (the headless back end with nothing
 // scripted) the idle hook is called and the answer is WM_QUIT.
 bool Get_Message(MSG* pMsg);
+// True when the last Get_Message answered false because no input will come
+// (rather than for a quit request, which the loop must post again).
+bool Was_Idle_Retrieval();
 // The next message without waiting, taking it off the queue with PM_REMOVE.
 // Also polls the back end once for input.
 bool Peek_Message(MSG* pMsg, unsigned nFlags);

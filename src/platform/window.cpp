@@ -97,8 +97,8 @@ HWND Create_Window(std::string_view sClass, std::string_view sText, unsigned nSt
     }
     if (x == CW_USEDEFAULT) x = y = 0;
     if (cx == CW_USEDEFAULT) {
-        cx = WINDOW_SCREEN_WIDTH;
-        cy = WINDOW_SCREEN_HEIGHT;
+        cx = SCREEN_WIDTH;
+        cy = SCREEN_HEIGHT;
     }
     w.rc = {x, y, x + cx, y + cy};
 
@@ -642,11 +642,26 @@ LRESULT Def_Window_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lPar
         return 0;
     case WM_ERASEBKGND:
         return Erase_Background(hwnd, wParam);
+    case WM_NCPAINT:
+        Paint_Frame(hwnd);
+        return 0;
+    case WM_NCLBUTTONDOWN:
+        if (static_cast<int>(wParam) == HTCLOSE) Send_Message(hwnd, WM_SYSCOMMAND, SC_CLOSE);
+        if (static_cast<int>(wParam) == HTMENU) Track_Menu_Bar_Mouse(hwnd, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+        return 0;
     case WM_SYSCOMMAND:
+        if (Get_Parent(hwnd) != 0) return Send_Message(Get_Top_Level(hwnd), nMessage, wParam, lParam);
         if ((wParam & 0xFFF0) == SC_CLOSE) Send_Message(hwnd, WM_CLOSE);
+        if ((wParam & 0xFFF0) == SC_KEYMENU) Track_Menu_Bar_Keyboard(hwnd, static_cast<unsigned char>(lParam));
         return 0;
     case WM_SYSKEYDOWN:
-        if (static_cast<int>(wParam) == VK_F4) Send_Message(Get_Top_Level(hwnd), WM_SYSCOMMAND, SC_CLOSE);
+        if (static_cast<int>(wParam) == VK_F4 && Get_Key_State(VK_MENU))
+            Send_Message(Get_Top_Level(hwnd), WM_SYSCOMMAND, SC_CLOSE);
+        if (static_cast<int>(wParam) == VK_F10) Send_Message(Get_Top_Level(hwnd), WM_SYSCOMMAND, SC_KEYMENU);
+        return 0;
+    case WM_SYSCHAR:
+        if (Get_Menu(Get_Top_Level(hwnd)) != 0)
+            Send_Message(Get_Top_Level(hwnd), WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam));
         return 0;
     default:
         (void)lParam;

@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/screen.h"
 #include "platform/window_messages.h"
 #include "platform/window_types.h"
 
-constexpr int WINDOW_SCREEN_WIDTH = 640;
-constexpr int WINDOW_SCREEN_HEIGHT = 480;
-// Fixed metrics of the frame drawn around top-level windows.
+// Fixed metrics of the frame drawn around top-level windows (the same as
+// Get_System_Metrics gives).
 constexpr int WINDOW_EDGE = 2;
 constexpr int CAPTION_HEIGHT = 19;
 constexpr int MENU_BAR_HEIGHT = 19;

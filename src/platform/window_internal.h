@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/dialog.h"
+#include "platform/draw.h"
 #include "platform/window.h"
 
 constexpr int WINDOW_DATA_SLOTS = 4;
@@ -56,6 +57,18 @@ LRESULT Erase_Background(HWND hwnd, WPARAM wParam);
 // Paints the window's frame when it needs it, then sends WM_PAINT when its
 // client area does.
 void Paint_Window(HWND hwnd);
+// The default WM_NCPAINT: a top-level window's frame, caption, close box and
+// menu bar, a child's border.
+void Paint_Frame(HWND hwnd);
+// The menu bar of a top-level window and the items of an open popup (menu.cpp).
+void Paint_Menu_Bar(HWND hwnd);
+void Paint_Popup_Items(HDC hdc, HMENU hMenu, int nHot);
+// 3-D edges: raised (or pushed in) like a button, sunken like a field.
+void Draw_Edge_Raised(HDC hdc, const RECT& rc, bool bPushed);
+void Draw_Edge_Sunken(HDC hdc, const RECT& rc);
+void Draw_Cross(HDC hdc, const RECT& rc, COLORREF cr);
+// A one-pixel frame just inside rc.
+void Draw_Rectangle_Frame(HDC hdc, const RECT& rc, COLORREF cr);
 // The close box of a top-level window with WS_SYSMENU, in screen coordinates.
 RECT Close_Box_Rect(HWND hwnd);
 // The menu bar band of a top-level window with a menu, in screen coordinates.
