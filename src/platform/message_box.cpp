@@ -187,7 +187,7 @@ static intptr_t Message_Box_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LP
 // Pixels to dialog units, rounding up.
 static int Units(int nPixels) { return (nPixels + DIALOG_UNIT_PIXELS - 1) / DIALOG_UNIT_PIXELS; }
 
-static DIALOG_TEMPLATE Message_Box_Template(std::string_view caption, std::string_view text, unsigned nStyle) {
+DIALOG_TEMPLATE Message_Box_Template(std::string_view caption, std::string_view text, unsigned nStyle) {
     HDC hdc = Create_Screen_Dc();
     Select_Font(hdc, Get_Baked_Font(FONT_INTERFACE));
     RECT rcText{0, 0, MESSAGE_TEXT_WIDTH, 0};

@@ -78,3 +78,6 @@ RECT Menu_Bar_Rect(HWND hwnd);
 // screen point, with the keyboard from the first popup, or by a mnemonic.
 void Track_Menu_Bar_Mouse(HWND hwnd, POINT ptScreen);
 void Track_Menu_Bar_Keyboard(HWND hwnd, unsigned char cMnemonic);
+
+// The layout of a message box (message_box.cpp).
+DIALOG_TEMPLATE Message_Box_Template(std::string_view caption, std::string_view text, unsigned nStyle);
