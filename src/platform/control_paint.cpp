@@ -35,10 +35,10 @@ static void Draw_Arrow(HDC hdc, const RECT& rc, bool bUp, bool bHorizontal, COLO
     int cy = (rc.top + rc.bottom) / 2;
     for (int i = 0; i < 4; ++i) {
         if (bHorizontal) {
-            int x = bUp ? cx - 1 + i : cx + 2 - i;
+            int x = bUp ? cx + 2 - i : cx - 1 + i;
             Fill_Rect(hdc, RECT{x - 1, cy - 3 + i, x, cy + 4 - i}, Solid_Brush(cr));
         } else {
-            int y = bUp ? cy - 2 + i : cy + 1 - i;
+            int y = bUp ? cy + 1 - i : cy - 2 + i;  // the widest row at the base
             Fill_Rect(hdc, RECT{cx - 3 + i, y, cx + 4 - i, y + 1}, Solid_Brush(cr));
         }
     }

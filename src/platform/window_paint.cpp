@@ -166,12 +166,17 @@ static void Paint_Top_Level_Frame(HWND hwnd) {
     unsigned nStyle = Get_Window_Style(hwnd);
     bool bFramed = (nStyle & (WS_BORDER | WS_DLGFRAME | WS_THICKFRAME | WS_CAPTION)) != 0;
     if (bFramed) {
-        Fill_Rect(hdc, RECT{1, 1, rc.right - 1, rc.bottom - 1}, Solid_Brush(Get_Sys_Color(COLOR_BTNFACE)));
+        // The frame only: the client area is the window's own to paint.
+        RECT ins = Window_Client_Insets(hwnd);
+        COLORREF crFace = Get_Sys_Color(COLOR_BTNFACE);
+        Fill_Rect(hdc, RECT{0, 0, rc.right, ins.top}, Solid_Brush(crFace));
+        Fill_Rect(hdc, RECT{0, rc.bottom - ins.bottom, rc.right, rc.bottom}, Solid_Brush(crFace));
+        Fill_Rect(hdc, RECT{0, 0, ins.left, rc.bottom}, Solid_Brush(crFace));
+        Fill_Rect(hdc, RECT{rc.right - ins.right, 0, rc.right, rc.bottom}, Solid_Brush(crFace));
         if ((nStyle & WS_CAPTION) == WS_CAPTION || (nStyle & WS_DLGFRAME)) {
             Draw_Edge_Raised(hdc, rc, false);
         } else {
-            Fill_Rect(hdc, rc, Solid_Brush(Get_Sys_Color(COLOR_WINDOWFRAME)));
-            Fill_Rect(hdc, RECT{1, 1, rc.right - 1, rc.bottom - 1}, Solid_Brush(Get_Sys_Color(COLOR_BTNFACE)));
+            Draw_Rectangle_Frame(hdc, rc, Get_Sys_Color(COLOR_WINDOWFRAME));
         }
     }
     if (Caption_Height(hwnd) > 0) {
