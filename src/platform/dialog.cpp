@@ -20,10 +20,14 @@ struct DIALOG_STATE {
     intptr_t nEndResult = 0;
     int nDefaultId = -1;  // -1: the button with BS_DEFPUSHBUTTON, else IDOK
     bool* pbLoopDone = nullptr;  // the modal loop running the dialog
+    int nTemplateId = 0;
 };
 
 static std::map<HWND, DIALOG_STATE> gDialogs;
 static std::map<int, DIALOG_TEMPLATE> gDialogTemplates;
+static DIALOG_HELP_HANDLER gpDialogHelpHandler = nullptr;
+
+void Set_Dialog_Help_Handler(DIALOG_HELP_HANDLER pHandler) { gpDialogHelpHandler = pHandler; }
 
 void Register_Dialog_Template(const DIALOG_TEMPLATE& dialogTemplate) {
     gDialogTemplates[dialogTemplate.nId] = dialogTemplate;
@@ -226,7 +230,10 @@ void Center_Window(HWND hwnd, HWND hOwner) {
     } else if (y + cy > SCREEN_HEIGHT) {
         y = SCREEN_HEIGHT - cy;
     }
-    Set_Window_Pos(hwnd, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    // A child is placed in its parent's client coordinates.
+    POINT pt{x, y};
+    if (Get_Parent(hwnd) != 0) pt = Screen_To_Client(Get_Parent(hwnd), pt);
+    Set_Window_Pos(hwnd, pt.x, pt.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
 }
 
 // ---- The dialog window ----
@@ -268,6 +275,11 @@ static LRESULT Dialog_Window_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, L
         }
     }
     switch (nMessage) {
+    case WM_COMMAND:
+        // A Help button the procedure left alone opens the dialog's own topic.
+        if (LOWORD(wParam) == IDHELP && HIWORD(wParam) == BN_CLICKED && d && gpDialogHelpHandler)
+            gpDialogHelpHandler(d->nTemplateId);
+        return 0;
     case WM_CLOSE:
         // The close box is Cancel: not when there is a disabled Cancel button.
         Press_Button_Id(hwnd, IDCANCEL);
@@ -317,6 +329,7 @@ HWND Create_Dialog(const DIALOG_TEMPLATE& t, HWND hOwner, DIALOG_PROC pProc, LPA
                               t.y * DIALOG_UNIT_PIXELS, cx, cy, hOwner, 0);
     if (hDlg == 0) return 0;
     gDialogs[hDlg].pProc = pProc;
+    gDialogs[hDlg].nTemplateId = t.nId;
     for (const DIALOG_ITEM& item : t.aItems) {
         RECT rc = Map_Dialog_Rect(RECT{item.x, item.y, item.x + item.cx, item.y + item.cy});
         unsigned nItemStyle = item.nStyle | WS_CHILD;
@@ -383,6 +396,11 @@ bool End_Dialog(HWND hDlg, intptr_t nResult) {
     Show_Window(hDlg, SW_HIDE);
     if (hOwner != 0 && d->pbLoopDone) Enable_Window(hOwner, true);
     return true;
+}
+
+int Get_Dialog_Template_Id(HWND hDlg) {
+    DIALOG_STATE* d = Find_Dialog(hDlg);
+    return d ? d->nTemplateId : 0;
 }
 
 bool Has_Dialog_Ended(HWND hDlg, intptr_t* pnResult) {

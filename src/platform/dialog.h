@@ -69,6 +69,12 @@ intptr_t Dialog_Box(const DIALOG_TEMPLATE& dialogTemplate, HWND hOwner, DIALOG_P
 bool End_Dialog(HWND hDlg, intptr_t nResult);
 // Whether End_Dialog was called for the dialog, and with what.
 bool Has_Dialog_Ended(HWND hDlg, intptr_t* pnResult = nullptr);
+// The template id a dialog was made from.
+int Get_Dialog_Template_Id(HWND hDlg);
+// Called at start-up: what a Help button (id 9) does when the dialog's
+// procedure leaves the click alone; it gets the dialog's template id.
+using DIALOG_HELP_HANDLER = void (*)(int nTemplateId);
+void Set_Dialog_Help_Handler(DIALOG_HELP_HANDLER pHandler);
 // The dialog procedure's answer for messages whose answer is not a flag.
 void Set_Dialog_Result(HWND hDlg, LRESULT nResult);
 

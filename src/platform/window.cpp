@@ -53,7 +53,7 @@ const WINDOW_CLASS* Find_Window_Class(std::string_view sName) {
 // The frame around the client area of a window with these styles.
 static RECT Frame_Insets(const WINDOW_RECORD& w) {
     RECT rc{};
-    if (w.nStyle & WS_CHILD) {
+    if ((w.nStyle & WS_CHILD) && (w.nStyle & WS_CAPTION) != WS_CAPTION) {
         if (w.nStyle & WS_BORDER) rc = {1, 1, 1, 1};
         if (w.nStyle & WS_VSCROLL) rc.right += SCROLL_BAR_WIDTH;
         return rc;
@@ -467,7 +467,7 @@ HWND Window_From_Point(POINT ptScreen) {
 
 int Caption_Height(HWND hwnd) {
     WINDOW_RECORD* w = Find_Window_Record(hwnd);
-    return w && w->hParent == 0 && (w->nStyle & WS_CAPTION) == WS_CAPTION ? CAPTION_HEIGHT : 0;
+    return w && (w->nStyle & WS_CAPTION) == WS_CAPTION ? CAPTION_HEIGHT : 0;
 }
 
 HWND Set_Focus(HWND hwnd) {

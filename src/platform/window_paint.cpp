@@ -180,7 +180,7 @@ static void Paint_Top_Level_Frame(HWND hwnd) {
         }
     }
     if (Caption_Height(hwnd) > 0) {
-        bool bActive = Get_Active_Window() == hwnd;
+        bool bActive = Get_Active_Window() == Get_Top_Level(hwnd);
         RECT rcCaption{WINDOW_EDGE, WINDOW_EDGE, rc.right - WINDOW_EDGE, WINDOW_EDGE + CAPTION_HEIGHT - 1};
         Fill_Rect(hdc, rcCaption, Solid_Brush(Get_Sys_Color(bActive ? COLOR_ACTIVECAPTION : COLOR_INACTIVECAPTION)));
         Set_Bk_Mode(hdc, TRANSPARENT);
@@ -212,7 +212,7 @@ static void Paint_Child_Frame(HWND hwnd) {
 }
 
 void Paint_Frame(HWND hwnd) {
-    if (Get_Parent(hwnd) == 0) {
+    if (Get_Parent(hwnd) == 0 || Caption_Height(hwnd) > 0) {
         Paint_Top_Level_Frame(hwnd);
     } else {
         Paint_Child_Frame(hwnd);

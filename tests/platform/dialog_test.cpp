@@ -311,3 +311,18 @@ TEST(DialogTemplates, ParseTheDataFormatAndRefuseMalformedFiles) {
         EXPECT_NE(sError.find(c.szWhy), std::string::npos) << sError;
     }
 }
+
+static int gnHelpTopic = 0;
+
+TEST_F(Dialogs, HelpButtonOpensTheTemplatesTopicAndTheDialogStays) {
+    Kit_Done(hDlg);
+    Set_Dialog_Help_Handler([](int nTemplateId) { gnHelpTopic = nTemplateId; });
+    HWND h = Kit_Open(Fixture_Dialog_Template(), [](HWND, unsigned nMessage, WPARAM, LPARAM) -> intptr_t {
+        return nMessage == WM_INITDIALOG;  // leaves every command alone
+    });
+    Kit_Char('h', true);
+    EXPECT_EQ(gnHelpTopic, FIXTURE_DIALOG_ID);
+    EXPECT_FALSE(Kit_Ended(h));
+    EXPECT_TRUE(Is_Window_Visible(h));
+    Set_Dialog_Help_Handler(nullptr);
+}
