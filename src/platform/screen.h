@@ -10,6 +10,7 @@
 
 constexpr int SCREEN_WIDTH = 640;
 constexpr int SCREEN_HEIGHT = 480;
+constexpr int SCREEN_BITS_PER_PIXEL = 32;  // never a palette display
 
 // Fixed sizes of frames, captions, menus and scroll bars, in pixels.
 enum SYSTEM_METRIC {

@@ -103,20 +103,27 @@ long Find_Width_Size(FT_Face face, long nHeight64, int nAverage) {
     return nBelow < nAbove ? nLow - 1 : nLow;
 }
 
-GLYPH Render_Glyph(FT_Face face, unsigned nUnicode, int nAscent) {
+// Renders one character; rows that would fall outside the cell (an accent
+// above a capital, a cedilla's tail) are cut, so that every glyph stays
+// inside its cell like the glyphs of a bitmap font.
+GLYPH Render_Glyph(FT_Face face, unsigned nUnicode, int nAscent, int nCellHeight) {
     GLYPH glyph;
     if (FT_Load_Char(face, nUnicode, FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) return glyph;
     FT_GlyphSlot slot = face->glyph;
     glyph.nAdvance = static_cast<int>((slot->advance.x + 32) >> 6);
     const FT_Bitmap& bm = slot->bitmap;
     if (bm.pixel_mode != FT_PIXEL_MODE_MONO || bm.width == 0 || bm.rows == 0) return glyph;
+    int nTop = nAscent - slot->bitmap_top;
+    int nFirst = std::max(0, -nTop);
+    int nLast = std::min(static_cast<int>(bm.rows), nCellHeight - nTop);
+    if (nFirst >= nLast) return glyph;
     glyph.nLeft = slot->bitmap_left;
-    glyph.nTop = nAscent - slot->bitmap_top;
+    glyph.nTop = nTop + nFirst;
     glyph.nWidth = static_cast<int>(bm.width);
-    glyph.nHeight = static_cast<int>(bm.rows);
+    glyph.nHeight = nLast - nFirst;
     if (glyph.nWidth > 255 || glyph.nHeight > 255) Fail("glyph too large");
     int nRowBytes = (glyph.nWidth + 7) / 8;
-    for (int r = 0; r < glyph.nHeight; ++r) {
+    for (int r = nFirst; r < nLast; ++r) {
         const uint8_t* pRow = bm.buffer + r * bm.pitch;
         glyph.aRows.insert(glyph.aRows.end(), pRow, pRow + nRowBytes);
     }
@@ -151,7 +158,7 @@ BAKED Bake_Font(FT_Library library, const std::string& sFolder, const FONT_SPEC&
     for (int nCode = 0; nCode < 256; ++nCode) {
         unsigned nUnicode = Unicode_Of(nCode);
         if (nUnicode == 0) continue;
-        baked.aGlyphs[nCode] = Render_Glyph(face, nUnicode, baked.nAscent);
+        baked.aGlyphs[nCode] = Render_Glyph(face, nUnicode, baked.nAscent, baked.nHeight);
         if (nCode == ' ') nSpace = baked.aGlyphs[nCode].nAdvance;
     }
     // Unused codes show as blanks of a space's width.
