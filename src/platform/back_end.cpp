@@ -1,5 +1,6 @@
 #include "platform/back_end.h"
 
+#include "platform/back_end_kind.h"
 #include "platform/sdl_back_end.h"
 
 UI_CALL Make_Ui_Call(std::string_view kind, std::string_view caption, std::string_view text) {
@@ -10,7 +11,7 @@ UI_CALL Make_Ui_Call(std::string_view kind, std::string_view caption, std::strin
     return call;
 }
 
-bool Back_End_Is_Headless() { return !Sdl_Is_Open(); }
+bool Back_End_Is_Headless() { return Is_Headless(); }
 
 void Back_End_Show(const UI_CALL& call) {
     if (Back_End_Is_Headless()) Headless_Record(call);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/back_end.h"
+#include "platform/back_end_kind.h"
 #include "platform/main_window.h"
 #include "platform/message_loop.h"
 #include "platform/screen.h"
@@ -30,7 +31,7 @@ static int Choose_Scale() {
 
 bool Sdl_Open(std::string* psError) {
     if (gpSdlWindow != nullptr) return true;
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         if (psError) *psError = std::string("Baseball Zurbo needs a display to open its window: ") + SDL_GetError();
         return false;
     }
@@ -39,12 +40,13 @@ bool Sdl_Open(std::string* psError) {
                                    SCREEN_WIDTH * gnSdlScale, SCREEN_HEIGHT * gnSdlScale, SDL_WINDOW_SHOWN);
     if (gpSdlWindow == nullptr) {
         if (psError) *psError = std::string("Baseball Zurbo could not open its window: ") + SDL_GetError();
-        SDL_Quit();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
     gpSdlScreen = SDL_CreateRGBSurfaceFrom(Screen_Pixels(), SCREEN_WIDTH, SCREEN_HEIGHT, 32, SCREEN_WIDTH * 4,
                                            0x00FF0000, 0x0000FF00, 0x000000FF, 0);
     SDL_StartTextInput();
+    Set_Back_End_Kind(BACK_END_KIND::SDL);
     Mark_Screen_Dirty();
     return true;
 }
@@ -56,7 +58,8 @@ void Sdl_Close() {
     SDL_DestroyWindow(gpSdlWindow);
     gpSdlScreen = nullptr;
     gpSdlWindow = nullptr;
-    SDL_Quit();
+    Set_Back_End_Kind(BACK_END_KIND::HEADLESS);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
 void Sdl_Present() {

@@ -1,39 +1,17 @@
-// Screens compared pixel for pixel with golden PNGs. On a mismatch the
-// actual image is written beside the golden as NAME.actual.png; with
-// ZURBO_UPDATE_GOLDENS set the goldens are written instead.
-#include <cstdlib>
-#include <filesystem>
-
+// Screens compared pixel for pixel with golden PNGs (tests/platform/golden);
+// on a mismatch the actual image is written beside the golden.
 #include "fixture_dialog.h"
+#include "golden.h"
 #include "platform/colors.h"
 #include "platform/menu.h"
 #include "platform/message_box.h"
-#include "platform/png_capture.h"
 #include "platform/screen.h"
 #include "window_fixture.h"
 
 namespace {
 
-std::string Golden_Path(const std::string& sName, const char* szSuffix) {
-    return (std::filesystem::path(__FILE__).parent_path() / "goldens" / (sName + szSuffix)).string();
-}
-
 void Expect_Matches_Golden(const std::string& sName, const RECT& rc) {
-    PNG_IMAGE actual = Capture_Screen(rc);
-    std::string sGolden = Golden_Path(sName, ".png");
-    if (std::getenv("ZURBO_UPDATE_GOLDENS") != nullptr) {
-        ASSERT_TRUE(Write_Png_File(sGolden, actual));
-        return;
-    }
-    PNG_IMAGE golden;
-    bool bRead = Read_Png_File(sGolden, golden);
-    bool bSame = bRead && golden.nWidth == actual.nWidth && golden.nHeight == actual.nHeight &&
-                 golden.aPixels == actual.aPixels;
-    if (!bSame) {
-        Write_Png_File(Golden_Path(sName, ".actual.png"), actual);
-        ADD_FAILURE() << sName << " differs from its golden (" << (bRead ? "pixels" : "missing")
-                      << "); the actual image is beside it";
-    }
+    EXPECT_TRUE(Matches_Golden("platform/golden/" + sName + ".png", Capture_Screen(rc)));
 }
 
 // Captures the screen when a modal loop has painted everything and waits.
