@@ -123,7 +123,15 @@ static void Select_Row(HWND hDlg, int nId, int nRow, bool bDouble) {
         Press_At(Centre_Of(h), false);
         HWND hDrop = Get_Combo_Drop_List(h);
         if (hDrop == 0) return;
-        // The list shows the rows from the selected one; walk with the keys.
+        // A row in view of the open list is clicked; others are walked to with the keys.
+        int nTop = static_cast<int>(Send_Message(h, CB_GETCURSEL));
+        int nCount = static_cast<int>(Send_Message(h, CB_GETCOUNT));
+        nTop = std::clamp(nTop, 0, std::max(0, nCount - COMBO_DROP_ROWS));
+        if (nRow >= nTop && nRow < nTop + COMBO_DROP_ROWS) {
+            POINT o = Client_Origin(hDrop);
+            Press_At(POINT{o.x + 4, o.y + (nRow - nTop) * LIST_ITEM_HEIGHT + LIST_ITEM_HEIGHT / 2}, false);
+            return;
+        }
         Kit_Key(VK_HOME);
         for (int i = 0; i < nRow; ++i) Kit_Key(VK_DOWN);
         Kit_Key(VK_RETURN);

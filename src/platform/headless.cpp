@@ -6,6 +6,8 @@
 #include <utility>
 
 #include "platform/message_loop.h"
+#include "platform/png_capture.h"
+#include "platform/screen.h"
 #include "platform/window.h"
 
 static std::vector<UI_CALL> gHeadlessCalls;
@@ -138,4 +140,9 @@ void Headless_Idle() {
     if (Modal_Depth() == 0) return;
     std::string sCaption = Window_Text_Field(Get_Active_Window());
     Fail("idle modal loop with nothing scripted: \"" + sCaption + "\"");
+}
+
+bool Headless_Capture_Window(int hwnd, const std::string& sPath) {
+    RECT rc = hwnd == 0 ? Screen_Rect() : Get_Window_Rect(hwnd);
+    return Save_Screen_Png(sPath, rc);
 }

@@ -37,6 +37,10 @@ int Headless_Modal(const UI_CALL& call, int nFallback);
 // nothing is returned: the real window runs and the script drives it.
 std::optional<int> Headless_Answer_Modal(const UI_CALL& call, int nFallback);
 
+// Saves what a window (or, for 0, the whole screen) shows as a PNG file;
+// false when it cannot be written.
+bool Headless_Capture_Window(int hwnd, const std::string& sPath);
+
 // Scripted input, in screen coordinates, taken one event per wait of a
 // message loop.
 void Headless_Script_Click(int x, int y);

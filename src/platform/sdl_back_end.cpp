@@ -160,6 +160,14 @@ static void Handle_Event(const SDL_Event& e) {
             Mark_Screen_Dirty();
             Sdl_Present();
         }
+        // Minimising and restoring reach the main window as WM_SIZE.
+        if (HWND hMain = Platform_Main_Window()) {
+            RECT rc = Get_Client_Rect(hMain);
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                Post_Message(hMain, WM_SIZE, SIZE_MINIMIZED, MAKELPARAM(rc.right, rc.bottom));
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED)
+                Post_Message(hMain, WM_SIZE, SIZE_RESTORED, MAKELPARAM(rc.right, rc.bottom));
+        }
         break;
     case SDL_MOUSEMOTION:
         Input_Mouse_Move(e.motion.x / gnSdlScale, e.motion.y / gnSdlScale);

@@ -75,7 +75,18 @@ TEST_F(Dialogs, ListAndComboNotifyOnlyForThePlayersChoices) {
     EXPECT_EQ(Kit_Sel(hDlg, FX_LIST), 5);
     EXPECT_EQ(Commands_Of(FX_LIST), (std::vector<FIXTURE_NOTE>{Command(FX_LIST, LBN_SELCHANGE), Command(FX_LIST, LBN_SELCHANGE),
                                                                Command(FX_LIST, LBN_DBLCLK)}));
-    Kit_Select(hDlg, FX_COMBO, 2);
+    // The list's scroll bar: its lower arrow shows the next row.
+    HWND hList = Get_Dlg_Item(hDlg, FX_LIST);
+    Send_Dlg_Item_Message(hDlg, FX_LIST, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("grape\t7"));
+    EXPECT_EQ(Send_Message(hList, LB_GETTOPINDEX), 0);
+    RECT rcList = Get_Window_Rect(hList);
+    Kit_Click_At(POINT{rcList.right - 4, rcList.bottom - 4});
+    EXPECT_EQ(Send_Message(hList, LB_GETTOPINDEX), 1);
+    Kit_Click_At(POINT{rcList.right - 4, rcList.top + 4});
+    EXPECT_EQ(Send_Message(hList, LB_GETTOPINDEX), 0);
+    EXPECT_EQ(Kit_Sel(hDlg, FX_LIST), 5);  // scrolling chooses nothing
+
+    Kit_Select(hDlg, FX_COMBO, 2);  // a click on the row of the open list
     Kit_Select(hDlg, FX_COMBO, 2);
     EXPECT_EQ(Kit_Text(hDlg, FX_COMBO), "Blackout");
     int nChanges = 0;
