@@ -156,21 +156,50 @@ static int Prefix_Width(const std::string& s, int nFrom, int nTo) {
     return Get_String_Width(Interface_Font(), std::string_view(s).substr(static_cast<size_t>(nFrom), static_cast<size_t>(nTo - nFrom)));
 }
 
-// The lines of a multi-line edit: start and end of each (ends exclude "\r\n").
-static std::vector<std::pair<int, int>> Edit_Lines(const std::string& s) {
+// The lines of a multi-line edit as shown: broken at "\r\n" and, where a
+// line is wider than the edit, after the last space that fits (a word wider
+// than the edit breaks between characters). Start and end of each line; the
+// ends exclude the line break and the space a line breaks at.
+static std::vector<std::pair<int, int>> Edit_Lines(const std::string& s, int nWidth) {
     std::vector<std::pair<int, int>> a;
-    int nStart = 0;
+    HFONT hFont = Get_Baked_Font(FONT_INTERFACE);
     int n = static_cast<int>(s.size());
-    for (int i = 0; i <= n; ++i) {
-        if (i == n || s[static_cast<size_t>(i)] == '\n') {
-            int nEnd = i;
-            if (nEnd > nStart && s[static_cast<size_t>(nEnd - 1)] == '\r') --nEnd;
-            a.emplace_back(nStart, nEnd);
-            nStart = i + 1;
+    int nStart = 0;
+    while (true) {
+        int nHardEnd = nStart;
+        while (nHardEnd < n && s[static_cast<size_t>(nHardEnd)] != '\r' && s[static_cast<size_t>(nHardEnd)] != '\n') ++nHardEnd;
+        int nLineStart = nStart;
+        while (true) {
+            int x = 0;
+            int nFit = nLineStart;
+            while (nFit < nHardEnd) {
+                int cx = Get_Char_Width(hFont, static_cast<unsigned char>(s[static_cast<size_t>(nFit)]));
+                if (x + cx > nWidth && nFit > nLineStart) break;
+                x += cx;
+                ++nFit;
+            }
+            if (nFit >= nHardEnd) {
+                a.emplace_back(nLineStart, nHardEnd);
+                break;
+            }
+            int nBreak = nFit;
+            while (nBreak > nLineStart && s[static_cast<size_t>(nBreak)] != ' ') --nBreak;
+            if (nBreak == nLineStart) {
+                a.emplace_back(nLineStart, nFit);
+                nLineStart = nFit;
+            } else {
+                a.emplace_back(nLineStart, nBreak);
+                nLineStart = nBreak + 1;
+            }
         }
+        if (nHardEnd >= n) break;
+        nStart = nHardEnd + 1;
+        if (s[static_cast<size_t>(nHardEnd)] == '\r' && nStart < n && s[static_cast<size_t>(nStart)] == '\n') ++nStart;
     }
     return a;
 }
+
+static int Edit_Wrap_Width(HWND hwnd) { return std::max(8, Rect_Width(Get_Client_Rect(hwnd)) - 2 * EDIT_MARGIN); }
 
 static int Line_Of(const std::vector<std::pair<int, int>>& aLines, int nPos) {
     for (size_t i = 0; i < aLines.size(); ++i)
@@ -188,7 +217,7 @@ int Edit_Position_From_Point(HWND hwnd, const std::string& sShown, int nFirst, P
     int nFrom = 0;
     int nTo = static_cast<int>(sShown.size());
     if (bMulti) {
-        std::vector<std::pair<int, int>> aLines = Edit_Lines(sShown);
+        std::vector<std::pair<int, int>> aLines = Edit_Lines(sShown, Edit_Wrap_Width(hwnd));
         int nLine = std::clamp(nFirst + (pt.y - Edit_Text_Top(hwnd)) / LIST_ITEM_HEIGHT, 0, static_cast<int>(aLines.size()) - 1);
         nFrom = aLines[static_cast<size_t>(nLine)].first;
         nTo = aLines[static_cast<size_t>(nLine)].second;
@@ -207,7 +236,7 @@ int Edit_Position_From_Point(HWND hwnd, const std::string& sShown, int nFirst, P
 int Edit_Keep_Caret_Visible(HWND hwnd, const std::string& sShown, int nCaret, int nFirst) {
     RECT rc = Get_Client_Rect(hwnd);
     if (Get_Window_Style(hwnd) & ES_MULTILINE) {
-        std::vector<std::pair<int, int>> aLines = Edit_Lines(sShown);
+        std::vector<std::pair<int, int>> aLines = Edit_Lines(sShown, Edit_Wrap_Width(hwnd));
         int nLine = Line_Of(aLines, nCaret);
         int nRows = std::max(1, (Rect_Height(rc) - 2) / LIST_ITEM_HEIGHT);
         if (nLine < nFirst) return nLine;
@@ -230,7 +259,7 @@ void Paint_Edit(HWND hwnd, const std::string& sShown, int nSelStart, int nSelEnd
     Fill_Rect(hdc, rc, Solid_Brush(bEnabled && !(nStyle & ES_READONLY) ? Sys(COLOR_WINDOW) : Sys(COLOR_BTNFACE)));
     bool bMulti = (nStyle & ES_MULTILINE) != 0;
     std::vector<std::pair<int, int>> aLines =
-        bMulti ? Edit_Lines(sShown) : std::vector<std::pair<int, int>>{{std::min(nFirst, static_cast<int>(sShown.size())), static_cast<int>(sShown.size())}};
+        bMulti ? Edit_Lines(sShown, Edit_Wrap_Width(hwnd)) : std::vector<std::pair<int, int>>{{std::min(nFirst, static_cast<int>(sShown.size())), static_cast<int>(sShown.size())}};
     int nFirstLine = bMulti ? nFirst : 0;
     int y = Edit_Text_Top(hwnd);
     for (size_t i = static_cast<size_t>(std::max(0, nFirstLine)); i < aLines.size() && y < rc.bottom; ++i, y += LIST_ITEM_HEIGHT) {

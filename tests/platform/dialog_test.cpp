@@ -135,6 +135,21 @@ TEST_F(Dialogs, EditsNotifyOnlyRealChangesAndKeepTheirLimit) {
     }
     EXPECT_TRUE(bMasked);
 
+    // A multi-line edit breaks a long line between words to fit its width.
+    HWND hNotes = Get_Dlg_Item(hDlg, FX_NOTES);
+    Set_Window_Text(hNotes, "The notes of this league run on well past the width of the box");
+    Start_Draw_Recording();
+    Update_Window(hNotes);
+    Stop_Draw_Recording();
+    std::vector<std::string> aLines;
+    for (const DRAW_CALL& c : Recorded_Draw_Calls()) {
+        if (c.sKind != "text" || c.sText.empty()) continue;
+        aLines.push_back(c.sText);
+        EXPECT_LE(c.rc.right, Rect_Width(Get_Client_Rect(hNotes))) << c.sText;
+    }
+    ASSERT_GE(aLines.size(), 3u);
+    EXPECT_EQ(aLines[0].rfind("The notes", 0), 0u);
+
     // Enter makes a new line in a multi-line edit that wants it.
     Kit_Type(hDlg, FX_NOTES, "a\nb");
     EXPECT_EQ(Kit_Text(hDlg, FX_NOTES), "a\r\nb");
