@@ -20,6 +20,7 @@ int Get_Player_Best_Role(int nTeam, int nSlot) {
 
 int Get_Player_Role(int nTeam, int nSlot) {
     int nRole = Get_Player_Best_Role(nTeam, nSlot);
-    if (nRole >= DESIGNATED_HITTER && nRole <= ROLE_PINCH_RUNNER) return Get_Player_Attribute(nTeam, nSlot, PA_POSITION);
+    if (nRole >= DESIGNATED_HITTER && nRole <= ROLE_PINCH_RUNNER)
+        return Get_Player_Attribute(nTeam, nSlot, PA_POSITION);
     return nRole;
 }

@@ -16,16 +16,20 @@ std::string Join_Trade_List(int nTeam, const std::vector<int>& slots, int nForm)
     for (size_t i = 0; i < slots.size(); ++i) {
         int nRole = Get_Player_Role(nTeam, slots[i]);
         std::string name = Get_Player_Full_Name(nTeam, slots[i]);
-        text += nForm == 0 ? Get_Position_Name_Lower(nRole) + " " + name : name + " (" + Get_Position_Abbrev(nRole) + ")";
-        if (i + 2 < slots.size()) text += ", ";
-        else if (i + 2 == slots.size()) text += " and ";
+        text +=
+            nForm == 0 ? Get_Position_Name_Lower(nRole) + " " + name : name + " (" + Get_Position_Abbrev(nRole) + ")";
+        if (i + 2 < slots.size())
+            text += ", ";
+        else if (i + 2 == slots.size())
+            text += " and ";
     }
     return text;
 }
 
 std::vector<int> Offer_Slots(const TRADE_OFFER* pOffer, int nSide, int nLimit) {
     std::vector<int> slots;
-    for (int i = 0; i < nLimit && pOffer->nPlayer[nSide][i] != NO_TRADE_SLOT; ++i) slots.push_back(pOffer->nPlayer[nSide][i]);
+    for (int i = 0; i < nLimit && pOffer->nPlayer[nSide][i] != NO_TRADE_SLOT; ++i)
+        slots.push_back(pOffer->nPlayer[nSide][i]);
     return slots;
 }
 
