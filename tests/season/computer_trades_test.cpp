@@ -1,10 +1,12 @@
 #include "season/computer_trades.h"
 
+#include <climits>
 #include <cstring>
 #include <set>
 #include <string>
 
 #include "engine/player_role.h"
+#include "model/arithmetic.h"
 #include "model/game_state.h"
 #include "model/league.h"
 #include "model/league_fixture.h"
@@ -165,6 +167,41 @@ TEST_F(ComputerTradesTest, AnAdditionThatBreaksTheRosterLimitsIsUndone) {
     anWeights[10] = 10;
     EXPECT_EQ(Add_Random_Player_To_Trade(&Offer, 0, anWeights), 0) << "a full list";
     EXPECT_EQ(anWeights[10], 10);
+}
+
+// The builder's scores: the product of both ratings to grow a deal, minus
+// their gap to balance it, and the worst score for a deal that breaks the
+// roster limits (the side to receive more is then left as it was).
+TEST_F(ComputerTradesTest, BuilderScoresGrowthBalanceAndBrokenLimits) {
+    NEEDS_MATRIX anNeeds0;
+    NEEDS_MATRIX anNeeds1;
+    Compute_Team_Needs(0, anNeeds0);
+    Compute_Team_Needs(1, anNeeds1);
+    int nSide = 7;
+    EXPECT_EQ(Fully_Evaluate_Computer_Trade(&Offer, &nSide, anNeeds0, anNeeds1), -1) << "nothing on either side";
+    EXPECT_EQ(nSide, 0);
+    EXPECT_EQ(Fully_Evaluate_Computer_Trade_Balance(&Offer, &nSide, anNeeds0, anNeeds1), 0);
+
+    Add_To_Trade_Offer(&Offer, 1, 0);  // club 1's starting catcher for nothing
+    EXPECT_EQ(Fully_Evaluate_Computer_Trade(&Offer, &nSide, anNeeds0, anNeeds1), 0) << "club 1 rates it 0";
+    EXPECT_EQ(nSide, 1) << "club 1 should get more";
+    Add_To_Trade_Offer(&Offer, 0, FIRST_BENCH_SLOT);  // for club 0's backup
+    TRADE_OFFER Swapped = Offer;
+    Swap_Trade_Sides(&Swapped);
+    int r1 = Evaluate_Trade(&Offer, anNeeds1);
+    int r0 = Evaluate_Trade(&Swapped, anNeeds0);
+    ASSERT_GT(r1, r0) << "club 0 values its only backup catcher more than a starter it does not need";
+    ASSERT_GT(r0, 0);
+    EXPECT_EQ(Fully_Evaluate_Computer_Trade(&Offer, &nSide, anNeeds0, anNeeds1), Mul_Div(r1, r0, 1000));
+    EXPECT_EQ(nSide, 0);
+    EXPECT_EQ(Fully_Evaluate_Computer_Trade_Balance(&Offer, &nSide, anNeeds0, anNeeds1), r0 - r1);
+    EXPECT_EQ(nSide, 0);
+
+    for (int s = 45; s < 48; ++s) Add_To_Trade_Offer(&Offer, 0, s);  // club 0 would keep 10 pitchers
+    nSide = 7;
+    EXPECT_EQ(Fully_Evaluate_Computer_Trade(&Offer, &nSide, anNeeds0, anNeeds1), INT_MIN + 1);
+    EXPECT_EQ(Fully_Evaluate_Computer_Trade_Balance(&Offer, &nSide, anNeeds0, anNeeds1), INT_MIN + 1);
+    EXPECT_EQ(nSide, 7);
 }
 
 TEST_F(ComputerTradesTest, TradeSizeAddsTheProjectedRatingsOfBothSides) {
