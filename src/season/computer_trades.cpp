@@ -25,8 +25,8 @@ static constexpr int WORST_SCORE = INT_MIN + 1;
 static constexpr int COMPUTER_TRADE_RATING = 1200;
 static constexpr int MAX_FAILED_STEPS = 3;
 static constexpr int MAX_SLOT_DRAWS = 10;
-// Draws of a random club before giving up; with two computer clubs among 36
-// all of them miss about once in 10^25 tries.
+// Draws of a random club before giving up: with only one club among 36 that
+// will do, all of them miss about once in 10^12 tries.
 static constexpr int MAX_CLUB_DRAWS = 1000;
 
 typedef int (*TRADE_SCORE)(const TRADE_OFFER*, int*, const NEEDS_MATRIX, const NEEDS_MATRIX);

@@ -56,7 +56,7 @@ int Get_Team_Need(int nTeam, int nCategory, int nRole) {
         !Check_Bounds(nRole, 0, NUM_ROSTER_ROLES - 1, "nRole", "Get_Team_Need")) {
         return 0;
     }
-    // The factor is unbounded (a club 200 games out has one of 900), so the
+    // The factor is unbounded (a club 100 games out has one of 900), so the
     // scaled needs are worked in 64 bits.
     int64_t r = Get_Team_Rebuild_Factor(nTeam);
     int v = 0;
