@@ -123,3 +123,5 @@ int Get_Season_Phase() {
 bool Is_September_Or_Later() {
     return Get_Month_Of_Day(Get_Current_Day()) >= MONTH_SEPTEMBER;
 }
+
+bool Is_All_Star_Day() { return Get_Current_Day() == Get_Season_Date(SD_ALL_STAR_DAY); }

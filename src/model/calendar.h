@@ -21,3 +21,5 @@ int Get_Season_Progress();
 int Get_Season_Remaining();
 int Get_Season_Phase();
 bool Is_September_Or_Later();
+// Today is the day of the All-Star game.
+bool Is_All_Star_Day();

@@ -292,3 +292,17 @@ int Get_Team_Playoff_Slot(int nTeam) {
     }
     return -1;
 }
+
+// ---------------------------------------------------------------------------
+// Streaks: bit 0 of the results history is the latest game, 1 a win.
+// ---------------------------------------------------------------------------
+static int Count_Streak(int nTeam, bool bWins, int nSeasonCount) {
+    uint64_t qwResults = Get_Team_Results_History(nTeam);
+    int n = 0;
+    while (n < 60 && ((qwResults >> n) & 1u) == (bWins ? 1u : 0u)) ++n;
+    return n < nSeasonCount ? n : (nSeasonCount > 0 ? nSeasonCount : 0);
+}
+
+int Get_Win_Streak(int nTeam) { return Count_Streak(nTeam, true, Get_Team_Wins(nTeam)); }
+
+int Get_Loss_Streak(int nTeam) { return Count_Streak(nTeam, false, Get_Team_Losses(nTeam)); }

@@ -31,3 +31,7 @@ void Set_Playoff_Slot_Team(int nSlot, int nTeam);
 int Get_Playoff_Slot_Wins(int nSlot);
 void Set_Playoff_Slot_Wins(int nSlot, int nWins);
 int Get_Team_Playoff_Slot(int nTeam);
+// Consecutive wins (losses) up to the latest game, at most 60 and at most the
+// season's wins (losses).
+int Get_Win_Streak(int nTeam);
+int Get_Loss_Streak(int nTeam);

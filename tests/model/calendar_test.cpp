@@ -138,3 +138,11 @@ TEST_F(CalendarTest, SeasonPhaseAndSeptember) {
     Set_Today(250);
     EXPECT_TRUE(Is_September_Or_Later());
 }
+
+TEST_F(CalendarTest, AllStarDayIsTheSeasonDate) {
+    gU.anSeasonDates[SD_ALL_STAR_DAY] = 100;
+    Set_Today(99);
+    EXPECT_FALSE(Is_All_Star_Day());
+    Set_Today(100);
+    EXPECT_TRUE(Is_All_Star_Day());
+}

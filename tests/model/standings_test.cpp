@@ -212,3 +212,29 @@ TEST_F(StandingsTest, UpdateSeedsTheBracketOnlyBeforeThePlayoffs) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StandingsTest, StreaksCountTheLatestRunCappedBySeasonRecordAndSixty) {
+    Make_Test_League(2, 1);
+    struct {
+        uint64_t qwResults;
+        int nWins, nLosses, nWinStreak, nLossStreak;
+    } const aCases[] = {
+        {0b0111u, 10, 10, 3, 0},
+        {0b1000u, 10, 10, 0, 3},
+        {0b1111u, 2, 0, 2, 0},          // an old season's bits beyond this season's wins
+        {0u, 0, 0, 0, 0},               // no games yet
+        {~uint64_t{0}, 100, 0, 60, 0},  // at most 60
+        {0u, 0, 90, 0, 60},
+    };
+    for (const auto& c : aCases) {
+        gU.aTeams[1].qwResults = c.qwResults;
+        Set_Team_Record_Stat(1, REC_WINS, c.nWins);
+        Set_Team_Record_Stat(1, REC_LOSSES, c.nLosses);
+        EXPECT_EQ(Get_Win_Streak(1), c.nWinStreak) << c.qwResults;
+        EXPECT_EQ(Get_Loss_Streak(1), c.nLossStreak) << c.qwResults;
+    }
+}
+
+}  // namespace
