@@ -176,7 +176,7 @@ void Set_Game_Temperature(GAME* pGame, int nDegrees) { Set_Field(&pGame->dwTimeW
 int Get_Game_Humidity(const GAME* pGame) { return Get_Signed_Field(pGame->dwTimeWeather, 20, 8); }
 void Set_Game_Humidity(GAME* pGame, int nHumidity) { Set_Field(&pGame->dwTimeWeather, 20, 8, nHumidity); }
 int Get_Game_Attendance(const GAME* pGame) { return Get_Field(pGame->dwAttendance, 8, 20); }
-void Set_Game_Attendance(GAME* pGame, int nAttendance) { Set_Field(&pGame->dwAttendance, 8, 20, nAttendance); }
+void Store_Game_Attendance(GAME* pGame, int nAttendance) { Set_Field(&pGame->dwAttendance, 8, 20, nAttendance); }
 int Get_Half_Inning(const GAME* pGame) { return Get_Signed_Field(pGame->dwState, 12, 8); }
 void Set_Half_Inning(GAME* pGame, int nHalf) { Set_Field(&pGame->dwState, 12, 8, nHalf); }
 int Get_Game_Outs(const GAME* pGame) { return Get_Field(pGame->dwState, 20, 4); }
@@ -475,3 +475,6 @@ HALF_SUMMARY Read_Half_Summary(const PLAY_RESULT* pPlay) {
     summary.nLeftOnBase = static_cast<uint8_t>(pPlay->nAdvance[3]);
     return summary;
 }
+
+int Get_Play_Outs(const PLAY_RESULT* pPlay) { return Get_Field(pPlay->dwCount, 6, 2); }
+void Set_Play_Outs(PLAY_RESULT* pPlay, int nOuts) { Set_Field(&pPlay->dwCount, 6, 2, nOuts); }

@@ -39,7 +39,7 @@ void Set_Game_Temperature(GAME* pGame, int nDegrees);
 int Get_Game_Humidity(const GAME* pGame);
 void Set_Game_Humidity(GAME* pGame, int nHumidity);
 int Get_Game_Attendance(const GAME* pGame);
-void Set_Game_Attendance(GAME* pGame, int nAttendance);
+void Store_Game_Attendance(GAME* pGame, int nAttendance);
 int Get_Half_Inning(const GAME* pGame);
 void Set_Half_Inning(GAME* pGame, int nHalf);
 int Get_Game_Outs(const GAME* pGame);
@@ -107,6 +107,9 @@ bool Is_Complete_Game(const GAME* pGame, int nSide);
 void Clear_Game_Box_Lines(GAME* pGame);
 int Init_Game(GAME* pGame);
 void Clear_Play_Result(PLAY_RESULT* pPlay);
+// Outs made on a play (bits 6-7 of the count word).
+int Get_Play_Outs(const PLAY_RESULT* pPlay);
+void Set_Play_Outs(PLAY_RESULT* pPlay, int nOuts);
 
 // End-of-half records reuse the bytes of a play record.
 struct HALF_SUMMARY {

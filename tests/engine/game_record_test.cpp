@@ -74,7 +74,7 @@ TEST_F(GameRecordTest, PackedWordsKeepTheirNeighbours) {
     Set_Game_Start_Time(pGame.get(), 705);
     Set_Game_Temperature(pGame.get(), -5);
     Set_Game_Humidity(pGame.get(), 88);
-    Set_Game_Attendance(pGame.get(), 56000);
+    Store_Game_Attendance(pGame.get(), 56000);
     EXPECT_EQ(Get_Half_Inning(pGame.get()), 17);
     EXPECT_EQ(Get_Inning(pGame.get()), 9);
     EXPECT_EQ(Get_Batting_Side(pGame.get()), HOME);
