@@ -4,12 +4,7 @@
 
 #include <cstdint>
 
-// Held to the 32-bit range.
-inline int32_t Saturate32(int64_t v) {
-    if (v > INT32_MAX) return INT32_MAX;
-    if (v < INT32_MIN) return INT32_MIN;
-    return static_cast<int32_t>(v);
-}
+#include "season/wide_arithmetic.h"  // Saturate32
 
 // a * b / c rounded like Mul_Div (0 when c is 0), with a 128-bit product and
 // the result held to +-2^62 so that chains of these never wrap.
