@@ -171,13 +171,13 @@ TEST_F(ComputerFreeAgencyTest, DailyMovesSignOnlyWhenTheClubCanAffordIt) {
     struct CASE {
         const char* pszName;
         int nCash, nControl, nCommissioner;
-        bool bSigns;
+        bool bSigns, bPrices;
     };
     const CASE cases[] = {
-        {"poor club", 0, CONTROL_COMPUTER, 0, false},
-        {"rich club", 300000000, CONTROL_COMPUTER, 0, true},
-        {"club the user runs", 300000000, CONTROL_HUMAN, 0, false},
-        {"commissioner mode", 300000000, CONTROL_COMPUTER, 1, false},
+        {"poor club", 0, CONTROL_COMPUTER, 0, false, true},
+        {"rich club", 300000000, CONTROL_COMPUTER, 0, true, true},
+        {"club the user runs", 300000000, CONTROL_HUMAN, 0, false, false},
+        {"commissioner mode", 300000000, CONTROL_COMPUTER, 1, false, false},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.pszName);
@@ -193,6 +193,7 @@ TEST_F(ComputerFreeAgencyTest, DailyMovesSignOnlyWhenTheClubCanAffordIt) {
         int nBefore = Count_Range(0, 0, LAST_BATTER_SLOT);
         Computer_Team_Moves(0);
         EXPECT_EQ(Count_Range(0, 0, LAST_BATTER_SLOT), nBefore + (c.bSigns ? 1 : 0));
+        EXPECT_EQ(Financial(0, FS_TICKET_PRICE) > 0, c.bPrices);
         EXPECT_TRUE(Has_No_Hole(0));
     }
 }

@@ -4,6 +4,7 @@
 #include "model/team_totals.h"
 #include "model/universe.h"
 #include "season/strategy_settings.h"
+#include "season/trade_fixture.h"
 #include "test_support.h"
 
 namespace {
@@ -60,6 +61,22 @@ TEST_F(StrategySettingsTest, OnlyComputerClubsAreRecomputedAndANewGameResetsAll)
     }
     EXPECT_EQ(Compute_Strategy_Setting(0, TS_HIT_AND_RUN - 1), 1000);
     EXPECT_EQ(Compute_Strategy_Setting(0, TS_HIGH_PITCH_COUNTS + 1), 1000);
+}
+
+// A healthier ace makes short rest more attractive, and High Pitch Counts
+// divides by the Start on Short Rest setting.
+TEST_F(StrategySettingsTest, ShortRestAndHighPitchCountsMoveApart) {
+    Make_Trade_Club(0, 100);
+    int anShortRest[2];
+    int anPitchCounts[2];
+    const int anHealth[2] = {700, 1000};
+    for (int i = 0; i < 2; ++i) {
+        gU.aTeams[0].aRoster[FIRST_PITCHER_SLOT].anAttribute[PA_HEALTH] = static_cast<int16_t>(anHealth[i]);
+        anShortRest[i] = Compute_Strategy_Setting(0, TS_START_ON_SHORT_REST);
+        anPitchCounts[i] = Compute_Strategy_Setting(0, TS_HIGH_PITCH_COUNTS);
+    }
+    EXPECT_GT(anShortRest[1], anShortRest[0]);
+    EXPECT_LT(anPitchCounts[1], anPitchCounts[0]);
 }
 
 }  // namespace
