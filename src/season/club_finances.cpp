@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/game_record.h"
 #include "model/arithmetic.h"
 #include "model/bounds.h"
 #include "model/finances.h"
@@ -130,8 +131,8 @@ void Estimate_Previous_Season(int nTeam) {
     Store(FS_BEER_LAST_SEASON, Mul_Div64(nConcessions, 45, 100));
     Store(FS_ICE_CREAM_LAST_SEASON, Mul_Div64(nConcessions, 20, 100));
 
-    int64_t nHomeGame = Get_Local_Broadcast_Revenue(nTeam, 1);
-    int64_t nRoadGame = Get_Local_Broadcast_Revenue(nTeam, 0);
+    int64_t nHomeGame = Get_Local_Broadcast_Revenue(nTeam, HOME);
+    int64_t nRoadGame = Get_Local_Broadcast_Revenue(nTeam, VISITORS);
     Store(FS_LOCAL_TV_LAST_SEASON, nHomeGame * (G / 2) + nRoadGame * (G / 2));
     Store(FS_NATIONAL_TV_LAST_SEASON, static_cast<int64_t>(Get_National_Broadcast_Revenue()) * G);
 
