@@ -15,14 +15,17 @@
 #include "model/text.h"
 #include "model/text_file.h"
 #include "model/universe.h"
+#include "news/story_writers.h"
 #include "news/trade_summary.h"
 #include "platform/message_box.h"
 #include "players/player_value.h"
+#include "season/computer_trades.h"
 #include "season/trade_offers.h"
 #include "season/trade_valuation.h"
 #include "season/wide_arithmetic.h"
 
 static constexpr const char* TRADES_LOG = "output\\trades.txt";
+static constexpr int BIG_TRADE_SIZE = 5000;
 
 // Moves one traded player into the first empty slot of his kind at his new
 // club.
@@ -38,9 +41,9 @@ static void Receive_Traded_Player(int nTeam, const PLAYER* pPlayer, int nOldSlot
 
 int Implement_Trade(const TRADE_OFFER* pOffer, std::string* pReason) {
     if (!Check_Trade_Roster_Limits(pOffer, pReason)) return 0;
-    // The news writer's trade story is filed at this point, while every player
-    // is still with his old club: Write_Trade_News_Story (pOffer) when
-    // Get_Trade_Size (pOffer) is above 5000.
+    // A big trade makes the news; the story is written while every player is
+    // still with his old club.
+    if (Get_Trade_Size(pOffer) > BIG_TRADE_SIZE) Write_Trade_News_Story(pOffer);
     if (Get_Universe_Value(UV_OUTPUT_TRADES) != 0) Log_Trade(pOffer);
 
     const int anTeam[2] = {pOffer->nTeam[0], pOffer->nTeam[1]};

@@ -36,7 +36,7 @@ protected:
         }
         game.nTeam[VISITORS] = 0;
         game.nTeam[HOME] = 1;
-        Store_Game_Attendance(&game, 30000);
+        Set_Game_Attendance(&game, 30000);
     }
     static void Set_Salaries(int nTeam, int nSalary) {
         for (int s = 0; s < ROSTER_SLOTS; ++s) gU.aTeams[nTeam].aRoster[s].anAttribute[PA_SALARY] = nSalary;
@@ -175,7 +175,7 @@ TEST_F(GameFinancesTest, ConcessionsSellAgainstTheFairPrice) {
         Financial(1, FS_BEER_PRICE) = 100;
         Financial(1, FS_ICE_CREAM_PRICE) = 100;
         Financial(1, FS_HOT_DOG_SEASON) = 5;
-        Store_Game_Attendance(&game, 20000);
+        Set_Game_Attendance(&game, 20000);
         int nTotal = Sell_Concessions(1, &game);
         EXPECT_EQ(Financial(1, FS_HOT_DOG_GAME), c.nProfit);
         EXPECT_EQ(Financial(1, FS_HOT_DOG_SEASON), c.nProfit + 5);
