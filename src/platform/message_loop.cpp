@@ -53,6 +53,8 @@ void Reset_Message_Queue() {
 void Set_Idle_Hook(IDLE_HOOK pHook) { gpIdleHook = pHook; }
 
 int Modal_Depth() { return gnModalDepth; }
+void Enter_Modal_Loop() { ++gnModalDepth; }
+void Leave_Modal_Loop() { --gnModalDepth; }
 
 // The quit request is taken by the loop that retrieves it; a modal loop or a
 // pump gives it back with Post_Quit_Message.
