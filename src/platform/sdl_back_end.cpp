@@ -192,9 +192,13 @@ static void Handle_Event(const SDL_Event& e) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         if (int nKey = Virtual_Key(e.key.keysym.sym)) Input_Key(nKey, e.type == SDL_KEYDOWN);
+        // With Alt held no text comes: the key's own character is the
+        // mnemonic or accelerator character.
+        if (e.type == SDL_KEYDOWN && (e.key.keysym.mod & KMOD_ALT) && e.key.keysym.sym >= 33 && e.key.keysym.sym < 127)
+            Input_Char(static_cast<unsigned char>(e.key.keysym.sym));
         break;
     case SDL_TEXTINPUT:
-        Type_Utf8_Text(e.text.text);
+        if (!Get_Key_State(VK_MENU)) Type_Utf8_Text(e.text.text);
         break;
     default:
         break;
