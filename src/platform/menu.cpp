@@ -454,6 +454,7 @@ static LRESULT Popup_Menu_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPAR
 static int Run_Menu_Loop(MENU_TRACK& t) {
     MENU_TRACK* pOuter = gpTrack;
     gpTrack = &t;
+    Enter_Modal_Loop();
     while (!t.bDone) {
         MSG msg;
         if (!Get_Message(&msg)) {
@@ -479,6 +480,7 @@ static int Run_Menu_Loop(MENU_TRACK& t) {
         }
         Dispatch_Window_Message(&msg);
     }
+    Leave_Modal_Loop();
     Close_Popup(t);
     if (Get_Capture() == t.hOwner) Release_Capture();
     t.nBarItem = -1;

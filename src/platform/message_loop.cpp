@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "platform/back_end.h"
+#include "platform/cursor.h"
 #include "platform/window.h"
 #include "platform/window_internal.h"
 
@@ -53,6 +54,8 @@ void Reset_Message_Queue() {
 void Set_Idle_Hook(IDLE_HOOK pHook) { gpIdleHook = pHook; }
 
 int Modal_Depth() { return gnModalDepth; }
+void Enter_Modal_Loop() { ++gnModalDepth; }
+void Leave_Modal_Loop() { --gnModalDepth; }
 
 // The quit request is taken by the loop that retrieves it; a modal loop or a
 // pump gives it back with Post_Quit_Message.
@@ -200,6 +203,12 @@ void Input_Mouse_Move(int x, int y) {
     gptCursor = {x, y};
     HWND hwnd = Mouse_Target(gptCursor);
     if (hwnd == 0 || !Is_Window_Usable(hwnd)) return;
+    // A class with a cursor of its own shows it; others set theirs on the move.
+    const WINDOW_RECORD* w = Find_Window_Record(hwnd);
+    if (w != nullptr) {
+        const WINDOW_CLASS* pClass = Find_Window_Class(w->sClass);
+        if (pClass != nullptr && pClass->nCursor != 0) Set_Cursor(pClass->nCursor);
+    }
     Post_Message(hwnd, WM_MOUSEMOVE, 0, Client_Point_Param(hwnd, gptCursor));
 }
 

@@ -42,8 +42,11 @@ bool Run_Modal_Loop(HWND hwndModal, const bool* pbDone);
 // straight to the window when null). A quit request met on the way is posted
 // again and the answer is false, so the caller can stop.
 bool Pump_Messages(bool (*pDispatch)(MSG*) = nullptr);
-// The number of modal loops running inside each other.
+// The number of modal loops running inside each other; a loop of its own
+// (menu tracking) counts itself in and out with these.
 int Modal_Depth();
+void Enter_Modal_Loop();
+void Leave_Modal_Loop();
 
 // Handles every queued message and paints every invalid window, without
 // waiting; used by tests and the test kit after acting on a window.

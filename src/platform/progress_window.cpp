@@ -6,6 +6,7 @@
 #include "platform/back_end.h"
 #include "platform/colors.h"
 #include "platform/controls.h"
+#include "platform/cursor.h"
 #include "platform/dialog.h"
 #include "platform/main_window.h"
 #include "platform/message_loop.h"
@@ -44,6 +45,7 @@ static void Create_Progress_Window() {
         c.nStyle = CS_HREDRAW | CS_VREDRAW;
         c.pProc = Progress_Window_Proc;
         c.nBackground = COLOR_ACTIVEBORDER + 1;
+        c.nCursor = CURSOR_WAIT;
         bRegistered = Register_Class(c);
     }
     int cy = Get_System_Metrics(SM_CYCAPTION) + PROGRESS_CLIENT_HEIGHT;

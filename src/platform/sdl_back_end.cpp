@@ -18,6 +18,7 @@
 static SDL_Window* gpSdlWindow = nullptr;
 static SDL_Surface* gpSdlScreen = nullptr;  // wraps the framebuffer
 static int gnSdlScale = 1;
+static SDL_Cursor* gapSdlCursors[8] = {};
 
 bool Sdl_Is_Open() { return gpSdlWindow != nullptr; }
 
@@ -51,8 +52,22 @@ bool Sdl_Open(std::string* psError) {
     return true;
 }
 
+void Sdl_Show_Cursor(int nShape) {
+    if (gpSdlWindow == nullptr || nShape < 1 || nShape > 7) return;
+    static const SDL_SystemCursor aShapes[] = {SDL_SYSTEM_CURSOR_ARROW,     SDL_SYSTEM_CURSOR_ARROW,
+                                               SDL_SYSTEM_CURSOR_WAIT,      SDL_SYSTEM_CURSOR_HAND,
+                                               SDL_SYSTEM_CURSOR_CROSSHAIR, SDL_SYSTEM_CURSOR_IBEAM,
+                                               SDL_SYSTEM_CURSOR_SIZEALL,   SDL_SYSTEM_CURSOR_ARROW};
+    if (gapSdlCursors[nShape] == nullptr) gapSdlCursors[nShape] = SDL_CreateSystemCursor(aShapes[nShape]);
+    if (gapSdlCursors[nShape] != nullptr) SDL_SetCursor(gapSdlCursors[nShape]);
+}
+
 void Sdl_Close() {
     if (gpSdlWindow == nullptr) return;
+    for (SDL_Cursor*& p : gapSdlCursors) {
+        if (p != nullptr) SDL_FreeCursor(p);
+        p = nullptr;
+    }
     SDL_StopTextInput();
     if (gpSdlScreen) SDL_FreeSurface(gpSdlScreen);
     SDL_DestroyWindow(gpSdlWindow);
@@ -192,9 +207,13 @@ static void Handle_Event(const SDL_Event& e) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         if (int nKey = Virtual_Key(e.key.keysym.sym)) Input_Key(nKey, e.type == SDL_KEYDOWN);
+        // With Alt held no text comes: the key's own character is the
+        // mnemonic or accelerator character.
+        if (e.type == SDL_KEYDOWN && (e.key.keysym.mod & KMOD_ALT) && e.key.keysym.sym >= 33 && e.key.keysym.sym < 127)
+            Input_Char(static_cast<unsigned char>(e.key.keysym.sym));
         break;
     case SDL_TEXTINPUT:
-        Type_Utf8_Text(e.text.text);
+        if (!Get_Key_State(VK_MENU)) Type_Utf8_Text(e.text.text);
         break;
     default:
         break;

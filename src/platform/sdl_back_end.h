@@ -9,3 +9,5 @@ void Sdl_Present();
 // cannot hold is dropped. Answers -1 for such a code point.
 int Windows_1252_Of(unsigned nCodePoint);
 void Type_Utf8_Text(const char* szText);
+// Shows one of the standard cursors (cursor.h) over the window.
+void Sdl_Show_Cursor(int nShape);

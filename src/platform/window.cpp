@@ -129,9 +129,11 @@ static void Remove_Window(HWND hwnd) {
     std::vector<HWND> aChildren = w->aChildren;
     for (HWND hChild : aChildren) Remove_Window(hChild);
     w = Find_Any_Window_Record(hwnd);
+    if (w == nullptr) return;
     WINDOW_PROC pProc = w->pProc;
     pProc(hwnd, WM_NCDESTROY, 0, 0);
     w = Find_Any_Window_Record(hwnd);
+    if (w == nullptr) return;
     if (w->hParent != 0) {
         WINDOW_RECORD* p = Find_Any_Window_Record(w->hParent);
         if (p) std::erase(p->aChildren, hwnd);

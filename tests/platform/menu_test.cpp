@@ -68,6 +68,10 @@ TEST_F(Menus, MouseChoosesAnItemAndPostsItsCommand) {
     Kit_Click_At(Bar_Point(0));
     EXPECT_TRUE(Commands().empty());
     EXPECT_TRUE(failures.empty());
+    // A menu left open with nothing scripted fails instead of waiting.
+    Kit_Click_At(Bar_Point(1));
+    EXPECT_EQ(failures.size(), 1u);
+    EXPECT_EQ(Get_Top_Level_Windows(), std::vector<HWND>{hMain});
 }
 
 TEST_F(Menus, KeyboardOpensPopupsByMnemonicAltAndF10) {

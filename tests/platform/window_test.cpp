@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "platform/colors.h"
+#include "platform/cursor.h"
 #include "platform/draw.h"
 #include "platform/paint.h"
 #include "platform/screen.h"
@@ -219,4 +220,24 @@ TEST_F(Windows, InputGoesToTheWindowUnderTheMouseUnlessItIsDisabled) {
     Kit_Char('x', true);
     EXPECT_EQ(Logged_Messages(hChild, {WM_KEYDOWN, WM_KEYUP, WM_SYSCHAR}),
               (std::vector<unsigned>{WM_KEYDOWN, WM_KEYUP, WM_SYSCHAR}));
+}
+
+TEST_F(Windows, AClassCursorShowsOverItsWindows) {
+    WINDOW_CLASS c;
+    c.sName = "Waiting";
+    c.pProc = Def_Window_Proc;
+    c.nCursor = CURSOR_WAIT;
+    Register_Class(c);
+    HWND hTop = Top(0, 0, 200, 200);
+    HWND hBusy = Create_Window("Waiting", "", WS_CHILD | WS_VISIBLE, 10, 10, 50, 50, hTop, 1);
+    Set_Cursor(Load_Cursor(CURSOR_HAND));
+    POINT pt = Client_To_Screen(hTop, POINT{100, 100});
+    Input_Mouse_Move(pt.x, pt.y);  // a class without a cursor leaves the shape to its window
+    EXPECT_EQ(Get_Cursor(), CURSOR_HAND);
+    pt = Client_To_Screen(hBusy, POINT{5, 5});
+    Input_Mouse_Move(pt.x, pt.y);
+    EXPECT_EQ(Get_Cursor(), CURSOR_WAIT);
+    EXPECT_EQ(Load_Cursor(99), 0);
+    EXPECT_EQ(Set_Cursor(0), CURSOR_WAIT);  // an unknown cursor changes nothing
+    Set_Cursor(CURSOR_ARROW);
 }
