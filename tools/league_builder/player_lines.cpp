@@ -311,10 +311,13 @@ void Plan_Player(PLAYER_PLAN& plan) {
 // ---------------------------------------------------------------------------
 // Calibration
 // ---------------------------------------------------------------------------
+// The players who take the league's plate appearances: the everyday line-up
+// of each club (its regulars and designated hitter; the bench seldom plays)
+// and the whole active staff, which shares the innings about as planned.
 static bool Counts_For_League_Average(const PLAYER_PLAN& plan) {
-    return plan.nTeam < MAX_LEAGUE_TEAMS &&
-           (plan.nSlot <= LAST_ACTIVE_BATTER_SLOT ||
-            (plan.nSlot >= FIRST_PITCHER_SLOT && plan.nSlot <= LAST_ACTIVE_PITCHER_SLOT));
+    if (plan.nTeam >= MAX_LEAGUE_TEAMS) return false;
+    if (!plan.bPitcher) return plan.nRole == PLAN_REGULAR || plan.nRole == PLAN_DESIGNATED;
+    return plan.nSlot >= FIRST_PITCHER_SLOT && plan.nSlot <= LAST_ACTIVE_PITCHER_SLOT;
 }
 
 static double Plan_Volume(const PLAYER_PLAN& plan) {
