@@ -1,11 +1,13 @@
 // A season's worth of games of the default league: 2,430 games, every club
-// 81 at home and 81 away, with full statistics credit and no files. Prints
-// how fast the engine plays and the league's line per team-game.
+// once a day with a day off after every ninth, 81 at home and 81 away, with
+// full statistics credit and no files. Prints how fast the engine plays and
+// the league's line per team-game.
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <ctime>
+#include <utility>
 
 #include "engine/game_loop.h"
 #include "engine/game_record.h"
@@ -52,6 +54,19 @@ void Count_Game(const GAME* g, TALLY& t) {
     }
 }
 
+// The k-th pairing of a round of a round robin (the circle method): the
+// last club meets the round's club, the others pair off around it.
+void Pair_Clubs(int nTeams, int nRound, int k, int& nHome, int& nVisitor) {
+    int nOthers = nTeams - 1;
+    if (k == 0) {
+        nHome = nRound;
+        nVisitor = nOthers;
+        return;
+    }
+    nHome = (nRound + k) % nOthers;
+    nVisitor = (nRound - k + nOthers) % nOthers;
+}
+
 }  // namespace
 
 int main() {
@@ -68,15 +83,22 @@ int main() {
     TALLY tally;
     double dSeconds = 0;
     int nGamesPerDay = nTeams / 2;
+    int nGameDays = GAMES / nGamesPerDay;
     for (int n = 0; n < GAMES; ++n) {
-        int nDay = n / nGamesPerDay;
+        int nGameDay = n / nGamesPerDay;
+        // Every club plays once a day, and a day off follows every ninth day
+        // of games, as a season spreads its games over games + games / 9 days.
+        int nDay = nGameDay + nGameDay / 9;
         if (n % nGamesPerDay == 0) {
             Set_Current_Day(nDay);
-            Recover_All_Players(1);
+            Recover_All_Players(nGameDay > 0 && nGameDay % 9 == 0 ? 2 : 1);
         }
-        int nHome = n % nTeams;
-        int nRound = n / nTeams;
-        int nVisitor = (nHome + 1 + nRound % (nTeams - 1)) % nTeams;
+        // The second half of the season plays the rounds of the first again
+        // with every visit returned.
+        int nHalf = nGameDays / 2;
+        int nHome, nVisitor;
+        Pair_Clubs(nTeams, nGameDay % nHalf % (nTeams - 1), n % nGamesPerDay, nHome, nVisitor);
+        if (nGameDay >= nHalf) std::swap(nHome, nVisitor);
         std::memset(pGame.get(), 0, sizeof(GAME));
         double dStart = Thread_Seconds();
         Play_Game(nHome, nVisitor, nDay, pGame.get());
