@@ -8,6 +8,7 @@
 #include "model/saved_game.h"
 #include "model/standings.h"
 #include "season/computer_free_agency.h"
+#include "season/computer_trades.h"
 #include "season/contracts.h"
 #include "season/trade_fixture.h"
 #include "test_support.h"
@@ -198,8 +199,9 @@ TEST_F(ComputerFreeAgencyTest, DailyMovesSignOnlyWhenTheClubCanAffordIt) {
     }
 }
 
-// The default league: 180 days of free-agent bidding and the daily moves of
-// a random club, the way the day loop calls them.
+// The default league: 180 days of free-agent bidding, the daily moves of a
+// random club and a computer trade attempt every fifth day before the
+// deadline, the way the day loop calls them.
 class FreeAgencySeasonTest : public GameTest {
 protected:
     void SetUp() override {
@@ -232,20 +234,29 @@ protected:
                 EXPECT_FALSE(bHere && bAfterHole) << "day " << nDay << ": hole before slot " << s << " of club " << t;
                 (s < FIRST_PITCHER_SLOT ? nBatters : nPitchers) += bHere ? 1 : 0;
             }
-            EXPECT_LE(nBatters, 37) << "day " << nDay << ", club " << t;
-            EXPECT_LE(nPitchers, 27) << "day " << nDay << ", club " << t;
+            EXPECT_GE(nBatters, 14) << "day " << nDay << ", club " << t;
+            EXPECT_LE(nBatters, 40) << "day " << nDay << ", club " << t;
+            EXPECT_GE(nPitchers, 11) << "day " << nDay << ", club " << t;
+            EXPECT_LE(nPitchers, 30) << "day " << nDay << ", club " << t;
         }
     }
     // Moves the day loop makes before and after the games of one day; the
-    // rosters are checked after the bidding, whose last trim holds every club
-    // to its limits.
-    static void Play_Front_Office_Days(int nDays, bool bCheck) {
+    // rosters stay within the roster limits after every step. (A club can
+    // hold more than the trim's 37 batters and 27 pitchers between trims: a
+    // bidding round that finds nobody to auction trims nothing.)
+    // Returns the number of trades made.
+    static int Play_Front_Office_Days(int nDays, bool bCheck) {
+        int nTrades = 0;
         for (int nDay = 0; nDay < nDays; ++nDay) {
             gU.anUniverseValues[UV_CURRENT_DAY] = nDay;
             Run_Free_Agent_Bidding(nDay < 14 ? 5 : 1);
             if (bCheck) Check_Rosters(nDay);
             Computer_Team_Moves(Random_Int(Count_Teams()));
+            if (bCheck) Check_Rosters(nDay);
+            if (nDay % 5 == 0 && nDay < 122 && Try_Computer_Trade()) ++nTrades;
+            if (bCheck) Check_Rosters(nDay);
         }
+        return nTrades;
     }
 };
 
@@ -260,7 +271,7 @@ TEST_F(FreeAgencySeasonTest, HundredEightyDaysKeepRostersSoundAndRepeatWithTheSe
     UNIVERSE* pStart = new UNIVERSE(gU);
 
     Seed_Random(2026);
-    Play_Front_Office_Days(180, true);
+    EXPECT_GT(Play_Front_Office_Days(180, true), 0);
     std::vector<int32_t> anFirst = Roster_IDs();
     int nSigned = 0;
     for (int32_t nID : anFreeAgents) {
