@@ -22,6 +22,7 @@
 #include "players/player_value.h"
 #include "season/club_finances.h"
 #include "season/day_loop.h"
+#include "model/roster.h"
 #include "season/manager_hall_of_fame.h"
 #include "season/strategy_settings.h"
 
@@ -62,7 +63,7 @@ void Play_New_Game(const NEW_GAME_CHOICES& choices) {
 void Store_New_Game_Choices(const NEW_GAME_CHOICES& choices) {
     if (!Is_Valid_Team(choices.nTeam)) return;
     Set_Team_Stat(choices.nTeam, TS_CONTROL, CONTROL_HUMAN);
-    const int nDifficulty = Clamp_Int(choices.nDifficulty, 0, 3);
+    const int nDifficulty = Clamp_Int(0, choices.nDifficulty, 3);
     Set_Universe_Value(UV_DIFFICULTY, nDifficulty);
     Set_Universe_Value(UV_HOF_LEVEL, nDifficulty);
     Set_Team_String(choices.szNickname.substr(0, 256), choices.nTeam, TSTR_NICKNAME);
@@ -178,7 +179,7 @@ void Init_Team_Controllers() {
 }
 
 std::string Describe_Saved_Game() {
-    const std::string szDifficulty = Get_Difficulty_Name(Clamp_Int(Get_Universe_Value(UV_DIFFICULTY), 0, 3));
+    const std::string szDifficulty = Get_Difficulty_Name(Clamp_Int(0, Get_Universe_Value(UV_DIFFICULTY), 3));
     char sz[256];
     if (Is_Multiplayer()) {
         std::snprintf(sz, sizeof sz, "%d teams - %d players (%s)", Count_Teams(), Count_Human_Teams(),

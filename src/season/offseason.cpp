@@ -1,4 +1,4 @@
-#include "season/off_season.h"
+#include "season/offseason.h"
 
 #include <cstdio>
 #include <string>
@@ -188,7 +188,7 @@ void Develop_Team_Players(int nTeam, int nModifier) {
     }
 }
 
-static int Get_Difficulty() { return Clamp_Int(Get_Universe_Value(UV_DIFFICULTY), 0, 3); }
+static int Get_Difficulty() { return Clamp_Int(0, Get_Universe_Value(UV_DIFFICULTY), 3); }
 
 void Apply_Record_Development() {
     for (int t = 0; t < Count_Teams(); ++t) {

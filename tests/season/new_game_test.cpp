@@ -9,6 +9,7 @@
 #include "model/standings.h"
 #include "model/universe.h"
 #include "platform/temp_folder.h"
+#include "season/manager_hall_of_fame.h"
 #include "season/new_game.h"
 #include "test_support.h"
 
@@ -19,6 +20,7 @@ class NewGameTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        Forget_Hall_Of_Fame();
         oldDir = std::filesystem::current_path();
         std::filesystem::copy_file(std::string(ZURBO_GAME_DIR) + "/Universe.dat", dir / "Universe.dat");
         std::filesystem::create_directories(dir.sPath + "/output");
@@ -31,6 +33,7 @@ protected:
     }
     void TearDown() override {
         std::filesystem::current_path(oldDir);
+        Forget_Hall_Of_Fame();
         GameTest::TearDown();
     }
     static int Aging_Fields_Sum(int nTeam) {

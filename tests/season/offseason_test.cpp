@@ -10,7 +10,7 @@
 #include "model/team.h"
 #include "model/universe.h"
 #include "players/new_players.h"
-#include "season/off_season.h"
+#include "season/offseason.h"
 #include "test_support.h"
 
 namespace {
