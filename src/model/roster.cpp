@@ -22,6 +22,7 @@
 #include "players/retirement.h"
 #include "season/contracts.h"
 #include "season/hall_of_fame_file.h"
+#include "season/manager_hall_of_fame.h"
 #include "season/remaining_contract_money.h"
 #include "news/news_kinds.h"
 #include "news/story_writers.h"
@@ -355,7 +356,8 @@ void Set_Hall_Of_Fame_Manager_Name(std::string_view name) {
     if (!Read_Hall_Of_Fame_File(s_abFile)) return;
     Copy_Field(reinterpret_cast<char*>(s_abFile + HALL_OF_FAME_MANAGER_NAME_OFFSET), HALL_OF_FAME_MANAGER_NAME_BYTES,
                name);
-    Write_Hall_Of_Fame_File(s_abFile);
+    // The kept table is read again with the new name.
+    if (Write_Hall_Of_Fame_File(s_abFile)) Forget_Hall_Of_Fame();
 }
 
 std::string Get_Human_Team_Nickname() { return Get_Team_String(Get_Human_Team(), TSTR_NICKNAME); }

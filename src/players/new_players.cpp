@@ -117,7 +117,9 @@ void Clear_Inherited_Counters(int nTeam, int nSlot) {
 std::string Draw_Name(const char* pszPath, int nLinesValue, const char* pszDefault) {
     int n = Get_Universe_Value(nLinesValue);
     std::string name;
-    if (n > 0) Read_File_Line(name, pszPath, Random_Int(n));
+    // A missing file is reported once: its line count drops to 0, so the
+    // rest of the names use the default without opening it again.
+    if (n > 0 && !Read_File_Line(name, pszPath, Random_Int(n))) Set_Universe_Value(nLinesValue, 0);
     if (name.empty()) name = pszDefault;
     return name;
 }

@@ -1,10 +1,13 @@
 #include "season/playoff_bracket.h"
 
+#include "model/arithmetic.h"
 #include "model/game_state.h"
 #include "model/league.h"
+#include "model/team.h"
 #include "model/schedule.h"
 #include "model/standings.h"
 #include "model/universe.h"
+#include "season/schedule_builder.h"
 
 namespace {
 
@@ -101,4 +104,177 @@ void Check_Series_Won(int nSlot) {
     Set_Playoff_Slot_Team(nSlot / 2 + PS_SECOND_ROUND, nWinner);
     if (nWinner != NO_TEAM) Clear_Remaining_Games(nWinner);
     if (nLoser != NO_TEAM) Clear_Remaining_Games(nLoser);
+}
+
+void Set_Champion_Slot() {
+    int nChampion = NO_TEAM;
+    if (Get_Playoff_Slot_Wins(PS_FINAL) == 4) nChampion = Get_Playoff_Slot_Team(PS_FINAL);
+    else if (Get_Playoff_Slot_Wins(PS_FINAL + 1) == 4) nChampion = Get_Playoff_Slot_Team(PS_FINAL + 1);
+    Set_Playoff_Slot_Team(PS_CHAMPION, nChampion);
+}
+
+// Before the playoff start day the bracket is only a preview of the seeding
+// (a one-division league shows its leader as champion all season long).
+bool Is_Season_Complete() {
+    if (Get_Current_Day() <= Get_Playoff_Start_Day()) return false;
+    int nSlot = Count_Leagues() == 1 ? PS_FINAL : PS_CHAMPION;
+    return Get_Playoff_Slot_Team(nSlot) != NO_TEAM;
+}
+
+namespace {
+
+// Rounds of tie-break games played since the regular season ended; after
+// two, the bracket is seeded from the records as they stand.
+constexpr int MAX_TIEBREAK_ROUNDS = 2;
+int nTiebreakRounds = 0;
+int nTiebreakDay = -1;
+
+// Clubs tied for the lead of a division, in standings order.
+int Tied_Division_Leaders(int nDivision, int anTeams[]) {
+    int nCount = 0;
+    for (int p = 0; p < MAX_DIVISION_PLACES; ++p) {
+        int nTeam = Get_Standings_Team(nDivision, p);
+        if (nTeam == NO_TEAM || Get_Games_Behind(nTeam) != 0) break;
+        anTeams[nCount++] = nTeam;
+    }
+    return nCount;
+}
+
+int Schedule_Division_Ties(int nDay) {
+    bool bTie = false;
+    int anTeams[MAX_DIVISION_PLACES];
+    for (int l = 0; l < NUM_LEAGUES; ++l) {
+        int anDivision[3];
+        int nDivisions = League_Divisions(l, anDivision);
+        for (int i = 0; i < nDivisions; ++i) {
+            if (Tied_Division_Leaders(anDivision[i], anTeams) >= 2) bTie = true;
+        }
+    }
+    if (!bTie) return 0;
+    int nExtra = 0;
+    for (int l = 0; l < NUM_LEAGUES; ++l) {
+        int anDivision[3];
+        int nDivisions = League_Divisions(l, anDivision);
+        for (int i = 0; i < nDivisions; ++i) {
+            int n = Tied_Division_Leaders(anDivision[i], anTeams);
+            if (n >= 2) nExtra = Max_Int(nExtra, Schedule_Tiebreak_Games(n, anTeams, nDay));
+        }
+    }
+    return nExtra;
+}
+
+int Schedule_Wild_Card_Ties(int nDay) {
+    int nExtra = 0;
+    for (int l = 0; l < NUM_LEAGUES; ++l) {
+        int anDivision[3];
+        if (League_Divisions(l, anDivision) != 3) continue;
+        int anTeams[MAX_LEAGUE_TEAMS];
+        int n = 0;
+        int nTeams = Count_Teams();
+        for (int t = 0; t < nTeams; ++t) {
+            if (Get_Team_League(t) != l || Get_Team_Standing(t) == 0) continue;
+            if (Get_Wild_Card_Games_Behind(t) == 0) anTeams[n++] = t;
+        }
+        if (n >= 2) nExtra = Max_Int(nExtra, Schedule_Tiebreak_Games(n, anTeams, nDay));
+    }
+    return nExtra;
+}
+
+// Tie-break games must leave the whole post-season inside the schedule.
+bool Tiebreaks_Fit(int nDay) {
+    return nTiebreakRounds < MAX_TIEBREAK_ROUNDS && nDay + 3 <= SCHEDULE_DAYS - 1 &&
+           Get_Season_Date(SD_POSTSEASON_END) + 3 + 3 <= SCHEDULE_DAYS - 1;
+}
+
+void Book_Series_Games(int nHome, int nVisitor, int nDay, const int anOffsets[], int nGames) {
+    for (int i = 0; i < nGames; ++i) Schedule_Games_In_Row(nHome, nVisitor, nDay + anOffsets[i], 1);
+}
+
+// A best-of-seven: two games at A's park, three at B's, two at A's.
+void Book_Seven_Game_Series(int nA, int nB, int nDay) {
+    static constexpr int kHomeA[] = {1, 2, 8, 9};
+    static constexpr int kHomeB[] = {4, 5, 6};
+    Book_Series_Games(nA, nB, nDay, kHomeA, 4);
+    Book_Series_Games(nB, nA, nDay, kHomeB, 3);
+}
+
+}  // namespace
+
+int Schedule_Tiebreakers(int nDay) {
+    if (nDay != nTiebreakDay) nTiebreakRounds = 0;
+    if (!Tiebreaks_Fit(nDay)) return 0;
+    int nExtra = Schedule_Division_Ties(nDay);
+    if (nExtra == 0) nExtra = Schedule_Wild_Card_Ties(nDay);
+    if (nExtra > 0) {
+        Shift_Season_Dates(nExtra);
+        ++nTiebreakRounds;
+        nTiebreakDay = nDay + nExtra;
+    }
+    return nExtra;
+}
+
+int Schedule_Tiebreak_Games(int n, const int anTeams[], int nDay) {
+    if (n <= 1) return 0;
+    if (n % 2 == 0) {
+        for (int i = 0; i + 1 < n; i += 2) Schedule_Games_In_Row(anTeams[i], anTeams[i + 1], nDay, 1);
+        return 1;
+    }
+    for (int i = 0; i < n; ++i) {
+        int nGameDay = i == 0 ? nDay + 2 : nDay + i % 2;
+        Schedule_Games_In_Row(anTeams[i], anTeams[(i + 1) % n], nGameDay, 1);
+    }
+    return 3;
+}
+
+int End_Regular_Season(int nDay) {
+    int nExtra = Schedule_Tiebreakers(nDay);
+    if (nExtra != 0) return nExtra;
+    Seed_Playoffs();
+    Schedule_First_Round(nDay);
+    return 0;
+}
+
+void Start_Playoff_Round(int nDay) {
+    if (nDay == Get_Season_Date(SD_SECOND_ROUND)) Schedule_League_Championship(nDay);
+    if (nDay == Get_Season_Date(SD_FINAL_ROUND)) Schedule_Final(nDay);
+}
+
+void Schedule_First_Round(int nDay) {
+    for (int i = 0; i < 4; ++i) {
+        int nA = Get_Playoff_Slot_Team(2 * i);
+        int nB = Get_Playoff_Slot_Team(2 * i + 1);
+        if (nA == NO_TEAM || nB == NO_TEAM) continue;
+        if (Get_Current_Year() >= 1999) {
+            static constexpr int kHomeA[] = {1, 2, 7};
+            static constexpr int kHomeB[] = {4, 5};
+            Book_Series_Games(nA, nB, nDay, kHomeA, 3);
+            Book_Series_Games(nB, nA, nDay, kHomeB, 2);
+        } else {
+            static constexpr int kHomeB[] = {1, 2};
+            static constexpr int kHomeA[] = {4, 5, 6};
+            Book_Series_Games(nB, nA, nDay, kHomeB, 2);
+            Book_Series_Games(nA, nB, nDay, kHomeA, 3);
+        }
+    }
+}
+
+void Schedule_League_Championship(int nDay) {
+    for (int l = 0; l < NUM_LEAGUES; ++l) {
+        int nA = Get_Playoff_Slot_Team(PS_SECOND_ROUND + 2 * l);
+        int nB = Get_Playoff_Slot_Team(PS_SECOND_ROUND + 2 * l + 1);
+        if (nA == NO_TEAM || nB == NO_TEAM) continue;
+        Book_Seven_Game_Series(nA, nB, nDay);
+    }
+}
+
+void Schedule_Final(int nDay) {
+    int nA = Get_Playoff_Slot_Team(PS_FINAL);
+    int nB = Get_Playoff_Slot_Team(PS_FINAL + 1);
+    if (nA == NO_TEAM || nB == NO_TEAM) return;
+    if (Get_Team_Wins(nA) < Get_Team_Wins(nB)) {
+        int nTemp = nA;
+        nA = nB;
+        nB = nTemp;
+    }
+    Book_Seven_Game_Series(nA, nB, nDay);
 }

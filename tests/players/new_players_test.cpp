@@ -490,3 +490,25 @@ TEST_F(NewPlayersTest, BadArgumentsAreReported) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(NewPlayersTest, AMissingNameFileIsReportedOnceAndTheDefaultUsed) {
+    std::filesystem::remove(dir / "names" / "last.txt");
+    int nMessages = 0;
+    Headless_Set_Responder([&nMessages](const UI_CALL& c) -> std::optional<int> {
+        if (c.sCaption != "ERROR") return std::nullopt;
+        ++nMessages;
+        return IDOK;
+    });
+    for (int s = 0; s < 5; ++s) {
+        Add_Test_Player(0, s, SHORTSTOP, 100 + s);
+        Make_Player_Name(0, s);
+        EXPECT_EQ(Get_Player_Last_Name(0, s), "Smith");
+    }
+    EXPECT_EQ(nMessages, 1);
+    EXPECT_EQ(gU.anUniverseValues[UV_LAST_NAMES], 0);
+    EXPECT_EQ(gU.anUniverseValues[UV_MALE_NAMES], 3);
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+#include "season/builtin_schedule.h"
+
+#include <cstring>
+
+#include "model/game_state.h"
+#include "model/league.h"
+#include "season/builtin_schedule_data.h"
+
+namespace {
+
+// Home games are coded one character per position: the visiting position in
+// kEveningCode for a 7:05 game, in kDayCode for a 1:05 game, '-' otherwise.
+constexpr char kEveningCode[] = "abcdefghijklmnopqrstuvwxyz0123";
+constexpr char kDayCode[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ4567";
+constexpr int BUILTIN_ZONE = 3;
+
+}  // namespace
+
+BUILTIN_GAME Get_Builtin_Game(int nDay, int nPosition) {
+    BUILTIN_GAME game = {false, 0, 0, BUILTIN_ZONE};
+    if (nDay < 0 || nDay >= BUILTIN_SCHEDULE_DAYS || nPosition < 0 || nPosition >= BUILTIN_POSITIONS) return game;
+    char c = kBuiltinScheduleDays[nDay][nPosition];
+    if (c == '-' || c == '\0') return game;
+    const char* pEvening = std::strchr(kEveningCode, c);
+    const char* pDay = std::strchr(kDayCode, c);
+    if (pEvening != nullptr) {
+        game = {true, static_cast<int>(pEvening - kEveningCode), 705, BUILTIN_ZONE};
+    } else if (pDay != nullptr) {
+        game = {true, static_cast<int>(pDay - kDayCode), 105, BUILTIN_ZONE};
+    }
+    return game;
+}
+
+int Get_Builtin_Position_Team(int nPosition) {
+    if (nPosition < 0 || nPosition >= BUILTIN_POSITIONS) return NO_TEAM;
+    if (nPosition < BUILTIN_LEAGUE0_TEAMS) return Get_League_Team(0, nPosition);
+    return Get_League_Team(1, nPosition - BUILTIN_LEAGUE0_TEAMS);
+}

@@ -1,0 +1,53 @@
+// The manager hall of fame kept in "ZrbFame.dat": ten entries for each
+// difficulty level, shared by all games, and the last manager name typed.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+constexpr int HALL_OF_FAME_LEVELS = 4;
+constexpr int HALL_OF_FAME_ENTRIES = 10;
+constexpr int HALL_OF_FAME_MARK_INELIGIBLE = 0;
+constexpr int HALL_OF_FAME_MARK_ELIGIBLE = 1;
+constexpr int HALL_OF_FAME_MARK_BUILT_IN = 2;
+
+// One entry of the file, byte for byte.
+struct HALL_OF_FAME_ENTRY {
+    char szManager[256];
+    char szCity[256];
+    int32_t nFirstYear;
+    int32_t nLastYear;
+    int32_t nWins;
+    int32_t nLosses;
+    int32_t nPlayoffs;
+    int32_t nPennants;
+    int32_t nChampionships;
+    int32_t nRating;  // tenths
+    int32_t nMarker;
+    int32_t nFranchiseRank;
+};
+static_assert(sizeof(HALL_OF_FAME_ENTRY) == 552);
+
+// The whole file as read, or the built-in table when it cannot be read (told
+// once); read once and kept.
+HALL_OF_FAME_ENTRY* Get_Hall_Of_Fame_Entry(int nLevel, int nEntry);
+// Forgets the kept table so the next use reads the file again.
+void Forget_Hall_Of_Fame();
+// The built-in table at every level and the manager name "My Name".
+void Make_Default_Hall_Of_Fame(uint8_t* pBuffer);
+int Write_Default_Hall_Of_Fame();
+
+// The last manager name stored; empty when the file cannot be read. The
+// name is stored by Set_Hall_Of_Fame_Manager_Name (model/roster.h).
+std::string Get_Hall_Of_Fame_Manager_Name();
+
+// The human club with the highest rating; on a tie the later club.
+int Get_Rated_Human_Team();
+// Puts the manager of the rated club into the table of the current level.
+void Insert_Hall_Of_Fame_Entry(bool bEligible);
+// Asks and, when the user agrees, records the manager; true when he retires.
+bool Retire_Manager();
+// A fixed code from the letters A-Z of the upper-cased home name.
+int Compute_Verification_Code(std::string& szCity);
+void Show_Verification_Code(std::string szCity);

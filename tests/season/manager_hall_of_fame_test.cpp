@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <vector>
+
+#include "model/league_fixture.h"
+#include "model/team.h"
+#include "model/universe.h"
+#include "platform/temp_folder.h"
+#include "season/hall_of_fame_file.h"
+#include "season/manager_hall_of_fame.h"
+#include "test_support.h"
+
+namespace {
+
+class ManagerHallOfFameTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Forget_Hall_Of_Fame();
+        oldDir = std::filesystem::current_path();
+        std::filesystem::current_path(dir.sPath);
+        Make_Test_League(2, 1);
+        gU.aTeams[0].anTeamStats[TS_CONTROL] = CONTROL_HUMAN;
+        Copy_Field(gU.aTeams[0].aszStrings[TSTR_MANAGER], "Pat Doe");
+        gU.anUniverseValues[UV_SEASON_INDEX] = 4;
+        for (int s = 0; s < 4; ++s) {
+            gU.aTeams[0].anYearlyStats[s][REC_WINS] = 100;
+            gU.aTeams[0].anYearlyStats[s][REC_LOSSES] = 62;
+        }
+        nRating = Get_Franchise_Summary(0, 0);
+        Headless_Set_Responder([this](const UI_CALL& c) -> std::optional<int> {
+            vsCalls.push_back(c.sCaption + ": " + c.sText);
+            return c.sCaption == "Retirement" ? nRetireAnswer : IDOK;
+        });
+    }
+    void TearDown() override {
+        std::filesystem::current_path(oldDir);
+        Forget_Hall_Of_Fame();
+        GameTest::TearDown();
+    }
+    // A file whose level-l entries rate from nTop down in steps of 10.
+    void Write_Table(int nLevel, int nTop) {
+        std::vector<uint8_t> buffer(HALL_OF_FAME_FILE_BYTES);
+        Make_Default_Hall_Of_Fame(buffer.data());
+        auto* pEntries = reinterpret_cast<HALL_OF_FAME_ENTRY*>(buffer.data());
+        for (int e = 0; e < HALL_OF_FAME_ENTRIES; ++e) pEntries[nLevel * HALL_OF_FAME_ENTRIES + e].nRating = nTop - 10 * e;
+        dir.Put("ZrbFame.dat", std::string(buffer.begin(), buffer.end()));
+        Forget_Hall_Of_Fame();
+    }
+    TEMP_FOLDER dir;
+    std::filesystem::path oldDir;
+    std::vector<std::string> vsCalls;
+    int nRating = 0;
+    int nRetireAnswer = IDYES;
+};
+
+TEST_F(ManagerHallOfFameTest, AMissingOrShortFileGivesTheBuiltInTableReportedOnce) {
+    for (const char* pszCase : {"missing", "short"}) {
+        if (std::string(pszCase) == "short") dir.Put("ZrbFame.dat", std::string(100, 'x'));
+        Forget_Hall_Of_Fame();
+        vsCalls.clear();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(Get_Hall_Of_Fame_Entry(1, 0)->nMarker, HALL_OF_FAME_MARK_BUILT_IN) << pszCase;
+            EXPECT_GT(Get_Hall_Of_Fame_Entry(1, 0)->nRating, Get_Hall_Of_Fame_Entry(1, 9)->nRating) << pszCase;
+        }
+        EXPECT_EQ(Get_Hall_Of_Fame_Manager_Name(), "") << pszCase;
+        EXPECT_EQ(vsCalls.size(), 1u) << pszCase;
+    }
+}
+
+TEST_F(ManagerHallOfFameTest, TextsAreTerminatedAndLevelsClamped) {
+    std::vector<uint8_t> buffer(HALL_OF_FAME_FILE_BYTES, 'A');
+    dir.Put("ZrbFame.dat", std::string(buffer.begin(), buffer.end()));
+    EXPECT_EQ(std::strlen(Get_Hall_Of_Fame_Entry(0, 0)->szManager), 255u);
+    EXPECT_EQ(std::strlen(Get_Hall_Of_Fame_Entry(3, 9)->szCity), 255u);
+    EXPECT_EQ(Get_Hall_Of_Fame_Manager_Name().size(), 255u);
+    EXPECT_EQ(Get_Hall_Of_Fame_Entry(7, 0), Get_Hall_Of_Fame_Entry(3, 0));
+    EXPECT_EQ(Get_Hall_Of_Fame_Entry(-2, 0), Get_Hall_Of_Fame_Entry(0, 0));
+}
+
+TEST_F(ManagerHallOfFameTest, ARatingEqualToTheTenthDoesNotQualify) {
+    ASSERT_GT(nRating, 100);
+    gU.anUniverseValues[UV_DIFFICULTY] = 1;
+    Write_Table(1, nRating + 90);  // the tenth entry rates exactly nRating
+    nRetireAnswer = IDNO;
+    EXPECT_FALSE(Retire_Manager());
+    ASSERT_EQ(vsCalls.size(), 1u);
+    EXPECT_NE(vsCalls[0].find("does not qualify"), std::string::npos);
+    nRetireAnswer = IDYES;
+    EXPECT_TRUE(Retire_Manager());
+    EXPECT_EQ(Get_Hall_Of_Fame_Entry(1, 9)->nMarker, HALL_OF_FAME_MARK_BUILT_IN);
+}
+
+TEST_F(ManagerHallOfFameTest, AnEqualRatingIsPlacedBelowAndTheFileIsWritten) {
+    gU.anUniverseValues[UV_DIFFICULTY] = 2;
+    gU.anUniverseValues[UV_RATING_VALID] = 1;
+    Write_Table(2, nRating + 30);  // entry 3 rates exactly nRating
+    const std::string szOldFourth = Get_Hall_Of_Fame_Entry(2, 4)->szManager;
+
+    EXPECT_TRUE(Retire_Manager());
+
+    std::vector<uint8_t> buffer(HALL_OF_FAME_FILE_BYTES);
+    ASSERT_EQ(Read_Hall_Of_Fame_File(buffer.data()), 1);
+    const auto* pEntries = reinterpret_cast<const HALL_OF_FAME_ENTRY*>(buffer.data()) + 2 * HALL_OF_FAME_ENTRIES;
+    EXPECT_EQ(pEntries[3].nRating, nRating);
+    EXPECT_EQ(pEntries[3].nMarker, HALL_OF_FAME_MARK_BUILT_IN);
+    EXPECT_STREQ(pEntries[4].szManager, "Pat Doe");
+    EXPECT_STREQ(pEntries[4].szCity, "City 0");
+    EXPECT_EQ(pEntries[4].nMarker, HALL_OF_FAME_MARK_ELIGIBLE);
+    EXPECT_EQ(pEntries[4].nWins, 400);
+    EXPECT_EQ(pEntries[4].nLosses, 248);
+    EXPECT_EQ(pEntries[4].nFirstYear, 2000);
+    EXPECT_EQ(pEntries[4].nLastYear, 2003);
+    EXPECT_EQ(std::string(pEntries[5].szManager), szOldFourth);
+}
+
+TEST_F(ManagerHallOfFameTest, FirstPlaceAtTheTopLevelShowsTheCodeAndIneligibleRatingsAreMarked) {
+    struct CASE {
+        int nValid;
+        const char* pszLastCaption;
+        int nMarker;
+    };
+    const CASE cases[] = {{1, "Congratulations!", HALL_OF_FAME_MARK_ELIGIBLE},
+                          {0, "Zurbo Rating", HALL_OF_FAME_MARK_INELIGIBLE}};
+    for (const CASE& c : cases) {
+        gU.anUniverseValues[UV_DIFFICULTY] = 3;
+        gU.anUniverseValues[UV_RATING_VALID] = c.nValid;
+        Write_Table(3, nRating - 1);
+        vsCalls.clear();
+        EXPECT_TRUE(Retire_Manager());
+        ASSERT_EQ(vsCalls.size(), 2u);
+        EXPECT_EQ(vsCalls[1].rfind(c.pszLastCaption, 0), 0u) << vsCalls[1];
+        EXPECT_EQ(Get_Hall_Of_Fame_Entry(3, 0)->nMarker, c.nMarker);
+    }
+    std::string szCity = "Port Mercy";
+    const int nCode = Compute_Verification_Code(szCity);
+    EXPECT_EQ(szCity, "PORT MERCY");
+    std::string szSame = "port mercy";
+    EXPECT_EQ(Compute_Verification_Code(szSame), nCode);
+    EXPECT_GE(nCode, 0);
+}
+
+}  // namespace

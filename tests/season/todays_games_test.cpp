@@ -1,0 +1,65 @@
+#include "season/todays_games.h"
+
+#include <gtest/gtest.h>
+
+#include "model/league_fixture.h"
+#include "model/roster.h"
+#include "model/schedule.h"
+#include "test_support.h"
+
+namespace {
+
+class TodaysGamesTest : public GameTest {
+protected:
+    // Starters 40-44 of club 0: rested unless tired, healthy unless injured.
+    static void Set_Starters(const bool abTired[5], const bool abInjured[5]) {
+        for (int i = 0; i < 5; ++i) {
+            PLAYER& p = gU.aTeams[0].aRoster[40 + i];
+            p.anAttribute[PA_REST] = abTired[i] ? 0 : 1000;
+            p.anAttribute[PA_INJURY_DAYS] = abInjured[i] ? 10 : 0;
+        }
+    }
+};
+
+TEST_F(TodaysGamesTest, RotationPicksTheNextStarter) {
+    Make_Test_League(4, 1);
+    struct Case {
+        int nNext;
+        bool abTired[5];
+        bool abInjured[5];
+        int nExpected;
+    };
+    const Case aCases[] = {
+        // A rested ace always starts.
+        {3, {false, false, false, false, false}, {false, false, false, false, false}, 0},
+        // A tired starter hands on to the next one.
+        {2, {true, false, true, false, false}, {false, false, false, false, false}, 3},
+        // The fifth wraps round to the first.
+        {4, {true, true, true, true, true}, {false, false, false, false, false}, 0},
+        // An injured ace: steps of 1, 2, 3 ... from the slot last tried.
+        {0, {false, false, false, false, false}, {true, true, false, false, false}, 3},
+        // Slot 2 is never tried from slot 1 (1 + 2 = 3).
+        {0, {false, true, false, false, false}, {true, false, false, false, false}, 3},
+        // Nobody qualifies: the last slot tried stands (0+1+2+3+4+5 = 15 mod 5).
+        {0, {false, true, true, true, true}, {true, true, true, true, true}, 0},
+    };
+    for (const Case& c : aCases) {
+        gU.aTeams[0].nNextStarter = static_cast<int8_t>(c.nNext);
+        Set_Starters(c.abTired, c.abInjured);
+        Advance_Team_Rotation(0);
+        EXPECT_EQ(Get_Next_Starter(0), c.nExpected) << "from " << c.nNext;
+    }
+}
+
+// Games of a day are numbered in the order of their home clubs.
+TEST_F(TodaysGamesTest, GameIndexCountsHomeClubsInOrder) {
+    Make_Test_League(8, 1);
+    Schedule_Game(5, 0, 20, 705);
+    Schedule_Game(2, 7, 20, 705);
+    Schedule_Game(3, 6, 20, 705);
+    const int anExpected[8] = {2, -1, 0, 1, -1, 2, 1, 0};
+    for (int t = 0; t < 8; ++t) EXPECT_EQ(Get_Team_Game_Index(20, t), anExpected[t]) << t;
+    EXPECT_EQ(Get_Team_Game_Index(21, 2), -1);
+}
+
+}  // namespace
