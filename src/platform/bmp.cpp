@@ -90,6 +90,11 @@ static uint32_t Pixel_At(const uint8_t* pFile, const BMP_INFO& info, const uint8
     return RGB(p[2], p[1], p[0]);
 }
 
+COLORREF Bmp_Pixel(const uint8_t* pFile, const BMP_INFO& info, int x, int y) {
+    int nStored = info.bTopDown ? y : info.nHeight - 1 - y;
+    return Pixel_At(pFile, info, pFile + info.nBitsOffset + static_cast<size_t>(nStored) * info.nStride, x);
+}
+
 void Blit_Bmp(HDC hdc, int x, int y, const uint8_t* pFile, const BMP_INFO& info, std::string_view sName) {
     const DC_STATE& dc = Dc_Of(hdc);
     RECT rcPicture{x, y, x + info.nWidth, y + info.nHeight};

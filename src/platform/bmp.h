@@ -36,6 +36,8 @@ bool Parse_Bmp(const uint8_t* pFile, size_t nBytes, BMP_INFO& info);
 // Called by the picture cache: reads the whole file (through the game's path
 // rules) and checks it. False, with aFile empty, when it cannot be read.
 bool Read_Bmp_File(std::string_view sPath, std::vector<uint8_t>& aFile, BMP_INFO& info);
+// The colour of one pixel of a checked picture, x and y from its top-left.
+COLORREF Bmp_Pixel(const uint8_t* pFile, const BMP_INFO& info, int x, int y);
 // Draws a checked picture with its top-left corner at (x, y), clipped by the
 // DC; sName is what the draw recording shows. Palette indexes beyond the
 // palette draw black.

@@ -168,7 +168,8 @@ LRESULT Combo_Box_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lPara
         gCombos.erase(hwnd);
         return 0;
     case WM_GETDLGCODE:
-        return gCombos[hwnd].hDrop != 0 ? DLGC_WANTALLKEYS | DLGC_WANTARROWS : DLGC_WANTARROWS;
+        return gCombos[hwnd].hDrop != 0 ? DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTCHARS
+                                        : DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
         Set_Focus(hwnd);
@@ -182,6 +183,13 @@ LRESULT Combo_Box_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lPara
     case WM_SYSKEYDOWN:
         Combo_Key(hwnd, static_cast<int>(wParam));
         return 0;
+    case WM_CHAR: {
+        // Type-ahead: the next item starting with the typed character.
+        COMBO_STATE& c = gCombos[hwnd];
+        int nRow = List_Find_Starting_With(c.list, c.hDrop != 0 ? c.nHot : c.list.nSelected, static_cast<unsigned char>(wParam));
+        if (nRow >= 0) Move_Selection(hwnd, nRow);
+        return 0;
+    }
     case WM_MOUSEWHEEL:
         Move_Selection(hwnd, gCombos[hwnd].list.nSelected - static_cast<int>(static_cast<intptr_t>(wParam)));
         return 0;

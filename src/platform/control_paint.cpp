@@ -233,12 +233,27 @@ int Edit_Position_From_Point(HWND hwnd, const std::string& sShown, int nFirst, P
     return nTo;
 }
 
+std::vector<std::pair<int, int>> Edit_Display_Lines(HWND hwnd, const std::string& sShown) {
+    return Edit_Lines(sShown, Edit_Wrap_Width(hwnd));
+}
+
+int Edit_Line_Of(const std::vector<std::pair<int, int>>& aLines, int nPos) { return Line_Of(aLines, nPos); }
+
+int Edit_Visible_Rows(HWND hwnd) { return std::max(1, (Rect_Height(Get_Client_Rect(hwnd)) - 2) / LIST_ITEM_HEIGHT); }
+
+POINT Edit_Point_Of(HWND hwnd, const std::string& sShown, int nFirst, int nLine, int nPos) {
+    std::vector<std::pair<int, int>> aLines = Edit_Display_Lines(hwnd, sShown);
+    int nFrom = nLine >= 0 && nLine < static_cast<int>(aLines.size()) ? aLines[static_cast<size_t>(nLine)].first : nPos;
+    return POINT{EDIT_MARGIN + Prefix_Width(sShown, nFrom, std::max(nFrom, nPos)),
+                 Edit_Text_Top(hwnd) + (nLine - nFirst) * LIST_ITEM_HEIGHT};
+}
+
 int Edit_Keep_Caret_Visible(HWND hwnd, const std::string& sShown, int nCaret, int nFirst) {
     RECT rc = Get_Client_Rect(hwnd);
     if (Get_Window_Style(hwnd) & ES_MULTILINE) {
         std::vector<std::pair<int, int>> aLines = Edit_Lines(sShown, Edit_Wrap_Width(hwnd));
         int nLine = Line_Of(aLines, nCaret);
-        int nRows = std::max(1, (Rect_Height(rc) - 2) / LIST_ITEM_HEIGHT);
+        int nRows = Edit_Visible_Rows(hwnd);
         if (nLine < nFirst) return nLine;
         if (nLine >= nFirst + nRows) return nLine - nRows + 1;
         return std::clamp(nFirst, 0, std::max(0, static_cast<int>(aLines.size()) - 1));

@@ -3,6 +3,7 @@
 
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/window_types.h"
@@ -28,6 +29,14 @@ void Paint_Progress(HWND hwnd, int nMin, int nMax, int nPos);
 // line to show so that the caret is in view.
 int Edit_Position_From_Point(HWND hwnd, const std::string& sShown, int nFirst, POINT pt);
 int Edit_Keep_Caret_Visible(HWND hwnd, const std::string& sShown, int nCaret, int nFirst);
+// A multi-line edit's display lines (start and end of each, after word
+// wrapping), the line holding a position, and how many lines it shows.
+std::vector<std::pair<int, int>> Edit_Display_Lines(HWND hwnd, const std::string& sShown);
+int Edit_Line_Of(const std::vector<std::pair<int, int>>& aLines, int nPos);
+int Edit_Visible_Rows(HWND hwnd);
+// The client point of a text position on a multi-line edit's display line
+// nLine when nFirst is the first line shown.
+POINT Edit_Point_Of(HWND hwnd, const std::string& sShown, int nFirst, int nLine, int nPos);
 // A list box's border and scroll bar; the thumb of its scroll bar in client
 // coordinates (the bar lies right of the client area).
 void Paint_List_Frame(HWND hwnd, int nCount, int nTop, int nRows);

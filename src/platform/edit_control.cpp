@@ -1,12 +1,15 @@
 // Single- and multi-line edits: typing, deleting and moving the caret,
-// selection, password masking, a text limit and a change notification that
-// is sent only when the text really changes.
+// selection by keys and by dragging the mouse, password masking, a text
+// limit and a change notification that is sent only when the text really
+// changes. Multi-line edits move Up and Down by display lines and, with
+// WS_VSCROLL, have a vertical scroll bar.
 #include <algorithm>
 #include <cctype>
 #include <map>
 
 #include "platform/control_common.h"
 #include "platform/control_paint.h"
+#include "platform/window_internal.h"
 
 constexpr int EDIT_DEFAULT_LIMIT = 30000;
 
@@ -30,12 +33,27 @@ static std::string Shown_Text(HWND hwnd) {
     return s;
 }
 
+// Shows display lines from nFirst on, kept within the text; the scroll bar
+// follows.
+static void Scroll_To_Line(HWND hwnd, int nFirst) {
+    EDIT_STATE& e = gEdits[hwnd];
+    int nLines = static_cast<int>(Edit_Display_Lines(hwnd, Shown_Text(hwnd)).size());
+    nFirst = std::clamp(nFirst, 0, std::max(0, nLines - Edit_Visible_Rows(hwnd)));
+    if (nFirst == e.nFirst) return;
+    e.nFirst = nFirst;
+    Invalidate_Rect(hwnd, nullptr, true);
+    Invalidate_Frame(hwnd);
+}
+
 static void Set_Selection(HWND hwnd, int nAnchor, int nCaret) {
     EDIT_STATE& e = gEdits[hwnd];
     int n = Text_Length(hwnd);
     e.nAnchor = std::clamp(nAnchor, 0, n);
     e.nCaret = std::clamp(nCaret, 0, n);
     Invalidate_Rect(hwnd, nullptr, false);
+    // A multi-line edit scrolls only as far as the caret needs; the scroll
+    // bar and the wheel may then scroll it away from the caret.
+    if (Is_Multi_Line(hwnd)) Scroll_To_Line(hwnd, Edit_Keep_Caret_Visible(hwnd, Shown_Text(hwnd), e.nCaret, e.nFirst));
 }
 
 // Replaces the text; EN_CHANGE only when it differs from what was there.
@@ -44,6 +62,7 @@ static void Change_Text(HWND hwnd, const std::string& sNew, int nCaret) {
     Set_Window_Text_Field(hwnd, sNew);
     Set_Selection(hwnd, nCaret, nCaret);
     Invalidate_Rect(hwnd, nullptr, true);
+    if (Is_Multi_Line(hwnd)) Invalidate_Frame(hwnd);  // the thumb follows the number of lines
     if (bChanged) Notify_Parent(hwnd, EN_CHANGE);
 }
 
@@ -110,21 +129,17 @@ static void Edit_Key(HWND hwnd, int nKey) {
         break;
     case VK_UP:
     case VK_DOWN: {
+        // To the display line above or below, as near the caret's column in
+        // pixels as its characters allow.
         if (!Is_Multi_Line(hwnd)) break;
-        int nStart = Line_Start(s, e.nCaret);
-        int nColumn = e.nCaret - nStart;
-        int nTo = e.nCaret;
-        if (nKey == VK_UP && nStart > 0) {
-            int nPrev = Line_Start(s, nStart - 1);
-            nTo = std::min(nPrev + nColumn, Line_End(s, nPrev));
-        } else if (nKey == VK_DOWN) {
-            int nEnd = Line_End(s, e.nCaret);
-            if (nEnd < n) {
-                int nNext = nEnd + (s[static_cast<size_t>(nEnd)] == '\r' && nEnd + 1 < n ? 2 : 1);
-                nTo = std::min(nNext + nColumn, Line_End(s, nNext));
-            }
-        }
-        Move_Caret(hwnd, nTo);
+        std::string sShown = Shown_Text(hwnd);
+        std::vector<std::pair<int, int>> aLines = Edit_Display_Lines(hwnd, sShown);
+        int nLine = Edit_Line_Of(aLines, e.nCaret);
+        int nTarget = nLine + (nKey == VK_UP ? -1 : 1);
+        if (nTarget < 0 || nTarget >= static_cast<int>(aLines.size())) break;
+        POINT pt = Edit_Point_Of(hwnd, sShown, e.nFirst, nLine, e.nCaret);
+        pt.y += (nTarget - nLine) * LIST_ITEM_HEIGHT;
+        Move_Caret(hwnd, Edit_Position_From_Point(hwnd, sShown, e.nFirst, pt));
         break;
     }
     case VK_BACK:
@@ -161,6 +176,24 @@ static void Edit_Char(HWND hwnd, unsigned char c) {
     Replace_Selection(hwnd, std::string(1, static_cast<char>(c)));
 }
 
+// A press on the scroll bar right of the client area: the arrows scroll a
+// line, the track above or below the thumb a page; the caret stays.
+static void Scroll_Bar_Press(HWND hwnd, POINT pt) {
+    EDIT_STATE& e = gEdits[hwnd];
+    int nHeight = Rect_Height(Get_Client_Rect(hwnd));
+    int nRows = Edit_Visible_Rows(hwnd);
+    int nLines = static_cast<int>(Edit_Display_Lines(hwnd, Shown_Text(hwnd)).size());
+    if (pt.y < SCROLL_BAR_WIDTH) {
+        Scroll_To_Line(hwnd, e.nFirst - 1);
+    } else if (pt.y >= nHeight - SCROLL_BAR_WIDTH) {
+        Scroll_To_Line(hwnd, e.nFirst + 1);
+    } else {
+        RECT rcThumb = List_Scroll_Thumb(hwnd, nLines, e.nFirst, nRows);
+        if (pt.y < rcThumb.top) Scroll_To_Line(hwnd, e.nFirst - nRows);
+        if (pt.y >= rcThumb.bottom) Scroll_To_Line(hwnd, e.nFirst + nRows);
+    }
+}
+
 static LRESULT Edit_Dialog_Code(HWND hwnd, WPARAM wParam) {
     LRESULT n = DLGC_HASSETSEL | DLGC_WANTCHARS | DLGC_WANTARROWS;
     if (Is_Multi_Line(hwnd) && (Get_Window_Style(hwnd) & ES_WANTRETURN) && static_cast<int>(wParam) == VK_RETURN)
@@ -190,10 +223,32 @@ LRESULT Edit_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
         Set_Focus(hwnd);
-        int nAt = Edit_Position_From_Point(hwnd, Shown_Text(hwnd), gEdits[hwnd].nFirst, Point_Of(lParam));
-        Set_Selection(hwnd, nAt, nAt);
+        POINT pt = Point_Of(lParam);
+        if (pt.x >= Rect_Width(Get_Client_Rect(hwnd))) {
+            if (Is_Multi_Line(hwnd) && (Get_Window_Style(hwnd) & WS_VSCROLL)) Scroll_Bar_Press(hwnd, pt);
+            return 0;
+        }
+        // A press places the caret (Shift extends the selection); dragging
+        // selects up to the mouse.
+        EDIT_STATE& e = gEdits[hwnd];
+        int nAt = Edit_Position_From_Point(hwnd, Shown_Text(hwnd), e.nFirst, pt);
+        Set_Selection(hwnd, Get_Key_State(VK_SHIFT) ? e.nAnchor : nAt, nAt);
+        e.bTracking = true;
+        Set_Capture(hwnd);
         return 0;
     }
+    case WM_MOUSEMOVE:
+        if (gEdits[hwnd].bTracking) {
+            EDIT_STATE& e = gEdits[hwnd];
+            Set_Selection(hwnd, e.nAnchor, Edit_Position_From_Point(hwnd, Shown_Text(hwnd), e.nFirst, Point_Of(lParam)));
+        }
+        return 0;
+    case WM_LBUTTONUP:
+        if (gEdits[hwnd].bTracking) {
+            gEdits[hwnd].bTracking = false;
+            Release_Capture();
+        }
+        return 0;
     case WM_SETFOCUS:
         Invalidate_Rect(hwnd, nullptr, false);
         Notify_Parent(hwnd, EN_SETFOCUS);
@@ -226,15 +281,16 @@ LRESULT Edit_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lParam) {
         Invalidate_Rect(hwnd, nullptr, true);
         return 1;
     case WM_MOUSEWHEEL:
-        if (Is_Multi_Line(hwnd)) {
-            EDIT_STATE& e = gEdits[hwnd];
-            e.nFirst = std::max(0, e.nFirst - 3 * static_cast<int>(static_cast<intptr_t>(wParam)));
-            Invalidate_Rect(hwnd, nullptr, true);
-        }
+        if (Is_Multi_Line(hwnd)) Scroll_To_Line(hwnd, gEdits[hwnd].nFirst - 3 * static_cast<int>(static_cast<intptr_t>(wParam)));
+        return 0;
+    case WM_NCPAINT:
+        if (!Is_Multi_Line(hwnd)) return Def_Window_Proc(hwnd, nMessage, wParam, lParam);
+        Paint_List_Frame(hwnd, static_cast<int>(Edit_Display_Lines(hwnd, Shown_Text(hwnd)).size()), gEdits[hwnd].nFirst,
+                         Edit_Visible_Rows(hwnd));
         return 0;
     case WM_PAINT: {
         EDIT_STATE& e = gEdits[hwnd];
-        e.nFirst = Edit_Keep_Caret_Visible(hwnd, Shown_Text(hwnd), e.nCaret, e.nFirst);
+        if (!Is_Multi_Line(hwnd)) e.nFirst = Edit_Keep_Caret_Visible(hwnd, Shown_Text(hwnd), e.nCaret, e.nFirst);
         Paint_Edit(hwnd, Shown_Text(hwnd), std::min(e.nAnchor, e.nCaret), std::max(e.nAnchor, e.nCaret), e.nFirst);
         return 0;
     }

@@ -108,7 +108,7 @@ LRESULT List_Box_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lParam
         gListBoxes.erase(hwnd);
         return 0;
     case WM_GETDLGCODE:
-        return DLGC_WANTARROWS;
+        return DLGC_WANTARROWS | DLGC_WANTCHARS;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
         Set_Focus(hwnd);
@@ -142,6 +142,13 @@ LRESULT List_Box_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lParam
     case WM_KEYDOWN:
         List_Key(hwnd, static_cast<int>(wParam));
         return 0;
+    case WM_CHAR: {
+        // Type-ahead: the next item starting with the typed character.
+        const LIST_ITEMS& list = gListBoxes[hwnd].list;
+        int nRow = List_Find_Starting_With(list, list.nSelected, static_cast<unsigned char>(wParam));
+        if (nRow >= 0) Choose_Row(hwnd, nRow);
+        return 0;
+    }
     case WM_MOUSEWHEEL:
         Scroll_Rows(hwnd, -3 * static_cast<int>(static_cast<intptr_t>(wParam)));
         return 0;

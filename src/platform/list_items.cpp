@@ -107,3 +107,15 @@ LRESULT List_Items_Message(LIST_ITEMS& list, unsigned nMessage, WPARAM wParam, L
         return LB_ERR;
     }
 }
+
+static unsigned char Fold_Case(unsigned char c) { return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 'a' + 'A') : c; }
+
+int List_Find_Starting_With(const LIST_ITEMS& list, int nAfter, unsigned char c) {
+    int nCount = List_Count(list);
+    for (int i = 1; i <= nCount; ++i) {
+        int nRow = ((nAfter < 0 ? -1 : nAfter) + i) % nCount;
+        const std::string& s = list.aTexts[static_cast<size_t>(nRow)];
+        if (!s.empty() && Fold_Case(static_cast<unsigned char>(s[0])) == Fold_Case(c)) return nRow;
+    }
+    return -1;
+}

@@ -19,5 +19,8 @@ struct LIST_ITEMS {
 // numbers; answers *pbHandled false for any other message.
 LRESULT List_Items_Message(LIST_ITEMS& list, unsigned nListMessage, WPARAM wParam, LPARAM lParam, bool* pbChanged);
 int List_Count(const LIST_ITEMS& list);
+// Type-ahead: the first item after nAfter, wrapping round, whose text starts
+// with the character (letters matched either case); -1 when none does.
+int List_Find_Starting_With(const LIST_ITEMS& list, int nAfter, unsigned char c);
 // Keeps the row in view for a list showing nRows rows.
 void List_Show_Row(LIST_ITEMS& list, int nRow, int nRows);

@@ -6,10 +6,12 @@
 
 #include <SDL.h>
 
+#include <map>
 #include <string>
 
 #include "platform/back_end.h"
 #include "platform/back_end_kind.h"
+#include "platform/cursor.h"
 #include "platform/main_window.h"
 #include "platform/message_loop.h"
 #include "platform/screen.h"
@@ -19,6 +21,7 @@ static SDL_Window* gpSdlWindow = nullptr;
 static SDL_Surface* gpSdlScreen = nullptr;  // wraps the framebuffer
 static int gnSdlScale = 1;
 static SDL_Cursor* gapSdlCursors[8] = {};
+static std::map<int, SDL_Cursor*> gmapSdlPictureCursors;
 
 bool Sdl_Is_Open() { return gpSdlWindow != nullptr; }
 
@@ -52,8 +55,26 @@ bool Sdl_Open(std::string* psError) {
     return true;
 }
 
+// A colour cursor made from a picture cursor's pixels, hot spot top-left.
+static SDL_Cursor* Picture_Cursor(const CURSOR_PICTURE& picture) {
+    SDL_Surface* pSurface = SDL_CreateRGBSurfaceFrom(const_cast<uint32_t*>(picture.anArgb.data()), picture.nWidth,
+                                                     picture.nHeight, 32, picture.nWidth * 4, 0x00FF0000, 0x0000FF00,
+                                                     0x000000FF, 0xFF000000);
+    if (pSurface == nullptr) return nullptr;
+    SDL_Cursor* pCursor = SDL_CreateColorCursor(pSurface, 0, 0);
+    SDL_FreeSurface(pSurface);
+    return pCursor;
+}
+
 void Sdl_Show_Cursor(int nShape) {
-    if (gpSdlWindow == nullptr || nShape < 1 || nShape > 7) return;
+    if (gpSdlWindow == nullptr) return;
+    if (const CURSOR_PICTURE* pPicture = Cursor_Picture(nShape)) {
+        SDL_Cursor*& pCursor = gmapSdlPictureCursors[nShape];
+        if (pCursor == nullptr) pCursor = Picture_Cursor(*pPicture);
+        if (pCursor != nullptr) SDL_SetCursor(pCursor);
+        return;
+    }
+    if (nShape < 1 || nShape > 7) return;
     static const SDL_SystemCursor aShapes[] = {SDL_SYSTEM_CURSOR_ARROW,     SDL_SYSTEM_CURSOR_ARROW,
                                                SDL_SYSTEM_CURSOR_WAIT,      SDL_SYSTEM_CURSOR_HAND,
                                                SDL_SYSTEM_CURSOR_CROSSHAIR, SDL_SYSTEM_CURSOR_IBEAM,
@@ -68,6 +89,9 @@ void Sdl_Close() {
         if (p != nullptr) SDL_FreeCursor(p);
         p = nullptr;
     }
+    for (auto& [nShape, p] : gmapSdlPictureCursors)
+        if (p != nullptr) SDL_FreeCursor(p);
+    gmapSdlPictureCursors.clear();
     SDL_StopTextInput();
     if (gpSdlScreen) SDL_FreeSurface(gpSdlScreen);
     SDL_DestroyWindow(gpSdlWindow);
@@ -120,6 +144,19 @@ static int Virtual_Key(SDL_Keycode nKey) {
     case SDLK_RALT: return VK_MENU;
     default: return 0;
     }
+}
+
+// The character a US keyboard types for a key, with or without Shift; 0
+// for keys that type nothing printable.
+int Alt_Key_Char(int nKeycode, bool bShift) {
+    if (nKeycode < 33 || nKeycode >= 127) return 0;
+    if (!bShift) return nKeycode;
+    if (nKeycode >= 'a' && nKeycode <= 'z') return nKeycode - 'a' + 'A';
+    static const char szPlain[] = "1234567890-=[]\\;',./`";
+    static const char szShifted[] = "!@#$%^&*()_+{}|:\"<>?~";
+    for (int i = 0; szPlain[i] != 0; ++i)
+        if (szPlain[i] == nKeycode) return static_cast<unsigned char>(szShifted[i]);
+    return nKeycode;
 }
 
 // Windows-1252 holds Unicode 0-127 and 160-255 as themselves and these 27
@@ -207,10 +244,12 @@ static void Handle_Event(const SDL_Event& e) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         if (int nKey = Virtual_Key(e.key.keysym.sym)) Input_Key(nKey, e.type == SDL_KEYDOWN);
-        // With Alt held no text comes: the key's own character is the
-        // mnemonic or accelerator character.
-        if (e.type == SDL_KEYDOWN && (e.key.keysym.mod & KMOD_ALT) && e.key.keysym.sym >= 33 && e.key.keysym.sym < 127)
-            Input_Char(static_cast<unsigned char>(e.key.keysym.sym));
+        // With Alt held no text comes: the key's own character, shifted as
+        // the layout would, is the mnemonic or accelerator character.
+        if (e.type == SDL_KEYDOWN && (e.key.keysym.mod & KMOD_ALT)) {
+            int c = Alt_Key_Char(e.key.keysym.sym, (e.key.keysym.mod & KMOD_SHIFT) != 0);
+            if (c != 0) Input_Char(static_cast<unsigned char>(c));
+        }
         break;
     case SDL_TEXTINPUT:
         if (!Get_Key_State(VK_MENU)) Type_Utf8_Text(e.text.text);

@@ -9,5 +9,10 @@ void Sdl_Present();
 // cannot hold is dropped. Answers -1 for such a code point.
 int Windows_1252_Of(unsigned nCodePoint);
 void Type_Utf8_Text(const char* szText);
-// Shows one of the standard cursors (cursor.h) over the window.
+// The character an Alt chord delivers for an SDL key code: the key as a US
+// keyboard types it, shifted when Shift is held (Alt+Shift+/ gives '?'); 0
+// when the key types nothing printable.
+int Alt_Key_Char(int nKeycode, bool bShift);
+// Shows one of the standard cursors or a picture cursor (cursor.h) over the
+// window.
 void Sdl_Show_Cursor(int nShape);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/bmp.h"
+#include "platform/cursor.h"
 #include "platform/draw_record.h"
 #include "platform/screen.h"
 #include "platform/screen_probe.h"
@@ -208,4 +209,46 @@ TEST_F(ScreenTest, BlitIsClippedAndRecorded) {
     EXPECT_EQ(Get_Screen_Pixel(0, 0), WHITE);
     EXPECT_EQ(Get_Screen_Pixel(1, 0), RED);
     EXPECT_EQ(Count_Of(BLUE), SCREEN_WIDTH * SCREEN_HEIGHT - 2);
+}
+
+TEST(Cursors, APictureCursorKeepsItsColoursWithTheKeyColourTransparent) {
+    TEMP_FOLDER tmp;
+    constexpr uint32_t MAGENTA = 0xFF00FF;
+    BYTES b = Make_Bmp(2, {{MAGENTA, RED}, {BLUE, MAGENTA}}, 24, false);
+    tmp.Put("cursors/130.BMP", std::string(b.begin(), b.end()));
+    BYTES palette = Make_Bmp(2, {{0, 1}}, 8, true, {MAGENTA, GREEN});
+    tmp.Put("cursors/131.bmp", std::string(palette.begin(), palette.end()));
+    BYTES large = Make_Bmp(CURSOR_MAX_SIDE + 1, {std::vector<uint32_t>(CURSOR_MAX_SIDE + 1, RED)}, 24, false);
+    tmp.Put("cursors/132.bmp", std::string(large.begin(), large.end()));
+    tmp.Put("cursors/133.bmp", "BM not a picture");
+
+    // The game's cursors are found by id under the game folder, the working folder.
+    char szOld[PATH_MAX];
+    ASSERT_NE(getcwd(szOld, sizeof szOld), nullptr);
+    ASSERT_EQ(chdir(tmp.sPath.c_str()), 0);
+    HCURSOR hPage = Load_Game_Cursor(130);
+    HCURSOR hIndexed = Load_Game_Cursor(131);
+    struct CASE {
+        int nId;
+        const char* szWhy;
+    } aArrows[] = {{132, "too large"}, {133, "cannot be read"}, {134, "missing"}};
+    for (const CASE& c : aArrows) EXPECT_EQ(Load_Game_Cursor(c.nId), CURSOR_ARROW) << c.szWhy;
+    EXPECT_EQ(Load_Game_Cursor(130), hPage);  // one handle for one picture
+    ASSERT_EQ(chdir(szOld), 0);
+
+    const CURSOR_PICTURE* p = Cursor_Picture(hPage);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->nWidth, 2);
+    EXPECT_EQ(p->nHeight, 2);
+    EXPECT_EQ(p->anArgb, (std::vector<uint32_t>{0, 0xFF000000u | RED, 0xFF000000u | BLUE, 0}));
+    ASSERT_NE(Cursor_Picture(hIndexed), nullptr);
+    EXPECT_EQ(Cursor_Picture(hIndexed)->anArgb, (std::vector<uint32_t>{0, 0xFF000000u | GREEN}));
+    EXPECT_EQ(Cursor_Picture(CURSOR_ARROW), nullptr);
+
+    // A picture cursor is set like a standard one; an unknown handle changes nothing.
+    HCURSOR hBefore = Set_Cursor(hPage);
+    EXPECT_EQ(Get_Cursor(), hPage);
+    Set_Cursor(hPage + 50);
+    EXPECT_EQ(Get_Cursor(), hPage);
+    Set_Cursor(hBefore);
 }

@@ -99,6 +99,35 @@ TEST_F(Dialogs, ListAndComboNotifyOnlyForThePlayersChoices) {
     EXPECT_EQ(Get_Combo_Drop_List(Get_Dlg_Item(hDlg, FX_COMBO)), 0);
 }
 
+TEST_F(Dialogs, TypingInAListOrComboChoosesTheNextItemStartingWithTheCharacter) {
+    for (const char* sz : {"Guava\t8", "grape\t7"})
+        Send_Dlg_Item_Message(hDlg, FX_LIST, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(sz));
+    struct CASE {
+        int nId;
+        const char* szTyped;
+        std::string sExpected;
+        int nChanges;
+    } aCases[] = {
+        {FX_LIST, "d", "date\t4", 1},
+        {FX_LIST, "b", "Banana\t2", 1},
+        {FX_LIST, "B", "Banana\t2", 0},   // the only item with that letter: no change
+        {FX_LIST, "x", "Banana\t2", 0},   // no item: nothing happens
+        {FX_LIST, "gGg", "grape\t7", 3},  // onwards from the selection, wrapping round
+        {FX_COMBO, "b", "Blackout", 1},
+        {FX_COMBO, "P", "Pay Only", 1},
+        {FX_COMBO, "z", "Pay Only", 0},
+    };
+    for (const CASE& c : aCases) {
+        gFixtureNotes.clear();
+        Kit_Type(hDlg, c.nId, c.szTyped);
+        EXPECT_EQ(Kit_Text(hDlg, c.nId), c.sExpected) << c.szTyped;
+        unsigned nNotify = c.nId == FX_LIST ? LBN_SELCHANGE : CBN_SELCHANGE;
+        EXPECT_EQ(Commands_Of(c.nId), std::vector<FIXTURE_NOTE>(static_cast<size_t>(c.nChanges), Command(c.nId, nNotify)))
+            << c.szTyped;
+    }
+    EXPECT_FALSE(Kit_Ended(hDlg));
+}
+
 TEST_F(Dialogs, EditsNotifyOnlyRealChangesAndKeepTheirLimit) {
     Kit_Type(hDlg, FX_NAME, "Zed");
     EXPECT_EQ(Kit_Text(hDlg, FX_NAME), "Zed");
@@ -154,6 +183,75 @@ TEST_F(Dialogs, EditsNotifyOnlyRealChangesAndKeepTheirLimit) {
     Kit_Type(hDlg, FX_NOTES, "a\nb");
     EXPECT_EQ(Kit_Text(hDlg, FX_NOTES), "a\r\nb");
     EXPECT_FALSE(Kit_Ended(hDlg));
+}
+
+TEST_F(Dialogs, AMultiLineEditScrollsByItsBarMovesByDisplayLinesAndSelectsByDragging) {
+    // Three rows of text in the client area, a scroll bar at its right.
+    HWND hEdit = Create_Window(WC_EDIT, "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_MULTILINE, 250, 200, 120, 52,
+                               hDlg, 90);
+    ASSERT_NE(hEdit, 0);
+    ASSERT_EQ(Get_Client_Rect(hEdit), (RECT{0, 0, 102, 50}));
+    POINT o = Client_Origin(hEdit);
+    auto Row_Point = [&](int nRow, int x) { return POINT{o.x + x, o.y + 1 + LIST_ITEM_HEIGHT * nRow + 8}; };
+    auto Selection = [&] {
+        LRESULT n = Send_Message(hEdit, EM_GETSEL);
+        return std::pair<int, int>{LOWORD(n), HIWORD(n)};
+    };
+
+    // Ten lines of four characters each ("Lk" and a line break).
+    Set_Window_Text(hEdit, "L0\r\nL1\r\nL2\r\nL3\r\nL4\r\nL5\r\nL6\r\nL7\r\nL8\r\nL9");
+    struct CASE {
+        const char* szWhat;
+        int nBarY;            // client y of the press on the bar
+        int nFirstShownLine;  // the line a click on the first row then reaches
+    } aCases[] = {
+        {"the lower arrow scrolls a line", 50 - 4, 1},
+        {"the track below the thumb scrolls a page", 30, 4},
+        {"the upper arrow scrolls back a line", 4, 3},
+        {"the track above the thumb scrolls back a page", 18, 0},
+    };
+    int nCaret = 0;
+    for (const CASE& c : aCases) {
+        Kit_Click_At(POINT{o.x + 102 + 8, o.y + c.nBarY});
+        EXPECT_EQ(Selection(), (std::pair<int, int>{nCaret, nCaret})) << c.szWhat;  // the caret stays
+        Kit_Click_At(Row_Point(0, 3));
+        nCaret = 4 * c.nFirstShownLine;
+        EXPECT_EQ(Selection(), (std::pair<int, int>{nCaret, nCaret})) << c.szWhat;
+    }
+    // The caret moving out of view brings its line back into view.
+    Send_Message(hEdit, EM_SETSEL, 38, 38);
+    Kit_Click_At(Row_Point(0, 3));
+    EXPECT_EQ(Selection(), (std::pair<int, int>{28, 28}));
+
+    // One long line wrapped into display lines: Up and Down move between them.
+    Set_Window_Text(hEdit, "alpha beta gamma delta epsilon zeta eta theta iota kappa");
+    Kit_Click_At(Row_Point(1, 3));
+    int nSecond = Selection().first;
+    Kit_Click_At(Row_Point(1, 100));
+    int nSecondEnd = Selection().first;
+    ASSERT_GT(nSecond, 0);
+    ASSERT_GT(nSecondEnd, nSecond);
+    Send_Message(hEdit, EM_SETSEL, 0, 0);
+    Kit_Key(VK_DOWN);
+    EXPECT_EQ(Selection(), (std::pair<int, int>{nSecond, nSecond}));
+    Kit_Key(VK_UP);
+    EXPECT_EQ(Selection(), (std::pair<int, int>{0, 0}));
+    Kit_Key(VK_UP);  // the first line: nowhere to go
+    EXPECT_EQ(Selection(), (std::pair<int, int>{0, 0}));
+    Kit_Key(VK_DOWN, false, true);
+    EXPECT_EQ(Selection(), (std::pair<int, int>{0, nSecond}));
+
+    // Dragging from the first row to the end of the second selects between.
+    Send_Message(hEdit, EM_SETSEL, 0, 0);
+    POINT ptFrom = Row_Point(0, 3);
+    POINT ptTo = Row_Point(1, 100);
+    Input_Mouse_Button(INPUT_LEFT_DOWN, ptFrom.x, ptFrom.y);
+    Input_Mouse_Move(ptTo.x, ptTo.y);
+    Input_Mouse_Button(INPUT_LEFT_UP, ptTo.x, ptTo.y);
+    Process_Pending_Messages();
+    EXPECT_EQ(Selection(), (std::pair<int, int>{0, nSecondEnd}));
+    EXPECT_EQ(Get_Capture(), 0);
+    Destroy_Window(hEdit);
 }
 
 TEST_F(Dialogs, UpDownTrackBarAndProgressBar) {

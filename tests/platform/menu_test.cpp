@@ -167,3 +167,36 @@ TEST_F(Menus, AcceleratorsAreTranslatedForTheMainWindowAndItsChildren) {
         EXPECT_EQ(Commands(), aExpected) << c.szWhat;
     }
 }
+
+TEST_F(Menus, ATrackedPopupPostsTheChosenCommandToItsOwner) {
+    // Items of a popup shown at (200, 100) lie 18 pixels apart under a 3-pixel edge.
+    auto Item_Point = [](int nItem) { return POINT{230, 100 + 3 + 18 * nItem + 9}; };
+    struct CASE {
+        const char* szWhat;
+        std::vector<int> anKeys;  // scripted keys; empty: a click on the point below
+        POINT ptClick;
+        bool bChosen;
+        std::vector<std::pair<int, int>> aExpected;
+    } aCases[] = {
+        {"a click on an item", {}, Item_Point(1), true, {{CMD_SAVE, 0}}},
+        {"a click on a greyed item, then outside", {}, Item_Point(3), false, {}},
+        {"Down, Enter", {VK_DOWN, VK_RETURN}, {}, true, {{CMD_NEW, 0}}},
+        {"Down, Down, Enter", {VK_DOWN, VK_DOWN, VK_RETURN}, {}, true, {{CMD_SAVE, 0}}},
+        {"Escape", {VK_ESCAPE}, {}, false, {}},
+    };
+    for (const CASE& c : aCases) {
+        gLog.clear();
+        if (c.anKeys.empty()) {
+            Headless_Script_Click(c.ptClick.x, c.ptClick.y);
+            if (!c.bChosen) Headless_Script_Click(600, 20);
+        }
+        for (int n : c.anKeys) Headless_Script_Key(n);
+        EXPECT_EQ(Track_Popup_Menu(hGame, 200, 100, hMain), c.bChosen) << c.szWhat;
+        EXPECT_FALSE(Is_Menu_Tracking());
+        Process_Pending_Messages();
+        EXPECT_EQ(Commands(), c.aExpected) << c.szWhat;
+        EXPECT_EQ(Get_Top_Level_Windows(), std::vector<HWND>{hMain}) << c.szWhat;
+        Headless_Clear_Script();
+    }
+    EXPECT_TRUE(failures.empty());
+}

@@ -61,3 +61,14 @@ TEST(SdlText, Utf8BecomesWindows1252) {
     } aCases[] = {{'A', 'A'}, {0xE9, 0xE9}, {0x20AC, 0x80}, {0x2122, 0x99}, {0x178, 0x9F}, {0x81, -1}, {0x4E00, -1}};
     for (const CASE& c : aCases) EXPECT_EQ(Windows_1252_Of(c.nCodePoint), c.nExpected) << c.nCodePoint;
 }
+
+TEST(SdlText, AltChordDeliversTheShiftedCharacter) {
+    struct CASE {
+        SDL_Keycode nKey;
+        bool bShift;
+        int nExpected;
+    } aCases[] = {{SDLK_SLASH, false, '/'}, {SDLK_SLASH, true, '?'}, {SDLK_a, false, 'a'},  {SDLK_a, true, 'A'},
+                  {SDLK_1, true, '!'},      {SDLK_QUOTE, true, '"'}, {SDLK_BACKSLASH, true, '|'}, {SDLK_SPACE, true, 0},
+                  {SDLK_F1, false, 0},      {SDLK_LSHIFT, true, 0}};
+    for (const CASE& c : aCases) EXPECT_EQ(Alt_Key_Char(c.nKey, c.bShift), c.nExpected) << c.nKey << " " << c.bShift;
+}
