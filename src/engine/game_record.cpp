@@ -475,3 +475,6 @@ HALF_SUMMARY Read_Half_Summary(const PLAY_RESULT* pPlay) {
     summary.nLeftOnBase = static_cast<uint8_t>(pPlay->nAdvance[3]);
     return summary;
 }
+
+int Get_Play_Outs(const PLAY_RESULT* pPlay) { return Get_Field(pPlay->dwCount, 6, 2); }
+void Set_Play_Outs(PLAY_RESULT* pPlay, int nOuts) { Set_Field(&pPlay->dwCount, 6, 2, nOuts); }

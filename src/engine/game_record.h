@@ -107,6 +107,9 @@ bool Is_Complete_Game(const GAME* pGame, int nSide);
 void Clear_Game_Box_Lines(GAME* pGame);
 int Init_Game(GAME* pGame);
 void Clear_Play_Result(PLAY_RESULT* pPlay);
+// Outs made on a play (bits 6-7 of the count word).
+int Get_Play_Outs(const PLAY_RESULT* pPlay);
+void Set_Play_Outs(PLAY_RESULT* pPlay, int nOuts);
 
 // End-of-half records reuse the bytes of a play record.
 struct HALF_SUMMARY {

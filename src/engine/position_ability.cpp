@@ -25,6 +25,7 @@ static int Predicted_Fielding(int nTeam, int nSlot, int nPosition, int nStat) {
 }
 
 int Get_Player_Position_Ability(int nTeam, int nSlot, int nPosition) {
+    if (nPosition == DESIGNATED_HITTER) return 1000;  // fields nowhere: no loss to judge
     if (nPosition < PITCHER || nPosition > RIGHT_FIELDER) {
         Report_Error("nPosition out of bounds in Get_Player_Position_Ability()");
         return 0;

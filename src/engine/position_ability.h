@@ -4,7 +4,8 @@
 
 constexpr int NUM_ROSTER_ROLES = 21;
 
-// Per mille, 1000 = as well as at his own position; target positions 0-8.
+// Per mille, 1000 = as well as at his own position; target positions 0-8,
+// and 1000 for the designated hitter, who fields nowhere.
 int Get_Player_Position_Ability(int nTeam, int nSlot, int nPosition);
 
 // Fills the role entries with the player's predicted games (batters) or role

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/engine_state.h"
 #include "engine/pitcher_stamina.h"
 #include "engine/position_ability.h"
 #include "model/arithmetic.h"
@@ -24,9 +25,11 @@ static int Clamp_To_Int(int64_t v) {
 
 int Get_Player_Role_Value(int nTeam, int nSlot, int nRole) {
     if (!Player_Exists(nTeam, nSlot)) return EMPTY_SLOT_VALUE;
-    auto R = [&] { return Get_Player_Rating(nTeam, nSlot); };
-    auto A = [&](int nPosition) { return Get_Player_Position_Ability(nTeam, nSlot, nPosition); };
-    auto S = [&] { return Max_Int(1, Get_Pitcher_Stamina(nTeam, nSlot)); };
+    // Read through the engine's per-game values: the same as computing them
+    // directly, and cheap when a game asks again and again.
+    auto R = [&] { return Engine_Player_Rating(nTeam, nSlot); };
+    auto A = [&](int nPosition) { return Engine_Position_Ability(nTeam, nSlot, nPosition); };
+    auto S = [&] { return Max_Int(1, Engine_Pitcher_Stamina(nTeam, nSlot)); };
 
     if (nRole >= PITCHER && nRole <= RIGHT_FIELDER) {
         if (nRole == Get_Player_Attribute(nTeam, nSlot, PA_POSITION)) return R() + 5000;

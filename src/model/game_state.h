@@ -46,6 +46,9 @@ constexpr int MAX_DIVISION_PLACES = 18;
 constexpr int NUM_PLAYOFF_SLOTS = 15;
 constexpr int NUM_SEASON_DATES = 5;
 constexpr int SCHEDULE_DAYS = 256;
+// The League Editor holds the games per season to this range.
+constexpr int MIN_GAMES_PER_SEASON = 154;
+constexpr int MAX_GAMES_PER_SEASON = 162;
 constexpr int NUM_SEASON_ROWS = 100;
 
 // A player addressed by club and roster slot.

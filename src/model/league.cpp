@@ -8,6 +8,7 @@
 #include "model/standings.h"
 #include "model/team.h"
 #include "model/universe.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -73,7 +74,13 @@ void Set_City_Stat(int nCity, int n, int nValue) {
     gU.aCities[nCity].anCityStats[n] = nValue;
 }
 
-std::string Get_City_Photo_Path(int nCity) { return "dialogs\\cities\\" + Get_City_Photo(nCity) + ".bmp"; }
+std::string Get_City_Photo_Path(int nCity) {
+    std::string sName = Get_City_Photo(nCity);
+    // The name comes from the league file: it may only name a picture inside
+    // the cities folder.
+    if (!sName.empty() && !Is_Safe_File_Name(sName)) return {};
+    return "dialogs\\cities\\" + sName + ".bmp";
+}
 
 int Add_City() {
     int nCity = Count_Cities();

@@ -1,6 +1,7 @@
 // Moving players between clubs and pools, pitcher roles, roster marks.
 #include "model/player_moves.h"
 
+#include "model/bounds.h"
 #include "model/game_state.h"
 #include "model/player.h"
 #include "model/player_stats.h"
@@ -16,9 +17,11 @@ int Move_Player_To_Team(int nTarget, int nTeam, int nSlot) {
         Add_Player_To_Free_Agents(nTeam, nSlot);
         return 1;
     }
+    // A move that the copy would refuse must not release the player.
+    if (!Check_Player_Slot(nTeam, nSlot, "Move_Player_To_Team")) return 0;
     bool bPitcher = Get_Player_Attribute(nTeam, nSlot, PA_POSITION) == PITCHER;
     int nNewSlot = bPitcher ? Find_Empty_Pitcher_Slot(nTarget) : Find_Empty_Batter_Slot(nTarget);
-    if (nNewSlot < 0) return 0;
+    if (nNewSlot < 0 || !Check_Player_Slot(nTarget, nNewSlot, "Move_Player_To_Team")) return 0;
     Copy_Player(nTarget, nNewSlot, nTeam, nSlot);
     Release_Player_From_Team(nTeam, nSlot, false);
     return 1;

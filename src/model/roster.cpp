@@ -270,7 +270,9 @@ static void Renumber_Team_References(const TEAM_MAP& anMap) {
 }
 
 void Erase_Team(int nTeam) {
-    if (!Is_Valid_Team(nTeam)) {
+    // Only league clubs can be erased; the free-agent and hall-of-fame pools
+    // stay where the game expects them.
+    if (nTeam >= MAX_LEAGUE_TEAMS || !Is_Valid_Team(nTeam)) {
         Report_Error("nTeam not valid in Erase_Team()");
         return;
     }

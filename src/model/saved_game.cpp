@@ -122,8 +122,21 @@ void Sanitize_Player(PLAYER& player) {
     if (!In_Range(nPosition, PITCHER, DESIGNATED_HITTER)) nPosition = DESIGNATED_HITTER;
 }
 
+// The standings, the race figures and the franchise summary multiply and add
+// the season records: each is held to what a season can produce.
+void Sanitize_Season_Records(TEAM& team) {
+    for (auto& anRecord : team.anYearlyStats) {
+        for (int n : {REC_WINS, REC_LOSSES, REC_HOME_WINS, REC_HOME_LOSSES, REC_PLAYOFF_WINS, REC_PLAYOFF_LOSSES}) {
+            anRecord[n] = Clamp_Int(0, anRecord[n], MAX_GAMES_PER_SEASON);
+        }
+    }
+}
+
 void Sanitize_Team(TEAM& team) {
     for (auto& szString : team.aszStrings) Terminate(szString);
+    Sanitize_Season_Records(team);
+    int32_t& nRank = team.anFinancialStats[FS_FRANCHISE_RANK];
+    nRank = Clamp_Int(-100, nRank, 100);
     for (PLAYER& player : team.aRoster) Sanitize_Player(player);
     int32_t* pStats = team.anTeamStats;
     if (!In_Range(pStats[TS_CONTROL], CONTROL_EMPTY, CONTROL_HUMAN)) pStats[TS_CONTROL] = CONTROL_COMPUTER;
@@ -149,6 +162,11 @@ void Sanitize_Story(NEWS_STORY& story) {
 
 void Clamp_Value(UNIVERSE* pU, int n, int nLo, int nHi, int nFallback) {
     if (!In_Range(pU->anUniverseValues[n], nLo, nHi)) pU->anUniverseValues[n] = nFallback;
+}
+
+void Sanitize_League_Settings(UNIVERSE* pU) {
+    int32_t& nGames = pU->anLeagueSettings[LS_GAMES_PER_SEASON];
+    nGames = Clamp_Int(MIN_GAMES_PER_SEASON, nGames, MAX_GAMES_PER_SEASON);
 }
 
 void Sanitize_Universe_Values(UNIVERSE* pU) {
@@ -280,6 +298,7 @@ void Sanitize_Universe(UNIVERSE* pU) {
     for (int i = 0; i < pU->nNewsStories; ++i) Sanitize_Story(pU->aNewsStories[i]);
     pU->nCurrentStory = pU->nNewsStories == 0 ? -1 : Clamp_Int(0, pU->nCurrentStory, pU->nNewsStories - 1);
     Sanitize_Universe_Values(pU);
+    Sanitize_League_Settings(pU);
     for (auto& anPlaces : pU->anStandings) {
         for (int8_t& nTeam : anPlaces) nTeam = static_cast<int8_t>(Team_Or_None(nTeam));
     }

@@ -1,5 +1,8 @@
 #include "platform/back_end.h"
 
+#include "platform/back_end_kind.h"
+#include "platform/sdl_back_end.h"
+
 UI_CALL Make_Ui_Call(std::string_view kind, std::string_view caption, std::string_view text) {
     UI_CALL call;
     call.sKind = kind;
@@ -8,6 +11,39 @@ UI_CALL Make_Ui_Call(std::string_view kind, std::string_view caption, std::strin
     return call;
 }
 
-void Back_End_Show(const UI_CALL& call) { Headless_Record(call); }
+bool Back_End_Is_Headless() { return Is_Headless(); }
 
-int Back_End_Modal(const UI_CALL& call, int nFallback) { return Headless_Modal(call, nFallback); }
+void Back_End_Show(const UI_CALL& call) {
+    if (Back_End_Is_Headless()) Headless_Record(call);
+}
+
+std::optional<int> Back_End_Answer_Modal(const UI_CALL& call, int nFallback) {
+    if (!Back_End_Is_Headless()) return std::nullopt;
+    return Headless_Answer_Modal(call, nFallback);
+}
+
+int Back_End_Modal(const UI_CALL& call, int nFallback) {
+    if (!Back_End_Is_Headless()) return nFallback;
+    return Headless_Modal(call, nFallback);
+}
+
+bool Back_End_Wait_Input() {
+    if (Back_End_Is_Headless()) return Headless_Feed_Input();
+    return Sdl_Wait_Input();
+}
+
+void Back_End_Poll_Input() {
+    if (Back_End_Is_Headless()) {
+        Headless_Feed_Input();
+        return;
+    }
+    Sdl_Poll_Input();
+}
+
+void Back_End_Idle() {
+    if (Back_End_Is_Headless()) Headless_Idle();
+}
+
+void Back_End_Present() {
+    if (!Back_End_Is_Headless()) Sdl_Present();
+}

@@ -293,10 +293,42 @@ static void Set_New_File_Mode(int fd, const std::string& sTarget) {
     fchmod(fd, 0666 & ~nMask);
 }
 
+// A target that is a symbolic link is replaced where the link points, so the
+// link itself stays. Links are followed a bounded number of times, the way
+// opening the file would.
+static std::string Follow_Links(std::string sTarget) {
+    for (int nHops = 0; nHops < 40; ++nHops) {
+        struct stat st;
+        if (lstat(sTarget.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return sTarget;
+        std::vector<char> szLink(static_cast<size_t>(st.st_size > 0 ? st.st_size : 255) + 1);
+        ssize_t nLength = readlink(sTarget.c_str(), szLink.data(), szLink.size() - 1);
+        if (nLength <= 0) return sTarget;
+        std::string sLink(szLink.data(), static_cast<size_t>(nLength));
+        if (sLink.front() != '/') {
+            std::string sFolder = Parent_Folder(sTarget);
+            sLink = Join_Path(sFolder == "." ? "" : sFolder, sLink);
+        }
+        sTarget = sLink;
+    }
+    return sTarget;
+}
+
+// An existing file that is marked read-only (no write permission for anyone)
+// or that this process may not write is refused, as opening it for writing
+// would be: replacing it by a rename would otherwise go around the mark.
+static bool Is_Write_Protected(const std::string& sTarget) {
+    struct stat st;
+    if (stat(sTarget.c_str(), &st) != 0) return false;
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+    return access(sTarget.c_str(), W_OK) != 0;
+}
+
 bool Begin_Atomic_Write(ATOMIC_FILE& file, std::string_view path) {
     Reset_Atomic_File(file);
     std::string sTarget = Resolve_Path(path);
     if (sTarget.empty() || sTarget.back() == '/') return false;
+    sTarget = Follow_Links(sTarget);
+    if (Is_Write_Protected(sTarget)) return false;
 
     std::string sFolder = Parent_Folder(sTarget);
     size_t nSlash = sTarget.rfind('/');

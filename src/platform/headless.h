@@ -1,16 +1,19 @@
 // The headless back end: every user-interface call is recorded, and modal ones
 // (message boxes, dialogs) are answered by a responder that a test or a
 // scripted run installs. A modal call nobody answers goes to the failure hook.
+// Input can be scripted instead: the message loops take it one event at a
+// time, so a real dialog or message box is driven as a player would.
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct UI_CALL {
     std::string sKind;     // "message", "dialog", "progress-open", "progress-step",
-                           // "progress-close", "title", "redraw", ...
+                           // "progress-close", "title", "redraw", "sound", "shell", ...
     std::string sCaption;  // caption of a box, title of a window
     std::string sText;     // text of a box, progress text
     int nId = 0;           // dialog template id
@@ -30,3 +33,26 @@ void Headless_Record(const UI_CALL& call);
 // Records a modal call and returns the responder's answer; with no answer the
 // failure hook receives the caption and text and nFallback is returned.
 int Headless_Modal(const UI_CALL& call, int nFallback);
+// Like Headless_Modal, except that with no answer but scripted input waiting
+// nothing is returned: the real window runs and the script drives it.
+std::optional<int> Headless_Answer_Modal(const UI_CALL& call, int nFallback);
+
+// Saves what a window (or, for 0, the whole screen) shows as a PNG file;
+// false when it cannot be written.
+bool Headless_Capture_Window(int hwnd, const std::string& sPath);
+
+// Scripted input, in screen coordinates, taken one event per wait of a
+// message loop.
+void Headless_Script_Click(int x, int y);
+void Headless_Script_Double_Click(int x, int y);
+void Headless_Script_Key(int nVirtualKey);  // pressed and released
+void Headless_Script_Key_Down(int nVirtualKey);
+void Headless_Script_Key_Up(int nVirtualKey);
+void Headless_Script_Text(std::string_view sText);
+bool Headless_Has_Script();
+void Headless_Clear_Script();
+// Hands the next scripted event to the window layer; false when none is left.
+bool Headless_Feed_Input();
+// Called when a message loop waits with nothing scripted: inside a modal loop
+// this is a failure (the test would otherwise hang); the loop then ends.
+void Headless_Idle();

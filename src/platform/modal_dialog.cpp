@@ -1,6 +1,10 @@
 #include "platform/modal_dialog.h"
 
+#include <map>
+
 #include "platform/back_end.h"
+#include "platform/dialog.h"
+#include "platform/main_window.h"
 #include "platform/error_log.h"
 #include "platform/message_box.h"
 
@@ -62,8 +66,16 @@ static const DIALOG_TEMPLATE_ENTRY gaDialogTemplates[] = {
 };
 
 static DIALOG_DISPATCHER gpDialogDispatcher = nullptr;
+static std::map<int, DIALOG_PROC> gDialogProcedures;
 
-static const DIALOG_TEMPLATE_ENTRY* Find_Dialog_Template(int nTemplateId) {
+void Set_Dialog_Procedure(int nTemplateId, DIALOG_PROC pProc) { gDialogProcedures[nTemplateId] = pProc; }
+
+DIALOG_PROC Get_Dialog_Procedure(int nTemplateId) {
+    auto it = gDialogProcedures.find(nTemplateId);
+    return it == gDialogProcedures.end() ? nullptr : it->second;
+}
+
+static const DIALOG_TEMPLATE_ENTRY* Find_Dialog_Entry(int nTemplateId) {
     for (const DIALOG_TEMPLATE_ENTRY& entry : gaDialogTemplates) {
         if (entry.nId == nTemplateId) return &entry;
     }
@@ -78,12 +90,19 @@ int Do_Dialog(int nTemplateId) {
 }
 
 int Run_Dialog_Template(int nTemplateId) {
-    const DIALOG_TEMPLATE_ENTRY* pTemplate = Find_Dialog_Template(nTemplateId);
+    const DIALOG_TEMPLATE_ENTRY* pTemplate = Find_Dialog_Entry(nTemplateId);
     if (pTemplate == nullptr) {
         Report_Error("nTemplateId out of bounds in Do_Dialog()");
         return 0;
     }
     UI_CALL call = Make_Ui_Call("dialog", pTemplate->szCaption, "");
     call.nId = nTemplateId;
-    return Back_End_Modal(call, IDCANCEL);
+    const DIALOG_TEMPLATE* pLayout = Find_Dialog_Template(nTemplateId);
+    DIALOG_PROC pProc = Get_Dialog_Procedure(nTemplateId);
+    if (pLayout == nullptr || pProc == nullptr) return Back_End_Modal(call, IDCANCEL);
+    std::optional<int> answer = Back_End_Answer_Modal(call, IDCANCEL);
+    if (answer.has_value()) return *answer;
+    HWND hOwner = Platform_Main_Window();
+    if (hOwner == 0) hOwner = Get_Active_Window();
+    return static_cast<int>(Dialog_Box(*pLayout, hOwner, pProc, 0));
 }

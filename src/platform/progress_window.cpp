@@ -4,6 +4,13 @@
 #include <cstdint>
 
 #include "platform/back_end.h"
+#include "platform/colors.h"
+#include "platform/controls.h"
+#include "platform/cursor.h"
+#include "platform/dialog.h"
+#include "platform/main_window.h"
+#include "platform/message_loop.h"
+#include "platform/window.h"
 
 static bool gbProgressOpen = false;
 static std::string gsProgressTitle;
@@ -11,6 +18,48 @@ static int gnProgressMode = 0;
 static int gnProgressMaximum = 0;
 static int gnProgressCounter = 0;
 static PROGRESS_DAY_TEXT gpProgressDayText = nullptr;
+static HWND ghwndProgress = 0;
+static HWND ghwndProgressText = 0;
+static HWND ghwndProgressBar = 0;
+
+constexpr int PROGRESS_WIDTH = 250;
+constexpr int PROGRESS_CLIENT_HEIGHT = 100;
+
+static LRESULT Progress_Window_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lParam) {
+    return Def_Window_Proc(hwnd, nMessage, wParam, lParam);
+}
+
+// The window over the main window: a caption, the text line and the bar
+// (200 units a day in mode 0, 100 in mode 1, one unit a step). Only when the
+// main window exists; otherwise the back end's record is all there is.
+static void Create_Progress_Window() {
+    // A window left open by a failed operation goes when the next one opens.
+    if (Is_Window(ghwndProgress)) Destroy_Window(ghwndProgress);
+    ghwndProgress = ghwndProgressText = ghwndProgressBar = 0;
+    HWND hMain = Platform_Main_Window();
+    if (hMain == 0) return;
+    static bool bRegistered = false;
+    if (!bRegistered) {
+        WINDOW_CLASS c;
+        c.sName = "ProgressWindow";
+        c.nStyle = CS_HREDRAW | CS_VREDRAW;
+        c.pProc = Progress_Window_Proc;
+        c.nBackground = COLOR_ACTIVEBORDER + 1;
+        c.nCursor = CURSOR_WAIT;
+        bRegistered = Register_Class(c);
+    }
+    int cy = Get_System_Metrics(SM_CYCAPTION) + PROGRESS_CLIENT_HEIGHT;
+    ghwndProgress = Create_Window("ProgressWindow", gsProgressTitle, WS_CHILD | WS_CAPTION, 0, 0, PROGRESS_WIDTH,
+                                  cy, hMain, 0);
+    if (ghwndProgress == 0) return;
+    ghwndProgressText = Create_Window(WC_STATIC, "0%", WS_CHILD | WS_VISIBLE, 20, 20, 210, 25, ghwndProgress, 1);
+    ghwndProgressBar = Create_Window(WC_PROGRESS, "Position", WS_CHILD | WS_VISIBLE, 20, 55, 210, 25, ghwndProgress, 2);
+    Send_Message(ghwndProgressBar, PBM_SETRANGE, 0, MAKELPARAM(0, gnProgressMode == 0 ? 200 : 100));
+    Send_Message(ghwndProgressBar, PBM_SETSTEP, 1);
+    Center_Window(ghwndProgress, hMain);
+    Show_Window(ghwndProgress, SW_SHOW);
+    Update_Window(ghwndProgress);
+}
 
 void Set_Progress_Day_Text(PROGRESS_DAY_TEXT pDayText) { gpProgressDayText = pDayText; }
 
@@ -22,6 +71,7 @@ void Open_Progress_Window(std::string_view title, int nMode, int nMaximum) {
     gnProgressCounter = 0;
     // The text line starts as "0%" in both modes.
     Back_End_Show(Make_Ui_Call("progress-open", gsProgressTitle, "0%"));
+    Create_Progress_Window();
 }
 
 void Step_Progress(int n) {
@@ -31,12 +81,19 @@ void Step_Progress(int n) {
 void Step_Progress_Once() {
     gnProgressCounter = std::min(gnProgressCounter + 1, gnProgressMaximum);
     Back_End_Show(Make_Ui_Call("progress-step", gsProgressTitle, Format_Progress_Text()));
+    if (Is_Window(ghwndProgress)) {
+        Set_Window_Text(ghwndProgressText, Format_Progress_Text());
+        Send_Message(ghwndProgressBar, PBM_STEPIT);
+        Update_Window(ghwndProgress);
+    }
 }
 
 void Close_Progress_Window() {
     if (!gbProgressOpen) return;
     gbProgressOpen = false;
     Back_End_Show(Make_Ui_Call("progress-close", gsProgressTitle, ""));
+    if (Is_Window(ghwndProgress)) Destroy_Window(ghwndProgress);
+    ghwndProgress = ghwndProgressText = ghwndProgressBar = 0;
 }
 
 bool Is_Progress_Window_Open() { return gbProgressOpen; }

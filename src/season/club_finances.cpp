@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/game_record.h"
 #include "model/arithmetic.h"
 #include "model/bounds.h"
 #include "model/finances.h"
@@ -9,7 +10,10 @@
 #include "model/standings.h"
 #include "model/team.h"
 #include "model/universe.h"
+#include "season/computer_prices.h"
 #include "season/franchise_value.h"
+#include "season/game_finances.h"
+#include "season/money_arithmetic.h"
 
 namespace {
 
@@ -56,7 +60,7 @@ int Adjust_Demand_For_Payroll(int nValue, int nTeam) {
 
 int Get_Market_Demand(int nTeam) {
     if (!Club_Ok(nTeam, "Get_Market_Demand")) return 0;
-    int nDemand = Mul_Div(Get_Team_City_Stat(nTeam, CS_INCOME) / 10, Stat(nTeam, FS_FAN_LOYALTY) + 1000, 2000);
+    int nDemand = Mul_Div(Get_Market_Income(nTeam) / 10, Stat(nTeam, FS_FAN_LOYALTY) + 1000, 2000);
     if (Is_Human_Team(nTeam)) nDemand = Mul_Div(nDemand, 1050 - 50 * Get_Universe_Value(UV_DIFFICULTY), 1000);
     nDemand = Damp_Revenue_By_Cash(nDemand, nTeam);
     nDemand = Adjust_Demand_For_Payroll(nDemand, nTeam);
@@ -87,6 +91,60 @@ void Init_Team_Budgets(int nTeam) {
     Set(nTeam, FS_SCOUTING_QUALITY, nScouting);
     Set(nTeam, FS_SCOUTING_BUDGET, Round_Down(Mul_Div(19000, nScouting, 1000), 500));
     Set(nTeam, FS_DIVIDENDS_GAME, Get_Owner_Dividends_Per_Game(nTeam));
+    Estimate_Previous_Season(nTeam);
+}
+
+void Init_Season_Finances() {
+    int nTeams = Count_Teams();
+    for (int t = 0; t < nTeams; ++t) Init_Team_Finances(t);
+    Rank_Franchise_Values();
+}
+
+void Init_Team_Finances(int nTeam) {
+    if (!Club_Ok(nTeam, "Init_Team_Finances")) return;
+    Init_Concession_Prices(nTeam);
+    Init_Team_Budgets(nTeam);
+    Set_Computer_Team_Prices(nTeam);
+}
+
+void Init_Concession_Prices(int nTeam) {
+    if (!Club_Ok(nTeam, "Init_Concession_Prices")) return;
+    int nIncome = Get_Market_Income(nTeam);
+    Set(nTeam, FS_HOT_DOG_PRICE, Round_Down(nIncome / 100, 10));
+    Set(nTeam, FS_BEER_PRICE, Round_Down(nIncome / 70, 25));
+    Set(nTeam, FS_ICE_CREAM_PRICE, Round_Down(nIncome / 150, 10));
+}
+
+// Sums over a season can pass the 32-bit range in a large market; they are
+// held at its top.
+void Estimate_Previous_Season(int nTeam) {
+    if (!Club_Ok(nTeam, "Estimate_Previous_Season")) return;
+    const int G = Get_League_Setting(LS_GAMES_PER_SEASON);
+    auto Store = [nTeam](int n, int64_t v) { Set(nTeam, n, Saturate32(v)); };
+
+    int64_t nGate = Mul_Div64(Get_Market_Size(nTeam) / 2, Get_Market_Demand(nTeam) / 2, 100) * 81;
+    Store(FS_GATE_LAST_SEASON, nGate);
+    Store(FS_ATTENDANCE_LAST_SEASON, Mul_Div64(nGate, 100, Stat(nTeam, FS_TICKET_PRICE)));
+
+    int64_t nConcessions = Mul_Div64(nGate, 25, 100);
+    Store(FS_HOT_DOG_LAST_SEASON, Mul_Div64(nConcessions, 35, 100));
+    Store(FS_BEER_LAST_SEASON, Mul_Div64(nConcessions, 45, 100));
+    Store(FS_ICE_CREAM_LAST_SEASON, Mul_Div64(nConcessions, 20, 100));
+
+    int64_t nHomeGame = Get_Local_Broadcast_Revenue(nTeam, HOME);
+    int64_t nRoadGame = Get_Local_Broadcast_Revenue(nTeam, VISITORS);
+    Store(FS_LOCAL_TV_LAST_SEASON, nHomeGame * (G / 2) + nRoadGame * (G / 2));
+    Store(FS_NATIONAL_TV_LAST_SEASON, static_cast<int64_t>(Get_National_Broadcast_Revenue()) * G);
+
+    Store(FS_PAYROLL_LAST_SEASON, static_cast<int64_t>(Get_Payroll_Per_Game(nTeam)) * G);
+    Store(FS_DIVIDENDS_LAST_SEASON, static_cast<int64_t>(Stat(nTeam, FS_DIVIDENDS_GAME)) * G);
+    Store(FS_OPERATING_LAST_SEASON, static_cast<int64_t>(Get_Market_Income(nTeam)) * 2 * G);
+    Store(FS_SCOUTING_LAST_SEASON, static_cast<int64_t>(Stat(nTeam, FS_SCOUTING_BUDGET)) * G);
+    Store(FS_MEDICAL_LAST_SEASON, static_cast<int64_t>(Stat(nTeam, FS_MEDICAL_BUDGET)) * G);
+    Store(FS_FARM_LAST_SEASON, static_cast<int64_t>(Stat(nTeam, FS_FARM_BUDGET)) * G);
+
+    Set(nTeam, FS_HOME_GAMES_LAST_SEASON, G / 2);
+    Set(nTeam, FS_GAMES_LAST_SEASON, G);
 }
 
 // The ranks spread the square roots of the values evenly between the

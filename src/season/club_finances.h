@@ -25,6 +25,17 @@ int Get_National_Broadcast_Revenue();
 // Opening cash, quality levels, budgets and dividends of a club at a new game.
 void Init_Team_Budgets(int nTeam);
 
+// New-game set-up of every league club, then the franchise ranks.
+void Init_Season_Finances();
+// One club's concession prices, budgets, last-season figures and computer
+// prices from its city; also for a club the league editor adds.
+void Init_Team_Finances(int nTeam);
+// Hot dog, beer and ice cream prices (cents) from the city income.
+void Init_Concession_Prices(int nTeam);
+// Last season's figures of a club that has none, from its market. Draws two
+// numbers (the local broadcast money of a home and of a road game).
+void Estimate_Previous_Season(int nTeam);
+
 // FS_FRANCHISE_RANK of every league club: +100 for the smallest franchise
 // value down to -100 for the largest.
 void Rank_Franchise_Values();

@@ -11,15 +11,21 @@
 #include "model/standings.h"
 #include "model/team.h"
 #include "model/universe.h"
+#include "season/money_arithmetic.h"
 
 namespace {
 
 constexpr int AVERAGE_INCOME = 22500;
 constexpr int NEAR_DISTANCE = 2000;  // longitude plus latitude, thousandths of a degree
 
-int City_Income(int nTeam) { return Get_Team_City_Stat(nTeam, CS_INCOME); }
+int City_Income(int nTeam) { return Get_Market_Income(nTeam); }
+
+// City figures come from the editor unchecked: a negative count is no one.
+int City_People(int nTeam, int n) { return Max_Int(Get_Team_City_Stat(nTeam, n), 0); }
 
 }  // namespace
+
+int Get_Market_Income(int nTeam) { return Max_Int(Get_Team_City_Stat(nTeam, CS_INCOME), 0); }
 
 // 1000 for a club alone in its market; every other league club closer than
 // the near distance shares it (two clubs in one city give 667 each).
@@ -38,10 +44,9 @@ int Get_Market_Competition(int nTeam) {
 }
 
 int Get_Market_Size(int nTeam) {
-    int64_t nPeople = static_cast<int64_t>(Get_Team_City_Stat(nTeam, CS_POPULATION)) +
-                      Get_Team_City_Stat(nTeam, CS_REGION_POPULATION);
-    if (nPeople > INT32_MAX) nPeople = INT32_MAX;
-    return Mul_Div(Round_Sqrt(static_cast<int>(nPeople)) * 30, Get_Market_Competition(nTeam), 1000);
+    int64_t nPeople = static_cast<int64_t>(City_People(nTeam, CS_POPULATION)) +
+                      City_People(nTeam, CS_REGION_POPULATION);
+    return Mul_Div(Round_Sqrt(Saturate32(nPeople)) * 30, Get_Market_Competition(nTeam), 1000);
 }
 
 int Get_Team_Draw_Rating(int nTeam) {
@@ -50,20 +55,24 @@ int Get_Team_Draw_Rating(int nTeam) {
            5;
 }
 
+// Worked out in 64 bits: a large, rich market passes the 32-bit range, and
+// the value is then held at its top.
 int Get_Franchise_Value(int nTeam) {
     int nSize = Mul_Div(1000, Get_Market_Size(nTeam), 50000);
     int nIncome = Mul_Div(1000, City_Income(nTeam), AVERAGE_INCOME);
     int nDraw = Get_Team_Draw_Rating(nTeam);
     int nLoyalty = Get_Team_Financial_Stat(nTeam, FS_FAN_LOYALTY);
     int nFarm = Get_Team_Financial_Stat(nTeam, FS_FARM_QUALITY);
-    int nValue = Mul_Div(200000000, nSize, 1000);
-    nValue = Mul_Div(nValue, nIncome, 1000);
-    nValue = Mul_Div(nValue, nLoyalty + 500, 1500);
-    nValue = Mul_Div(nValue, nDraw + 500, 1500);
-    return nValue + Mul_Div(30000000, nFarm - 1000, 1000);
+    int64_t nValue = Mul_Div64(200000000, nSize, 1000);
+    nValue = Mul_Div64(nValue, nIncome, 1000);
+    nValue = Mul_Div64(nValue, static_cast<int64_t>(nLoyalty) + 500, 1500);
+    nValue = Mul_Div64(nValue, static_cast<int64_t>(nDraw) + 500, 1500);
+    return Saturate32(nValue + Mul_Div64(30000000, static_cast<int64_t>(nFarm) - 1000, 1000));
 }
 
-int Get_Operating_Expenses_Per_Game(int nTeam) { return City_Income(nTeam) + AVERAGE_INCOME; }
+int Get_Operating_Expenses_Per_Game(int nTeam) {
+    return Saturate32(static_cast<int64_t>(City_Income(nTeam)) + AVERAGE_INCOME);
+}
 
 // Salaries are thousands of dollars a season, so each share is dollars a game.
 int Get_Payroll_Per_Game(int nTeam) {
@@ -72,5 +81,5 @@ int Get_Payroll_Per_Game(int nTeam) {
     for (int s = 0; s < ROSTER_SLOTS; ++s) {
         if (Player_Exists(nTeam, s)) nSum += Mul_Div(Get_Player_Attribute(nTeam, s, PA_SALARY), 1000, nGames);
     }
-    return static_cast<int>(nSum > INT32_MAX ? INT32_MAX : nSum);
+    return Saturate32(nSum);
 }

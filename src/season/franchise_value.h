@@ -1,6 +1,8 @@
 // A club's market and franchise value and its fixed costs per game.
 #pragma once
 
+// The club's city income, never below 0 (the city editor sets no bounds).
+int Get_Market_Income(int nTeam);
 int Get_Market_Competition(int nTeam);
 int Get_Market_Size(int nTeam);
 int Get_Team_Draw_Rating(int nTeam);

@@ -1,21 +1,30 @@
-// Writes the seed of the saved-game fuzz target: a compressed save of a small
-// league without its first 16 header characters.
+// Writes the seeds of the saved-game fuzz target: argv[1] gets a compressed
+// save of the seed league without its first 16 header characters; argv[2],
+// when given, a patch list (see saved_game_fuzz.cpp) that raises the first
+// club's wins.
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "model/game_state.h"
 #include "model/saved_game.h"
 #include "model/universe.h"
+#include "seed_league.h"
+
+static bool Write_Patch_Seed(const char* pPath) {
+    FILE* pOut = std::fopen(pPath, "wb");
+    if (pOut == nullptr) return false;
+    uint32_t nOffset = static_cast<uint32_t>(offsetof(UNIVERSE, aTeams) + offsetof(TEAM, anYearlyStats) +
+                                             2 * NUM_YEARLY_STATS * sizeof(int32_t));
+    int32_t nValue = 120;
+    std::fputc('P', pOut);
+    std::fwrite(&nOffset, 4, 1, pOut);
+    std::fwrite(&nValue, 4, 1, pOut);
+    return std::fclose(pOut) == 0;
+}
 
 int main(int argc, char** argv) {
     if (argc < 2) return 1;
-    std::memset(&gU, 0, sizeof gU);
-    for (int t = 0; t < 4; ++t) {
-        Copy_Field(gU.aTeams[t].aszStrings[TSTR_CITY], "City");
-        gU.aTeams[t].aRoster[0].nPlayerID = t + 1;
-        gU.aTeams[t].anTeamStats[TS_DIVISION] = t;
-    }
+    Build_Seed_League();
     Set_Universe_Value(UV_COMPRESS_SAVES, 1);
     std::string full = std::string(argv[1]) + ".full";
     if (Save_Game(full) != SAVE_OK) return 1;
@@ -28,5 +37,6 @@ int main(int argc, char** argv) {
     std::fclose(pIn);
     std::fclose(pOut);
     std::remove(full.c_str());
+    if (argc >= 3 && !Write_Patch_Seed(argv[2])) return 1;
     return 0;
 }

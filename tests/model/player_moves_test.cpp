@@ -65,6 +65,24 @@ TEST_F(PlayerMovesTest, NoRoomLeavesThePlayerWhereHeWas) {
     EXPECT_EQ(Get_Player_ID(1, 69), 469);
 }
 
+TEST_F(PlayerMovesTest, ARefusedMoveKeepsThePlayerAndSaysSo) {
+    bExpectErrors = true;
+    struct {
+        int nTarget, nTeam, nSlot;
+    } aCases[] = {
+        {2, 0, ROSTER_SLOTS},  // no such source slot
+        {2, 0, -2},
+        {2, NUM_TEAM_SLOTS, 0},  // no such source club
+        {NO_TEAM_TARGET + 1, 0, 3},  // no such target club
+        {-5, 0, 3},
+    };
+    for (const auto& c : aCases) {
+        EXPECT_EQ(Move_Player_To_Team(c.nTarget, c.nTeam, c.nSlot), 0) << c.nTarget << " " << c.nTeam << " " << c.nSlot;
+    }
+    EXPECT_EQ(Get_Player_ID(0, 3), 103);
+    EXPECT_EQ(Get_Player_ID(2, 0), 0);
+}
+
 TEST_F(PlayerMovesTest, PitcherRolesFromThePredictedLine) {
     struct {
         int nG, nGS, nSV, nBS, nHLD, nGF, nCG;

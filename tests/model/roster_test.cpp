@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/calendar.h"
+#include "model/league.h"
 #include "model/league_fixture.h"
 #include "model/player.h"
 #include "model/player_stats.h"
@@ -265,6 +266,18 @@ TEST_F(RosterTest, ErasingAnInvalidTeamIsRefused) {
     EXPECT_EQ(Count_Teams(), 4);
 }
 
+TEST_F(RosterTest, ThePoolsCannotBeErased) {
+    bExpectErrors = true;
+    for (int nPool = FREE_AGENT_BATTERS; nPool < NUM_TEAM_SLOTS; ++nPool) {
+        Add_Test_Player(nPool, 0, nPool % 2 == 0 ? 6 : PITCHER, 900 + nPool);
+        gU.aTeams[nPool].anTeamStats[TS_CONTROL] = CONTROL_COMPUTER;
+        Erase_Team(nPool);
+        EXPECT_EQ(Get_Player_ID(nPool, 0), 900 + nPool) << nPool;
+    }
+    EXPECT_EQ(Get_Reported_Errors().size(), 4u);
+    EXPECT_EQ(Count_Teams(), 4);
+}
+
 TEST_F(RosterTest, SortTeamsByCityThenNickname) {
     Set_Team_String("Boston", 0, TSTR_CITY);
     Set_Team_String("Zetas", 0, TSTR_NICKNAME);
@@ -321,6 +334,14 @@ TEST_F(RosterTest, StadiumBitmapNameStaysInTheStadiumFolder) {
     EXPECT_EQ(Get_Stadium_Bitmap_Name(1), "dialogs\\stadiums\\Photo 1.bmp");
     Set_Team_String("..\\..\\secret", 1, TSTR_STADIUM_PHOTO);
     EXPECT_EQ(Get_Stadium_Bitmap_Name(1), "");
+}
+
+TEST_F(RosterTest, CityPhotoPathStaysInTheCitiesFolder) {
+    EXPECT_EQ(Get_City_Photo_Path(1), "dialogs\\cities\\Default.bmp");
+    for (const char* pszName : {"..\\..\\secret", "../x", "a/b", "sub\\dir"}) {
+        Copy_Field(gU.aCities[1].szPhoto, pszName);
+        EXPECT_EQ(Get_City_Photo_Path(1), "") << pszName;
+    }
 }
 
 TEST_F(RosterTest, HumanTeamNickname) {

@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "fuzz/loaded_state_computations.h"
+#include "model/finances.h"
+#include "model/league.h"
 #include "model/league_fixture.h"
 #include "model/universe.h"
 #include "platform/crc32.h"
@@ -296,6 +301,18 @@ TEST_F(SavedGameTest, OpenedCallbackRunsOnceTheFileIsOpen) {
     EXPECT_EQ(nCalls, 1);
 }
 
+// A read-only saved game is refused like a file that cannot be opened, so
+// the Save dialog says it could not open it; the file stays as it was.
+TEST_F(SavedGameTest, ReadOnlySavedGameIsNotReplaced) {
+    std::string path = folder / "locked.zrb";
+    ASSERT_EQ(Save_Game(path), SAVE_OK);
+    const std::vector<uint8_t> before = Read_All(path);
+    chmod(path.c_str(), 0444);
+    gU.aTeams[0].anFinancialStats[FS_CASH] += 1;
+    EXPECT_EQ(Save_Game(path), SAVE_OPEN_FAILED);
+    EXPECT_EQ(Read_All(path), before);
+}
+
 // A file whose values point outside the tables loads with them repaired.
 TEST_F(SavedGameTest, LoadedIndexesAreBroughtIntoRange) {
     gU.nNewsStories = 500;
@@ -330,6 +347,37 @@ TEST_F(SavedGameTest, LoadedIndexesAreBroughtIntoRange) {
     EXPECT_EQ(std::strlen(gU.aTeams[7].aRoster[0].szLastName), 19u);
     EXPECT_EQ(std::strlen(gU.aCities[1].szName), 19u);
     EXPECT_EQ(std::strlen(gU.aNewsStories[0].szBody), 2047u);
+}
+
+// A crafted file with impossible season records in every club loads with
+// them held to what a season can produce, and what the game computes next
+// from them stays in range (the sanitizer build aborts on an overflow).
+TEST_F(SavedGameTest, LoadedSeasonRecordsAreHeldToASeason) {
+    gU.anUniverseValues[UV_SEASON_INDEX] = 60;
+    gU.anLeagueSettings[LS_GAMES_PER_SEASON] = 2000000000;
+    for (int nTeam = 0; nTeam < NUM_TEAM_SLOTS; ++nTeam) {
+        for (auto& anRecord : gU.aTeams[nTeam].anYearlyStats) {
+            for (int n = REC_WINS; n <= REC_PLAYOFF_LOSSES; ++n) anRecord[n] = nTeam % 2 == 0 ? 3000000 : -3000000;
+            anRecord[REC_WINS] = 2013266201 - nTeam;
+        }
+        gU.aTeams[nTeam].anFinancialStats[FS_FRANCHISE_RANK] = INT32_MAX - nTeam;
+    }
+    std::string path = folder / "crafted.zrb";
+    ASSERT_EQ(Save_Game(path), SAVE_OK);
+
+    ASSERT_EQ(Load_Universe_File(path), 1);
+    Compute_From_Loaded_State();
+    EXPECT_EQ(Get_League_Setting(LS_GAMES_PER_SEASON), MAX_GAMES_PER_SEASON);
+    for (int nTeam = 0; nTeam < Count_Teams(); ++nTeam) {
+        SCOPED_TRACE(nTeam);
+        EXPECT_EQ(Get_Team_Wins(nTeam), MAX_GAMES_PER_SEASON);
+        EXPECT_EQ(Get_Team_Losses(nTeam), nTeam % 2 == 0 ? MAX_GAMES_PER_SEASON : 0);
+        EXPECT_EQ(Get_Team_Financial_Stat(nTeam, FS_FRANCHISE_RANK), 100);
+        EXPECT_EQ(Get_Franchise_Summary(nTeam, 4), 60 * MAX_GAMES_PER_SEASON);
+        EXPECT_GE(Get_Franchise_Summary(nTeam, 0), 0);
+        EXPECT_LE(Get_Franchise_Summary(nTeam, 0), 1000 + 167 * 3 + 100);
+        EXPECT_LE(std::abs(Get_Games_Behind(nTeam)), 2 * MAX_GAMES_PER_SEASON);
+    }
 }
 
 }  // namespace

@@ -250,6 +250,44 @@ TEST(Files, FailedAtomicWriteKeepsTheOldFile) {
     EXPECT_EQ(tmp.Entries(), (std::vector<std::string>{"Saved.zrb", "Universe.dat"}));
 }
 
+// Replacing a file keeps what the user set on it: a read-only file is
+// refused, the permission bits carry over, and a link stays a link.
+TEST(Files, AtomicWriteRespectsTheFileItReplaces) {
+    TEMP_FOLDER tmp;
+    struct stat st;
+
+    tmp.Put("locked.zrb", "old");
+    chmod((tmp / "locked.zrb").c_str(), 0444);
+    EXPECT_FALSE(Write_File_Atomically(tmp / "locked.zrb", "new", 3));
+    EXPECT_EQ(tmp.Get("locked.zrb"), "old");
+
+    tmp.Put("private.zrb", "old");
+    chmod((tmp / "private.zrb").c_str(), 0600);
+    ASSERT_TRUE(Write_File_Atomically(tmp / "private.zrb", "new", 3));
+    EXPECT_EQ(tmp.Get("private.zrb"), "new");
+    ASSERT_EQ(stat((tmp / "private.zrb").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0600u);
+
+    // A link to a file in another folder, one relative link to that link,
+    // and a link whose file does not exist yet.
+    tmp.Put("saves/real.zrb", "old");
+    ASSERT_EQ(symlink((tmp / "saves/real.zrb").c_str(), (tmp / "link.zrb").c_str()), 0);
+    ASSERT_EQ(symlink("link.zrb", (tmp / "relative.zrb").c_str()), 0);
+    ASSERT_EQ(symlink("saves/later.zrb", (tmp / "dangling.zrb").c_str()), 0);
+    for (const char* pszLink : {"link.zrb", "relative.zrb"}) {
+        SCOPED_TRACE(pszLink);
+        std::string sNew = std::string("via ") + pszLink;
+        ASSERT_TRUE(Write_File_Atomically(tmp / pszLink, sNew.data(), sNew.size()));
+        ASSERT_EQ(lstat((tmp / pszLink).c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode));
+        EXPECT_EQ(tmp.Get("saves/real.zrb"), sNew);
+    }
+    ASSERT_TRUE(Write_File_Atomically(tmp / "dangling.zrb", "first", 5));
+    ASSERT_EQ(lstat((tmp / "dangling.zrb").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(tmp.Get("saves/later.zrb"), "first");
+}
+
 TEST(Files, SafeFileNames) {
     struct CASE {
         std::string sName;

@@ -120,6 +120,71 @@ TEST_F(ClubFinancesTest, FranchiseRanksSpreadSquareRootsFromPlus100ToMinus100) {
     for (int t = 0; t < 5; ++t) EXPECT_EQ(Financial(t, FS_FRANCHISE_RANK), 100) << t;
 }
 
+TEST_F(ClubFinancesTest, OpeningConcessionPricesFromIncome) {
+    const int anCases[][4] = {
+        // income: hot dog (tens), beer (25s), ice cream (tens)
+        {25000, 250, 350, 160},
+        {22500, 220, 300, 150},
+        {9999, 90, 125, 60},
+        {-5000, 0, 0, 0},
+    };
+    for (const auto& c : anCases) {
+        gU.aCities[0].anCityStats[CS_INCOME] = c[0];
+        Init_Concession_Prices(0);
+        EXPECT_EQ(Financial(0, FS_HOT_DOG_PRICE), c[1]) << c[0];
+        EXPECT_EQ(Financial(0, FS_BEER_PRICE), c[2]) << c[0];
+        EXPECT_EQ(Financial(0, FS_ICE_CREAM_PRICE), c[3]) << c[0];
+    }
+}
+
+// Club 0: market size 51,960, demand 2500, a 12.50 ticket, 231,475 dollars
+// of payroll a game, 162 games.
+TEST_F(ClubFinancesTest, PreviousSeasonEstimatedFromTheMarket) {
+    Financial(0, FS_TICKET_PRICE) = 1250;
+    Financial(0, FS_DIVIDENDS_GAME) = 1000;
+    Financial(0, FS_SCOUTING_BUDGET) = 19000;
+    Financial(0, FS_MEDICAL_BUDGET) = 16000;
+    Financial(0, FS_FARM_BUDGET) = 25000;
+    Estimate_Previous_Season(0);
+    const int anExpected[][2] = {
+        {FS_GATE_LAST_SEASON, 26304750},  // 25,980 x 25 dollars x 81
+        {FS_ATTENDANCE_LAST_SEASON, 2104380},
+        {FS_HOT_DOG_LAST_SEASON, 2301666},  // 35 % of a quarter of the gate
+        {FS_BEER_LAST_SEASON, 2959285},
+        {FS_ICE_CREAM_LAST_SEASON, 1315238},
+        {FS_LOCAL_TV_LAST_SEASON, 42087600},  // (239,016 + 280,584) x 81
+        {FS_NATIONAL_TV_LAST_SEASON, 32400000},
+        {FS_PAYROLL_LAST_SEASON, 37498950},
+        {FS_DIVIDENDS_LAST_SEASON, 162000},
+        {FS_OPERATING_LAST_SEASON, 8100000},
+        {FS_SCOUTING_LAST_SEASON, 3078000},
+        {FS_MEDICAL_LAST_SEASON, 2592000},
+        {FS_FARM_LAST_SEASON, 4050000},
+        {FS_HOME_GAMES_LAST_SEASON, 81},
+        {FS_GAMES_LAST_SEASON, 162},
+    };
+    for (const auto& e : anExpected) EXPECT_EQ(Financial(0, e[0]), e[1]) << e[0];
+
+    // A huge, rich market holds its season figures at the top of the range.
+    gU.aCities[0].anCityStats[CS_POPULATION] = INT32_MAX;
+    gU.aCities[0].anCityStats[CS_INCOME] = 2000000000;
+    Estimate_Previous_Season(0);
+    EXPECT_EQ(Financial(0, FS_GATE_LAST_SEASON), INT32_MAX);
+    EXPECT_EQ(Financial(0, FS_OPERATING_LAST_SEASON), INT32_MAX);
+}
+
+TEST_F(ClubFinancesTest, NewGameSetsEveryClubAndRanksThem) {
+    gU.aCities[1].anCityStats[CS_POPULATION] = 9000000;
+    Init_Season_Finances();
+    for (int t = 0; t < 2; ++t) {
+        EXPECT_GT(Financial(t, FS_TICKET_PRICE), 0) << t;
+        EXPECT_GT(Financial(t, FS_HOT_DOG_PRICE), 0) << t;
+        EXPECT_EQ(Financial(t, FS_GAMES_LAST_SEASON), 162) << t;
+    }
+    EXPECT_EQ(Financial(0, FS_FRANCHISE_RANK), 100);
+    EXPECT_EQ(Financial(1, FS_FRANCHISE_RANK), -100);
+}
+
 TEST_F(ClubFinancesTest, ClubOutsideTheLeagueIsRefused) {
     bExpectErrors = true;
     Init_Team_Budgets(MAX_LEAGUE_TEAMS);

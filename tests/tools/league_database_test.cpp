@@ -18,6 +18,7 @@
 #include "model/universe.h"
 #include "platform/files.h"
 #include "players/new_players.h"
+#include "players/rate_factors.h"
 #include "test_support.h"
 
 namespace {
@@ -219,12 +220,27 @@ TEST_F(DefaultLeague, FreeAgentPoolsAreFullAndSortedAndTheHallOfFameEmpty) {
 
 // Per 596 plate appearances the engine's norm is 94 singles, 27 doubles, 3
 // triples, 16 home runs, 55 walks, 105 strikeouts and 7 hit batsmen:
-// .262/.339/.414, for batters and against pitchers alike.
-TEST_F(DefaultLeague, LeagueAveragePredictedLinesMatchTheNorms) {
+// .262/.339/.414, for the everyday line-ups (who take nearly all the plate
+// appearances) and against the active pitching staffs alike. The bench hits
+// below the norm, and the parks and the regulars' range are neutral on
+// average, so that games come out at the norm.
+TEST_F(DefaultLeague, EverydayLineUpsAndStaffsMatchTheNormsInNeutralParks) {
     long nAB = 0, nH = 0, nTB = 0, nBB = 0, nHBP = 0, nK = 0, nHR = 0;
     long nBF = 0, nHA = 0, nTBA = 0, nBBA = 0, nHBPA = 0, nKA = 0, nHRA = 0;
+    long nBenchAB = 0, nBenchH = 0, nHomeRunFactors = 0;
+    long anRange[9] = {}, anFielders[9] = {};
     for (int t = 0; t < CLUBS; ++t) {
-        for (int s : Club_Slots(0, LAST_ACTIVE_BATTER_SLOT)) {
+        nHomeRunFactors += Get_Team_Stadium_Factor(t, PF_HOME_RUNS);
+        for (int s : Club_Slots(0, DH_SLOT - 1)) {
+            int nPosition = Get_Player_Attribute(t, s, PA_POSITION);
+            anRange[nPosition] += Get_Range_Factor(t, s, nPosition);
+            ++anFielders[nPosition];
+        }
+        for (int s : Club_Slots(DH_SLOT + 1, LAST_ACTIVE_BATTER_SLOT)) {
+            nBenchAB += Get_Player_Batting_Stat(t, s, PERIOD_PREDICTED, BAT_AB);
+            nBenchH += Get_Player_Batting_Stat(t, s, PERIOD_PREDICTED, BAT_H);
+        }
+        for (int s : Club_Slots(0, DH_SLOT)) {
             auto B = [&](int n) { return Get_Player_Batting_Stat(t, s, PERIOD_PREDICTED, n); };
             nAB += B(BAT_AB);
             nH += B(BAT_H);
@@ -257,6 +273,12 @@ TEST_F(DefaultLeague, LeagueAveragePredictedLinesMatchTheNorms) {
     EXPECT_NEAR(1000.0 * nTBA / nABA, 414, 3);
     EXPECT_NEAR(596.0 * nKA / nBF, 105, 1);
     EXPECT_NEAR(596.0 * nHRA / nBF, 16, 0.5);
+    EXPECT_LT(1000.0 * nBenchH / nBenchAB, 255);
+    EXPECT_NEAR(static_cast<double>(nHomeRunFactors) / CLUBS, 100, 3);
+    for (int p = CATCHER; p <= RIGHT_FIELDER; ++p) {
+        ASSERT_GT(anFielders[p], 20) << "position " << p;
+        EXPECT_NEAR(static_cast<double>(anRange[p]) / anFielders[p], 1000, 35) << "position " << p;
+    }
 }
 
 TEST_F(DefaultLeague, TemplatesCoverEveryPositionAndNewPlayersComeAtOnce) {

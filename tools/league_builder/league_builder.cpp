@@ -42,7 +42,8 @@ constexpr int SEED_TEAM = MAX_LEAGUE_TEAMS - 1;
 constexpr int SEEDS_PER_POSITION = 4;
 constexpr int SEED_PITCHERS = 16;
 
-const char* const aszLeagueNames[NUM_LEAGUES] = {"Meridian League", "Sterling League"};
+// The game adds " League" where it names a league, so the names stand alone.
+const char* const aszLeagueNames[NUM_LEAGUES] = {"Meridian", "Sterling"};
 const char* const aszDivisionNames[NUM_DIVISIONS] = {"Seaboard", "Heartland", "Sierra",
                                                      "Tidewater", "Prairie", "Cascade"};
 

@@ -18,7 +18,7 @@ int Stat(int nTeam, int n) { return Get_Team_Financial_Stat(nTeam, n); }
 void Set(int nTeam, int n, int nValue) { Set_Team_Financial_Stat(nTeam, n, nValue); }
 
 // Last season's figures, estimated from the market at the club's new prices.
-void Estimate_Previous_Season(int nTeam) {
+void Estimate_Built_Season(int nTeam) {
     int G = Get_League_Setting(LS_GAMES_PER_SEASON);
     int nMarket = Get_Market_Size(nTeam);
     int nDemand = Get_Market_Demand(nTeam);
@@ -56,6 +56,6 @@ void Init_League_Finances(const std::vector<CLUB_ROW>& clubs) {
     // against the whole league's cash. The estimate then uses the new prices.
     for (int t = 0; t < nTeams; ++t) Init_Team_Budgets(t);
     for (int t = 0; t < nTeams; ++t) Set_Computer_Team_Prices(t);
-    for (int t = 0; t < nTeams; ++t) Estimate_Previous_Season(t);
+    for (int t = 0; t < nTeams; ++t) Estimate_Built_Season(t);
     Rank_Franchise_Values();
 }

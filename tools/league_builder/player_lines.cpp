@@ -84,11 +84,6 @@ const POSITION_FIELD aPositionField[9] = {
     {2013, 67, 7, 978},     {2586, 55, 7, 986},     {2055, 71, 7, 979},
 };
 
-// Range of an average fielder against the norm above, per mille: the Range
-// rating reshapes the norm differently at each position, and an average
-// fielder is meant to rate about 75 there, the norm of every rating.
-const int anAverageRange[9] = {937, 955, 970, 945, 970, 945, 955, 915, 955};
-
 // The position a regular plays now and then besides his own.
 const int anNeighborPosition[9] = {0, FIRST_BASEMAN, THIRD_BASEMAN, SHORTSTOP, FIRST_BASEMAN,
                                    SECOND_BASEMAN, RIGHT_FIELDER, LEFT_FIELDER, LEFT_FIELDER};
@@ -311,10 +306,13 @@ void Plan_Player(PLAYER_PLAN& plan) {
 // ---------------------------------------------------------------------------
 // Calibration
 // ---------------------------------------------------------------------------
+// The players who take the league's plate appearances: the everyday line-up
+// of each club (its regulars and designated hitter; the bench seldom plays)
+// and the whole active staff, which shares the innings about as planned.
 static bool Counts_For_League_Average(const PLAYER_PLAN& plan) {
-    return plan.nTeam < MAX_LEAGUE_TEAMS &&
-           (plan.nSlot <= LAST_ACTIVE_BATTER_SLOT ||
-            (plan.nSlot >= FIRST_PITCHER_SLOT && plan.nSlot <= LAST_ACTIVE_PITCHER_SLOT));
+    if (plan.nTeam >= MAX_LEAGUE_TEAMS) return false;
+    if (!plan.bPitcher) return plan.nRole == PLAN_REGULAR || plan.nRole == PLAN_DESIGNATED;
+    return plan.nSlot >= FIRST_PITCHER_SLOT && plan.nSlot <= LAST_ACTIVE_PITCHER_SLOT;
 }
 
 static double Plan_Volume(const PLAYER_PLAN& plan) {
@@ -357,7 +355,11 @@ void Write_Fielding(const PLAYER_PLAN& plan, int nPeriod, int nPosition, int nGa
     double dRange = plan.dRange * (bOwn ? 1.0 : 0.96);
     double dAssists = dChanceGames * (f.nArm - f.nDoublePlays) / 1000.0 * std::pow(plan.dArm, 0.6) *
                       std::pow(dRange, 0.4);
-    double dChances = dChanceGames * f.nRange / 1000.0 * anAverageRange[nPosition] / 1000.0 * dRange;
+    // An average fielder makes the norm's plays: the engine lets a fielder
+    // below the norm miss outs and one above it catch hits, so the league's
+    // regulars balance there (their Range rating then sits above 75, as the
+    // rating's own scale puts the norm).
+    double dChances = dChanceGames * f.nRange / 1000.0 * dRange;
     double dDoublePlays = dChanceGames * f.nDoublePlays / 1000.0 * std::sqrt(plan.dArm);
     double dErrorRate = (1000 - f.nPct) / 1000.0 * plan.dErrors;
     auto Count = [&](double v) { return bNoise ? Noisy_Count(v, 0.0) : std::max(0, Round(v)); };

@@ -70,9 +70,10 @@ struct PLAYER_PLAN {
 // and fills his uncalibrated event rates.
 void Plan_Player(PLAYER_PLAN& plan);
 
-// Scales the event rates of every plan so that the active players of the
-// league clubs (weighted by their plate appearances or batters faced) match
-// the league norm.
+// Scales the event rates of every plan so that the players who take the
+// league's plate appearances (the everyday line-ups and the active pitching
+// staffs of the league clubs, weighted by their plate appearances or batters
+// faced) match the league norm; the bench and the minors fall below it.
 void Calibrate_Plans(std::vector<PLAYER_PLAN>& plans);
 
 // Writes age, service and health, and the predicted batting, pitching and

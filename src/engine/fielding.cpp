@@ -1,0 +1,310 @@
+#include "engine/fielding.h"
+
+#include "engine/base_running.h"
+#include "engine/engine_state.h"
+#include "engine/game_record.h"
+#include "engine/tactics.h"
+#include "model/arithmetic.h"
+#include "platform/error_log.h"
+
+namespace {
+
+// Per mille by location (rows) for the result codes 0-6 (columns).
+const int anHitLocations[NUM_LOCATIONS][7] = {
+    {45, 3, 3, 10, 0, 0, 0},       {15, 110, 0, 0, 0, 0, 0},     {125, 40, 60, 20, 0, 0, 0},
+    {265, 160, 110, 30, 0, 0, 0},  {230, 27, 47, 35, 0, 0, 0},   {320, 170, 120, 35, 0, 0, 0},
+    {0, 150, 210, 150, 20, 0, 0},  {0, 190, 250, 130, 10, 40, 0}, {0, 150, 200, 110, 20, 70, 0},
+    {0, 0, 0, 100, 160, 0, 0},     {0, 0, 0, 120, 0, 0, 0},      {0, 0, 0, 140, 0, 0, 0},
+    {0, 0, 0, 80, 0, 0, 0},        {0, 0, 0, 0, 30, 30, 0},      {0, 0, 0, 30, 230, 50, 0},
+    {0, 0, 0, 30, 130, 230, 0},    {0, 0, 0, 50, 120, 350, 0},   {0, 0, 0, 20, 180, 100, 0},
+    {0, 0, 0, 0, 40, 30, 460},     {0, 0, 0, 0, 30, 50, 250},    {0, 0, 0, 0, 30, 70, 290},
+};
+
+int Bunt_Weight(int nLocation, int nCode) {
+    switch (nLocation) {
+        case 0: { const int a[7] = {290, 300, 400, 150, 0, 0, 0}; return a[nCode]; }
+        case 1: { const int a[7] = {50, 100, 0, 50, 0, 0, 0}; return a[nCode]; }
+        case 2: { const int a[7] = {250, 300, 300, 400, 0, 0, 0}; return a[nCode]; }
+        case 4: { const int a[7] = {410, 300, 300, 400, 0, 0, 0}; return a[nCode]; }
+        case 9:
+        case 13: { const int a[7] = {0, 0, 0, 0, 500, 500, 500}; return a[nCode]; }
+        default: return 0;
+    }
+}
+
+const int anCatchWeights[9] = {300, 1500, 650, 2000, 650, 1400, 200, 515, 385};
+const int anMissWeights[9] = {60, 300, 300, 350, 320, 700, 210, 265, 245};
+
+bool Is_Bad_Location(int nLocation) { return nLocation < 0 || nLocation > 20; }
+
+void Set_Result(PLAY_RESULT* pPlay, int nCode, int nLocation) {
+    pPlay->nResult = static_cast<int8_t>(nCode);
+    pPlay->nLocation = static_cast<int8_t>(nLocation);
+}
+
+void Outfield_Miss(PLAY_RESULT* pPlay, int nPos, int r2) {
+    if (r2 < 600) {
+        Set_Result(pPlay, PR_SINGLE, nPos);
+    } else if (r2 < 750) {
+        Set_Result(pPlay, PR_DOUBLE, nPos + 8);
+    } else if (r2 < 900) {
+        Set_Result(pPlay, PR_DOUBLE, nPos + 9);
+    } else {
+        Set_Result(pPlay, PR_TRIPLE, nPos + 12);
+    }
+}
+
+void Set_Error(GAME* pGame, PLAY_RESULT* pPlay, int nCode, int c0, int c1, int c2, int c3) {
+    pPlay->nResult = static_cast<int8_t>(nCode);
+    Set_Play_Outs(pPlay, 0);
+    for (int8_t& n : pPlay->nAdvance) n = 0;
+    Advance_Runners(pPlay, pGame, c0, c1, c2, c3);
+    Fix_Runner_Order(pGame, pPlay);
+}
+
+}  // namespace
+
+int Get_Side_Fielder(const GAME* pGame, int nSide, int nPosition) {
+    if (nSide < 0 || nSide > 1 || nPosition < 0 || nPosition > 8) return NO_PLAYER;
+    return pGame->nFielder[nSide][nPosition];
+}
+
+int Pick_Hit_Location(int nCode) {
+    if (nCode < 0 || nCode > 6) return 1;
+    int r = Random_Int(1000);
+    int nSum = 0;
+    for (int nLocation = 0; nLocation < NUM_LOCATIONS; ++nLocation) {
+        nSum += anHitLocations[nLocation][nCode];
+        if (nSum > r) return nLocation;
+    }
+    Report_Error("Field Location table error!");
+    return 20;
+}
+
+int Pick_Bunt_Location(int nCode) {
+    if (nCode < 0 || nCode > 6) return 1;
+    int r = Random_Int(1000);
+    int nSum = 0;
+    for (int nLocation = 0; nLocation < NUM_LOCATIONS; ++nLocation) {
+        nSum += Bunt_Weight(nLocation, nCode);
+        if (nSum >= r) return nLocation;
+    }
+    Report_Error("Field Location table error!");
+    return 20;
+}
+
+int Get_Key_Fielder(int nLocation) {
+    int r = Random_Int(100);
+    if (Is_Bad_Location(nLocation)) {
+        Report_Error("Get_Key_Fielder() failed - invalid location parameter!");
+        return NO_FIELDER_POSITION;
+    }
+    switch (nLocation) {
+        case 9: return 4;
+        case 10: return r >= 40 ? 5 : 4;
+        case 11: return r >= 50 ? 3 : 5;
+        case 12: return r >= 60 ? 2 : 3;
+        case 13: return 2;
+        case 14: case 18: return 6;
+        case 15: return r >= 40 ? 7 : 6;
+        case 16: return r >= 40 ? 7 : 8;
+        case 17: case 20: return 8;
+        case 19: return 7;
+        default: return nLocation;  // 0-8: the position itself
+    }
+}
+
+int Get_Play_Fielder(int nLocation) {
+    int r = Random_Int(100);
+    if (Is_Bad_Location(nLocation)) {
+        Report_Error("Get_Key_Fielder() failed - invalid location parameter!");
+        return NO_FIELDER_POSITION;
+    }
+    switch (nLocation) {
+        case 9: case 10: case 14: case 18: return 6;
+        case 11: case 19: return 7;
+        case 12: case 13: case 17: case 20: return 8;
+        case 15: return r >= 40 ? 7 : 6;
+        case 16: return r >= 40 ? 7 : 8;
+        default: return nLocation;
+    }
+}
+
+int Get_Range_Catch_Chance(int nTeam, int nSlot, int nPosition) {
+    if (nPosition < 0 || nPosition > 8) return 0;
+    int nRF = Engine_Range_Factor(nTeam, nSlot, nPosition);
+    return nRF <= 1000 ? 0 : Mul_Div(nRF - 1000, anCatchWeights[nPosition], 1000);
+}
+
+int Get_Range_Miss_Chance(int nTeam, int nSlot, int nPosition) {
+    if (nPosition < 0 || nPosition > 8) return 0;
+    int nRF = Engine_Range_Factor(nTeam, nSlot, nPosition);
+    return nRF >= 1000 ? 0 : Mul_Div(1000 - nRF, anMissWeights[nPosition], 1000);
+}
+
+void Resolve_Fielding_Play(GAME* pGame, PLAY_RESULT* pPlay, int nKeyPosition) {
+    int r1 = Random_Int(1000);
+    int r2 = Random_Int(1000);
+    int nSlot = Get_Side_Fielder(pGame, Get_Fielding_Side(pGame), nKeyPosition);
+    if (nSlot == NO_PLAYER) return;  // no fielder to judge
+    int nTeam = Get_Fielding_Team(pGame);
+    int pos = nKeyPosition;
+    switch (pPlay->nResult) {
+        case PR_GROUND_OUT: {
+            if (r1 >= Get_Range_Miss_Chance(nTeam, nSlot, pos)) return;
+            int nLocation = pPlay->nLocation;
+            if (pos == 0) nLocation = r2 < 700 ? 11 : 0;
+            if (pos == 2) nLocation = r2 < 700 ? 8 : 2;
+            if (pos == 3) nLocation = r2 < 250 ? 8 : (r2 < 700 ? 7 : 3);
+            if (pos == 4) nLocation = r2 < 700 ? 6 : 4;
+            if (pos == 5) nLocation = r2 < 250 ? 6 : (r2 < 700 ? 7 : 5);
+            Set_Result(pPlay, PR_SINGLE, nLocation);
+            return;
+        }
+        case PR_FLY_OUT:
+            if (r1 >= Get_Range_Miss_Chance(nTeam, nSlot, pos)) return;
+            if (pos <= 5) {
+                pPlay->nLocation = static_cast<int8_t>(r2 % 6);
+            } else {
+                Outfield_Miss(pPlay, pos, r2);
+            }
+            return;
+        case PR_LINE_OUT:
+            if (r1 >= Get_Range_Miss_Chance(nTeam, nSlot, pos)) return;
+            switch (pos) {
+                case 0: Set_Result(pPlay, PR_SINGLE, 11); break;
+                case 1: break;
+                case 2: r2 < 500 ? Set_Result(pPlay, PR_SINGLE, 8) : Set_Result(pPlay, PR_DOUBLE, 17); break;
+                case 3:
+                    if (r2 < 400) Set_Result(pPlay, PR_SINGLE, 8);
+                    else if (r2 < 800) Set_Result(pPlay, PR_SINGLE, 7);
+                    else Set_Result(pPlay, PR_DOUBLE, 16);
+                    break;
+                case 4: r2 < 500 ? Set_Result(pPlay, PR_SINGLE, 6) : Set_Result(pPlay, PR_DOUBLE, 14); break;
+                case 5:
+                    if (r2 < 400) Set_Result(pPlay, PR_SINGLE, 6);
+                    else if (r2 < 800) Set_Result(pPlay, PR_SINGLE, 7);
+                    else Set_Result(pPlay, PR_DOUBLE, 15);
+                    break;
+                default: Outfield_Miss(pPlay, pos, r2); break;
+            }
+            return;
+        case PR_SINGLE:
+            if (r1 >= Get_Range_Catch_Chance(nTeam, nSlot, pos)) return;
+            if (pos == 1) Set_Result(pPlay, PR_FLY_OUT, pos);
+            else if (pos >= 6) Set_Result(pPlay, PR_LINE_OUT, pos);
+            else Set_Result(pPlay, r2 < 700 ? PR_GROUND_OUT : PR_LINE_OUT, pos);
+            return;
+        case PR_DOUBLE:
+        case PR_TRIPLE: {
+            int nCatch = Get_Range_Catch_Chance(nTeam, nSlot, pos);
+            if (r1 < nCatch) {
+                Set_Result(pPlay, (pos == 1 || pos >= 6) ? PR_FLY_OUT : PR_LINE_OUT, pos);
+            } else if (r1 < 2 * nCatch) {
+                if (pPlay->nResult == PR_TRIPLE) pPlay->nResult = PR_DOUBLE;
+                else if (pos != 1) pPlay->nResult = PR_SINGLE;
+            }
+            return;
+        }
+        case PR_HOME_RUN:
+            if (r1 < Mul_Div(Get_Range_Catch_Chance(nTeam, nSlot, pos), 70, 1000)) Set_Result(pPlay, PR_FLY_OUT, pos);
+            return;
+        case PR_SACRIFICE_BUNT:
+            if (r1 < Get_Range_Catch_Chance(nTeam, nSlot, pos)) Set_Result(pPlay, PR_GROUND_OUT, pos);
+            return;
+        default: return;
+    }
+}
+
+bool Is_Fielding_Error(int nTeam, int nSlot, int nPosition) {
+    if (nSlot == NO_PLAYER || nPosition < 0 || nPosition > 8) return false;
+    int D = 0;
+    int E = 0;
+    Engine_Error_Chance(nTeam, nSlot, nPosition, &D, &E);
+    return Random_Int(D) < E;
+}
+
+bool Batter_Forces_Error(int nTeam, int nBatter) {
+    int s = Engine_Speed_Rating(nTeam, nBatter);
+    int r = Random_Int(1000);
+    return s >= 76 && r < s - 75;
+}
+
+void Try_Fielding_Error(GAME* pGame, PLAY_RESULT* pPlay) {
+    if (Get_Play_Outs(pPlay) == 2) return;
+    int F = Get_Fielding_Side(pGame);
+    int nFld = pGame->nTeam[F];
+    int f1 = pPlay->nFielder1;
+    int f2 = pPlay->nFielder2;
+    int pos1 = Find_Game_Fielder_Position(pGame, F, f1);
+    int pos2 = Find_Game_Fielder_Position(pGame, F, f2);
+    bool bOutfielder = pos1 > 5;
+    switch (pPlay->nResult) {
+        case PR_GROUND_OUT:
+            if (Is_Fielding_Error(nFld, f1, pos1)) {
+                Set_Error(pGame, pPlay, PR_FIELDING_ERROR, 100, 100, 100, 100);
+            } else if (Batter_Forces_Error(Get_Batting_Team(pGame), pGame->nBase[0])) {
+                Set_Error(pGame, pPlay, PR_FIELDING_ERROR, 100, 100, 100, 100);
+            } else if (f1 != f2) {
+                if (Is_Fielding_Error(nFld, f1, pos1)) {
+                    Set_Error(pGame, pPlay, PR_THROWING_ERROR, 130, 150, 160, 100);
+                } else if (Is_Fielding_Error(nFld, f2, pos2)) {
+                    Set_Error(pGame, pPlay, PR_RECEIVING_ERROR, 105, 115, 130, 100);
+                }
+            }
+            return;
+        case PR_FLY_OUT:
+            if (Is_Fielding_Error(nFld, f1, pos1)) {
+                if (bOutfielder) Set_Error(pGame, pPlay, PR_FIELDING_ERROR, 180, 150, 150, 100);
+                else Set_Error(pGame, pPlay, PR_FIELDING_ERROR, 100, 100, 100, 100);
+            }
+            return;
+        case PR_LINE_OUT:
+            if (Is_Fielding_Error(nFld, f1, pos1)) {
+                if (bOutfielder) Set_Error(pGame, pPlay, PR_FIELDING_ERROR, 120, 140, 160, 100);
+                else Set_Error(pGame, pPlay, PR_FIELDING_ERROR, 100, 100, 100, 100);
+            }
+            return;
+        default: return;
+    }
+}
+
+int Choose_Force_Base(const GAME* pGame) {
+    int r = Random_Int(100);
+    int nTeam = Get_Batting_Team(pGame);
+    auto Speed = [&](int i) { return Engine_Speed_Rating(nTeam, pGame->nBase[i]); };
+    bool b1 = pGame->nBase[1] != NO_PLAYER;
+    bool b2 = pGame->nBase[2] != NO_PLAYER;
+    bool b3 = pGame->nBase[3] != NO_PLAYER;
+    int nOuts = Get_Game_Outs(pGame);
+    if (nOuts == 2) return 1;
+    if (b3 && Wants_Infield_In(pGame) && r + 25 > Speed(3)) return 4;
+    if (nOuts == 1 && b1 && r + 35 > Speed(0)) return 2;
+    if (b1 && b2 && b3 && r + 25 > Speed(3)) return 4;
+    if (b1 && b2 && r + 20 > Speed(2)) return 3;
+    if (b1 && r + 35 > Speed(1)) return 2;
+    if (b3 && 2 * r - 100 > Speed(3)) return 4;
+    if (!b2) return 1;
+    return 2 * r - 100 > Speed(2) ? 3 : 1;
+}
+
+int Get_Base_Coverer(int nBase, int nFielderPosition) {
+    int r = Random_Int(100);
+    switch (nBase) {
+        case 1: return (nFielderPosition == 2 && r < 50) ? 0 : 2;
+        case 2:
+            switch (nFielderPosition) {
+                case 0: case 1: case 7: return r >= 50 ? 5 : 3;
+                case 2: case 8: return 5;
+                case 3: return r >= 15 ? 5 : 3;
+                case 4: case 6: return 3;
+                case 5: return r >= 90 ? 5 : 3;
+                default: return 4;
+            }
+        case 3: return 4;
+        case 4: return 1;
+        default:
+            Report_Error("Invalid parameter to Get_Base_Coverer()");
+            return NO_FIELDER_POSITION;
+    }
+}

@@ -1,0 +1,12 @@
+// The managers' tactical calls before a plate appearance: defensive
+// alignment, ordered walks and bunts. Each is deterministic and may be asked
+// several times in one step.
+#pragma once
+
+#include "model/game_state.h"
+
+bool Check_Defensive_Alignment(GAME* pGame, PLAY_RESULT* pPlay);
+bool Wants_Infield_In(const GAME* pGame);
+bool Wants_Guard_Lines(const GAME* pGame);
+bool Wants_Intentional_Walk(const GAME* pGame);
+bool Wants_Bunt(const GAME* pGame);

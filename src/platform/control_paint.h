@@ -1,0 +1,37 @@
+// How the controls look; nothing outside src/platform includes this.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/window_types.h"
+
+void Paint_Button(HWND hwnd, int nCheck, bool bPressed);
+void Paint_Static(HWND hwnd);
+// The text as shown (masked for a password), its selection and caret, the
+// first line or character shown.
+void Paint_Edit(HWND hwnd, const std::string& sShown, int nSelStart, int nSelEnd, int nFirst);
+struct LIST_PAINT {
+    const std::vector<std::string>* paTexts = nullptr;
+    int nSelected = -1;
+    int nTop = 0;
+    std::span<const int> anTabStops;  // pixels
+    bool bFocus = false;
+};
+void Paint_List(HWND hwnd, const LIST_PAINT& list);
+void Paint_Combo(HWND hwnd, const std::string& sText, bool bFocus);
+void Paint_Up_Down(HWND hwnd);
+void Paint_Track_Bar(HWND hwnd, int nMin, int nMax, int nPos, int nTicFrequency);
+void Paint_Progress(HWND hwnd, int nMin, int nMax, int nPos);
+// The edit's text position under a client point, and the first character or
+// line to show so that the caret is in view.
+int Edit_Position_From_Point(HWND hwnd, const std::string& sShown, int nFirst, POINT pt);
+int Edit_Keep_Caret_Visible(HWND hwnd, const std::string& sShown, int nCaret, int nFirst);
+// A list box's border and scroll bar; the thumb of its scroll bar in client
+// coordinates (the bar lies right of the client area).
+void Paint_List_Frame(HWND hwnd, int nCount, int nTop, int nRows);
+RECT List_Scroll_Thumb(HWND hwnd, int nCount, int nTop, int nRows);
+// A track bar's channel (where positions lie) and its thumb, client coordinates.
+RECT Track_Channel(HWND hwnd);
+RECT Track_Thumb(HWND hwnd, int nMin, int nMax, int nPos);

@@ -1,0 +1,54 @@
+#include "platform/controls.h"
+
+#include <cctype>
+
+#include "platform/control_common.h"
+
+static bool Same_Class(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+bool Is_Control_Class(std::string_view sClass) {
+    for (const char* sz : {WC_BUTTON, WC_STATIC, WC_EDIT, WC_LISTBOX, WC_COMBOBOX, WC_UPDOWN, WC_TRACKBAR, WC_PROGRESS})
+        if (Same_Class(sClass, sz)) return true;
+    return false;
+}
+
+int Compare_No_Case(const std::string& a, const std::string& b) {
+    size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        int ca = std::tolower(static_cast<unsigned char>(a[i]));
+        int cb = std::tolower(static_cast<unsigned char>(b[i]));
+        if (ca != cb) return ca < cb ? -1 : 1;
+    }
+    if (a.size() == b.size()) return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+static void Register_Control(const char* szName, WINDOW_PROC pProc, unsigned nClassStyle) {
+    WINDOW_CLASS c;
+    c.sName = szName;
+    c.pProc = pProc;
+    c.nStyle = nClassStyle;
+    Register_Class(c);
+}
+
+void Ensure_Standard_Classes() {
+    static bool bDone = false;
+    if (bDone) return;
+    bDone = true;
+    Ensure_Dialog_Class();
+    Register_Control(WC_BUTTON, Button_Proc, CS_DBLCLKS);
+    Register_Control(WC_STATIC, Static_Proc, 0);
+    Register_Control(WC_EDIT, Edit_Proc, CS_DBLCLKS);
+    Register_Control(WC_LISTBOX, List_Box_Proc, CS_DBLCLKS);
+    Register_Control(WC_COMBOBOX, Combo_Box_Proc, CS_DBLCLKS);
+    Register_Control(WC_COMBO_DROP_LIST, Combo_Drop_List_Proc, 0);
+    Register_Control(WC_UPDOWN, Up_Down_Proc, 0);
+    Register_Control(WC_TRACKBAR, Track_Bar_Proc, 0);
+    Register_Control(WC_PROGRESS, Progress_Proc, 0);
+}

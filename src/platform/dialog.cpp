@@ -1,0 +1,603 @@
+#include "platform/dialog.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "platform/colors.h"
+#include "platform/controls.h"
+#include "platform/message_box.h"
+#include "platform/message_loop.h"
+#include "platform/window_internal.h"
+
+struct DIALOG_STATE {
+    DIALOG_PROC pProc = nullptr;
+    LRESULT nMessageResult = 0;
+    bool bEnded = false;
+    intptr_t nEndResult = 0;
+    int nDefaultId = -1;  // -1: the button with BS_DEFPUSHBUTTON, else IDOK
+    bool* pbLoopDone = nullptr;  // the modal loop running the dialog
+    int nTemplateId = 0;
+};
+
+static std::map<HWND, DIALOG_STATE> gDialogs;
+static std::map<int, DIALOG_TEMPLATE> gDialogTemplates;
+static DIALOG_HELP_HANDLER gpDialogHelpHandler = nullptr;
+
+void Set_Dialog_Help_Handler(DIALOG_HELP_HANDLER pHandler) { gpDialogHelpHandler = pHandler; }
+
+void Register_Dialog_Template(const DIALOG_TEMPLATE& dialogTemplate) {
+    gDialogTemplates[dialogTemplate.nId] = dialogTemplate;
+}
+
+const DIALOG_TEMPLATE* Find_Dialog_Template(int nId) {
+    auto it = gDialogTemplates.find(nId);
+    return it == gDialogTemplates.end() ? nullptr : &it->second;
+}
+
+std::vector<const DIALOG_TEMPLATE*> All_Dialog_Templates() {
+    std::vector<const DIALOG_TEMPLATE*> a;
+    for (const auto& [nId, t] : gDialogTemplates) a.push_back(&t);
+    return a;
+}
+
+// ---- The data-file format ----
+
+struct STYLE_NAME {
+    const char* szName;
+    unsigned nStyle;
+};
+
+static const STYLE_NAME gaStyleNames[] = {
+    {"CAPTION", WS_CAPTION},         {"SYSMENU", WS_SYSMENU},
+    {"MODALFRAME", DS_MODALFRAME},   {"POPUP", WS_POPUP},
+    {"BORDER", WS_BORDER},           {"VSCROLL", WS_VSCROLL},
+    {"HSCROLL", WS_HSCROLL},         {"GROUP", WS_GROUP},
+    {"TABSTOP", WS_TABSTOP},         {"DISABLED", WS_DISABLED},
+    {"HIDDEN", WS_HIDDEN_ITEM},      {"DEFPUSHBUTTON", BS_DEFPUSHBUTTON},
+    {"CHECKBOX", BS_CHECKBOX},       {"AUTOCHECKBOX", BS_AUTOCHECKBOX},
+    {"RADIOBUTTON", BS_RADIOBUTTON}, {"AUTORADIOBUTTON", BS_AUTORADIOBUTTON},
+    {"GROUPBOX", BS_GROUPBOX},       {"NOTIFY", BS_NOTIFY},
+    {"LEFT", SS_LEFT},               {"CENTER", SS_CENTER},
+    {"RIGHT", SS_RIGHT},             {"NOPREFIX", SS_NOPREFIX},
+    {"SUNKEN", SS_SUNKEN},           {"MULTILINE", ES_MULTILINE},
+    {"PASSWORD", ES_PASSWORD},       {"AUTOVSCROLL", ES_AUTOVSCROLL},
+    {"AUTOHSCROLL", ES_AUTOHSCROLL}, {"READONLY", ES_READONLY},
+    {"WANTRETURN", ES_WANTRETURN},   {"NUMBER", ES_NUMBER},
+    {"LBS_NOTIFY", LBS_NOTIFY},      {"SORT", LBS_SORT},
+    {"USETABSTOPS", LBS_USETABSTOPS}, {"DROPDOWNLIST", CBS_DROPDOWNLIST},
+    {"CBS_SORT", CBS_SORT},          {"HORZ", UDS_HORZ},
+    {"AUTOTICKS", TBS_AUTOTICKS},    {"VERT", TBS_VERT},
+};
+
+// Splits a line into words and quoted texts; false on an unterminated text.
+static bool Split_Template_Line(std::string_view sLine, std::vector<std::string>* paWords) {
+    size_t i = 0;
+    while (i < sLine.size()) {
+        if (std::isspace(static_cast<unsigned char>(sLine[i]))) {
+            ++i;
+            continue;
+        }
+        std::string sWord;
+        if (sLine[i] == '"') {
+            ++i;
+            bool bClosed = false;
+            while (i < sLine.size()) {
+                char c = sLine[i++];
+                if (c == '"') {
+                    bClosed = true;
+                    break;
+                }
+                if (c == '\\' && i < sLine.size()) c = sLine[i++] == 'n' ? '\n' : sLine[i - 1];
+                sWord += c;
+            }
+            if (!bClosed) return false;
+            paWords->push_back("\"" + sWord);
+            continue;
+        }
+        while (i < sLine.size() && !std::isspace(static_cast<unsigned char>(sLine[i]))) sWord += sLine[i++];
+        paWords->push_back(sWord);
+    }
+    return true;
+}
+
+static bool Parse_Int(const std::string& s, int* pn) {
+    if (s.empty() || s.size() > 9) return false;
+    size_t i = s[0] == '-' ? 1 : 0;
+    if (i == s.size()) return false;
+    for (size_t k = i; k < s.size(); ++k)
+        if (!std::isdigit(static_cast<unsigned char>(s[k]))) return false;
+    *pn = std::stoi(s);
+    return true;
+}
+
+static bool Parse_Styles(const std::string& s, unsigned* pnStyle) {
+    std::stringstream ss(s);
+    std::string sName;
+    while (std::getline(ss, sName, '|')) {
+        const STYLE_NAME* pFound = nullptr;
+        for (const STYLE_NAME& n : gaStyleNames)
+            if (sName == n.szName) pFound = &n;
+        if (pFound == nullptr) return false;
+        *pnStyle |= pFound->nStyle;
+    }
+    return true;
+}
+
+static bool Is_Text_Word(const std::string& s) { return !s.empty() && s[0] == '"'; }
+
+bool Parse_Dialog_Templates(std::string_view sText, std::vector<DIALOG_TEMPLATE>* pTemplates, std::string* psError) {
+    std::string sAll(sText);
+    std::stringstream ss(sAll);
+    std::string sLine;
+    int nLine = 0;
+    DIALOG_TEMPLATE current;
+    bool bOpen = false;
+    auto Fail = [&](const std::string& sWhy) {
+        if (psError) *psError = "line " + std::to_string(nLine) + ": " + sWhy;
+        return false;
+    };
+    while (std::getline(ss, sLine)) {
+        ++nLine;
+        if (!sLine.empty() && sLine.back() == '\r') sLine.pop_back();
+        std::vector<std::string> aWords;
+        if (!Split_Template_Line(sLine, &aWords)) return Fail("unterminated text");
+        if (aWords.empty() || aWords[0][0] == '#') continue;
+        const std::string& sKey = aWords[0];
+        if (sKey == "DIALOG") {
+            if (bOpen) return Fail("DIALOG inside a dialog");
+            if (aWords.size() < 7 || aWords.size() > 8 || !Is_Text_Word(aWords[2])) return Fail("bad DIALOG line");
+            current = DIALOG_TEMPLATE{};
+            current.nStyle = WS_POPUP;
+            current.sCaption = aWords[2].substr(1);
+            if (!Parse_Int(aWords[1], &current.nId) || !Parse_Int(aWords[3], &current.x) ||
+                !Parse_Int(aWords[4], &current.y) || !Parse_Int(aWords[5], &current.cx) ||
+                !Parse_Int(aWords[6], &current.cy))
+                return Fail("bad number");
+            if (aWords.size() == 8 && !Parse_Styles(aWords[7], &current.nStyle)) return Fail("unknown style");
+            bOpen = true;
+        } else if (sKey == "CONTROL") {
+            if (!bOpen) return Fail("CONTROL outside a dialog");
+            if (aWords.size() < 8 || aWords.size() > 9 || !Is_Text_Word(aWords[3])) return Fail("bad CONTROL line");
+            DIALOG_ITEM item;
+            item.sClass = aWords[1];
+            if (!Is_Control_Class(item.sClass)) return Fail("unknown control class " + item.sClass);
+            item.sText = aWords[3].substr(1);
+            if (!Parse_Int(aWords[2], &item.nId) || !Parse_Int(aWords[4], &item.x) || !Parse_Int(aWords[5], &item.y) ||
+                !Parse_Int(aWords[6], &item.cx) || !Parse_Int(aWords[7], &item.cy))
+                return Fail("bad number");
+            if (aWords.size() == 9 && !Parse_Styles(aWords[8], &item.nStyle)) return Fail("unknown style");
+            current.aItems.push_back(item);
+        } else if (sKey == "END") {
+            if (!bOpen) return Fail("END outside a dialog");
+            pTemplates->push_back(current);
+            bOpen = false;
+        } else {
+            return Fail("unknown keyword " + sKey);
+        }
+    }
+    if (bOpen) return Fail("missing END");
+    return true;
+}
+
+bool Load_Dialog_Template_Folder(const std::string& sFolder, std::string* psError) {
+    std::error_code ec;
+    std::vector<std::filesystem::path> aFiles;
+    for (const auto& entry : std::filesystem::directory_iterator(sFolder, ec))
+        if (entry.path().extension() == ".dlg") aFiles.push_back(entry.path());
+    std::sort(aFiles.begin(), aFiles.end());
+    for (const auto& path : aFiles) {
+        std::ifstream in(path, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        std::vector<DIALOG_TEMPLATE> aTemplates;
+        std::string sError;
+        if (!Parse_Dialog_Templates(ss.str(), &aTemplates, &sError)) {
+            if (psError) *psError = path.filename().string() + " " + sError;
+            return false;
+        }
+        for (const DIALOG_TEMPLATE& t : aTemplates) Register_Dialog_Template(t);
+    }
+    return true;
+}
+
+// ---- Geometry ----
+
+RECT Map_Dialog_Rect(const RECT& rc) {
+    return RECT{rc.left * DIALOG_UNIT_PIXELS, rc.top * DIALOG_UNIT_PIXELS, rc.right * DIALOG_UNIT_PIXELS,
+                rc.bottom * DIALOG_UNIT_PIXELS};
+}
+
+long Get_Dialog_Base_Units() { return static_cast<long>(MAKELPARAM(8, 16)); }
+
+void Center_Window(HWND hwnd, HWND hOwner) {
+    RECT rc = Get_Window_Rect(hwnd);
+    int cx = Rect_Width(rc);
+    int cy = Rect_Height(rc);
+    RECT rcOwner = Is_Window(hOwner) ? Get_Window_Rect(hOwner) : RECT{0, 0, SCREEN_WIDTH, SCREEN_HEIGHT};
+    int x = rcOwner.left + (Rect_Width(rcOwner) - cx) / 2;
+    int y = rcOwner.top + (Rect_Height(rcOwner) - cy) / 2;
+    if (x < 0) {
+        x = 0;
+    } else if (x + cx > SCREEN_WIDTH) {
+        x = SCREEN_WIDTH - cx;
+    }
+    if (y < 0) {
+        y = 0;
+    } else if (y + cy > SCREEN_HEIGHT) {
+        y = SCREEN_HEIGHT - cy;
+    }
+    // A child is placed in its parent's client coordinates.
+    POINT pt{x, y};
+    if (Get_Parent(hwnd) != 0) pt = Screen_To_Client(Get_Parent(hwnd), pt);
+    Set_Window_Pos(hwnd, pt.x, pt.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+}
+
+// ---- The dialog window ----
+
+static DIALOG_STATE* Find_Dialog(HWND hwnd) {
+    auto it = gDialogs.find(hwnd);
+    return it == gDialogs.end() ? nullptr : &it->second;
+}
+
+void Set_Dialog_Result(HWND hDlg, LRESULT nResult) {
+    if (DIALOG_STATE* d = Find_Dialog(hDlg)) d->nMessageResult = nResult;
+}
+
+static int Default_Button_Id(HWND hDlg) {
+    DIALOG_STATE* d = Find_Dialog(hDlg);
+    if (d && d->nDefaultId >= 0) return d->nDefaultId;
+    for (HWND h : Get_Child_Windows(hDlg))
+        if (Send_Message(h, WM_GETDLGCODE) & DLGC_DEFPUSHBUTTON) return Get_Dlg_Ctrl_ID(h);
+    return IDOK;
+}
+
+// The command of a button id as a click of that button; nothing when the
+// button exists but is disabled.
+static void Press_Button_Id(HWND hDlg, int nId) {
+    HWND hCtl = Get_Dlg_Item(hDlg, nId);
+    if (hCtl != 0 && !Is_Window_Usable(hCtl)) return;
+    Send_Message(hDlg, WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), static_cast<LPARAM>(hCtl));
+}
+
+static LRESULT Dialog_Window_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lParam) {
+    DIALOG_STATE* d = Find_Dialog(hwnd);
+    if (d && d->pProc) {
+        d->nMessageResult = 0;
+        intptr_t nAnswer = d->pProc(hwnd, nMessage, wParam, lParam);
+        d = Find_Dialog(hwnd);
+        if (nAnswer != 0) {
+            if (nMessage == WM_INITDIALOG || nMessage == WM_GETDLGCODE) return nAnswer;
+            return d ? d->nMessageResult : 0;
+        }
+    }
+    switch (nMessage) {
+    case WM_COMMAND:
+        // A Help button the procedure left alone opens the dialog's own topic.
+        if (LOWORD(wParam) == IDHELP && HIWORD(wParam) == BN_CLICKED && d && gpDialogHelpHandler)
+            gpDialogHelpHandler(d->nTemplateId);
+        return 0;
+    case WM_CLOSE:
+        // The close box is Cancel: not when there is a disabled Cancel button.
+        Press_Button_Id(hwnd, IDCANCEL);
+        return 0;
+    case DM_GETDEFID:
+        return MAKELPARAM(Default_Button_Id(hwnd), 0x534B);
+    case DM_SETDEFID:
+        if (d) d->nDefaultId = static_cast<int>(wParam);
+        return 1;
+    case WM_NCDESTROY:
+        if (d && d->pbLoopDone) *d->pbLoopDone = true;
+        gDialogs.erase(hwnd);
+        return 0;
+    default:
+        return Def_Window_Proc(hwnd, nMessage, wParam, lParam);
+    }
+}
+
+void Ensure_Dialog_Class() {
+    static bool bDone = false;
+    if (bDone) return;
+    bDone = true;
+    WINDOW_CLASS c;
+    c.sName = DIALOG_CLASS;
+    c.pProc = Dialog_Window_Proc;
+    c.nBackground = COLOR_BTNFACE + 1;
+        Register_Class(c);
+}
+
+static bool Takes_Focus(HWND hCtl) {
+    unsigned nStyle = Get_Window_Style(hCtl);
+    return (nStyle & WS_TABSTOP) && Is_Window_Visible(hCtl) && Is_Window_Usable(hCtl);
+}
+
+HWND Create_Dialog(const DIALOG_TEMPLATE& t, HWND hOwner, DIALOG_PROC pProc, LPARAM lInit) {
+    Ensure_Dialog_Class();
+    for (const DIALOG_ITEM& item : t.aItems)
+        if (!Is_Control_Class(item.sClass)) return 0;
+    unsigned nStyle = (t.nStyle & ~(WS_VISIBLE | WS_CHILD)) | WS_POPUP;
+    if (nStyle & WS_SYSMENU) nStyle |= WS_CAPTION;
+    RECT rcClient = Map_Dialog_Rect(RECT{0, 0, t.cx, t.cy});
+    int nFrameTop = WINDOW_EDGE + ((nStyle & WS_CAPTION) == WS_CAPTION ? CAPTION_HEIGHT : 0);
+    int cx = rcClient.right + 2 * WINDOW_EDGE;
+    int cy = rcClient.bottom + nFrameTop + WINDOW_EDGE;
+    nStyle |= WS_DLGFRAME;
+    HWND hDlg = Create_Window(DIALOG_CLASS, t.sCaption, nStyle, t.x * DIALOG_UNIT_PIXELS,
+                              t.y * DIALOG_UNIT_PIXELS, cx, cy, hOwner, 0);
+    if (hDlg == 0) return 0;
+    gDialogs[hDlg].pProc = pProc;
+    gDialogs[hDlg].nTemplateId = t.nId;
+    for (const DIALOG_ITEM& item : t.aItems) {
+        RECT rc = Map_Dialog_Rect(RECT{item.x, item.y, item.x + item.cx, item.y + item.cy});
+        unsigned nItemStyle = item.nStyle | WS_CHILD;
+        if (nItemStyle & WS_HIDDEN_ITEM) {
+            nItemStyle &= ~WS_HIDDEN_ITEM;
+        } else {
+            nItemStyle |= WS_VISIBLE;
+        }
+        Create_Window(item.sClass, item.sText, nItemStyle, rc.left, rc.top, Rect_Width(rc), Rect_Height(rc), hDlg,
+                      item.nId);
+    }
+    Center_Window(hDlg, hOwner);
+    HWND hFirst = Get_Next_Dlg_Tab_Item(hDlg, 0, false);
+    LRESULT nInit = Send_Message(hDlg, WM_INITDIALOG, static_cast<WPARAM>(hFirst), lInit);
+    if (!Is_Window(hDlg)) return 0;
+    DIALOG_STATE* d = Find_Dialog(hDlg);
+    if (d && d->bEnded) return hDlg;  // ended during its own initialisation: never shown
+    Show_Window(hDlg, SW_SHOW);
+    if (nInit != 0) {
+        hFirst = Get_Next_Dlg_Tab_Item(hDlg, 0, false);
+        if (hFirst != 0) {
+            Set_Focus(hFirst);
+            if (Send_Message(hFirst, WM_GETDLGCODE) & DLGC_HASSETSEL) Send_Message(hFirst, EM_SETSEL, 0, -1);
+        }
+    }
+    return hDlg;
+}
+
+intptr_t Dialog_Box(const DIALOG_TEMPLATE& t, HWND hOwner, DIALOG_PROC pProc, LPARAM lInit) {
+    hOwner = Get_Top_Level(hOwner);
+    bool bOwnerWasEnabled = hOwner != 0 && Is_Window_Enabled(hOwner);
+    if (bOwnerWasEnabled) Enable_Window(hOwner, false);
+    HWND hDlg = Create_Dialog(t, hOwner, pProc, lInit);
+    if (hDlg == 0) {
+        if (bOwnerWasEnabled) Enable_Window(hOwner, true);
+        return -1;
+    }
+    DIALOG_STATE* d = Find_Dialog(hDlg);
+    if (!d->bEnded) {
+        bool bLoopDone = false;
+        d->pbLoopDone = &bLoopDone;
+        bool bNormal = Run_Modal_Loop(hDlg, &bLoopDone);
+        d = Find_Dialog(hDlg);
+        if (d) {
+            d->pbLoopDone = nullptr;
+            if (!bNormal || !d->bEnded) d->nEndResult = IDCANCEL;
+        }
+    }
+    intptr_t nResult = d ? d->nEndResult : IDCANCEL;
+    if (bOwnerWasEnabled && Is_Window(hOwner)) Enable_Window(hOwner, true);
+    Destroy_Window(hDlg);
+    if (Is_Window(hOwner) && Is_Window_Visible(hOwner)) Set_Active_Window(hOwner);
+    return nResult;
+}
+
+bool End_Dialog(HWND hDlg, intptr_t nResult) {
+    DIALOG_STATE* d = Find_Dialog(hDlg);
+    if (d == nullptr) return false;
+    d->bEnded = true;
+    d->nEndResult = nResult;
+    if (d->pbLoopDone) *d->pbLoopDone = true;
+    // Hidden at once; the owner takes input again before the dialog is gone.
+    HWND hOwner = Get_Window(hDlg, GW_OWNER);
+    Show_Window(hDlg, SW_HIDE);
+    if (hOwner != 0 && d->pbLoopDone) Enable_Window(hOwner, true);
+    return true;
+}
+
+int Get_Dialog_Template_Id(HWND hDlg) {
+    DIALOG_STATE* d = Find_Dialog(hDlg);
+    return d ? d->nTemplateId : 0;
+}
+
+bool Has_Dialog_Ended(HWND hDlg, intptr_t* pnResult) {
+    DIALOG_STATE* d = Find_Dialog(hDlg);
+    if (d == nullptr || !d->bEnded) return false;
+    if (pnResult) *pnResult = d->nEndResult;
+    return true;
+}
+
+// ---- Control helpers ----
+
+LRESULT Send_Dlg_Item_Message(HWND hDlg, int nId, unsigned nMessage, WPARAM wParam, LPARAM lParam) {
+    return Send_Message(Get_Dlg_Item(hDlg, nId), nMessage, wParam, lParam);
+}
+
+void Set_Dlg_Item_Text(HWND hDlg, int nId, std::string_view sText) { Set_Window_Text(Get_Dlg_Item(hDlg, nId), sText); }
+
+std::string Get_Dlg_Item_Text(HWND hDlg, int nId) { return Get_Window_Text(Get_Dlg_Item(hDlg, nId)); }
+
+void Set_Dlg_Item_Int(HWND hDlg, int nId, int nValue) { Set_Dlg_Item_Text(hDlg, nId, std::to_string(nValue)); }
+
+int Get_Dlg_Item_Int(HWND hDlg, int nId, bool* pbOk) {
+    std::string s = Get_Dlg_Item_Text(hDlg, nId);
+    size_t i = 0;
+    while (i < s.size() && s[i] == ' ') ++i;
+    bool bNegative = false;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) bNegative = s[i++] == '-';
+    long long n = 0;
+    bool bDigits = false;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+        n = std::min<long long>(n * 10 + (s[i++] - '0'), 2147483648LL);
+        bDigits = true;
+    }
+    if (pbOk) *pbOk = bDigits;
+    if (!bDigits) return 0;
+    if (bNegative) n = -n;
+    return static_cast<int>(std::clamp<long long>(n, -2147483647LL - 1, 2147483647LL));
+}
+
+void Check_Dlg_Button(HWND hDlg, int nId, int nCheck) {
+    Send_Dlg_Item_Message(hDlg, nId, BM_SETCHECK, static_cast<WPARAM>(nCheck));
+}
+
+int Is_Dlg_Button_Checked(HWND hDlg, int nId) {
+    return static_cast<int>(Send_Dlg_Item_Message(hDlg, nId, BM_GETCHECK));
+}
+
+void Check_Radio_Button(HWND hDlg, int nFirst, int nLast, int nCheck) {
+    for (int nId = nFirst; nId <= nLast; ++nId) Check_Dlg_Button(hDlg, nId, nId == nCheck ? BST_CHECKED : BST_UNCHECKED);
+}
+
+static bool Is_Label(HWND hCtl) { return (Send_Message(hCtl, WM_GETDLGCODE) & DLGC_STATIC) != 0; }
+
+HWND Get_Next_Dlg_Tab_Item(HWND hDlg, HWND hCtl, bool bPrevious) {
+    std::vector<HWND> a = Get_Child_Windows(hDlg);
+    if (a.empty()) return 0;
+    int n = static_cast<int>(a.size());
+    int nStart = -1;
+    for (int i = 0; i < n; ++i)
+        if (a[i] == hCtl) nStart = i;
+    if (nStart < 0) nStart = bPrevious ? 0 : n - 1;
+    for (int k = 1; k <= n; ++k) {
+        int i = bPrevious ? (nStart - k + n * 2) % n : (nStart + k) % n;
+        if (Takes_Focus(a[i])) return a[i];
+    }
+    return 0;
+}
+
+// The group of a control: from the nearest control at or before it with
+// WS_GROUP to the one before the next WS_GROUP.
+static std::vector<HWND> Group_Of(HWND hDlg, HWND hCtl) {
+    std::vector<HWND> a = Get_Child_Windows(hDlg);
+    auto it = std::find(a.begin(), a.end(), hCtl);
+    if (it == a.end()) return {};
+    auto first = it;
+    while (first != a.begin() && !(Get_Window_Style(*first) & WS_GROUP)) --first;
+    auto last = it + 1;
+    while (last != a.end() && !(Get_Window_Style(*last) & WS_GROUP)) ++last;
+    return std::vector<HWND>(first, last);
+}
+
+HWND Get_Next_Dlg_Group_Item(HWND hDlg, HWND hCtl, bool bPrevious) {
+    std::vector<HWND> a = Group_Of(hDlg, hCtl);
+    int n = static_cast<int>(a.size());
+    int nStart = static_cast<int>(std::find(a.begin(), a.end(), hCtl) - a.begin());
+    for (int k = 1; k < n; ++k) {
+        int i = bPrevious ? (nStart - k + n * 2) % n : (nStart + k) % n;
+        if (Is_Window_Visible(a[i]) && Is_Window_Usable(a[i]) && !Is_Label(a[i])) return a[i];
+    }
+    return hCtl;
+}
+
+char Mnemonic_Of(std::string_view sText) {
+    for (size_t i = 0; i + 1 < sText.size(); ++i) {
+        if (sText[i] != '&') continue;
+        if (sText[i + 1] == '&') {
+            ++i;
+            continue;
+        }
+        return static_cast<char>(std::tolower(static_cast<unsigned char>(sText[i + 1])));
+    }
+    return 0;
+}
+
+static void Focus_Control(HWND hCtl) {
+    Set_Focus(hCtl);
+    if (Send_Message(hCtl, WM_GETDLGCODE) & DLGC_HASSETSEL) Send_Message(hCtl, EM_SETSEL, 0, -1);
+}
+
+// A mnemonic picks the control whose text carries it; a label passes it on
+// to the next control that takes focus, a button is pressed.
+static bool Use_Mnemonic(HWND hDlg, unsigned char c) {
+    char cLower = static_cast<char>(std::tolower(c));
+    if (cLower == 0) return false;
+    std::vector<HWND> a = Get_Child_Windows(hDlg);
+    HWND hFocus = Get_Focus();
+    int n = static_cast<int>(a.size());
+    int nStart = 0;
+    for (int i = 0; i < n; ++i)
+        if (a[i] == hFocus) nStart = i + 1;
+    for (int k = 0; k < n; ++k) {
+        HWND h = a[(nStart + k) % n];
+        if (!Is_Window_Visible(h) || Mnemonic_Of(Window_Text_Field(h)) != cLower) continue;
+        if (Get_Window_Style(h) & SS_NOPREFIX && Is_Label(h)) continue;
+        if (Is_Label(h)) {
+            HWND hNext = Get_Next_Dlg_Tab_Item(hDlg, h, false);
+            if (hNext != 0) Focus_Control(hNext);
+            return true;
+        }
+        if (!Is_Window_Usable(h)) continue;
+        unsigned nCode = static_cast<unsigned>(Send_Message(h, WM_GETDLGCODE));
+        if (nCode & DLGC_BUTTON) {
+            Set_Focus(h);
+            Send_Message(h, BM_CLICK);
+        } else {
+            Focus_Control(h);
+        }
+        return true;
+    }
+    return false;
+}
+
+bool Is_Dialog_Message(HWND hDlg, MSG* pMsg) {
+    if (Get_Class_Name(hDlg) != DIALOG_CLASS) return false;
+    if (pMsg->hwnd != hDlg && !Is_Child(hDlg, pMsg->hwnd)) return false;
+    HWND hCtl = pMsg->hwnd;
+    unsigned nCode = hCtl != hDlg ? static_cast<unsigned>(Send_Message(hCtl, WM_GETDLGCODE, pMsg->wParam,
+                                                                        reinterpret_cast<LPARAM>(pMsg)))
+                                  : 0u;
+    switch (pMsg->message) {
+    case WM_KEYDOWN:
+        if (nCode & DLGC_WANTALLKEYS) break;
+        switch (static_cast<int>(pMsg->wParam)) {
+        case VK_TAB: {
+            if (nCode & DLGC_WANTTAB) break;
+            HWND hNext = Get_Next_Dlg_Tab_Item(hDlg, hCtl == hDlg ? 0 : hCtl, Get_Key_State(VK_SHIFT));
+            if (hNext != 0) Focus_Control(hNext);
+            return true;
+        }
+        case VK_LEFT:
+        case VK_UP:
+        case VK_RIGHT:
+        case VK_DOWN: {
+            if ((nCode & DLGC_WANTARROWS) || hCtl == hDlg) break;
+            bool bPrevious = pMsg->wParam == VK_LEFT || pMsg->wParam == VK_UP;
+            HWND hNext = Get_Next_Dlg_Group_Item(hDlg, hCtl, bPrevious);
+            if (hNext != hCtl) {
+                Focus_Control(hNext);
+                if (Send_Message(hNext, WM_GETDLGCODE) & DLGC_RADIOBUTTON) Send_Message(hNext, BM_CLICK);
+            }
+            return true;
+        }
+        case VK_RETURN: {
+            if (nCode & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) {
+                Send_Message(hCtl, BM_CLICK);
+                return true;
+            }
+            Press_Button_Id(hDlg, LOWORD(static_cast<uintptr_t>(Send_Message(hDlg, DM_GETDEFID))));
+            return true;
+        }
+        case VK_ESCAPE:
+            Press_Button_Id(hDlg, IDCANCEL);
+            return true;
+        default:
+            break;
+        }
+        break;
+    case WM_CHAR:
+        if (nCode & DLGC_WANTCHARS) break;
+        if (Use_Mnemonic(hDlg, static_cast<unsigned char>(pMsg->wParam))) return true;
+        break;
+    case WM_SYSCHAR:
+        if (Use_Mnemonic(hDlg, static_cast<unsigned char>(pMsg->wParam))) return true;
+        break;
+    default:
+        break;
+    }
+    Dispatch_Window_Message(pMsg);
+    return true;
+}

@@ -1,0 +1,237 @@
+// The SDL2 back end: one window showing the virtual screen scaled by a whole
+// factor (2x where the desktop has room), not resizable; the framebuffer is
+// presented when a message loop finds it changed; keyboard, text and mouse
+// events become our input; the window's close box closes the main window.
+#include "platform/sdl_back_end.h"
+
+#include <SDL.h>
+
+#include <string>
+
+#include "platform/back_end.h"
+#include "platform/back_end_kind.h"
+#include "platform/main_window.h"
+#include "platform/message_loop.h"
+#include "platform/screen.h"
+#include "platform/window.h"
+
+static SDL_Window* gpSdlWindow = nullptr;
+static SDL_Surface* gpSdlScreen = nullptr;  // wraps the framebuffer
+static int gnSdlScale = 1;
+static SDL_Cursor* gapSdlCursors[8] = {};
+
+bool Sdl_Is_Open() { return gpSdlWindow != nullptr; }
+
+// The largest whole factor up to 2 at which the screen fits the desktop.
+static int Choose_Scale() {
+    SDL_Rect rcUsable;
+    if (SDL_GetDisplayUsableBounds(0, &rcUsable) != 0) return 1;
+    if (rcUsable.w >= 2 * SCREEN_WIDTH && rcUsable.h >= 2 * SCREEN_HEIGHT) return 2;
+    return 1;
+}
+
+bool Sdl_Open(std::string* psError) {
+    if (gpSdlWindow != nullptr) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        if (psError) *psError = std::string("Baseball Zurbo needs a display to open its window: ") + SDL_GetError();
+        return false;
+    }
+    gnSdlScale = Choose_Scale();
+    gpSdlWindow = SDL_CreateWindow("Baseball Zurbo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                   SCREEN_WIDTH * gnSdlScale, SCREEN_HEIGHT * gnSdlScale, SDL_WINDOW_SHOWN);
+    if (gpSdlWindow == nullptr) {
+        if (psError) *psError = std::string("Baseball Zurbo could not open its window: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
+    gpSdlScreen = SDL_CreateRGBSurfaceFrom(Screen_Pixels(), SCREEN_WIDTH, SCREEN_HEIGHT, 32, SCREEN_WIDTH * 4,
+                                           0x00FF0000, 0x0000FF00, 0x000000FF, 0);
+    SDL_StartTextInput();
+    Set_Back_End_Kind(BACK_END_KIND::SDL);
+    Mark_Screen_Dirty();
+    return true;
+}
+
+void Sdl_Show_Cursor(int nShape) {
+    if (gpSdlWindow == nullptr || nShape < 1 || nShape > 7) return;
+    static const SDL_SystemCursor aShapes[] = {SDL_SYSTEM_CURSOR_ARROW,     SDL_SYSTEM_CURSOR_ARROW,
+                                               SDL_SYSTEM_CURSOR_WAIT,      SDL_SYSTEM_CURSOR_HAND,
+                                               SDL_SYSTEM_CURSOR_CROSSHAIR, SDL_SYSTEM_CURSOR_IBEAM,
+                                               SDL_SYSTEM_CURSOR_SIZEALL,   SDL_SYSTEM_CURSOR_ARROW};
+    if (gapSdlCursors[nShape] == nullptr) gapSdlCursors[nShape] = SDL_CreateSystemCursor(aShapes[nShape]);
+    if (gapSdlCursors[nShape] != nullptr) SDL_SetCursor(gapSdlCursors[nShape]);
+}
+
+void Sdl_Close() {
+    if (gpSdlWindow == nullptr) return;
+    for (SDL_Cursor*& p : gapSdlCursors) {
+        if (p != nullptr) SDL_FreeCursor(p);
+        p = nullptr;
+    }
+    SDL_StopTextInput();
+    if (gpSdlScreen) SDL_FreeSurface(gpSdlScreen);
+    SDL_DestroyWindow(gpSdlWindow);
+    gpSdlScreen = nullptr;
+    gpSdlWindow = nullptr;
+    Set_Back_End_Kind(BACK_END_KIND::HEADLESS);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void Sdl_Present() {
+    if (gpSdlWindow == nullptr || !Is_Screen_Dirty()) return;
+    SDL_Surface* pTarget = SDL_GetWindowSurface(gpSdlWindow);
+    if (pTarget == nullptr || gpSdlScreen == nullptr) return;
+    SDL_Rect rcTarget{0, 0, SCREEN_WIDTH * gnSdlScale, SCREEN_HEIGHT * gnSdlScale};
+    if (gnSdlScale == 1) {
+        SDL_BlitSurface(gpSdlScreen, nullptr, pTarget, &rcTarget);
+    } else {
+        SDL_BlitScaled(gpSdlScreen, nullptr, pTarget, &rcTarget);
+    }
+    SDL_UpdateWindowSurface(gpSdlWindow);
+    Clear_Screen_Dirty();
+}
+
+// SDL keys to our virtual keys; 0 for keys the program has no use for.
+static int Virtual_Key(SDL_Keycode nKey) {
+    if (nKey >= SDLK_a && nKey <= SDLK_z) return 'A' + (nKey - SDLK_a);
+    if (nKey >= SDLK_0 && nKey <= SDLK_9) return '0' + (nKey - SDLK_0);
+    if (nKey >= SDLK_F1 && nKey <= SDLK_F12) return VK_F1 + (nKey - SDLK_F1);
+    switch (nKey) {
+    case SDLK_BACKSPACE: return VK_BACK;
+    case SDLK_TAB: return VK_TAB;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return VK_RETURN;
+    case SDLK_ESCAPE: return VK_ESCAPE;
+    case SDLK_SPACE: return VK_SPACE;
+    case SDLK_PAGEUP: return VK_PRIOR;
+    case SDLK_PAGEDOWN: return VK_NEXT;
+    case SDLK_END: return VK_END;
+    case SDLK_HOME: return VK_HOME;
+    case SDLK_LEFT: return VK_LEFT;
+    case SDLK_UP: return VK_UP;
+    case SDLK_RIGHT: return VK_RIGHT;
+    case SDLK_DOWN: return VK_DOWN;
+    case SDLK_DELETE: return VK_DELETE;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return VK_SHIFT;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return VK_CONTROL;
+    case SDLK_LALT:
+    case SDLK_RALT: return VK_MENU;
+    default: return 0;
+    }
+}
+
+// Windows-1252 holds Unicode 0-127 and 160-255 as themselves and these 27
+// characters at 128-159.
+static const unsigned short ganCodePage80[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+int Windows_1252_Of(unsigned nCodePoint) {
+    if (nCodePoint < 0x80 || (nCodePoint >= 0xA0 && nCodePoint <= 0xFF)) return static_cast<int>(nCodePoint);
+    for (int i = 0; i < 32; ++i)
+        if (ganCodePage80[i] != 0 && ganCodePage80[i] == nCodePoint) return 0x80 + i;
+    return -1;
+}
+
+void Type_Utf8_Text(const char* szText) {
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(szText);
+    while (*p != 0) {
+        unsigned nCode = *p;
+        int nMore = 0;
+        if (nCode >= 0xF0) {
+            nCode &= 0x07;
+            nMore = 3;
+        } else if (nCode >= 0xE0) {
+            nCode &= 0x0F;
+            nMore = 2;
+        } else if (nCode >= 0xC0) {
+            nCode &= 0x1F;
+            nMore = 1;
+        } else if (nCode >= 0x80) {
+            ++p;  // a stray continuation byte
+            continue;
+        }
+        ++p;
+        for (int i = 0; i < nMore && (*p & 0xC0) == 0x80; ++i, ++p) nCode = (nCode << 6) | (*p & 0x3F);
+        int c = Windows_1252_Of(nCode);
+        if (c >= 32) Input_Char(static_cast<unsigned char>(c));
+    }
+}
+
+static void Handle_Event(const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_QUIT:
+        if (HWND hMain = Platform_Main_Window()) {
+            Post_Message(hMain, WM_SYSCOMMAND, SC_CLOSE);
+        } else {
+            Post_Quit_Message(0);
+        }
+        break;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+            Mark_Screen_Dirty();
+            Sdl_Present();
+        }
+        // Minimising and restoring reach the main window as WM_SIZE.
+        if (HWND hMain = Platform_Main_Window()) {
+            RECT rc = Get_Client_Rect(hMain);
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                Post_Message(hMain, WM_SIZE, SIZE_MINIMIZED, MAKELPARAM(rc.right, rc.bottom));
+            if (e.window.event == SDL_WINDOWEVENT_RESTORED)
+                Post_Message(hMain, WM_SIZE, SIZE_RESTORED, MAKELPARAM(rc.right, rc.bottom));
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        Input_Mouse_Move(e.motion.x / gnSdlScale, e.motion.y / gnSdlScale);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        int x = e.button.x / gnSdlScale;
+        int y = e.button.y / gnSdlScale;
+        bool bDown = e.type == SDL_MOUSEBUTTONDOWN;
+        if (e.button.button == SDL_BUTTON_LEFT) {
+            Input_Mouse_Button(bDown ? (e.button.clicks >= 2 ? INPUT_LEFT_DOUBLE : INPUT_LEFT_DOWN) : INPUT_LEFT_UP, x, y);
+        } else if (e.button.button == SDL_BUTTON_RIGHT) {
+            Input_Mouse_Button(bDown ? INPUT_RIGHT_DOWN : INPUT_RIGHT_UP, x, y);
+        }
+        break;
+    }
+    case SDL_MOUSEWHEEL: {
+        POINT pt = Get_Cursor_Pos();
+        Input_Mouse_Wheel(pt.x, pt.y, e.wheel.y > 0 ? 1 : -1);
+        break;
+    }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        if (int nKey = Virtual_Key(e.key.keysym.sym)) Input_Key(nKey, e.type == SDL_KEYDOWN);
+        // With Alt held no text comes: the key's own character is the
+        // mnemonic or accelerator character.
+        if (e.type == SDL_KEYDOWN && (e.key.keysym.mod & KMOD_ALT) && e.key.keysym.sym >= 33 && e.key.keysym.sym < 127)
+            Input_Char(static_cast<unsigned char>(e.key.keysym.sym));
+        break;
+    case SDL_TEXTINPUT:
+        if (!Get_Key_State(VK_MENU)) Type_Utf8_Text(e.text.text);
+        break;
+    default:
+        break;
+    }
+}
+
+bool Sdl_Wait_Input() {
+    if (gpSdlWindow == nullptr) return false;
+    Sdl_Present();
+    SDL_Event e;
+    if (SDL_WaitEvent(&e) == 0) return false;
+    Handle_Event(e);
+    Sdl_Poll_Input();
+    return true;
+}
+
+void Sdl_Poll_Input() {
+    if (gpSdlWindow == nullptr) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) Handle_Event(e);
+}

@@ -1,0 +1,100 @@
+#include "platform/sound.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <numbers>
+#include <cstdint>
+#include <vector>
+
+#include "platform/back_end.h"
+#include "platform/back_end_kind.h"
+#include "platform/files.h"
+
+static SDL_AudioDeviceID gnAudioDevice = 0;
+
+static void Close_Voice() {
+    if (gnAudioDevice == 0) return;
+    SDL_ClearQueuedAudio(gnAudioDevice);
+    SDL_CloseAudioDevice(gnAudioDevice);
+    gnAudioDevice = 0;
+}
+
+static bool gbNoAudio = false;  // audio could not start: the game stays silent
+
+static bool Start_Audio() {
+    if (SDL_WasInit(SDL_INIT_AUDIO) != 0) return true;
+    if (gbNoAudio) return false;
+    gbNoAudio = SDL_InitSubSystem(SDL_INIT_AUDIO) != 0;
+    return !gbNoAudio;
+}
+
+// Opens a device in the sound's own format (SDL converts for the hardware)
+// and queues the samples; the device plays them without further calls.
+static bool Play_Samples(const SDL_AudioSpec& spec, const uint8_t* pSamples, uint32_t nBytes) {
+    Close_Voice();
+    if (!Start_Audio()) return false;
+    SDL_AudioSpec want = spec;
+    want.callback = nullptr;
+    want.userdata = nullptr;
+    gnAudioDevice = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    if (gnAudioDevice == 0) return false;
+    if (SDL_QueueAudio(gnAudioDevice, pSamples, nBytes) != 0) {
+        Close_Voice();
+        return false;
+    }
+    SDL_PauseAudioDevice(gnAudioDevice, 0);
+    return true;
+}
+
+bool Play_Wave_File(std::string_view sPath) {
+    if (Is_Headless()) {
+        Back_End_Show(Make_Ui_Call("sound", "", sPath));
+        return Path_Exists(sPath);
+    }
+    std::string sDisk = Resolve_Path(sPath);
+    SDL_AudioSpec spec;
+    uint8_t* pSamples = nullptr;
+    uint32_t nBytes = 0;
+    if (SDL_LoadWAV(sDisk.c_str(), &spec, &pSamples, &nBytes) == nullptr) {
+        Close_Voice();  // the previous sound is cut even when the new one cannot play
+        return false;
+    }
+    bool bPlaying = Play_Samples(spec, pSamples, nBytes);
+    SDL_FreeWAV(pSamples);
+    return bPlaying;
+}
+
+void Play_Beep() {
+    if (Is_Headless()) {
+        Back_End_Show(Make_Ui_Call("beep", "", ""));
+        return;
+    }
+    // 150 ms of an 880 Hz tone that fades out, 16-bit mono.
+    constexpr int RATE = 22050;
+    constexpr int SAMPLES = RATE * 15 / 100;
+    std::vector<int16_t> aTone(SAMPLES);
+    for (int i = 0; i < SAMPLES; ++i) {
+        double dLevel = 8000.0 * (SAMPLES - i) / SAMPLES;
+        aTone[i] = static_cast<int16_t>(dLevel * std::sin(2.0 * std::numbers::pi * 880.0 * i / RATE));
+    }
+    SDL_AudioSpec spec{};
+    spec.freq = RATE;
+    spec.format = AUDIO_S16SYS;
+    spec.channels = 1;
+    spec.samples = 1024;
+    Play_Samples(spec, reinterpret_cast<const uint8_t*>(aTone.data()), static_cast<uint32_t>(aTone.size() * 2));
+}
+
+void Stop_Wave() {
+    if (Is_Headless()) {
+        Back_End_Show(Make_Ui_Call("sound-stop", "", ""));
+        return;
+    }
+    Close_Voice();
+}
+
+void Shut_Down_Sound() {
+    Close_Voice();
+    if (SDL_WasInit(SDL_INIT_AUDIO) != 0) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}

@@ -1,0 +1,137 @@
+#include "season/trade_offers.h"
+
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+#include "model/arithmetic.h"
+#include "model/bounds.h"
+#include "model/game_state.h"
+#include "model/player_stats.h"
+#include "model/text.h"
+
+TRADE_OFFER gTradeOffer = {{static_cast<int8_t>(NO_TEAM), static_cast<int8_t>(NO_TEAM)}, {}, 0};
+
+static constexpr int MAX_ROSTER_BATTERS = 40;
+static constexpr int MIN_ROSTER_BATTERS = 14;
+static constexpr int MAX_ROSTER_PITCHERS = 30;
+static constexpr int MIN_ROSTER_PITCHERS = 11;
+
+static bool Side_Ok(int nSide, const char* pszFunction) { return Check_Bounds(nSide, 0, 1, "nSide", pszFunction); }
+
+void Init_Trade_Offer(TRADE_OFFER* pOffer) {
+    std::memset(pOffer, 0, sizeof *pOffer);
+    std::memset(pOffer->nPlayer, NO_TRADE_SLOT, sizeof pOffer->nPlayer);
+    pOffer->nTeam[0] = static_cast<int8_t>(NO_TEAM);
+    pOffer->nTeam[1] = static_cast<int8_t>(NO_TEAM);
+}
+
+void Clear_Trade_Offer_Players(TRADE_OFFER* pOffer) {
+    std::memset(pOffer->nPlayer, NO_TRADE_SLOT, sizeof pOffer->nPlayer);
+    pOffer->nCash = 0;
+}
+
+void Clear_Trade_Offer_Side(TRADE_OFFER* pOffer, int nSide) {
+    if (!Side_Ok(nSide, "Clear_Trade_Offer_Side")) return;
+    std::memset(pOffer->nPlayer[nSide], NO_TRADE_SLOT, sizeof pOffer->nPlayer[nSide]);
+}
+
+void Set_Trade_Offer(const TRADE_OFFER* pOffer) { gTradeOffer = *pOffer; }
+
+void Swap_Trade_Sides(TRADE_OFFER* pOffer) {
+    std::swap(pOffer->nTeam[0], pOffer->nTeam[1]);
+    std::swap(pOffer->nPlayer[0], pOffer->nPlayer[1]);
+    pOffer->nCash = -Get_Trade_Offer_Cash(pOffer);
+}
+
+// More than 999 million either way is no amount any club can pay, and times
+// 1,000,000 it would not fit a 32-bit dollar figure.
+int Get_Trade_Offer_Cash(const TRADE_OFFER* pOffer) {
+    return Clamp_Int(-MAX_TRADE_CASH, pOffer->nCash, MAX_TRADE_CASH);
+}
+
+// ---------------------------------------------------------------------------
+// The lists
+// ---------------------------------------------------------------------------
+
+int Count_Trade_Offer_Players(const TRADE_OFFER* pOffer, int nSide) {
+    if (!Side_Ok(nSide, "Count_Trade_Offer_Players")) return TRADE_SIDE_PLAYERS;
+    for (int i = 0; i < TRADE_SIDE_PLAYERS; ++i) {
+        if (pOffer->nPlayer[nSide][i] == NO_TRADE_SLOT) return i;
+    }
+    return TRADE_SIDE_PLAYERS;
+}
+
+bool Can_Add_To_Trade_Offer(const TRADE_OFFER* pOffer, int nSide, int nSlot) {
+    if (!Side_Ok(nSide, "Can_Add_To_Trade_Offer") || nSlot < 0 || nSlot >= ROSTER_SLOTS) return false;
+    for (int i = 0; i < TRADE_SIDE_PLAYERS; ++i) {
+        if (pOffer->nPlayer[nSide][i] == nSlot) return false;
+    }
+    return pOffer->nPlayer[nSide][TRADE_SIDE_PLAYERS - 1] == NO_TRADE_SLOT;
+}
+
+void Add_To_Trade_Offer(TRADE_OFFER* pOffer, int nSide, int nSlot) {
+    int nPlace = Count_Trade_Offer_Players(pOffer, nSide);
+    if (!Check_Bounds(nPlace, 0, TRADE_SIDE_PLAYERS - 1, "nPlace", "Add_To_Trade_Offer") ||
+        !Check_Bounds(nSlot, 0, ROSTER_SLOTS - 1, "nSlot", "Add_To_Trade_Offer")) {
+        return;
+    }
+    pOffer->nPlayer[nSide][nPlace] = static_cast<uint8_t>(nSlot);
+}
+
+// ---------------------------------------------------------------------------
+// Roster limits
+// ---------------------------------------------------------------------------
+
+static std::string Format_Reason(const char* pszFormat, const std::string& nickname, int n) {
+    char sz[160];
+    std::snprintf(sz, sizeof sz, pszFormat, nickname.c_str(), n);
+    return sz;
+}
+
+// The first limit the side's club breaks after the trade; empty when none.
+static std::string Find_Broken_Limit(int nTeam, int nBattersIn, int nPitchersIn) {
+    int nBatters = Count_Roster_Batters(nTeam) + nBattersIn;
+    int nPitchers = Count_Roster_Pitchers(nTeam) + nPitchersIn;
+    std::string nickname = Get_Team_Nickname(nTeam);
+    if (nBatters > MAX_ROSTER_BATTERS) {
+        return Format_Reason("The %s do not have room for %d more batters.", nickname, nBattersIn);
+    }
+    if (nBatters < MIN_ROSTER_BATTERS) {
+        return Format_Reason("That trade would leave the %s with less than %d batters.", nickname, MIN_ROSTER_BATTERS);
+    }
+    if (nPitchers > MAX_ROSTER_PITCHERS) {
+        return Format_Reason("The %s do not have room for %d more pitchers.", nickname, nPitchersIn);
+    }
+    if (nPitchers < MIN_ROSTER_PITCHERS) {
+        return Format_Reason("That trade would leave the %s with less than %d pitchers.", nickname,
+                             MIN_ROSTER_PITCHERS);
+    }
+    return "";
+}
+
+int Check_Trade_Roster_Limits(const TRADE_OFFER* pOffer, std::string* pReason) {
+    std::string reason;
+    if (pReason == nullptr) pReason = &reason;
+    pReason->clear();
+    for (int nSide = 0; nSide < 2; ++nSide) {
+        if (!Check_Bounds(pOffer->nTeam[nSide], 0, NUM_TEAM_SLOTS - 1, "nTeam", "Check_Trade_Roster_Limits")) return 0;
+    }
+    // Net batters and pitchers each side receives.
+    int anBattersIn[2] = {0, 0};
+    int anPitchersIn[2] = {0, 0};
+    for (int nSide = 0; nSide < 2; ++nSide) {
+        for (int i = 0; i < TRADE_SIDE_PLAYERS; ++i) {
+            int nSlot = pOffer->nPlayer[nSide][i];
+            if (nSlot >= ROSTER_SLOTS) continue;
+            int* pnIn = nSlot >= FIRST_PITCHER_SLOT ? anPitchersIn : anBattersIn;
+            pnIn[nSide]--;
+            pnIn[1 - nSide]++;
+        }
+    }
+    for (int nSide = 0; nSide < 2; ++nSide) {
+        *pReason = Find_Broken_Limit(pOffer->nTeam[nSide], anBattersIn[nSide], anPitchersIn[nSide]);
+        if (!pReason->empty()) return 0;
+    }
+    return 1;
+}

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "engine/engine_state.h"
+#include "engine/game_record.h"
+#include "engine/plate_appearance.h"
+#include "model/league_fixture.h"
+#include "model/universe.h"
+#include "test_support.h"
+
+namespace {
+
+const int anNorms[10] = {145, 95, 49, 94, 27, 3, 16, 55, 105, 7};
+
+// An average batter (the norm line, doubled) facing an average pitcher in a
+// neutral park, rested, with no closer history: the engine's own norms.
+class PlateAppearanceTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Make_Test_League(2, 1);
+        gU.anUniverseValues[UV_DIFFICULTY] = 1;
+        for (int t = 0; t < 2; ++t) {
+            for (int k = PF_SINGLES; k <= PF_INFIELD; ++k) gU.aTeams[t].anParkFactors[k] = 100;
+        }
+        Add_Test_Player(0, 0, SHORTSTOP, 1);
+        Add_Test_Player(1, 40, PITCHER, 2);
+        PLAYER& b = gU.aTeams[0].aRoster[0];
+        b.anAttribute[PA_BATS] = 1;
+        const int anBat[][2] = {{BAT_AB, 1068}, {BAT_H, 280}, {BAT_2B, 54}, {BAT_3B, 6}, {BAT_HR, 32},
+                                {BAT_BB, 110},  {BAT_K, 210}, {BAT_HBP, 14}};
+        for (const auto& a : anBat) b.anBatting[PERIOD_PREDICTED][a[0]] = static_cast<int16_t>(a[1]);
+        b.anBatting[PERIOD_CAREER][BAT_G] = 300;
+        PLAYER& p = gU.aTeams[1].aRoster[40];
+        p.anAttribute[PA_REST] = 975;
+        const int anPit[][2] = {{PIT_BF, 1203}, {PIT_H, 280}, {PIT_HR, 32}, {PIT_BB, 110}, {PIT_K, 210}, {PIT_HBP, 14}};
+        for (const auto& a : anPit) p.anPitching[PERIOD_PREDICTED][a[0]] = static_cast<int16_t>(a[1]);
+        p.anPitching[PERIOD_CAREER][PIT_OUTS] = 1188;  // experience factor 900: no home-run change
+        pGame = std::make_unique<GAME>();
+        std::memset(pGame.get(), 0, sizeof(GAME));
+        pGame->nTeam[0] = 0;
+        pGame->nTeam[1] = 1;
+        Init_Game(pGame.get());
+        for (int8_t& n : pGame->nBase) n = NO_PLAYER;
+        pGame->nBase[0] = 0;
+        pGame->nPitcher[1] = 40;
+        Begin_Engine_Game(0, 1);
+    }
+    void TearDown() override {
+        End_Engine_Game();
+        GameTest::TearDown();
+    }
+    std::unique_ptr<GAME> pGame;
+};
+
+TEST_F(PlateAppearanceTest, AverageBatterAgainstAveragePitcherGivesTheNormShares) {
+    int anWeights[10];
+    Get_Outcome_Weights(pGame.get(), anWeights);
+    double dWeights = 0;
+    double dNorms = 0;
+    for (int i = 0; i < 10; ++i) {
+        dWeights += anWeights[i];
+        dNorms += anNorms[i];
+    }
+    long anCount[10] = {};
+    const int DRAWS = 1000000;
+    for (int n = 0; n < DRAWS; ++n) ++anCount[Pick_At_Bat_Result(pGame.get())];
+    for (int i = 0; i < 10; ++i) {
+        double dShare = double(anCount[i]) / DRAWS;
+        EXPECT_NEAR(dShare, anWeights[i] / dWeights, 0.002) << "class " << i;
+        EXPECT_NEAR(dShare, anNorms[i] / dNorms, 0.01) << "class " << i;
+    }
+}
+
+TEST_F(PlateAppearanceTest, NegativeClassWeightsAreClampedAtZero) {
+    gU.aTeams[1].anParkFactors[PF_SINGLES] = -500;  // an adjustment far below zero
+    int anWeights[10];
+    Get_Outcome_Weights(pGame.get(), anWeights);
+    EXPECT_EQ(anWeights[PR_SINGLE], 0);
+    double dTotal = 0;
+    for (int w : anWeights) dTotal += w;
+    // The doubles keep their whole share instead of losing it to the singles.
+    const int DRAWS = 100000;
+    long nDoubles = 0;
+    for (int n = 0; n < DRAWS; ++n) {
+        int nClass = Pick_At_Bat_Result(pGame.get());
+        ASSERT_NE(nClass, PR_SINGLE);
+        if (nClass == PR_DOUBLE) ++nDoubles;
+    }
+    EXPECT_NEAR(double(nDoubles) / DRAWS, anWeights[PR_DOUBLE] / dTotal, 0.004);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlateAppearanceTest, DrawnCountFitsTheResult) {
+    struct {
+        int nCode, nStrikes, nBalls;  // -1: any
+    } const aCases[] = {{PR_STRIKEOUT, 3, -1}, {PR_WALK, -1, 4}, {PR_SINGLE, -1, -1}, {PR_GROUND_OUT, -1, -1}};
+    for (const auto& c : aCases) {
+        for (int n = 0; n < 200; ++n) {
+            PLAY_RESULT play;
+            Clear_Play_Result(&play);
+            play.dwCount = 0xFFFFFFC0u;
+            play.nResult = static_cast<int8_t>(c.nCode);
+            long nTallied = 0;
+            for (int s = 0; s < 4; ++s) {
+                for (int b = 0; b < 5; ++b) nTallied += Get_Count_Tally(s, b);
+            }
+            Draw_Play_Count(pGame.get(), &play);
+            int nBalls = static_cast<int>(play.dwCount & 7u);
+            int nStrikes = static_cast<int>((play.dwCount >> 3) & 7u);
+            EXPECT_EQ(play.dwCount & 0xFFFFFFC0u, 0xFFFFFFC0u);  // the other bits stay
+            if (c.nStrikes >= 0) {
+                EXPECT_EQ(nStrikes, c.nStrikes);
+            } else {
+                EXPECT_LE(nStrikes, 2);
+            }
+            if (c.nBalls >= 0) {
+                EXPECT_EQ(nBalls, c.nBalls);
+            } else {
+                EXPECT_LE(nBalls, 3);
+            }
+            EXPECT_EQ(Get_Count_Tally(nStrikes, nBalls) > 0, true);
+            long nAfter = 0;
+            for (int s = 0; s < 4; ++s) {
+                for (int b = 0; b < 5; ++b) nAfter += Get_Count_Tally(s, b);
+            }
+            EXPECT_EQ(nAfter, nTallied + 1);
+        }
+    }
+}
+
+}  // namespace

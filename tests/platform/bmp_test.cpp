@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <climits>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/bmp.h"
+#include "platform/draw_record.h"
+#include "platform/screen.h"
+#include "platform/screen_probe.h"
+#include "platform/temp_folder.h"
+
+namespace {
+
+using BYTES = std::vector<uint8_t>;
+
+void Put_U16(BYTES& b, size_t nAt, uint32_t n) {
+    b[nAt] = static_cast<uint8_t>(n);
+    b[nAt + 1] = static_cast<uint8_t>(n >> 8);
+}
+void Put_U32(BYTES& b, size_t nAt, uint32_t n) {
+    Put_U16(b, nAt, n & 0xFFFF);
+    Put_U16(b, nAt + 2, n >> 16);
+}
+
+// A picture as a file: rows given top first, each pixel a colour (24 bits)
+// or a palette index (8 bits); stored bottom-up unless bTopDown.
+BYTES Make_Bmp(int nWidth, const std::vector<std::vector<uint32_t>>& rows, int nBits, bool bTopDown,
+               const std::vector<COLORREF>& palette = {}) {
+    int nHeight = static_cast<int>(rows.size());
+    size_t nStride = ((static_cast<size_t>(nWidth) * nBits + 31) / 32) * 4;
+    size_t nOffset = 14 + 40 + 4 * palette.size();
+    BYTES b(nOffset + nStride * nHeight, 0);
+    b[0] = 'B';
+    b[1] = 'M';
+    Put_U32(b, 2, static_cast<uint32_t>(b.size()));
+    Put_U32(b, 10, static_cast<uint32_t>(nOffset));
+    Put_U32(b, 14, 40);
+    Put_U32(b, 18, static_cast<uint32_t>(nWidth));
+    Put_U32(b, 22, static_cast<uint32_t>(bTopDown ? -nHeight : nHeight));
+    Put_U16(b, 26, 1);
+    Put_U16(b, 28, static_cast<uint32_t>(nBits));
+    Put_U32(b, 46, static_cast<uint32_t>(palette.size()));
+    for (size_t i = 0; i < palette.size(); ++i) {
+        b[54 + 4 * i] = static_cast<uint8_t>(Get_Blue(palette[i]));
+        b[54 + 4 * i + 1] = static_cast<uint8_t>(Get_Green(palette[i]));
+        b[54 + 4 * i + 2] = static_cast<uint8_t>(Get_Red(palette[i]));
+    }
+    for (int r = 0; r < nHeight; ++r) {
+        int nStored = bTopDown ? r : nHeight - 1 - r;
+        uint8_t* pRow = b.data() + nOffset + nStride * nStored;
+        for (int x = 0; x < nWidth; ++x) {
+            uint32_t v = rows[r][x];
+            if (nBits == 8) {
+                pRow[x] = static_cast<uint8_t>(v);
+            } else {
+                pRow[3 * x] = static_cast<uint8_t>(Get_Blue(v));
+                pRow[3 * x + 1] = static_cast<uint8_t>(Get_Green(v));
+                pRow[3 * x + 2] = static_cast<uint8_t>(Get_Red(v));
+            }
+        }
+    }
+    return b;
+}
+
+constexpr COLORREF GREEN = RGB(0, 255, 0);
+constexpr COLORREF GREY = RGB(1, 2, 3);
+
+// 3 x 2, so each 24-bit row carries 3 bytes of padding.
+const std::vector<std::vector<uint32_t>> gaColours = {{RED, GREEN, BLUE}, {GREY, WHITE, RED}};
+
+BYTES Valid_Palette_Bmp() { return Make_Bmp(3, {{0, 1, 2}, {2, 1, 0}}, 8, false, {RED, GREEN, BLUE}); }
+
+bool Parses(const BYTES& b) {
+    BMP_INFO info;
+    return Parse_Bmp(b.data(), b.size(), info);
+}
+
+void Expect_Picture_At(int x, int y, const std::vector<std::vector<uint32_t>>& rows) {
+    for (size_t r = 0; r < rows.size(); ++r) {
+        for (size_t c = 0; c < rows[r].size(); ++c) {
+            EXPECT_EQ(Get_Screen_Pixel(x + static_cast<int>(c), y + static_cast<int>(r)), rows[r][c]) << r << "," << c;
+        }
+    }
+}
+
+}  // namespace
+
+TEST(Bmp, RefusesEveryMalformedFile) {
+    ASSERT_TRUE(Parses(Valid_Palette_Bmp()));
+    ASSERT_TRUE(Parses(Make_Bmp(3, gaColours, 24, false)));
+    struct CASE {
+        const char* pszName;
+        std::function<void(BYTES&)> spoil;
+    } aCases[] = {
+        {"no BM", [](BYTES& b) { b[1] = 'A'; }},
+        {"size beyond the file", [](BYTES& b) { Put_U32(b, 2, static_cast<uint32_t>(b.size() + 1)); }},
+        {"size smaller than the headers", [](BYTES& b) { Put_U32(b, 2, 53); }},
+        {"file shorter than the headers", [](BYTES& b) { b.resize(50); }},
+        {"info header of 12 bytes", [](BYTES& b) { Put_U32(b, 14, 12); }},
+        {"info header beyond the file", [](BYTES& b) { Put_U32(b, 14, static_cast<uint32_t>(b.size())); }},
+        {"width 0", [](BYTES& b) { Put_U32(b, 18, 0); }},
+        {"negative width", [](BYTES& b) { Put_U32(b, 18, static_cast<uint32_t>(-3)); }},
+        {"width 4097", [](BYTES& b) { Put_U32(b, 18, 4097); }},
+        {"height 0", [](BYTES& b) { Put_U32(b, 22, 0); }},
+        {"height -4097", [](BYTES& b) { Put_U32(b, 22, static_cast<uint32_t>(-4097)); }},
+        {"height of the lowest integer", [](BYTES& b) { Put_U32(b, 22, static_cast<uint32_t>(INT_MIN)); }},
+        {"4 bits per pixel", [](BYTES& b) { Put_U16(b, 28, 4); }},
+        {"32 bits per pixel", [](BYTES& b) { Put_U16(b, 28, 32); }},
+        {"run-length compression", [](BYTES& b) { Put_U32(b, 30, 1); }},
+        {"257 palette entries", [](BYTES& b) { Put_U32(b, 46, 257); }},
+        {"palette running into the pixels", [](BYTES& b) { Put_U32(b, 46, 4); }},
+        {"pixels inside the headers", [](BYTES& b) { Put_U32(b, 10, 20); }},
+        {"last row cut short", [](BYTES& b) {
+             b.pop_back();
+             Put_U32(b, 2, static_cast<uint32_t>(b.size()));
+         }},
+        {"rows of a 4096 x 4096 picture", [](BYTES& b) {
+             Put_U32(b, 18, 4096);
+             Put_U32(b, 22, 4096);
+         }},
+    };
+    for (const CASE& c : aCases) {
+        BYTES b = Valid_Palette_Bmp();
+        c.spoil(b);
+        EXPECT_FALSE(Parses(b)) << c.pszName;
+    }
+    EXPECT_FALSE(Parses(BYTES{}));
+}
+
+TEST(Bmp, ReadsTheWholeFileUpToTheCap) {
+    TEMP_FOLDER tmp;
+    BYTES b = Make_Bmp(3, gaColours, 24, false);
+    size_t nPicture = b.size();
+    b.push_back(0xEE);  // trailing bytes beyond the picture's size are not kept
+    tmp.Put("Photos/Ace.BMP", std::string(b.begin(), b.end()));
+    std::vector<uint8_t> aFile;
+    BMP_INFO info;
+    ASSERT_TRUE(Read_Bmp_File(tmp / "photos/ace.bmp", aFile, info));  // names match ignoring case
+    EXPECT_EQ(aFile.size(), nPicture);
+    EXPECT_EQ(info.nWidth, 3);
+    EXPECT_EQ(info.nHeight, 2);
+    EXPECT_EQ(info.nStride, 12u);
+    EXPECT_FALSE(info.bTopDown);
+
+    EXPECT_FALSE(Read_Bmp_File(tmp / "photos/missing.bmp", aFile, info));
+    EXPECT_TRUE(aFile.empty());
+
+    // A file above the cap whose header claims its whole size is refused.
+    BYTES big = Make_Bmp(3, gaColours, 24, false);
+    uint32_t nBig = static_cast<uint32_t>(BMP_MAX_FILE_BYTES + 1024);
+    Put_U32(big, 2, nBig);
+    tmp.Put("big.bmp", std::string(big.begin(), big.end()));
+    ASSERT_EQ(truncate((tmp / "big.bmp").c_str(), nBig), 0);  // sparse, quick to make
+    EXPECT_FALSE(Read_Bmp_File(tmp / "big.bmp", aFile, info));
+    EXPECT_TRUE(aFile.empty());
+}
+
+TEST_F(ScreenTest, BlitDrawsEachLayoutOneToOne) {
+    struct CASE {
+        const char* pszName;
+        BYTES file;
+        std::vector<std::vector<uint32_t>> shown;
+    } aCases[] = {
+        {"24 bits bottom-up", Make_Bmp(3, gaColours, 24, false), gaColours},
+        {"24 bits top-down", Make_Bmp(3, gaColours, 24, true), gaColours},
+        {"palette", Valid_Palette_Bmp(), {{RED, GREEN, BLUE}, {BLUE, GREEN, RED}}},
+        {"index past the palette draws black", Make_Bmp(2, {{1, 7}}, 8, true, {RED, GREEN}), {{GREEN, BLACK}}},
+    };
+    for (const CASE& c : aCases) {
+        SCOPED_TRACE(c.pszName);
+        Clear_Screen(WHITE);
+        BMP_INFO info;
+        ASSERT_TRUE(Parse_Bmp(c.file.data(), c.file.size(), info));
+        Blit_Bmp(hdc, 10, 20, c.file.data(), info, "x.bmp");
+        Expect_Picture_At(10, 20, c.shown);
+        RECT rcPicture{10, 20, 10 + info.nWidth, 20 + info.nHeight};
+        EXPECT_EQ(Count_Of(WHITE) - Count_Of(WHITE, rcPicture), SCREEN_WIDTH * SCREEN_HEIGHT - info.nWidth * info.nHeight);
+    }
+}
+
+TEST_F(ScreenTest, BlitIsClippedAndRecorded) {
+    BYTES b = Make_Bmp(3, gaColours, 24, false);
+    BMP_INFO info;
+    ASSERT_TRUE(Parse_Bmp(b.data(), b.size(), info));
+    HDC hWindow = Create_Dc(POINT{100, 100}, RECT{101, 100, 200, 101});  // one row, no first column
+    Start_Draw_Recording();
+    Blit_Bmp(hWindow, 0, 0, b.data(), info, "photos/ace.bmp");
+    Stop_Draw_Recording();
+    Release_Dc(hWindow);
+    EXPECT_EQ(Get_Screen_Pixel(100, 100), WHITE);
+    EXPECT_EQ(Get_Screen_Pixel(101, 100), GREEN);
+    EXPECT_EQ(Get_Screen_Pixel(102, 100), BLUE);
+    EXPECT_EQ(Get_Screen_Pixel(101, 101), WHITE);
+    ASSERT_EQ(Recorded_Draw_Calls().size(), 1u);
+    EXPECT_EQ(Recorded_Draw_Calls()[0].sKind, "picture");
+    EXPECT_EQ(Recorded_Draw_Calls()[0].sText, "photos/ace.bmp");
+    EXPECT_EQ(Recorded_Draw_Calls()[0].rc, (RECT{0, 0, 3, 2}));
+
+    // Partly off the screen's top-left corner: only the bottom row's white
+    // and red pixels land on it.
+    Clear_Screen(BLUE);
+    Blit_Bmp(hdc, -1, -1, b.data(), info, "x.bmp");
+    EXPECT_EQ(Get_Screen_Pixel(0, 0), WHITE);
+    EXPECT_EQ(Get_Screen_Pixel(1, 0), RED);
+    EXPECT_EQ(Count_Of(BLUE), SCREEN_WIDTH * SCREEN_HEIGHT - 2);
+}

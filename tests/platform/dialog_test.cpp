@@ -1,0 +1,354 @@
+#include "fixture_dialog.h"
+#include "platform/draw_record.h"
+#include "platform/message_box.h"
+#include "window_fixture.h"
+
+namespace {
+
+class Dialogs : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        hDlg = Kit_Open(Fixture_Dialog_Template(), Fixture_Dialog_Proc);
+        ASSERT_NE(hDlg, 0);
+        gFixtureNotes.clear();
+    }
+    // The notifications of one control, focus changes aside.
+    std::vector<FIXTURE_NOTE> Commands_Of(int nId) {
+        std::vector<FIXTURE_NOTE> a;
+        for (const FIXTURE_NOTE& n : gFixtureNotes) {
+            bool bFocusNote = n.nCode == EN_SETFOCUS || n.nCode == EN_KILLFOCUS || n.nCode == LBN_SETFOCUS ||
+                              n.nCode == LBN_KILLFOCUS || n.nCode == CBN_SETFOCUS || n.nCode == CBN_KILLFOCUS;
+            if (n.nId == nId && !bFocusNote) a.push_back(n);
+        }
+        return a;
+    }
+    HWND hDlg = 0;
+};
+
+FIXTURE_NOTE Command(int nId, int nCode) { return FIXTURE_NOTE{WM_COMMAND, nId, nCode, 0}; }
+
+}  // namespace
+
+TEST_F(Dialogs, OpensWithItsControlsCentredAndFocusOnTheFirstTabStop) {
+    EXPECT_EQ(Kit_Caption(hDlg), "Every Control");
+    EXPECT_EQ(Get_Client_Rect(hDlg), (RECT{0, 0, 440, 340}));
+    RECT rc = Get_Window_Rect(hDlg);
+    EXPECT_EQ(rc.left, (SCREEN_WIDTH - Rect_Width(rc)) / 2);
+    EXPECT_EQ(Get_Focus(), Get_Dlg_Item(hDlg, FX_NAME));
+    // Sorted without regard to case.
+    EXPECT_EQ(Kit_Items(hDlg, FX_LIST),
+              (std::vector<std::string>{"apple\t1", "Banana\t2", "cherry\t3", "date\t4", "elder\t5", "fig\t6"}));
+    EXPECT_FALSE(Kit_Visible(hDlg, FX_HIDDEN));
+    EXPECT_FALSE(Kit_Enabled(hDlg, FX_DISABLED));
+    EXPECT_TRUE(Kit_Checked(hDlg, FX_LEFT));
+}
+
+TEST_F(Dialogs, ButtonsNotifyAndKeepTheirChecks) {
+    Kit_Click(hDlg, FX_SOUND);
+    EXPECT_TRUE(Kit_Checked(hDlg, FX_SOUND));
+    Kit_Click(hDlg, FX_SOUND);
+    EXPECT_FALSE(Kit_Checked(hDlg, FX_SOUND));
+    Kit_Click(hDlg, FX_RIGHT);
+    EXPECT_TRUE(Kit_Checked(hDlg, FX_RIGHT));
+    EXPECT_FALSE(Kit_Checked(hDlg, FX_LEFT));
+    Kit_Click(hDlg, IDHELP);
+    // Disabled and hidden controls take no clicks; group boxes notify nothing.
+    Kit_Click(hDlg, FX_DISABLED);
+    Kit_Click(hDlg, FX_HIDDEN);
+    Kit_Click(hDlg, FX_SIDE_BOX);
+    EXPECT_FALSE(Kit_Checked(hDlg, FX_DISABLED));
+    std::vector<FIXTURE_NOTE> aClicks;
+    for (int nId : std::initializer_list<int>{FX_SOUND, FX_RIGHT, IDHELP, FX_DISABLED, FX_HIDDEN, FX_SIDE_BOX})
+        for (const FIXTURE_NOTE& n : Commands_Of(nId)) aClicks.push_back(n);
+    EXPECT_EQ(aClicks, (std::vector<FIXTURE_NOTE>{Command(FX_SOUND, BN_CLICKED), Command(FX_SOUND, BN_CLICKED),
+                                                  Command(FX_RIGHT, BN_CLICKED), Command(IDHELP, BN_CLICKED)}));
+    EXPECT_FALSE(Kit_Ended(hDlg));
+}
+
+TEST_F(Dialogs, ListAndComboNotifyOnlyForThePlayersChoices) {
+    Kit_Select(hDlg, FX_LIST, 1);
+    Kit_Select(hDlg, FX_LIST, 1);  // the same row again: no change
+    Send_Dlg_Item_Message(hDlg, FX_LIST, LB_SETCURSEL, 3);  // the program's choice: no notification
+    EXPECT_EQ(Kit_Text(hDlg, FX_LIST), "date\t4");
+    Kit_Double_Click(hDlg, FX_LIST, 5);  // out of view at first: scrolled to with the keys
+    EXPECT_EQ(Kit_Sel(hDlg, FX_LIST), 5);
+    EXPECT_EQ(Commands_Of(FX_LIST), (std::vector<FIXTURE_NOTE>{Command(FX_LIST, LBN_SELCHANGE), Command(FX_LIST, LBN_SELCHANGE),
+                                                               Command(FX_LIST, LBN_DBLCLK)}));
+    // The list's scroll bar: its lower arrow shows the next row.
+    HWND hList = Get_Dlg_Item(hDlg, FX_LIST);
+    Send_Dlg_Item_Message(hDlg, FX_LIST, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("grape\t7"));
+    EXPECT_EQ(Send_Message(hList, LB_GETTOPINDEX), 0);
+    RECT rcList = Get_Window_Rect(hList);
+    Kit_Click_At(POINT{rcList.right - 4, rcList.bottom - 4});
+    EXPECT_EQ(Send_Message(hList, LB_GETTOPINDEX), 1);
+    Kit_Click_At(POINT{rcList.right - 4, rcList.top + 4});
+    EXPECT_EQ(Send_Message(hList, LB_GETTOPINDEX), 0);
+    EXPECT_EQ(Kit_Sel(hDlg, FX_LIST), 5);  // scrolling chooses nothing
+
+    Kit_Select(hDlg, FX_COMBO, 2);  // a click on the row of the open list
+    Kit_Select(hDlg, FX_COMBO, 2);
+    EXPECT_EQ(Kit_Text(hDlg, FX_COMBO), "Blackout");
+    int nChanges = 0;
+    for (const FIXTURE_NOTE& n : Commands_Of(FX_COMBO)) nChanges += n.nCode == CBN_SELCHANGE;
+    EXPECT_EQ(nChanges, 1);
+    // The arrow keys choose too.
+    Kit_Key(VK_UP);
+    EXPECT_EQ(Kit_Text(hDlg, FX_COMBO), "Pay Only");
+    EXPECT_EQ(Commands_Of(FX_COMBO).back(), Command(FX_COMBO, CBN_SELCHANGE));
+    EXPECT_EQ(Get_Combo_Drop_List(Get_Dlg_Item(hDlg, FX_COMBO)), 0);
+}
+
+TEST_F(Dialogs, EditsNotifyOnlyRealChangesAndKeepTheirLimit) {
+    Kit_Type(hDlg, FX_NAME, "Zed");
+    EXPECT_EQ(Kit_Text(hDlg, FX_NAME), "Zed");
+    EXPECT_EQ(Commands_Of(FX_NAME).size(), 3u);
+    gFixtureNotes.clear();
+    Set_Dlg_Item_Text(hDlg, FX_NAME, "Zed");
+    EXPECT_TRUE(gFixtureNotes.empty());
+    Set_Dlg_Item_Text(hDlg, FX_NAME, "Zoe");
+    EXPECT_EQ(gFixtureNotes, (std::vector<FIXTURE_NOTE>{Command(FX_NAME, EN_CHANGE)}));
+    Kit_Type(hDlg, FX_NAME, "Al");  // tabbing in selects the text, typing replaces it
+    EXPECT_EQ(Kit_Text(hDlg, FX_NAME), "Al");
+    Kit_Key(VK_LEFT);
+    Kit_Key(VK_BACK);
+    Kit_Key(VK_END);
+    Kit_Char('x');
+    EXPECT_EQ(Kit_Text(hDlg, FX_NAME), "lx");
+    EXPECT_EQ(Get_Dlg_Item_Int(hDlg, FX_NUMBER), 0);
+
+    Send_Dlg_Item_Message(hDlg, FX_NAME, EM_LIMITTEXT, 3);
+    gFixtureNotes.clear();
+    Kit_Type(hDlg, FX_NAME, "abcde");
+    EXPECT_EQ(Kit_Text(hDlg, FX_NAME), "abc");
+    EXPECT_EQ(Commands_Of(FX_NAME).back(), Command(FX_NAME, EN_MAXTEXT));
+
+    // A password is kept as typed and drawn masked.
+    Start_Draw_Recording();
+    Kit_Type(hDlg, FX_PASSWORD, "se7en");
+    Stop_Draw_Recording();
+    EXPECT_EQ(Kit_Text(hDlg, FX_PASSWORD), "se7en");
+    bool bMasked = false;
+    for (const DRAW_CALL& c : Recorded_Draw_Calls()) {
+        EXPECT_EQ(c.sText.find("se7en"), std::string::npos);
+        bMasked = bMasked || c.sText == "*****";
+    }
+    EXPECT_TRUE(bMasked);
+
+    // A multi-line edit breaks a long line between words to fit its width.
+    HWND hNotes = Get_Dlg_Item(hDlg, FX_NOTES);
+    Set_Window_Text(hNotes, "The notes of this league run on well past the width of the box");
+    Start_Draw_Recording();
+    Update_Window(hNotes);
+    Stop_Draw_Recording();
+    std::vector<std::string> aLines;
+    for (const DRAW_CALL& c : Recorded_Draw_Calls()) {
+        if (c.sKind != "text" || c.sText.empty()) continue;
+        aLines.push_back(c.sText);
+        EXPECT_LE(c.rc.right, Rect_Width(Get_Client_Rect(hNotes))) << c.sText;
+    }
+    ASSERT_GE(aLines.size(), 3u);
+    EXPECT_EQ(aLines[0].rfind("The notes", 0), 0u);
+
+    // Enter makes a new line in a multi-line edit that wants it.
+    Kit_Type(hDlg, FX_NOTES, "a\nb");
+    EXPECT_EQ(Kit_Text(hDlg, FX_NOTES), "a\r\nb");
+    EXPECT_FALSE(Kit_Ended(hDlg));
+}
+
+TEST_F(Dialogs, UpDownTrackBarAndProgressBar) {
+    // Every click of the up-down notifies, also at a bound.
+    Kit_Spin(hDlg, FX_SPIN, true);
+    Kit_Spin(hDlg, FX_SPIN, true);
+    Kit_Spin(hDlg, FX_SPIN, false);
+    std::vector<FIXTURE_NOTE> aExpected;
+    for (int nPos : {1, 1, 0}) {
+        aExpected.push_back(FIXTURE_NOTE{WM_VSCROLL, FX_SPIN, SB_THUMBPOSITION, nPos});
+        aExpected.push_back(FIXTURE_NOTE{WM_VSCROLL, FX_SPIN, SB_ENDSCROLL, nPos});
+    }
+    EXPECT_EQ(gFixtureNotes, aExpected);
+
+    gFixtureNotes.clear();
+    Kit_Track(hDlg, FX_TRACK, 1400);
+    int nPos = Kit_Sel(hDlg, FX_TRACK);
+    EXPECT_NEAR(nPos, 1400, 20);
+    ASSERT_GE(gFixtureNotes.size(), 2u);
+    EXPECT_EQ(gFixtureNotes[gFixtureNotes.size() - 2], (FIXTURE_NOTE{WM_HSCROLL, FX_TRACK, TB_THUMBPOSITION, nPos}));
+    EXPECT_EQ(gFixtureNotes.back().nCode, TB_ENDTRACK);
+    Kit_Key(VK_RIGHT);
+    Kit_Key(VK_NEXT);
+    EXPECT_EQ(Kit_Sel(hDlg, FX_TRACK), nPos + 1 + 20);
+    Kit_Key(VK_END);
+    Kit_Key(VK_RIGHT);
+    EXPECT_EQ(Kit_Sel(hDlg, FX_TRACK), 2000);
+
+    // A progress bar that reaches its maximum stays full.
+    for (int i = 0; i < 256; ++i) Send_Dlg_Item_Message(hDlg, FX_PROGRESS, PBM_STEPIT);
+    EXPECT_EQ(Kit_Sel(hDlg, FX_PROGRESS), 200);
+}
+
+TEST_F(Dialogs, TabOrderArrowsAndMnemonics) {
+    Kit_Key(VK_TAB);
+    EXPECT_EQ(Get_Focus(), Get_Dlg_Item(hDlg, FX_PASSWORD));
+    Kit_Key(VK_TAB);
+    EXPECT_EQ(Get_Focus(), Get_Dlg_Item(hDlg, FX_NOTES));
+    Kit_Key(VK_TAB, false, true);
+    EXPECT_EQ(Get_Focus(), Get_Dlg_Item(hDlg, FX_PASSWORD));
+    // Alt and a button's mnemonic press it; a label's gives focus to what follows it.
+    Kit_Char('s', true);
+    EXPECT_TRUE(Kit_Checked(hDlg, FX_SOUND));
+    Kit_Char('N', true);
+    EXPECT_EQ(Get_Focus(), Get_Dlg_Item(hDlg, FX_NAME));
+    // In an edit a plain character is typed, not taken as a mnemonic.
+    Kit_Char('r');
+    EXPECT_EQ(Kit_Text(hDlg, FX_NAME), "r");
+    EXPECT_TRUE(Kit_Checked(hDlg, FX_LEFT));
+    // Outside an edit the plain character is a mnemonic; arrows move within a radio group.
+    Set_Focus(Get_Dlg_Item(hDlg, FX_SOUND));
+    Kit_Char('r');
+    EXPECT_TRUE(Kit_Checked(hDlg, FX_RIGHT));
+    Kit_Key(VK_UP);
+    EXPECT_TRUE(Kit_Checked(hDlg, FX_LEFT));
+    EXPECT_EQ(Get_Focus(), Get_Dlg_Item(hDlg, FX_LEFT));
+    // A disabled control's mnemonic does nothing.
+    Kit_Char('o', true);
+    EXPECT_FALSE(Kit_Checked(hDlg, FX_DISABLED));
+}
+
+TEST_F(Dialogs, EnterEscapeAndTheCloseBox) {
+    struct CASE {
+        const char* szWhat;
+        void (*pAct)(HWND);
+        intptr_t nResult;
+    } aCases[] = {
+        {"Enter presses the default button", [](HWND) { Kit_Key(VK_RETURN); }, 1},
+        {"Escape is Cancel", [](HWND) { Kit_Key(VK_ESCAPE); }, 2},
+        {"the close box is Cancel", [](HWND h) { Kit_Close(h); }, 2},
+        {"Enter on a focused push button presses it",
+         [](HWND h) {
+             Set_Focus(Get_Dlg_Item(h, 2));
+             Kit_Key(VK_RETURN);
+         },
+         2},
+        {"Space presses the focused button",
+         [](HWND h) {
+             Set_Focus(Get_Dlg_Item(h, 1));
+             Kit_Key(VK_SPACE);
+         },
+         1},
+    };
+    Kit_Done(hDlg);
+    for (const CASE& c : aCases) {
+        HWND h = Kit_Open(Fixture_Dialog_Template(), Fixture_Dialog_Proc);
+        c.pAct(h);
+        intptr_t nResult = 0;
+        EXPECT_TRUE(Kit_Ended(h, &nResult)) << c.szWhat;
+        EXPECT_EQ(nResult, c.nResult) << c.szWhat;
+        EXPECT_FALSE(Is_Window_Visible(h)) << c.szWhat;  // hidden at once
+        Kit_Done(h);
+    }
+    // A disabled Cancel button: Escape and the close box do nothing.
+    HWND h = Kit_Open(Fixture_Dialog_Template(), Fixture_Dialog_Proc);
+    Enable_Window(Get_Dlg_Item(h, 2), false);
+    Kit_Key(VK_ESCAPE);
+    Kit_Close(h);
+    EXPECT_FALSE(Kit_Ended(h));
+    Kit_Done(h);
+}
+
+TEST_F(Dialogs, ModalDialogDisablesItsOwnerAndIsGoneWhenItReturns) {
+    Kit_Done(hDlg);
+    HWND hOwner = Create_Window(DIALOG_CLASS, "Owner", WS_POPUP | WS_CAPTION | WS_VISIBLE, 0, 0, 640, 480, 0, 0);
+    // Scripted: the dialog is shown, so its OK button is where a player would click.
+    DIALOG_TEMPLATE t = Fixture_Dialog_Template();
+    Headless_Script_Key(VK_TAB);
+    Headless_Script_Key(VK_RETURN);
+    intptr_t nResult = Dialog_Box(t, hOwner, Fixture_Dialog_Proc, 0);
+    EXPECT_EQ(nResult, 1);
+    EXPECT_TRUE(Is_Window_Enabled(hOwner));
+    EXPECT_EQ(Get_Active_Window(), hOwner);
+    for (HWND h : Get_Top_Level_Windows()) {
+        EXPECT_EQ(h, hOwner);
+    }
+    // Nothing scripted: the idle loop fails the test and ends as Cancel.
+    EXPECT_EQ(Dialog_Box(t, hOwner, Fixture_Dialog_Proc, 0), IDCANCEL);
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_NE(failures[0].find("Every Control"), std::string::npos);
+}
+
+TEST_F(Dialogs, CentringIsClampedToTheScreen) {
+    Kit_Done(hDlg);
+    HWND hOwner = Create_Window(DIALOG_CLASS, "", WS_POPUP, 0, 0, 100, 100, 0, 0);
+    HWND hwnd = Create_Window(DIALOG_CLASS, "", WS_POPUP, 0, 0, 200, 100, 0, 0);
+    struct CASE {
+        RECT rcOwner;
+        int cx, cy;
+        POINT ptExpected;
+    } aCases[] = {
+        {{100, 100, 300, 300}, 100, 50, {150, 175}},   // centred
+        {{500, 100, 640, 200}, 200, 100, {440, 100}},  // pulled left to meet the right edge
+        {{-30, -30, 10, 10}, 100, 100, {0, 0}},       // pushed inside at the top-left
+        {{0, 0, 640, 480}, 700, 500, {0, 0}},          // larger than the screen: at the left and top
+        {{10, 10, 21, 21}, 4, 4, {13, 13}},            // odd widths truncate
+    };
+    for (const CASE& c : aCases) {
+        Move_Window(hOwner, c.rcOwner.left, c.rcOwner.top, Rect_Width(c.rcOwner), Rect_Height(c.rcOwner), false);
+        Move_Window(hwnd, 0, 0, c.cx, c.cy, false);
+        Center_Window(hwnd, hOwner);
+        RECT rc = Get_Window_Rect(hwnd);
+        EXPECT_EQ((POINT{rc.left, rc.top}), c.ptExpected) << c.rcOwner.left;
+        EXPECT_EQ(Rect_Width(rc), c.cx);
+    }
+}
+
+TEST(DialogTemplates, ParseTheDataFormatAndRefuseMalformedFiles) {
+    const char* szGood =
+        "# a comment\r\n"
+        "DIALOG 162 \"Database \\\"Notes\\\"\" 0 0 200 100 CAPTION|SYSMENU\n"
+        "  CONTROL Edit 1331 \"\" 4 4 192 70 MULTILINE|BORDER|TABSTOP\n"
+        "  CONTROL Button 1 \"&Done\" 75 80 50 14 DEFPUSHBUTTON|TABSTOP\n"
+        "END\n";
+    std::vector<DIALOG_TEMPLATE> a;
+    std::string sError;
+    ASSERT_TRUE(Parse_Dialog_Templates(szGood, &a, &sError)) << sError;
+    ASSERT_EQ(a.size(), 1u);
+    EXPECT_EQ(a[0].nId, 162);
+    EXPECT_EQ(a[0].sCaption, "Database \"Notes\"");
+    ASSERT_EQ(a[0].aItems.size(), 2u);
+    EXPECT_EQ(a[0].aItems[0].nStyle, ES_MULTILINE | WS_BORDER | WS_TABSTOP);
+    EXPECT_EQ(a[0].aItems[1].sText, "&Done");
+    EXPECT_EQ(a[0].aItems[1].cy, 14);
+
+    struct CASE {
+        const char* szText;
+        const char* szWhy;
+    } aBad[] = {
+        {"DIALOG 1 \"x\" 0 0 10 10\nCONTROL Gadget 1 \"\" 0 0 1 1\nEND\n", "unknown control class"},
+        {"DIALOG 1 \"x\" 0 0 10 10 SHINY\nEND\n", "unknown style"},
+        {"DIALOG 1 \"x 0 0 10 10\nEND\n", "unterminated text"},
+        {"DIALOG 1 \"x\" 0 0 ten 10\nEND\n", "bad number"},
+        {"DIALOG 1 \"x\" 0 0 10 10\n", "missing END"},
+        {"CONTROL Button 1 \"\" 0 0 1 1\n", "outside a dialog"},
+        {"WINDOW 1\n", "unknown keyword"},
+    };
+    for (const CASE& c : aBad) {
+        std::vector<DIALOG_TEMPLATE> aOut;
+        EXPECT_FALSE(Parse_Dialog_Templates(c.szText, &aOut, &sError)) << c.szWhy;
+        EXPECT_NE(sError.find(c.szWhy), std::string::npos) << sError;
+    }
+}
+
+static int gnHelpTopic = 0;
+
+TEST_F(Dialogs, HelpButtonOpensTheTemplatesTopicAndTheDialogStays) {
+    Kit_Done(hDlg);
+    Set_Dialog_Help_Handler([](int nTemplateId) { gnHelpTopic = nTemplateId; });
+    HWND h = Kit_Open(Fixture_Dialog_Template(), [](HWND, unsigned nMessage, WPARAM, LPARAM) -> intptr_t {
+        return nMessage == WM_INITDIALOG;  // leaves every command alone
+    });
+    Kit_Char('h', true);
+    EXPECT_EQ(gnHelpTopic, FIXTURE_DIALOG_ID);
+    EXPECT_FALSE(Kit_Ended(h));
+    EXPECT_TRUE(Is_Window_Visible(h));
+    Set_Dialog_Help_Handler(nullptr);
+}
