@@ -96,12 +96,11 @@ void Log_Trade(const TRADE_OFFER* pOffer) {
     Str_Upper(date);
     Append_Line_To_File(TRADES_LOG, date);
 
-    static NEWS_STORY Summary;  // 9.5 KB: kept off the stack
-    std::memset(&Summary, 0, sizeof Summary);
-    Copy_Trade_Into_Story(pOffer, &Summary);
+    // The whole offer, as the trade story lists it: a story's summary keeps
+    // only nine players a side.
     for (int i = 0; i < 2; ++i) {
         Append_Line_To_File(TRADES_LOG, "  " + Get_Team_Nickname(pOffer->nTeam[1 - i]) + " receive " +
-                                            Get_Trade_List_String(&Summary.Game, i, 1));
+                                            Get_Offer_Trade_List_String(pOffer, i, 1));
     }
     int nCash = Get_Trade_Offer_Cash(pOffer);
     if (nCash != 0) {

@@ -178,6 +178,22 @@ TEST_F(TradeExecutionTest, TheTradesLogNamesBothSidesAndTheCash) {
     EXPECT_EQ(lines, expected);
 }
 
+// The log lists the whole offer, not the nine a side a trade story keeps.
+TEST_F(TradeExecutionTest, TheTradesLogListsMoreThanNinePlayers) {
+    TEMP_FOLDER folder;
+    folder.Put("output/keep", "");
+    char szOld[4096];
+    ASSERT_NE(getcwd(szOld, sizeof szOld), nullptr);
+    ASSERT_EQ(chdir(folder.sPath.c_str()), 0);
+    for (int s = 0; s < 10; ++s) Give(0, s);
+    Give(1, 11);
+    Log_Trade(&Offer);
+    ASSERT_EQ(chdir(szOld), 0);
+    std::string text = folder.Get("output/trades.txt");
+    EXPECT_NE(text.find("First108 Last108 ("), std::string::npos) << text;
+    EXPECT_NE(text.find(" and First109 Last109 ("), std::string::npos) << text;
+}
+
 TEST_F(TradeExecutionTest, ContractValueLosesTheYearsPastHisPeak) {
     PLAYER& p = gU.aTeams[0].aRoster[0];
     struct CASE {
