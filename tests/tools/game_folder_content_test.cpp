@@ -34,9 +34,9 @@ const PICTURE_CASE PICTURES[] = {
     // within the 332-pixel width of its buttons.
     {"dialogs/splash/zurbo.bmp", 332, 232, 300, 200, false, 0, 0},
     {"dialogs/icons/zurbo.bmp", 32, 32, 32, 32, false, 0, 0},
-    {"dialogs/cursors/click.bmp", 32, 32, 32, 32, true, 11, 1},
-    {"dialogs/cursors/player.bmp", 32, 32, 32, 32, true, 1, 1},
-    {"dialogs/cursors/team.bmp", 32, 32, 32, 32, true, 1, 1},
+    {"cursors/130.bmp", 32, 32, 32, 32, true, 11, 1},
+    {"cursors/131.bmp", 32, 32, 32, 32, true, 1, 1},
+    {"cursors/132.bmp", 32, 32, 32, 32, true, 1, 1},
     // Player photos are 160 x 200; the stand-in is served in their place.
     {"nophoto.bmp", 160, 200, 160, 200, false, 0, 0},
     {"photos/nophoto.bmp", 160, 200, 160, 200, false, 0, 0},
