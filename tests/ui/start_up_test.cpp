@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "../platform/golden.h"
 #include "../platform/temp_folder.h"
 #include "model/game_state.h"
 #include "model/saved_game.h"
@@ -10,6 +11,9 @@
 #include "model/universe.h"
 #include "platform/dialog_kit.h"
 #include "platform/files.h"
+#include "platform/colors.h"
+#include "platform/png_capture.h"
+#include "platform/screen.h"
 #include "season/simulation_stop.h"
 #include "platform/dialog_lint.h"
 #include "platform/message_loop.h"
@@ -530,4 +534,62 @@ TEST_F(StartUpTest, MissingCursorsFallBackToTheArrow) {
 TEST_F(StartUpTest, TheFourTemplatesPassTheLayoutLint) {
     for (const DIALOG_TEMPLATE& t : {About_Template(), Welcome_Template(), Resume_Game_Template(), Save_Game_Template()})
         EXPECT_EQ(Lint_Dialog_Template(t), std::vector<std::string>{}) << t.nId;
+}
+
+namespace {
+
+class StartUpGoldens : public StartUpTest {
+protected:
+    void Expect_Golden(const std::string& sName, const RECT& rc) {
+        EXPECT_TRUE(Matches_Golden("ui/golden/" + sName + ".png", Capture_Screen(rc)));
+    }
+    HWND Open_Over_The_Main_Window(const DIALOG_TEMPLATE& t, DIALOG_PROC pProc) {
+        Clear_Screen(Get_Sys_Color(COLOR_DESKTOP));
+        HWND hwnd = Make_Main_Window();
+        Process_Pending_Messages();
+        HWND hDlg = Kit_Open(t, pProc, 0, hwnd);
+        Process_Pending_Messages();
+        return hDlg;
+    }
+};
+
+}  // namespace
+
+// The splash picture is not in the test folder: the dialog shows its buttons only.
+TEST_F(StartUpGoldens, WelcomeAndAboutDialogs) {
+    HWND hDlg = Open_Over_The_Main_Window(Welcome_Template(), &Welcome_Dialog_Proc);
+    Expect_Golden("welcome", Get_Window_Rect(hDlg));
+    Kit_Done(hDlg);
+    Reset_Window_System();
+    hDlg = Open_Over_The_Main_Window(About_Template(), &About_Dialog_Proc);
+    Expect_Golden("about", Get_Window_Rect(hDlg));
+    Kit_Done(hDlg);
+}
+
+TEST_F(StartUpGoldens, SaveAndResumeDialogs) {
+    Set_Saved_Game_Name("Robins - Pat (Rookie)");
+    Set_Universe_Value(UV_COMPRESS_SAVES, 1);
+    HWND hDlg = Open_Over_The_Main_Window(Save_Game_Template(), &Save_Game_Dialog_Proc);
+    Expect_Golden("save_game", Get_Window_Rect(hDlg));
+    Kit_Done(hDlg);
+    Reset_Window_System();
+    auto now = std::filesystem::file_time_type::clock::now();
+    for (const char* szName : {"First Season.zrb", "Robins 2001.zrb", "Herons.zrb"}) {
+        folder.Put(szName, "x");
+        std::filesystem::last_write_time(folder / szName, szName[0] == 'R' ? now : now - std::chrono::hours(1));
+    }
+    hDlg = Open_Over_The_Main_Window(Resume_Game_Template(), &Resume_Game_Dialog_Proc);
+    Expect_Golden("resume_game", Get_Window_Rect(hDlg));
+    Kit_Done(hDlg);
+}
+
+TEST_F(StartUpGoldens, ProgressWindowHalfWay) {
+    Clear_Screen(Get_Sys_Color(COLOR_DESKTOP));
+    Make_Main_Window();
+    Process_Pending_Messages();
+    Open_Progress_Window("Saving...", 1, 100);
+    Step_Progress(50);
+    Process_Pending_Messages();
+    Expect_Golden("progress_50", Screen_Rect());
+    Close_Progress_Window();
 }
