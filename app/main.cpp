@@ -3,9 +3,9 @@
 #include <string>
 
 #include "platform/back_end.h"
-#include "platform/colors.h"
-#include "platform/message_loop.h"
-#include "platform/screen.h"
+#include "platform/back_end_kind.h"
+#include "platform/sound.h"
+#include "ui/start_up.h"
 
 int main() {
     std::string sError;
@@ -13,9 +13,9 @@ int main() {
         std::fprintf(stderr, "%s\n", sError.c_str());
         return 1;
     }
-    Clear_Screen(Get_Sys_Color(COLOR_DESKTOP));
-    MSG msg;
-    while (Get_Message(&msg)) Dispatch_Window_Message(&msg);
+    Set_Back_End_Kind(BACK_END_KIND::SDL);
+    int nExitCode = Win_Main();
+    Shut_Down_Sound();
     Sdl_Close();
-    return static_cast<int>(msg.wParam);
+    return nExitCode;
 }

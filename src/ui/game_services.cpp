@@ -1,14 +1,64 @@
 #include "ui/game_services.h"
 
+#include <string>
+
 #include "model/game_state.h"
+#include "model/standings.h"
 #include "model/text.h"
 #include "model/universe.h"
+#include "platform/dialog.h"
+#include "platform/headless.h"
+#include "platform/back_end_kind.h"
+#include "platform/message_box.h"
 #include "platform/modal_dialog.h"
 #include "platform/progress_window.h"
+#include "platform/window.h"
+#include "season/simulation_stop.h"
+#include "ui/dialog_conventions.h"
+#include "ui/sound_help.h"
+#include "ui/ui_templates.h"
 
-static constexpr int LINEUP_TEMPLATE = 112;
+static constexpr int TRADING_DEADLINE_DAY = 122;  // August 1
+
+// The champion's bracket slot holds a club once the post-season is over.
+static bool Champion_Is_Decided() {
+    int nSlot = Count_Leagues() == 1 ? 12 : 14;
+    int nTeam = Get_Playoff_Slot_Team(nSlot);
+    return nTeam != NO_TEAM && Is_Valid_Team(nTeam);
+}
+
+static bool Trades_Are_Closed() {
+    return Get_Universe_Value(UV_TRADING_DEADLINE) != 0 && Get_Universe_Value(UV_COMMISSIONER) == 0 &&
+           Get_Current_Day() >= TRADING_DEADLINE_DAY && !Champion_Is_Decided();
+}
+
+// The tools that renumber clubs or replace statistics must not run between
+// two games of a day: the run stops first, as Save does.
+static bool Refuse_While_Simulating(int nTemplateId) {
+    if (Get_Universe_Value(UV_SIMULATING) == 0) return false;
+    const char* szWhat = nTemplateId == ADVANCED_TOOLS_TEMPLATE ? "Advanced Tools" : "Import Stats";
+    Show_Message(szWhat, std::string("Can't use ") + szWhat +
+                             " while simulating games. Please try again once this day's games are completed.");
+    Stop_Simulation();
+    return true;
+}
 
 int Dispatch_Dialog(int nTemplateId) {
+    if (nTemplateId == TRADES_TEMPLATE && Trades_Are_Closed()) {
+        Show_Message("Trading Deadline",
+                     "No trades are allowed after the July 31st trading deadline (until the season is over). To "
+                     "disable the trading deadline, select the 'League Editor' from the Tools menu.");
+        return 0;
+    }
+    if ((nTemplateId == ADVANCED_TOOLS_TEMPLATE || nTemplateId == IMPORT_STATS_TEMPLATE) &&
+        Refuse_While_Simulating(nTemplateId))
+        return 0;
+    // On a real screen a dialog this build does not have yet says so; the
+    // headless back end keeps answering such dialogs through its responder.
+    if (!Is_Headless() && !Is_Dialog_Built(nTemplateId)) {
+        Show_Not_Available("This dialog");
+        return 0;
+    }
     // The line-up manager reads this flag while the Lineup dialog is open.
     if (nTemplateId == LINEUP_TEMPLATE) Set_Universe_Value(UV_LINEUP_OPEN, 1);
     int nEndCode = Run_Dialog_Template(nTemplateId);
@@ -16,7 +66,30 @@ int Dispatch_Dialog(int nTemplateId) {
     return nEndCode;
 }
 
+bool Is_Dialog_Built(int nTemplateId) {
+    return Get_Dialog_Procedure(nTemplateId) != nullptr && Find_Dialog_Template(nTemplateId) != nullptr;
+}
+
+void Show_Not_Available(std::string_view sWhat) {
+    Show_Message("Baseball Zurbo", std::string(sWhat) + " is not available yet.");
+}
+
+void Add_Team_To_Dialog_Title(HWND hDlg) {
+    std::string sCaption = Get_Window_Text(hDlg).substr(0, 256);
+    Set_Window_Text(hDlg, sCaption + " (" + Get_Team_Full_Name(Get_Universe_Value(UV_CURRENT_TEAM)) + ")");
+}
+
+void Check_Current_Team() {
+    if (!Is_Valid_Team(Get_Universe_Value(UV_CURRENT_TEAM))) Set_Current_Team(Get_Human_Team());
+}
+
+// Mode 0 of the progress window names days 0-255, but the calendar's months
+// end at day 243: later days show the last date of the calendar.
+static std::string Progress_Day_Text(int nDay) { return Format_Day_Date(nDay > 243 ? 243 : nDay); }
+
 void Install_Game_Services() {
     Set_Dialog_Dispatcher(&Dispatch_Dialog);
-    Set_Progress_Day_Text(&Format_Day_Date);
+    Set_Progress_Day_Text(&Progress_Day_Text);
+    Set_Dialog_Help_Handler(&Show_Help);
+    Register_Ui_Templates();
 }

@@ -138,8 +138,11 @@ TEST_F(UiServices, ProgressWindowInDays) {
     Step_Progress(31);
     EXPECT_EQ(Format_Progress_Text(), Format_Day_Date(31));
     EXPECT_EQ(Format_Progress_Text().rfind("May", 0), 0u);  // May 1
+    // Past the calendar's last day (243) the window keeps showing that day.
+    Step_Progress(200);
+    EXPECT_EQ(Format_Progress_Text(), Format_Day_Date(231));
     Step_Progress(300);
-    EXPECT_EQ(Format_Progress_Text(), Format_Day_Date(256));
+    EXPECT_EQ(Format_Progress_Text(), Format_Day_Date(243));
     Close_Progress_Window();
 }
 

@@ -1,0 +1,66 @@
+// Pictures, fonts and the small drawing helpers of the pages and dialogs.
+// Pictures are read once into a cache of 106 slots and drawn by name: no
+// caller ever holds the cache's memory, so a later load cannot pull a
+// picture from under a drawing.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/draw.h"
+#include "platform/window_types.h"
+
+constexpr int BITMAP_CACHE_SLOTS = 106;
+constexpr int BITMAP_SMALL_SLOTS = 100;       // slots 0-99
+constexpr int BITMAP_SMALL_BYTES = 40960;     // data (file size - 14) up to this
+constexpr int BITMAP_MEDIUM_BYTES = 204800;   // slots 100-104; larger ones use slot 105
+
+void Init_Bitmap_Cache();
+// Reads the picture into the cache (a hit only ages the slots) and returns
+// the offset of its pixels from the end of the file header, or -1 when
+// neither the name, the name with 'l' read as 'r', nor "nophoto.bmp" can be read.
+int Load_Bitmap(std::string_view sFile);
+bool Draw_Bitmap(HDC hdc, std::string_view sFile, int x, int y);
+bool Draw_Bitmap_Cropped(HDC hdc, std::string_view sFile, int x, int y);
+void Get_Bitmap_Size(std::string_view sFile, int* pnWidth, int* pnHeight);
+// Photo codes come from the game data: only [a-z0-9_-] of them is kept.
+std::string Photo_Path(std::string_view sCode);
+void Draw_Player_Photo(HDC hdc, std::string_view sCode, int x, int y);
+void Draw_Story_Photo(HDC hdc, std::string_view sCode, int x, int y);
+std::string Format_Logo_Path(int nTeam);
+bool Is_Palette_Display();
+void Free_Bitmap_Cache();
+// What the cache holds, for tests: the slot a name occupies (-1 when none),
+// and how many files were read since start-up.
+int Find_Bitmap_Slot(std::string_view sFile);
+int Count_Bitmap_Reads();
+// Keeps only lower-case letters, digits, '_' and '-' (upper case is lowered).
+std::string Safe_Picture_Name(std::string_view sName);
+
+// The twelve fonts of the pages.
+int Load_Fonts();
+HFONT Get_Font(int n);
+void Unload_Fonts();
+
+void Fill_Rectangle(HDC hdc, const RECT& rc, COLORREF cr);
+void Draw_Text_Box(HDC hdc, std::string_view sText, COLORREF crText, const RECT& rc, COLORREF crBack, unsigned nFormat);
+void Draw_Shadowed_Text_Box(HDC hdc, std::string_view sText, COLORREF crText, const RECT& rc, COLORREF crBack,
+                            unsigned nFormat);
+void Draw_Centered_Text(HDC hdc, std::string_view sText, COLORREF cr, const RECT& rc);
+void Draw_Text(HDC hdc, std::string_view sText, COLORREF cr, const RECT& rc, unsigned nFormat);
+void Draw_Shadowed_Text(HDC hdc, std::string_view sText, int nLength, const RECT& rc, unsigned nFormat);
+void Draw_Line(HDC hdc, int x1, int y1, int x2, int y2);
+
+// Combo and list helpers.
+void Clear_Combo_Box(HWND hCombo);
+void Clear_List_Box(HWND hList);
+void Fill_Grade_Combo(HWND hCombo);
+void Fill_Team_Combo(HWND hDlg);
+void Fill_Stat_View_Combo(HWND hDlg);
+std::string Strip_Extension(std::string_view sName);
+void Strip_List_Extensions(HWND hList);
+void Strip_Combo_Extensions(HWND hCombo);
+std::string Truncate_At_Char(std::string_view sText, char c);
+
+POINT Dialog_Units_To_Pixels(int x, int y);
+POINT Get_Centered_Dialog_Point(int nWidth, int nHeight, int x, int y);

@@ -1,0 +1,171 @@
+// The main window's procedure: painting the page, mouse input, closing, and
+// the command table that turns every menu item and accelerator into a
+// dialog, a page, days to play or a stop.
+#include <string>
+
+#include "model/game_state.h"
+#include "model/calendar.h"
+#include "model/standings.h"
+#include "model/universe.h"
+#include "platform/main_window.h"
+#include "platform/message_box.h"
+#include "platform/message_loop.h"
+#include "platform/modal_dialog.h"
+#include "platform/paint.h"
+#include "platform/window.h"
+#include "season/simulation_stop.h"
+#include "ui/dialog_conventions.h"
+#include "ui/menus.h"
+#include "ui/page_ids.h"
+#include "ui/save_resume.h"
+#include "ui/sound_help.h"
+#include "ui/start_up.h"
+
+static int gnCloseRequest = CLOSE_NONE;
+
+int Get_Close_Request() { return gnCloseRequest; }
+
+bool Close_Main_Window() {
+    if (!Confirm_Leave_Game(Get_Main_Window())) return false;
+    Destroy_Window(Get_Main_Window());
+    return true;
+}
+
+// Destroying the window under a running day loop would leave the loop
+// playing into a dead window: the run stops and its tail closes instead.
+static void Exit_Command() {
+    if (Get_Universe_Value(UV_SIMULATING) != 0) {
+        gnCloseRequest = CLOSE_EXIT;
+        Stop_Simulation();
+        return;
+    }
+    Close_Main_Window();
+}
+
+void Carry_Out_Close_Request() {
+    int nRequest = gnCloseRequest;
+    gnCloseRequest = CLOSE_NONE;
+    if (nRequest == CLOSE_EXIT) Close_Main_Window();
+}
+
+static bool Refuse_During_Run(const char* szCaption, const char* szText) {
+    if (Get_Universe_Value(UV_SIMULATING) == 0) return false;
+    Show_Message(szCaption, szText);
+    Set_Universe_Value(UV_TRADE_ATTEMPTS, 0);
+    Stop_Simulation();
+    return true;
+}
+
+static void Resume_Game_Command() {
+    if (Refuse_During_Run("Resume Game", "Can't load a file while simulating games. Please try again once this "
+                                         "day's games are completed."))
+        return;
+    if (Confirm_Leave_Game(Get_Main_Window())) Do_Dialog(118);
+}
+
+static void New_Game_Command() {
+    if (Refuse_During_Run("New Game", "Can't start a new game while simulating games. Please try again once "
+                                      "this day's games are completed."))
+        return;
+    bool bFirstDay = Get_Current_Day() == Get_First_Day_Of_Season() && Get_Season_Index() < 1;
+    if (bFirstDay || Confirm_Leave_Game(Get_Main_Window())) Do_Dialog(105);
+}
+
+static void Page_Command(int nPage) {
+    if (nPage != Get_News_Page()) Set_News_Page(nPage);
+}
+
+// The day loop comes with the season's flow; until then the Play commands
+// say so.
+static void Play_Command(int /*nDays*/) { Show_Not_Available("Playing games"); }
+
+static void League_Editor_Command() {
+    Do_Dialog(159);
+    if (Get_Universe_Value(UV_COMMISSIONER) == 0) return;
+    int nPage = Get_News_Page();
+    if (nPage == ID_STANDINGS || nPage == ID_PLAYOFFS) {
+        Update_Standings();
+        Redraw_Main_Window();
+    }
+}
+
+struct DIALOG_COMMAND {
+    int nCommand;
+    int nTemplate;
+};
+
+static const DIALOG_COMMAND gaDialogCommands[] = {
+    {IDM_TRADES, 111},         {IDM_ABOUT, 103},          {IDM_DEFENSE, 128},
+    {IDM_LINEUP, 112},         {IDM_PITCHING, 119},       {IDM_CONCESSIONS, 133},
+    {IDM_EXPENSES, 116},       {IDM_FREE_AGENTS, 130},    {IDM_TICKETS, 135},
+    {IDM_OTHER_TEAM, 131},     {IDM_BROADCAST, 136},      {IDM_HALL_OF_FAME, 139},
+    {IDM_STADIUM_EDITOR, 146}, {IDM_FIND_PLAYERS, 140},   {IDM_OPTIONS, 147},
+    {IDM_PRINT, 155},          {IDM_INJURY_CONTINGENCY, 158}, {IDM_CITY_EDITOR, 160},
+    {IDM_ADVANCED_TOOLS, 163}, {IDM_DATABASE_NOTES, 162}, {IDM_IMPORT_STATS, 164},
+    {IDM_STRATEGIES, 113},
+};
+
+// Answers false for ids outside the table.
+static bool Run_Command(int nId) {
+    for (const DIALOG_COMMAND& command : gaDialogCommands) {
+        if (command.nCommand == nId) {
+            Do_Dialog(command.nTemplate);
+            return true;
+        }
+    }
+    switch (nId) {
+    case IDM_SAVE_GAME: Save_Game_Command(Get_Main_Window()); return true;
+    case IDM_RESUME_GAME: Resume_Game_Command(); return true;
+    case IDM_EXIT: Exit_Command(); return true;
+    case IDM_CONTENTS: Show_Help(0); return true;
+    case IDM_NEW_GAME: New_Game_Command(); return true;
+    case ID_HEADLINES: case ID_STANDINGS: case ID_LEADERS: case ID_FINANCES: case ID_CALENDAR:
+    case ID_ZURBO_HALL_OF_FAME: case ID_PLAYOFFS: case ID_GRAPHS:
+        Page_Command(nId);
+        return true;
+    case IDM_RETIRE:
+        Show_Not_Available("Retiring");
+        return true;
+    case IDM_PLAY_WEEK: Play_Command(7); return true;
+    case IDM_PLAY_MONTH: Play_Command(30); return true;
+    case IDM_PLAY_HALF: Play_Command(100); return true;
+    case IDM_PLAY_REST: Play_Command(256); return true;
+    case IDM_PLAY_DAY: Play_Command(1); return true;
+    case IDM_PAGE_HELP: Show_Help(Get_News_Page()); return true;
+    case IDM_STOP: Stop_Simulation(); return true;
+    case IDM_SPECIAL_TOOL: Show_Not_Available("This tool"); return true;
+    case IDM_LEAGUE_EDITOR: League_Editor_Command(); return true;
+    }
+    return false;
+}
+
+LRESULT Main_Window_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lParam) {
+    switch (nMessage) {
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC hdc = Begin_Paint(hwnd, &ps);
+        Show_News_Page(hdc, Get_News_Page());
+        End_Paint(hwnd, &ps);
+        return 0;
+    }
+    case WM_SIZE:
+        if (wParam == SIZE_RESTORED || wParam == SIZE_MINIMIZED || wParam == SIZE_MAXIMIZED) Fix_Main_Window_Size(hwnd);
+        return 0;
+    case WM_CLOSE:
+        Exit_Command();
+        return 0;
+    case WM_DESTROY:
+        Post_Quit_Message(0);
+        return 0;
+    case WM_MOUSEMOVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN:
+        Page_Mouse_Input(hwnd, nMessage, LOWORD(static_cast<uintptr_t>(lParam)), HIWORD(static_cast<uintptr_t>(lParam)));
+        return 0;
+    case WM_COMMAND:
+        if (Run_Command(LOWORD(wParam))) return 0;
+        break;
+    }
+    return Def_Window_Proc(hwnd, nMessage, wParam, lParam);
+}

@@ -1,0 +1,51 @@
+// The newspaper pages and the menu commands of the main window.
+#pragma once
+
+constexpr int ID_HEADLINES = 40029;
+constexpr int ID_STANDINGS = 40030;
+constexpr int ID_LEADERS = 40032;
+constexpr int ID_FINANCES = 40034;
+constexpr int ID_CALENDAR = 40036;
+constexpr int ID_ZURBO_HALL_OF_FAME = 40037;
+constexpr int ID_PLAYOFFS = 40059;
+constexpr int ID_CELEBRATION = 40074;
+constexpr int ID_CREDITS = 40076;
+constexpr int ID_GRAPHS = 40093;
+
+constexpr int IDM_SAVE_GAME = 40003;
+constexpr int IDM_RESUME_GAME = 40004;
+constexpr int IDM_EXIT = 40007;
+constexpr int IDM_TRADES = 40008;
+constexpr int IDM_CONTENTS = 40014;
+constexpr int IDM_ABOUT = 40017;
+constexpr int IDM_NEW_GAME = 40018;
+constexpr int IDM_DEFENSE = 40020;
+constexpr int IDM_LINEUP = 40021;
+constexpr int IDM_PITCHING = 40022;
+constexpr int IDM_CONCESSIONS = 40023;
+constexpr int IDM_EXPENSES = 40024;
+constexpr int IDM_FREE_AGENTS = 40038;
+constexpr int IDM_TICKETS = 40039;
+constexpr int IDM_OTHER_TEAM = 40040;
+constexpr int IDM_BROADCAST = 40041;
+constexpr int IDM_HALL_OF_FAME = 40042;
+constexpr int IDM_RETIRE = 40043;
+constexpr int IDM_PLAY_WEEK = 40045;
+constexpr int IDM_PLAY_MONTH = 40046;
+constexpr int IDM_PLAY_HALF = 40047;
+constexpr int IDM_PLAY_REST = 40048;
+constexpr int IDM_PLAY_DAY = 40049;
+constexpr int IDM_STADIUM_EDITOR = 40055;
+constexpr int IDM_FIND_PLAYERS = 40056;
+constexpr int IDM_PAGE_HELP = 40057;
+constexpr int IDM_STOP = 40058;
+constexpr int IDM_OPTIONS = 40061;
+constexpr int IDM_PRINT = 40065;
+constexpr int IDM_SPECIAL_TOOL = 40075;
+constexpr int IDM_INJURY_CONTINGENCY = 40077;
+constexpr int IDM_CITY_EDITOR = 40078;
+constexpr int IDM_LEAGUE_EDITOR = 40079;
+constexpr int IDM_ADVANCED_TOOLS = 40081;
+constexpr int IDM_DATABASE_NOTES = 40085;
+constexpr int IDM_IMPORT_STATS = 40086;
+constexpr int IDM_STRATEGIES = 40088;

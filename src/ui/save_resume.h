@@ -1,0 +1,29 @@
+// Saving the game under a name of the user's choice, resuming or deleting a
+// saved game, and the questions asked before the running game is left.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/window_types.h"
+
+constexpr int SAVE_TEMPLATE = 120;
+constexpr int RESUME_TEMPLATE_ID = 118;
+constexpr int IDC_SAVE_NAME = 1082;
+constexpr int IDC_COMPRESS = 1040;
+constexpr int IDC_SAVED_GAMES = 1077;
+constexpr int IDC_DELETE = 3;
+constexpr int MAX_SAVE_NAME = 200;
+
+// 1 when the game was saved, 0 after Cancel, a refusal or a failed save.
+int Save_Game_Command(HWND hwnd);
+intptr_t Save_Game_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM lParam);
+intptr_t Resume_Game_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM lParam);
+void Fill_Saved_Games_List(HWND hDlg);
+bool Confirm_Leave_Rated_Game(HWND hwnd);
+bool Confirm_Leave_Game(HWND hwnd);
+std::string Describe_Saved_Game();
+// True for a name that can become "<name>.zrb" in the working folder.
+bool Is_Valid_Save_Name(std::string_view sName);
+void Auto_Save_Game();
+void Empty_Routine();

@@ -1,0 +1,24 @@
+// Sounds on clicks and page changes, the intro video that nothing plays, and
+// the help topics opened through the desktop.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Plays "sound/<name>" when the Sound Effects option is on; true when it started.
+bool Play_Sound(std::string_view sName);
+// The warning tone, whatever the option says.
+void Play_Default_Sound();
+void Stop_Sound();
+
+// The topic file of a dialog template or page id; 0 is the contents.
+std::string Help_Topic(int nId);
+// Opens "Help/<topic>"; a missing page is reported in a short message.
+void Show_Help(int nId);
+
+// The intro video is not part of this game: nothing plays it.
+bool Play_Intro_Video(std::string_view sPath);
+bool Play_Intro();
+int Get_Intro_Disabled();
+void Set_Intro_Disabled(int nValue);
+void Show_Intro();

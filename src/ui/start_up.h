@@ -1,0 +1,60 @@
+// The program's entry and its one window: start-up in order, the main
+// window with its fixed 640 x 442 client area, the page-space scaling, the
+// Welcome and About dialogs, and the message loop.
+#pragma once
+
+#include "platform/draw.h"
+#include "platform/menu.h"
+#include "platform/window_types.h"
+
+constexpr int MAIN_CLIENT_WIDTH = 640;
+constexpr int MAIN_CLIENT_HEIGHT = 442;
+constexpr int PAGE_SPACE_WIDTH = 636;
+constexpr int PAGE_SPACE_HEIGHT = 438;
+constexpr const char* MAIN_WINDOW_CLASS = "Zurbo";
+
+// Start-up up to the Welcome dialog's answer: true when the message loop
+// should run, false when the program ends (the class or window could not be
+// made, the league database could not be read, or the Welcome dialog was
+// closed).
+bool Start_Up();
+// Start-up and the message loop; answers the program's exit code.
+int Win_Main();
+
+bool Register_Main_Window_Class();
+void Register_Window_Classes();
+int Create_Main_Window(int nShowMode);
+void Fix_Main_Window_Size(HWND hwnd);
+LRESULT Main_Window_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lParam);
+// One message through the accelerators, then to its window.
+void Dispatch_Message(MSG* pMsg);
+// The same for the day loop's pump: true when the message was handled.
+bool Dispatch_Pumped_Message(MSG* pMsg);
+
+HWND Get_Main_Window();
+HACCEL Get_Main_Accelerators();
+RECT Get_Main_Client_Rect();
+HDC Get_Main_DC();
+void Release_Main_DC(HDC hdc);
+void Redraw_Window(HWND hwnd);
+
+RECT Scale_Logical_Rect(HWND hwnd, const RECT& rc);
+void Invalidate_Logical_Rect(HWND hwnd, const RECT& rc);
+POINT Scale_Client_Point(HWND hwnd, POINT pt);
+
+void Show_Welcome_Dialog();
+intptr_t Welcome_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM lParam);
+intptr_t About_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM lParam);
+
+// The page the client area shows; until the pages are built every page is
+// the plain page colour.
+void Set_News_Page(int nPageId);
+void Show_News_Page(HDC hdc, int nPageId);
+
+// Leaving while a Play command runs: the close is remembered, the run
+// stops, and the day loop's tail carries it out (with the usual questions).
+enum CLOSE_REQUEST { CLOSE_NONE = 0, CLOSE_EXIT = 1 };
+int Get_Close_Request();
+void Carry_Out_Close_Request();
+// Destroys the main window after the leaving questions; false when the user stays.
+bool Close_Main_Window();
