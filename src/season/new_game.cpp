@@ -178,18 +178,15 @@ void Init_Team_Controllers() {
     for (int t = 0; t < MAX_LEAGUE_TEAMS; ++t) Set_Team_Stat(t, TS_CONTROL, t < nTeams ? CONTROL_COMPUTER : CONTROL_EMPTY);
 }
 
+// The line the Save dialog proposes for this game: the user's club, his
+// manager name and the difficulty, or the numbers of clubs and players.
 std::string Describe_Saved_Game() {
-    const std::string szDifficulty = Get_Difficulty_Name(Clamp_Int(0, Get_Universe_Value(UV_DIFFICULTY), 3));
-    char sz[256];
+    const std::string sDifficulty = Get_Difficulty_Name(Clamp_Int(0, Get_Universe_Value(UV_DIFFICULTY), 3));
     if (Is_Multiplayer()) {
-        std::snprintf(sz, sizeof sz, "%d teams - %d players (%s)", Count_Teams(), Count_Human_Teams(),
-                      szDifficulty.c_str());
-    } else {
-        const int nTeam = Get_Nth_Human_Team(0);
-        std::snprintf(sz, sizeof sz, "%s - %s (%s)", Get_Team_String(nTeam, TSTR_NICKNAME).c_str(),
-                      Get_Team_String(nTeam, TSTR_MANAGER).c_str(), szDifficulty.c_str());
+        return std::to_string(Count_Teams()) + " teams - " + std::to_string(Count_Human_Teams()) + " players (" +
+               sDifficulty + ")";
     }
-    return sz;
+    return Get_Team_Full_Name(Get_Human_Team()) + " - " + Get_Manager_Name() + " (" + sDifficulty + ")";
 }
 
 void Init_New_Game_Display() {

@@ -13,6 +13,7 @@
 #include "platform/modal_dialog.h"
 #include "platform/progress_window.h"
 #include "platform/window.h"
+#include "season/playoff_bracket.h"
 #include "season/simulation_stop.h"
 #include "ui/dialog_conventions.h"
 #include "ui/sound_help.h"
@@ -20,16 +21,9 @@
 
 static constexpr int TRADING_DEADLINE_DAY = 122;  // August 1
 
-// The champion's bracket slot holds a club once the post-season is over.
-static bool Champion_Is_Decided() {
-    int nSlot = Count_Leagues() == 1 ? 12 : 14;
-    int nTeam = Get_Playoff_Slot_Team(nSlot);
-    return nTeam != NO_TEAM && Is_Valid_Team(nTeam);
-}
-
 static bool Trades_Are_Closed() {
     return Get_Universe_Value(UV_TRADING_DEADLINE) != 0 && Get_Universe_Value(UV_COMMISSIONER) == 0 &&
-           Get_Current_Day() >= TRADING_DEADLINE_DAY && !Champion_Is_Decided();
+           Get_Current_Day() >= TRADING_DEADLINE_DAY && !Is_Season_Complete();
 }
 
 // The tools that renumber clubs or replace statistics must not run between

@@ -5,6 +5,7 @@
 #include "model/game_state.h"
 #include "model/standings.h"
 #include "model/universe.h"
+#include "platform/cursor.h"
 #include "platform/files.h"
 #include "platform/message_loop.h"
 #include "platform/modal_dialog.h"
@@ -170,21 +171,26 @@ void Enable_Menu_Bar(int nMode) {
     Draw_Menu_Bar(Get_Main_Window());
 }
 
-// The three page cursors are pictures of the game folder; a missing one
-// falls back to the arrow so that the pointer never vanishes.
+// The three page cursors are pictures of the game folder (cursor resources
+// 130-132); a missing one falls back to the arrow so that the pointer never
+// vanishes.
+static constexpr int FIRST_PAGE_CURSOR_ID = 130;
 static std::array<bool, 4> gabCursorLoaded{true, false, false, false};
+static std::array<HCURSOR, 4> gahPageCursor{CURSOR_ARROW, CURSOR_ARROW, CURSOR_ARROW, CURSOR_ARROW};
 static int gnPageCursor = 0;
 
 std::string Cursor_File(int n) {
-    static const char* const aszFiles[] = {"", "cursors/click.bmp", "cursors/player.bmp", "cursors/team.bmp"};
-    return (n >= 1 && n <= 3) ? aszFiles[n] : "";
+    if (n < 1 || n > 3) return "";
+    return "cursors/" + std::to_string(FIRST_PAGE_CURSOR_ID + n - 1) + ".bmp";
 }
 
 bool Load_Cursors() {
     bool bAll = true;
     for (int n = 1; n <= 3; ++n) {
-        gabCursorLoaded[static_cast<size_t>(n)] = Path_Exists(Cursor_File(n));
-        bAll = bAll && gabCursorLoaded[static_cast<size_t>(n)];
+        size_t i = static_cast<size_t>(n);
+        gabCursorLoaded[i] = Path_Exists(Cursor_File(n));
+        gahPageCursor[i] = gabCursorLoaded[i] ? Load_Game_Cursor(FIRST_PAGE_CURSOR_ID + n - 1) : CURSOR_ARROW;
+        bAll = bAll && gabCursorLoaded[i];
     }
     return bAll;
 }
@@ -192,6 +198,7 @@ bool Load_Cursors() {
 void Set_Page_Cursor(int n) {
     if (n < 0 || n > 3) return;
     gnPageCursor = gabCursorLoaded[static_cast<size_t>(n)] ? n : 0;
+    Set_Cursor(gahPageCursor[static_cast<size_t>(gnPageCursor)]);
 }
 
 int Get_Page_Cursor() { return gnPageCursor; }

@@ -207,14 +207,6 @@ bool Confirm_Leave_Game(HWND hwnd) {
     return Save_Game_Command(hwnd) == 1;
 }
 
-std::string Describe_Saved_Game() {
-    std::string sDifficulty = Get_Difficulty_Name(Get_Universe_Value(UV_DIFFICULTY));
-    if (Is_Multiplayer())
-        return std::to_string(Count_Teams()) + " teams - " + std::to_string(Count_Human_Teams()) + " players (" +
-               sDifficulty + ")";
-    return Get_Team_Full_Name(Get_Human_Team()) + " - " + Get_Manager_Name() + " (" + sDifficulty + ")";
-}
-
 void Auto_Save_Game() {
     Set_Last_Saved_Checksum(static_cast<int>(Compute_Teams_Checksum()));
     int nResult = Save_Game(Get_Saved_Game_Name() + ".zrb");

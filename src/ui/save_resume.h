@@ -22,7 +22,6 @@ intptr_t Resume_Game_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LP
 void Fill_Saved_Games_List(HWND hDlg);
 bool Confirm_Leave_Rated_Game(HWND hwnd);
 bool Confirm_Leave_Game(HWND hwnd);
-std::string Describe_Saved_Game();
 // True for a name that can become "<name>.zrb" in the working folder.
 bool Is_Valid_Save_Name(std::string_view sName);
 void Auto_Save_Game();

@@ -89,7 +89,7 @@ TEST_F(NewGameTest, PlayStartsSeasonZeroWithTheChosenClubAndLeavesTheHallOfFameP
     EXPECT_EQ(gU.anUniverseValues[UV_HOF_LEVEL], 2);
     EXPECT_EQ(gU.anUniverseValues[UV_RATING_VALID], 1);
     EXPECT_EQ(Get_Manager_Name(), "Pat Doe");
-    EXPECT_EQ(Get_Saved_Game_Name(), "Comets - Pat Doe (Manager)");
+    EXPECT_EQ(Get_Saved_Game_Name(), "Baltimore Comets - Pat Doe (Manager)");
     EXPECT_EQ(Aging_Fields_Sum(HALL_OF_FAME_BATTERS), nBatterPool);
     EXPECT_EQ(Aging_Fields_Sum(HALL_OF_FAME_PITCHERS), nPitcherPool);
     // Every league player has an aging curve.
