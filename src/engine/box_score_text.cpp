@@ -12,14 +12,6 @@
 #include "model/universe.h"
 #include "platform/error_log.h"
 
-__attribute__((format(printf, 1, 2))) static std::string Format(const char* szFormat, ...) {
-    char szBuffer[256];
-    va_list args;
-    va_start(args, szFormat);
-    std::vsnprintf(szBuffer, sizeof szBuffer, szFormat, args);
-    va_end(args);
-    return szBuffer;
-}
 
 static std::string Upper(std::string text) {
     Str_Upper(text);
@@ -63,15 +55,15 @@ static LINE_SCORE Collect_Line_Score(const GAME* pGame) {
 
 std::string Format_Line_Score(const GAME* pGame) {
     LINE_SCORE line = Collect_Line_Score(pGame);
-    std::string text = Format("%c                   1 2 3 4 5 6 7 8 9 +  R  H  E%c", LINE_END, LINE_END);
+    std::string text = Format_Text("%c                   1 2 3 4 5 6 7 8 9 +  R  H  E%c", LINE_END, LINE_END);
     for (int nSide = 0; nSide < 2; ++nSide) {
         int nTeam = pGame->nTeam[nSide];
         const int* an = line.anInning[nSide];
         std::string sName = Get_Team_Nickname(nTeam) + " (" + Get_Team_Abbrev(nTeam) + ")";
         // The home club that did not need its 9th shows "x" there.
-        std::string sNinth = nSide == HOME && line.nHalvesPlayed == REGULATION_HALVES - 1 ? "x" : Format("%d", an[8]);
-        std::string sExtra = line.nHalvesPlayed > REGULATION_HALVES ? Format("%d", line.anExtra[nSide]) : "";
-        text += Format("%18s%2d%2d%2d%2d%2d%2d%2d%2d%2s%2s%3d%3d%3d%c", sName.c_str(), an[0], an[1], an[2], an[3], an[4],
+        std::string sNinth = nSide == HOME && line.nHalvesPlayed == REGULATION_HALVES - 1 ? "x" : Format_Text("%d", an[8]);
+        std::string sExtra = line.nHalvesPlayed > REGULATION_HALVES ? Format_Text("%d", line.anExtra[nSide]) : "";
+        text += Format_Text("%18s%2d%2d%2d%2d%2d%2d%2d%2d%2s%2s%3d%3d%3d%c", sName.c_str(), an[0], an[1], an[2], an[3], an[4],
                        an[5], an[6], an[7], sNinth.c_str(), sExtra.c_str(), static_cast<int8_t>(pGame->nRuns[nSide]),
                        static_cast<int8_t>(pGame->nHits[nSide]), static_cast<int8_t>(pGame->nErrors[nSide]), LINE_END);
     }
@@ -83,8 +75,8 @@ std::string Format_Line_Score(const GAME* pGame) {
 // ---------------------------------------------------------------------------
 static std::string Format_Season_Average(int nTeam, int nSlot) {
     int nAverage = Get_Player_Derived_Stat(nTeam, nSlot, PERIOD_THIS_SEASON, DS_AVG);
-    if (nAverage >= 1000) return Format("  1.000%c", LINE_END);
-    return Format("   .%03d%c", nAverage, LINE_END);
+    if (nAverage >= 1000) return Format_Text("  1.000%c", LINE_END);
+    return Format_Text("   .%03d%c", nAverage, LINE_END);
 }
 
 static std::string Format_Box_Batter_Line(const GAME* pGame, int nSide, int nSlot, bool bStarter) {
@@ -93,13 +85,13 @@ static std::string Format_Box_Batter_Line(const GAME* pGame, int nSide, int nSlo
                         Get_Position_Abbrev(Get_Game_Position(pGame, nSide, nSlot)) + ")";
     auto B = [&](int nStat) { return Get_Game_Batting_Stat(pGame, nSide, nSlot, nStat); };
     const char* szFormat = bStarter ? "%-18s %2d %2d %2d %2d %2d %2d %2d %2d" : " %-18s%2d %2d %2d %2d %2d %2d %2d %2d";
-    std::string text = Format(szFormat, sName.c_str(), B(BAT_AB), B(BAT_H), B(BAT_BB), B(BAT_R), B(BAT_HR),
+    std::string text = Format_Text(szFormat, sName.c_str(), B(BAT_AB), B(BAT_H), B(BAT_BB), B(BAT_R), B(BAT_HR),
                               B(BAT_RBI), B(BAT_K), B(BAT_SB));
     return text + Format_Season_Average(nTeam, nSlot);
 }
 
 static std::string Format_Box_Batting(const GAME* pGame, int nSide) {
-    std::string text = Format("%c%-18s ab  h bb  r hr bi  k sb    avg%c", LINE_END,
+    std::string text = Format_Text("%c%-18s ab  h bb  r hr bi  k sb    avg%c", LINE_END,
                               Upper(Get_Team_City(pGame->nTeam[nSide])).c_str(), LINE_END);
     for (int nSpot = 0; nSpot < 9; ++nSpot) {
         for (int nSlot = 0; nSlot < ROSTER_SLOTS; ++nSlot) {
@@ -122,13 +114,13 @@ std::string Format_Box_Pitcher_Line(const GAME* pGame, int nSide, int nSlot) {
     auto P = [&](int nStat) { return Get_Game_Pitching_Stat(pGame, nSide, nSlot, nStat); };
     int nOuts = P(PIT_OUTS);
     int nERA = Get_Player_Derived_Stat(nTeam, nSlot, PERIOD_THIS_SEASON, DS_ERA);
-    return Format("%16s %2d.%1d %2d %2d %2d %2d %2d %2d %3d  %d.%02d%c", Get_Player_Last_Name(nTeam, nSlot).c_str(),
+    return Format_Text("%16s %2d.%1d %2d %2d %2d %2d %2d %2d %3d  %d.%02d%c", Get_Player_Last_Name(nTeam, nSlot).c_str(),
                   nOuts / 3, nOuts % 3, P(PIT_H), P(PIT_BB), P(PIT_HR), P(PIT_R), P(PIT_ER), P(PIT_K),
                   Get_Game_Pitch_Count(pGame, nSide, nSlot), nERA / 100, nERA % 100, LINE_END);
 }
 
 static std::string Format_Box_Pitching(const GAME* pGame, int nSide) {
-    std::string text = Format("%c%16s   ip  h bb hr  r er  k pit   ERA%c", LINE_END,
+    std::string text = Format_Text("%c%16s   ip  h bb hr  r er  k pit   ERA%c", LINE_END,
                               Upper(Get_Team_City(pGame->nTeam[nSide])).c_str(), LINE_END);
     int anPitchers[MAX_GAME_PITCHERS];
     int nCount = List_Game_Pitchers(pGame, nSide, anPitchers);
@@ -160,9 +152,9 @@ std::string Format_Pitchers_Of_Record(const GAME* pGame) {
     auto Decision = [&](const char* szLabel, int nSide) {
         int nTeam = pGame->nTeam[nSide];
         int nSlot = pGame->nPitcherOfRecord[nSide];
-        std::string text = Format("     %s: %s", szLabel, Get_Player_Last_Name(nTeam, nSlot).c_str());
+        std::string text = Format_Text("     %s: %s", szLabel, Get_Player_Last_Name(nTeam, nSlot).c_str());
         if (bRecords && nSlot != NO_PLAYER) {
-            text += Format(" (%d-%d)", Get_Player_Pitching_Stat(nTeam, nSlot, PERIOD_THIS_SEASON, PIT_W),
+            text += Format_Text(" (%d-%d)", Get_Player_Pitching_Stat(nTeam, nSlot, PERIOD_THIS_SEASON, PIT_W),
                            Get_Player_Pitching_Stat(nTeam, nSlot, PERIOD_THIS_SEASON, PIT_L));
         }
         return text + LINE_END;
@@ -173,8 +165,8 @@ std::string Format_Pitchers_Of_Record(const GAME* pGame) {
     int nSave = pGame->nSaveCandidate;
     if (nSave != NO_PLAYER) {
         int nTeam = pGame->nTeam[nWinSide];
-        text += Format("     SV: %s", Get_Player_Last_Name(nTeam, nSave).c_str());
-        if (bRecords) text += Format(" (%d)", Get_Player_Pitching_Stat(nTeam, nSave, PERIOD_THIS_SEASON, PIT_SV));
+        text += Format_Text("     SV: %s", Get_Player_Last_Name(nTeam, nSave).c_str());
+        if (bRecords) text += Format_Text(" (%d)", Get_Player_Pitching_Stat(nTeam, nSave, PERIOD_THIS_SEASON, PIT_SV));
         text += LINE_END;
     }
     return text;

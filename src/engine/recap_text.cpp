@@ -9,14 +9,6 @@
 #include "model/text.h"
 #include "platform/error_log.h"
 
-__attribute__((format(printf, 1, 2))) static std::string Format(const char* szFormat, ...) {
-    char szBuffer[256];
-    va_list args;
-    va_start(args, szFormat);
-    std::vsnprintf(szBuffer, sizeof szBuffer, szFormat, args);
-    va_end(args);
-    return szBuffer;
-}
 
 static std::string Upper(std::string text) {
     Str_Upper(text);
@@ -279,14 +271,14 @@ std::string Format_Inning_Header(int nHalf) {
 }
 
 static std::string Count_Words(int n, const char* szOne, const char* szMany) {
-    return Format("%d %s", n, n == 1 ? szOne : szMany);
+    return Format_Text("%d %s", n, n == 1 ? szOne : szMany);
 }
 
 std::string Format_Half_Stats(const PLAY_RESULT* pEndOfHalf) {
     HALF_SUMMARY summary = Read_Half_Summary(pEndOfHalf);
     return Count_Words(summary.nRuns & 15, "run", "runs") + ", " + Count_Words(summary.nHits & 15, "hit", "hits") +
            ", " + Count_Words(summary.nErrors, "error", "errors") + ", and " +
-           Format("%d left on base.", summary.nLeftOnBase);
+           Format_Text("%d left on base.", summary.nLeftOnBase);
 }
 
 std::string Format_Half_Summary(const PLAY_RESULT* pEndOfHalf) {
@@ -296,16 +288,16 @@ std::string Format_Half_Summary(const PLAY_RESULT* pEndOfHalf) {
     int nOurs = bBottom ? summary.nHomeRuns : summary.nVisitorRuns;
     int nTheirs = bBottom ? summary.nVisitorRuns : summary.nHomeRuns;
 
-    std::string sPhrase = Format(bBottom ? "At the end of the %s," : "In the middle of the %s,",
+    std::string sPhrase = Format_Text(bBottom ? "At the end of the %s," : "In the middle of the %s,",
                                  Ordinal_To_Words(nInning).c_str());
     std::string sScore;
     std::string sCity = Get_Team_City(summary.nBattingTeam);
     if (nOurs > nTheirs) {
-        sScore = Format("%s leads %d to %d.", sCity.c_str(), nOurs, nTheirs);
+        sScore = Format_Text("%s leads %d to %d.", sCity.c_str(), nOurs, nTheirs);
     } else if (nOurs == nTheirs) {
-        sScore = Format("the game is tied at %d.", nOurs);
+        sScore = Format_Text("the game is tied at %d.", nOurs);
     } else {
-        sScore = Format("%s trails %d to %d.", sCity.c_str(), nOurs, nTheirs);
+        sScore = Format_Text("%s trails %d to %d.", sCity.c_str(), nOurs, nTheirs);
     }
     return Format_Half_Stats(pEndOfHalf) + RECAP_LINE_END + sPhrase + " " + sScore + RECAP_LINE_END + RECAP_LINE_END;
 }
@@ -315,7 +307,7 @@ std::string Format_Final_Line(const GAME* pGame) {
     int nLoser = Get_Game_Loser(pGame);
     int nWinnerRuns = static_cast<int8_t>(pGame->nRuns[Get_Game_Side(pGame, nWinner)]);
     int nLoserRuns = static_cast<int8_t>(pGame->nRuns[Get_Game_Side(pGame, nLoser)]);
-    std::string text = Format("%c%s win: %d-%d%c", RECAP_LINE_END, Get_Team_Nickname(nWinner).c_str(), nWinnerRuns,
+    std::string text = Format_Text("%c%s win: %d-%d%c", RECAP_LINE_END, Get_Team_Nickname(nWinner).c_str(), nWinnerRuns,
                               nLoserRuns, RECAP_LINE_END);
     return Upper(text);
 }
@@ -330,7 +322,7 @@ std::string Write_Play_By_Play(const GAME* pGame) {
     }
     int nVisitors = pGame->nTeam[VISITORS];
     int nHome = pGame->nTeam[HOME];
-    std::string text = Upper(Format("%s %s at %s %s:%c%c", Get_Team_City(nVisitors).c_str(),
+    std::string text = Upper(Format_Text("%s %s at %s %s:%c%c", Get_Team_City(nVisitors).c_str(),
                                     Get_Team_Nickname(nVisitors).c_str(), Get_Team_City(nHome).c_str(),
                                     Get_Team_Nickname(nHome).c_str(), RECAP_LINE_END, RECAP_LINE_END));
     int nHalf = 0;

@@ -43,8 +43,9 @@ void Add_Fielding(int nTeam, int nSlot, int nPosition, int nStat) {
     Increment_Team_Fielding_Stat(nTeam, nPosition, nStat);
 }
 
-bool Batter_Ok(int nTeam, int nSlot, const char* pszFunction) {
-    if (nSlot < 0 || nSlot >= ROSTER_SLOTS) {
+// A slot within nFirst..nLast of a club; anything else is reported.
+bool Slot_Ok(int nTeam, int nSlot, int nFirst, int nLast, const char* pszFunction) {
+    if (nSlot < nFirst || nSlot > nLast) {
         Report_Error(std::string("Invalid nPlayer in ") + pszFunction);
         return false;
     }
@@ -55,16 +56,12 @@ bool Batter_Ok(int nTeam, int nSlot, const char* pszFunction) {
     return true;
 }
 
+bool Batter_Ok(int nTeam, int nSlot, const char* pszFunction) {
+    return Slot_Ok(nTeam, nSlot, 0, ROSTER_SLOTS - 1, pszFunction);
+}
+
 bool Pitcher_Ok(int nTeam, int nSlot, const char* pszFunction) {
-    if (nSlot < FIRST_PITCHER_SLOT || nSlot > LAST_PITCHER_SLOT) {
-        Report_Error(std::string("Invalid nPlayer in ") + pszFunction);
-        return false;
-    }
-    if (!Is_Club(nTeam)) {
-        Report_Error(std::string("Invalid nTeam in ") + pszFunction);
-        return false;
-    }
-    return true;
+    return Slot_Ok(nTeam, nSlot, FIRST_PITCHER_SLOT, LAST_PITCHER_SLOT, pszFunction);
 }
 
 }  // namespace

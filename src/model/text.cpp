@@ -11,7 +11,7 @@
 #include "model/universe.h"
 #include "platform/error_log.h"
 
-__attribute__((format(printf, 1, 2))) static std::string Format(const char* szFormat, ...) {
+std::string Format_Text(const char* szFormat, ...) {
     char szBuffer[256];
     va_list args;
     va_start(args, szFormat);
@@ -39,20 +39,20 @@ std::string Format_With_Commas(long long n) {
 }
 
 std::string Format_Average(int nValue) {
-    if (nValue < 1000) return Format(".%03d", nValue);
-    return Format("%d.%03d", nValue / 1000, nValue % 1000);
+    if (nValue < 1000) return Format_Text(".%03d", nValue);
+    return Format_Text("%d.%03d", nValue / 1000, nValue % 1000);
 }
 
 // "$2.4M": whole millions and the hundred-thousands digit.
 static std::string Millions_Text(unsigned long long nDollars) {
-    return Format("$%llu.%lluM", nDollars / 1000000, nDollars % 1000000 / 100000);
+    return Format_Text("$%llu.%lluM", nDollars / 1000000, nDollars % 1000000 / 100000);
 }
 
 std::string Format_Money_Short(long long nDollars) {
     std::string sign = nDollars < 0 ? "-" : "";
     unsigned long long nAmount = Magnitude(nDollars);
     if (nAmount >= 1000000) return sign + Millions_Text(nAmount);
-    return sign + Format("$%lluK", nAmount / 1000);
+    return sign + Format_Text("$%lluK", nAmount / 1000);
 }
 
 std::string Format_Money_Millions(long long nDollars) {
@@ -70,11 +70,11 @@ std::string Format_Ordinal_Number(int n) {
     unsigned long long nAmount = Magnitude(n);
     int nSuffix = IDS_ORDINAL_SUFFIX;
     if (nAmount % 100 / 10 != 1) nSuffix += Min_Int(static_cast<int>(nAmount % 10), 4);
-    return Format("%d", n) + Load_String(nSuffix);
+    return Format_Text("%d", n) + Load_String(nSuffix);
 }
 
 std::string Cardinal_To_Words(long long n) {
-    if (n < 0) return Format("Cardinal error: %lld", n);
+    if (n < 0) return Format_Text("Cardinal error: %lld", n);
     if (n < 20) return Load_String(IDS_CARDINAL_WORD + static_cast<int>(n));
     if (n % 1000000000 == 0) return Cardinal_To_Words(n / 1000000000) + " billion";
     if (n > 1000000000) {
@@ -100,7 +100,7 @@ std::string Cardinal_To_Words_Or_No(long long n) {
 }
 
 std::string Ordinal_To_Words(int n) {
-    if (n < 1 || n > 999999) return Format("Ordinal error: %d", n);
+    if (n < 1 || n > 999999) return Format_Text("Ordinal error: %d", n);
     if (n % 1000 == 0) return Cardinal_To_Words(n / 1000) + " thousandth";
     if (n > 1000) {
         std::string separator = n % 1000 >= 100 ? " thousand " : " thousand and ";
@@ -123,7 +123,7 @@ std::string Describe_Home_Run_Rate(int nHomeRuns, int nAtBats) {
 
 std::string Format_Points(int n) {
     if (n == 1) return "1 point";
-    return Format("%d points", n);
+    return Format_Text("%d points", n);
 }
 
 // ---------------------------------------------------------------------------
@@ -273,7 +273,7 @@ std::string Get_Team_Stadium(int nTeam) {
 std::string Get_GM_Face_File(int nTeam) {
     int n = nTeam * 11 % 30;
     if (Get_Season_Index() - 15 > n) n += 36;
-    return Format("dialogs/faces/gm%d.bmp", n);
+    return Format_Text("dialogs/faces/gm%d.bmp", n);
 }
 
 // Thirteen agents at a time; later seasons bring in new faces in two waves.
@@ -284,7 +284,7 @@ std::string Get_Agent_Face_File(int n) {
         k += 13;
         if (nSeasons > k) k += 13;
     }
-    return Format("dialogs/faces/agent%d.bmp", k);
+    return Format_Text("dialogs/faces/agent%d.bmp", k);
 }
 
 // ---------------------------------------------------------------------------

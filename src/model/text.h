@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+// printf-style formatting into a string of at most 255 characters.
+__attribute__((format(printf, 1, 2))) std::string Format_Text(const char* szFormat, ...);
+
 // The string table: ids 1-167, each group starting at the id named here.
 constexpr int IDS_BROADCAST_POLICY = 1;        // 1-3 policy names
 constexpr int IDS_BROADCAST_DESCRIPTION = 4;   // 4-6 policy descriptions
