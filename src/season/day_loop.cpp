@@ -134,6 +134,7 @@ void Simulate_Days(int n) {
     Set_Play_Menu(1);
     if (Is_Season_Complete() && gScreen.pShow_Celebration != nullptr) gScreen.pShow_Celebration();
     End_Simulation_Refresh();
+    if (gScreen.pCarry_Out_Close_Request != nullptr) gScreen.pCarry_Out_Close_Request();
 }
 
 void Ask_Commissioner_Mode_Off() {

@@ -18,6 +18,9 @@ struct DAY_LOOP_SCREEN {
     void (*pShow_Season_Page)(bool bFirstSeason);
     // Redraw and Play menu rebuilt after a command.
     void (*pEnd_Refresh)();
+    // The last step of a command: leaving the game (Exit, the close box,
+    // Retire) asked for while days were played is carried out now.
+    void (*pCarry_Out_Close_Request)();
 };
 
 void Install_Day_Loop_Screen(const DAY_LOOP_SCREEN& screen);

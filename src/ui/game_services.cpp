@@ -16,6 +16,7 @@
 #include "season/playoff_bracket.h"
 #include "season/simulation_stop.h"
 #include "ui/dialog_conventions.h"
+#include "ui/play_screen.h"
 #include "ui/sound_help.h"
 #include "ui/ui_templates.h"
 
@@ -86,4 +87,5 @@ void Install_Game_Services() {
     Set_Progress_Day_Text(&Progress_Day_Text);
     Set_Dialog_Help_Handler(&Show_Help);
     Register_Ui_Templates();
+    Install_Play_Screen();
 }

@@ -1,6 +1,6 @@
 // What the game installs into the platform's services at start-up: its dialog
-// dispatcher, the calendar that names the progress window's days and the
-// Help button's topic.
+// dispatcher, the calendar that names the progress window's days, the Help
+// button's topic, and what a Play run shows on screen.
 #pragma once
 
 // Called once by start-up before the first window opens, and by test

@@ -13,12 +13,15 @@
 #include "platform/modal_dialog.h"
 #include "platform/paint.h"
 #include "platform/window.h"
+#include "season/day_loop.h"
+#include "season/manager_hall_of_fame.h"
 #include "season/simulation_stop.h"
 #include "ui/dialog_conventions.h"
 #include "ui/menus.h"
 #include "ui/page_ids.h"
 #include "ui/save_resume.h"
 #include "ui/sound_help.h"
+#include "ui/pages/page_dispatcher.h"
 #include "ui/start_up.h"
 
 static int gnCloseRequest = CLOSE_NONE;
@@ -31,21 +34,33 @@ bool Close_Main_Window() {
     return true;
 }
 
+// Retiring closes the game without the save prompt.
+static void Retire_And_Close() {
+    if (Retire_Manager()) Destroy_Window(Get_Main_Window());
+}
+
 // Destroying the window under a running day loop would leave the loop
 // playing into a dead window: the run stops and its tail closes instead.
+static bool Defer_Close_During_Run(int nRequest) {
+    if (Get_Universe_Value(UV_SIMULATING) == 0) return false;
+    gnCloseRequest = nRequest;
+    Stop_Simulation();
+    return true;
+}
+
 static void Exit_Command() {
-    if (Get_Universe_Value(UV_SIMULATING) != 0) {
-        gnCloseRequest = CLOSE_EXIT;
-        Stop_Simulation();
-        return;
-    }
-    Close_Main_Window();
+    if (!Defer_Close_During_Run(CLOSE_EXIT)) Close_Main_Window();
+}
+
+static void Retire_Command() {
+    if (!Defer_Close_During_Run(CLOSE_RETIRE)) Retire_And_Close();
 }
 
 void Carry_Out_Close_Request() {
     int nRequest = gnCloseRequest;
     gnCloseRequest = CLOSE_NONE;
     if (nRequest == CLOSE_EXIT) Close_Main_Window();
+    if (nRequest == CLOSE_RETIRE) Retire_And_Close();
 }
 
 static bool Refuse_During_Run(const char* szCaption, const char* szText) {
@@ -75,9 +90,6 @@ static void Page_Command(int nPage) {
     if (nPage != Get_News_Page()) Set_News_Page(nPage);
 }
 
-// The day loop comes with the season's flow; until then the Play commands
-// say so.
-static void Play_Command(int /*nDays*/) { Show_Not_Available("Playing games"); }
 
 static void League_Editor_Command() {
     Do_Dialog(159);
@@ -123,14 +135,12 @@ static bool Run_Command(int nId) {
     case ID_ZURBO_HALL_OF_FAME: case ID_PLAYOFFS: case ID_GRAPHS:
         Page_Command(nId);
         return true;
-    case IDM_RETIRE:
-        Show_Not_Available("Retiring");
-        return true;
-    case IDM_PLAY_WEEK: Play_Command(7); return true;
-    case IDM_PLAY_MONTH: Play_Command(30); return true;
-    case IDM_PLAY_HALF: Play_Command(100); return true;
-    case IDM_PLAY_REST: Play_Command(256); return true;
-    case IDM_PLAY_DAY: Play_Command(1); return true;
+    case IDM_RETIRE: Retire_Command(); return true;
+    case IDM_PLAY_WEEK: Simulate_Days(7); return true;
+    case IDM_PLAY_MONTH: Simulate_Days(30); return true;
+    case IDM_PLAY_HALF: Simulate_Days(100); return true;
+    case IDM_PLAY_REST: Simulate_Days(256); return true;
+    case IDM_PLAY_DAY: Simulate_Days(1); return true;
     case IDM_PAGE_HELP: Show_Help(Get_News_Page()); return true;
     case IDM_STOP: Stop_Simulation(); return true;
     case IDM_SPECIAL_TOOL: Show_Not_Available("This tool"); return true;

@@ -21,6 +21,9 @@
 #include "ui/bitmaps.h"
 #include "ui/menus.h"
 #include "ui/sound_help.h"
+#include "season/day_loop.h"
+#include "ui/pages/front_page_buttons.h"
+#include "ui/pages/page_dispatcher.h"
 #include "ui/start_up.h"
 
 static const char* const OPEN_FAILED_TEXT =
@@ -142,11 +145,11 @@ static void Resume_Selected(HWND hDlg) {
     End_Dialog(hDlg, 1);
     // A failed load has shown its messages and left the running game as it was.
     if (!Load_Universe_File(sPath)) return;
+    Destroy_Front_Page_Buttons();
     Set_News_Page(Get_News_Page());
     Set_Main_Window_Title();
     Set_Universe_Value(UV_RATING_VALID, 0);
-    Redraw_Main_Window();
-    Build_Play_Menu();
+    End_Simulation_Refresh();
 }
 
 static void Delete_Selected(HWND hDlg) {

@@ -21,6 +21,7 @@
 #include "ui/game_services.h"
 #include "ui/menus.h"
 #include "ui/page_ids.h"
+#include "ui/pages/page_dispatcher.h"
 #include "ui/sound_help.h"
 
 static HWND ghwndMain = 0;
@@ -99,16 +100,6 @@ POINT Scale_Client_Point(HWND hwnd, POINT pt) {
     int nHeight = rcClient.bottom - rcClient.top;
     if (nWidth <= 0 || nHeight <= 0) return pt;
     return POINT{Mul_Div(pt.x, PAGE_SPACE_WIDTH, nWidth), Mul_Div(pt.y, PAGE_SPACE_HEIGHT, nHeight)};
-}
-
-void Set_News_Page(int nPageId) {
-    Store_News_Page(nPageId);
-    Set_News_Help_Menu_Text(nPageId);
-    Redraw_Main_Window();
-}
-
-void Show_News_Page(HDC hdc, int /*nPageId*/) {
-    Fill_Rectangle(hdc, RECT{0, 0, MAIN_CLIENT_WIDTH, MAIN_CLIENT_HEIGHT}, Get_Sys_Color(COLOR_WINDOW));
 }
 
 static constexpr int WELCOME_TEMPLATE = 110;

@@ -46,14 +46,10 @@ void Show_Welcome_Dialog();
 intptr_t Welcome_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM lParam);
 intptr_t About_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM lParam);
 
-// The page the client area shows; until the pages are built every page is
-// the plain page colour.
-void Set_News_Page(int nPageId);
-void Show_News_Page(HDC hdc, int nPageId);
-
 // Leaving while a Play command runs: the close is remembered, the run
-// stops, and the day loop's tail carries it out (with the usual questions).
-enum CLOSE_REQUEST { CLOSE_NONE = 0, CLOSE_EXIT = 1 };
+// stops, and the day loop's tail carries it out (with the usual questions:
+// saving for Exit and the close box, the hall of fame for Retire).
+enum CLOSE_REQUEST { CLOSE_NONE = 0, CLOSE_EXIT = 1, CLOSE_RETIRE = 2 };
 int Get_Close_Request();
 void Carry_Out_Close_Request();
 // Destroys the main window after the leaving questions; false when the user stays.
