@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "../platform/golden.h"
 #include "../platform/temp_folder.h"
 #include "model/finances.h"
 #include "model/game_state.h"
@@ -14,6 +15,8 @@
 #include "platform/dialog_lint.h"
 #include "platform/draw_record.h"
 #include "platform/message_loop.h"
+#include "platform/paint.h"
+#include "platform/png_capture.h"
 #include "platform/window.h"
 #include "season/manager_hall_of_fame.h"
 #include "test_support.h"
@@ -179,8 +182,11 @@ TEST_F(NewGameDialogTest, TheCityPhotoStaysInItsFrameAndNeedsAPlainName) {
     Kit_Done(hDlg);
 }
 
-// Start-up's Welcome dialog leads to New Game, and PLAY to the Standings page.
+// Start-up's Welcome dialog leads to New Game, and PLAY to the Standings
+// page of the default league, drawn with the game's own pictures.
 TEST_F(NewGameDialogTest, FromTheWelcomeDialogToTheStandingsPage) {
+    std::filesystem::copy(std::string(ZURBO_GAME_DIR) + "/news", folder / "news",
+                          std::filesystem::copy_options::recursive);
     std::vector<int> dialogs;
     Headless_Set_Responder([&](const UI_CALL& c) -> std::optional<int> {
         if (c.sKind != "dialog") return std::nullopt;
@@ -201,6 +207,22 @@ TEST_F(NewGameDialogTest, FromTheWelcomeDialogToTheStandingsPage) {
     EXPECT_EQ(Get_Season_Index(), 0);
     EXPECT_EQ(Get_News_Page(), ID_STANDINGS);
     EXPECT_EQ(Get_Universe_Value(UV_PAGE_LEAGUE), 0);
+    Process_Pending_Messages();
+    EXPECT_TRUE(Matches_Golden("ui/golden/standings_new_game.png", Capture_Screen(Visible_Client_Rect(Get_Main_Window()))));
+
+    // A week of games shows on the page: the rows are repainted after each day.
+    const int nToday = Get_Current_Day();
+    Start_Draw_Recording();
+    Send_Message(Get_Main_Window(), WM_COMMAND, IDM_PLAY_WEEK);
+    Process_Pending_Messages();
+    Stop_Draw_Recording();
+    EXPECT_EQ(Get_Current_Day(), nToday + 7);
+    EXPECT_EQ(Get_News_Page(), ID_STANDINGS);
+    int nWonCells = 0;
+    for (const DRAW_CALL& c : Recorded_Draw_Calls()) {
+        if (c.sKind == "text" && c.rc.left == 131 && c.sText != "0" && c.sText != "Won") ++nWonCells;
+    }
+    EXPECT_GT(nWonCells, 0);
 }
 
 }  // namespace
