@@ -17,6 +17,8 @@
 #include "test_support.h"
 #include "ui/bitmaps.h"
 #include "ui/heading_dialog.h"
+#include "ui/menus.h"
+#include "ui/page_ids.h"
 #include "ui/pages/standings_page.h"
 #include "ui/start_up.h"
 
@@ -291,6 +293,37 @@ TEST_F(StandingsPageTest, ClicksSwitchTheLeagueOpenTheChooserAndTheClubDialogs) 
     Make_Test_League(4, 1);
     Standings_Click(hwnd, 300, 20);
     EXPECT_EQ(Get_Universe_Value(UV_PAGE_LEAGUE), 0);
+}
+
+// The main window passes mouse input on the Standings page, in client
+// pixels, to the page's hot spots in page space.
+TEST_F(StandingsPageTest, TheMainWindowsMouseInputReachesThePage) {
+    HWND hwnd = Make_Main_Window();
+    Load_Cursors();
+    Store_News_Page(ID_STANDINGS);
+    std::vector<int> dialogs;
+    Headless_Set_Responder([&](const UI_CALL& c) -> std::optional<int> {
+        if (c.sKind == "dialog") dialogs.push_back(c.nId);
+        return 0;
+    });
+    auto Mouse = [hwnd](unsigned nMessage, int x, int y) {
+        Send_Message(hwnd, nMessage, 0, MAKELPARAM(x, y));
+    };
+    Mouse(WM_MOUSEMOVE, 20, 81);  // the name of the first club
+    EXPECT_EQ(Get_Page_Cursor(), 3);
+    Mouse(WM_MOUSEMOVE, 352, 52);  // a column button
+    EXPECT_EQ(Get_Page_Cursor(), 1);
+    Mouse(WM_MOUSEMOVE, 200, 300);
+    EXPECT_EQ(Get_Page_Cursor(), 0);
+    Mouse(WM_RBUTTONDOWN, 20, 81);
+    Mouse(WM_LBUTTONDBLCLK, 20, 81);  // a double click does nothing
+    Mouse(WM_LBUTTONDOWN, 20, 81);
+    EXPECT_EQ(dialogs, (std::vector<int>{119, 112}));
+    EXPECT_EQ(Get_Universe_Value(UV_CURRENT_TEAM), 0);
+    // On another page the same point is no hot spot.
+    Store_News_Page(ID_LEADERS);
+    Mouse(WM_MOUSEMOVE, 20, 81);
+    EXPECT_EQ(Get_Page_Cursor(), 0);
 }
 
 TEST_F(StandingsPageTest, TheChooserStoresIntoTheNamedColumnAndPassesTheLint) {
