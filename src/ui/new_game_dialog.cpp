@@ -22,8 +22,9 @@ static constexpr unsigned COMBO = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
 static constexpr unsigned EDIT = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
 static constexpr unsigned CHECK = BS_AUTOCHECKBOX | WS_TABSTOP;
 
-// The choices down the left, the city photo at the upper right with the
-// franchise and city figures under it, PLAY and Help at the bottom.
+// The club, names and difficulty down the left, the options along the top
+// right, the city photo under them, the franchise and city figures across
+// the bottom, PLAY and Help under those.
 DIALOG_TEMPLATE New_Game_Template() {
     DIALOG_TEMPLATE t;
     t.nId = NEW_GAME_TEMPLATE;
@@ -39,17 +40,17 @@ DIALOG_TEMPLATE New_Game_Template() {
         {WC_EDIT, "", IDC_MANAGER_NAME, 8, 72, 78, 12, EDIT},
         {WC_STATIC, "Difficulty Level:", -1, 8, 90, 78, 9, LABEL},
         {WC_COMBOBOX, "", IDC_DIFFICULTY, 8, 100, 78, 12, COMBO},
-        {WC_BUTTON, "Shuffle Players", IDC_SHUFFLE_PLAYERS, 8, 124, 78, 10, CHECK},
-        {WC_BUTTON, "Equalize Cities", IDC_EQUALIZE_CITIES, 8, 138, 78, 10, CHECK},
-        {WC_BUTTON, "Simulation Mode", IDC_SIMULATION_MODE, 8, 152, 78, 10, CHECK},
-        {WC_BUTTON, "Franchise Statistics", -1, 92, 120, 100, 52, BS_GROUPBOX},
-        {WC_STATIC, "Franchise Value: n/a", IDC_FRANCHISE_VALUE, 98, 132, 90, 9, LABEL},
-        {WC_STATIC, "Stadium Seats: n/a", IDC_STADIUM_SEATS, 98, 144, 90, 9, LABEL},
-        {WC_STATIC, "Salary Total: n/a", IDC_SALARY_TOTAL, 98, 156, 90, 9, LABEL},
-        {WC_BUTTON, "City Statistics", -1, 196, 120, 98, 52, BS_GROUPBOX},
-        {WC_STATIC, "Fan Base: n/a", IDC_FAN_BASE, 202, 132, 88, 9, LABEL},
-        {WC_STATIC, "Fan Loyalty: n/a", IDC_FAN_LOYALTY, 202, 144, 88, 9, LABEL},
-        {WC_STATIC, "Fan Income: n/a", IDC_FAN_INCOME, 202, 156, 88, 9, LABEL},
+        {WC_BUTTON, "Shuffle Players", IDC_SHUFFLE_PLAYERS, 96, 10, 64, 10, CHECK},
+        {WC_BUTTON, "Equalize Cities", IDC_EQUALIZE_CITIES, 164, 10, 64, 10, CHECK},
+        {WC_BUTTON, "Simulation Mode", IDC_SIMULATION_MODE, 232, 10, 64, 10, CHECK},
+        {WC_BUTTON, "Franchise Statistics", -1, 8, 122, 142, 52, BS_GROUPBOX},
+        {WC_STATIC, "Franchise Value: n/a", IDC_FRANCHISE_VALUE, 14, 134, 130, 9, LABEL},
+        {WC_STATIC, "Stadium Seats: n/a", IDC_STADIUM_SEATS, 14, 146, 130, 9, LABEL},
+        {WC_STATIC, "Salary Total: n/a", IDC_SALARY_TOTAL, 14, 158, 130, 9, LABEL},
+        {WC_BUTTON, "City Statistics", -1, 154, 122, 140, 52, BS_GROUPBOX},
+        {WC_STATIC, "Fan Base: n/a", IDC_FAN_BASE, 160, 134, 128, 9, LABEL},
+        {WC_STATIC, "Fan Loyalty: n/a", IDC_FAN_LOYALTY, 160, 146, 128, 9, LABEL},
+        {WC_STATIC, "Fan Income: n/a", IDC_FAN_INCOME, 160, 158, 128, 9, LABEL},
         {WC_BUTTON, "&PLAY", IDOK, 172, 180, 60, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
         {WC_BUTTON, "&Help", 9, 238, 180, 56, 14, BUTTON},
     };
