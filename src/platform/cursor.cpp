@@ -1,5 +1,6 @@
 #include "platform/cursor.h"
 
+#include <algorithm>
 #include <string>
 
 #include "platform/bmp.h"
@@ -11,6 +12,8 @@ constexpr HCURSOR FIRST_PICTURE_CURSOR = 100;
 
 struct LOADED_CURSOR {
     std::string sPath;
+    int nAskedHotX = 0;
+    int nAskedHotY = 0;
     CURSOR_PICTURE picture;
 };
 
@@ -27,17 +30,24 @@ const CURSOR_PICTURE* Cursor_Picture(HCURSOR hCursor) {
     return &gaPictureCursors[static_cast<size_t>(nIndex)].picture;
 }
 
-HCURSOR Load_Cursor_Picture(std::string_view sPath) {
-    for (size_t i = 0; i < gaPictureCursors.size(); ++i)
-        if (gaPictureCursors[i].sPath == sPath) return FIRST_PICTURE_CURSOR + static_cast<HCURSOR>(i);
+HCURSOR Load_Cursor_Picture(std::string_view sPath, int nHotX, int nHotY) {
+    for (size_t i = 0; i < gaPictureCursors.size(); ++i) {
+        const LOADED_CURSOR& c = gaPictureCursors[i];
+        if (c.sPath == sPath && c.nAskedHotX == nHotX && c.nAskedHotY == nHotY)
+            return FIRST_PICTURE_CURSOR + static_cast<HCURSOR>(i);
+    }
     std::vector<uint8_t> aFile;
     BMP_INFO info;
     if (!Read_Bmp_File(sPath, aFile, info) || info.nWidth > CURSOR_MAX_SIDE || info.nHeight > CURSOR_MAX_SIDE)
         return CURSOR_ARROW;
     LOADED_CURSOR loaded;
     loaded.sPath = std::string(sPath);
+    loaded.nAskedHotX = nHotX;
+    loaded.nAskedHotY = nHotY;
     loaded.picture.nWidth = info.nWidth;
     loaded.picture.nHeight = info.nHeight;
+    loaded.picture.nHotX = std::clamp(nHotX, 0, info.nWidth - 1);
+    loaded.picture.nHotY = std::clamp(nHotY, 0, info.nHeight - 1);
     for (int y = 0; y < info.nHeight; ++y) {
         for (int x = 0; x < info.nWidth; ++x) {
             COLORREF cr = Bmp_Pixel(aFile.data(), info, x, y);
@@ -48,7 +58,9 @@ HCURSOR Load_Cursor_Picture(std::string_view sPath) {
     return FIRST_PICTURE_CURSOR + static_cast<HCURSOR>(gaPictureCursors.size() - 1);
 }
 
-HCURSOR Load_Game_Cursor(int nResourceId) { return Load_Cursor_Picture("cursors/" + std::to_string(nResourceId) + ".bmp"); }
+HCURSOR Load_Game_Cursor(int nResourceId, int nHotX, int nHotY) {
+    return Load_Cursor_Picture("cursors/" + std::to_string(nResourceId) + ".bmp", nHotX, nHotY);
+}
 
 HCURSOR Set_Cursor(HCURSOR hCursor) {
     HCURSOR hOld = ghCursor;

@@ -28,21 +28,26 @@ HCURSOR Get_Cursor();
 // The game's own cursors are pictures in the game folder: the cursor with
 // resource id N is the 8- or 24-bit BMP file "cursors/N.bmp" (for example
 // cursors/130.bmp). Pixels of the key colour, pure magenta (255, 0, 255), are
-// transparent; the hot spot is the top-left pixel. Pictures larger than
+// transparent; the hot spot is the pixel the caller names (the top-left
+// pixel unless told, and held inside the picture). Pictures larger than
 // CURSOR_MAX_SIDE on a side are refused.
 constexpr int CURSOR_MAX_SIDE = 64;
 constexpr uint32_t CURSOR_KEY_COLOUR = 0xFF00FF;  // as a COLORREF
 // Loads "cursors/<nResourceId>.bmp" under the game folder; the arrow when
 // the file is missing or cannot be read.
-HCURSOR Load_Game_Cursor(int nResourceId);
+HCURSOR Load_Game_Cursor(int nResourceId, int nHotX = 0, int nHotY = 0);
 // Loads a cursor from a picture file (game path rules); the arrow when the
-// file is missing or cannot be read. Loading one path twice gives one handle.
-HCURSOR Load_Cursor_Picture(std::string_view sPath);
+// file is missing or cannot be read. Loading one path twice with the same
+// hot spot gives one handle.
+HCURSOR Load_Cursor_Picture(std::string_view sPath, int nHotX = 0, int nHotY = 0);
 // A picture cursor's pixels, top row first, as 0xAARRGGBB (alpha 0 where
-// the key colour was); nullptr for the standard shapes.
+// the key colour was), and the pixel that points; nullptr for the standard
+// shapes.
 struct CURSOR_PICTURE {
     int nWidth = 0;
     int nHeight = 0;
     std::vector<uint32_t> anArgb;
+    int nHotX = 0;
+    int nHotY = 0;
 };
 const CURSOR_PICTURE* Cursor_Picture(HCURSOR hCursor);

@@ -140,7 +140,12 @@ bool Run_Modal_Loop(HWND hwndModal, const bool* pbDone) {
     return bEnded;
 }
 
+static bool (*gpPumpDispatcher)(MSG*) = nullptr;
+
+void Set_Pump_Dispatcher(bool (*pDispatch)(MSG*)) { gpPumpDispatcher = pDispatch; }
+
 bool Pump_Messages(bool (*pDispatch)(MSG*)) {
+    if (pDispatch == nullptr) pDispatch = gpPumpDispatcher;
     MSG msg;
     while (Peek_Message(&msg, PM_REMOVE)) {
         if (msg.message == WM_QUIT) {

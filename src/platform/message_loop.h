@@ -38,10 +38,15 @@ LRESULT Dispatch_Window_Message(const MSG* pMsg);
 // handled for the window. Answers false when it ended by the quit request.
 bool Run_Modal_Loop(HWND hwndModal, const bool* pbDone);
 // Called by the day loop between games and by long operations: handles
-// every message waiting, without waiting for more, through pDispatch (or
-// straight to the window when null). A quit request met on the way is posted
-// again and the answer is false, so the caller can stop.
+// every message waiting, without waiting for more, through pDispatch (or,
+// when null, the pump dispatcher installed below, else straight to the
+// window). A quit request met on the way is posted again and the answer is
+// false, so the caller can stop.
 bool Pump_Messages(bool (*pDispatch)(MSG*) = nullptr);
+// Called once at start-up by the program: how pumped messages are handled
+// (the main window's accelerators first, so that keys such as Stop stay live
+// between games). Null restores the plain dispatch.
+void Set_Pump_Dispatcher(bool (*pDispatch)(MSG*));
 // The number of modal loops running inside each other; a loop of its own
 // (menu tracking) counts itself in and out with these.
 int Modal_Depth();

@@ -29,6 +29,19 @@ static LRESULT Progress_Window_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam,
     return Def_Window_Proc(hwnd, nMessage, wParam, lParam);
 }
 
+// A visible progress bar child over (left, top)-(right, bottom), its range
+// packed as MAKELPARAM(minimum, maximum), moving by nStep each PBM_STEPIT.
+static HWND Create_Progress_Bar(HWND hParent, int nLeft, int nTop, int nRight, int nBottom, int nId, LPARAM nRange,
+                                int nStep) {
+    HWND hBar = Create_Window(WC_PROGRESS, "Position", WS_CHILD | WS_VISIBLE, nLeft, nTop, nRight - nLeft,
+                              nBottom - nTop, hParent, nId);
+    Send_Message(hBar, PBM_SETRANGE, 0, nRange);
+    Send_Message(hBar, PBM_SETSTEP, static_cast<WPARAM>(nStep));
+    return hBar;
+}
+
+static void Step_Progress_Bar(HWND hBar) { Send_Message(hBar, PBM_STEPIT); }
+
 // The window over the main window: a caption, the text line and the bar
 // (200 units a day in mode 0, 100 in mode 1, one unit a step). Only when the
 // main window exists; otherwise the back end's record is all there is.
@@ -53,9 +66,8 @@ static void Create_Progress_Window() {
                                   cy, hMain, 0);
     if (ghwndProgress == 0) return;
     ghwndProgressText = Create_Window(WC_STATIC, "0%", WS_CHILD | WS_VISIBLE, 20, 20, 210, 25, ghwndProgress, 1);
-    ghwndProgressBar = Create_Window(WC_PROGRESS, "Position", WS_CHILD | WS_VISIBLE, 20, 55, 210, 25, ghwndProgress, 2);
-    Send_Message(ghwndProgressBar, PBM_SETRANGE, 0, MAKELPARAM(0, gnProgressMode == 0 ? 200 : 100));
-    Send_Message(ghwndProgressBar, PBM_SETSTEP, 1);
+    ghwndProgressBar =
+        Create_Progress_Bar(ghwndProgress, 20, 55, 230, 80, 2, MAKELPARAM(0, gnProgressMode == 0 ? 200 : 100), 1);
     Center_Window(ghwndProgress, hMain);
     Show_Window(ghwndProgress, SW_SHOW);
     Update_Window(ghwndProgress);
@@ -83,7 +95,7 @@ void Step_Progress_Once() {
     Back_End_Show(Make_Ui_Call("progress-step", gsProgressTitle, Format_Progress_Text()));
     if (Is_Window(ghwndProgress)) {
         Set_Window_Text(ghwndProgressText, Format_Progress_Text());
-        Send_Message(ghwndProgressBar, PBM_STEPIT);
+        Step_Progress_Bar(ghwndProgressBar);
         Update_Window(ghwndProgress);
     }
 }

@@ -55,13 +55,13 @@ bool Sdl_Open(std::string* psError) {
     return true;
 }
 
-// A colour cursor made from a picture cursor's pixels, hot spot top-left.
+// A colour cursor made from a picture cursor's pixels and hot spot.
 static SDL_Cursor* Picture_Cursor(const CURSOR_PICTURE& picture) {
     SDL_Surface* pSurface = SDL_CreateRGBSurfaceFrom(const_cast<uint32_t*>(picture.anArgb.data()), picture.nWidth,
                                                      picture.nHeight, 32, picture.nWidth * 4, 0x00FF0000, 0x0000FF00,
                                                      0x000000FF, 0xFF000000);
     if (pSurface == nullptr) return nullptr;
-    SDL_Cursor* pCursor = SDL_CreateColorCursor(pSurface, 0, 0);
+    SDL_Cursor* pCursor = SDL_CreateColorCursor(pSurface, picture.nHotX, picture.nHotY);
     SDL_FreeSurface(pSurface);
     return pCursor;
 }

@@ -10,6 +10,7 @@
 #include "platform/headless.h"
 #include "platform/back_end_kind.h"
 #include "platform/message_box.h"
+#include "platform/message_loop.h"
 #include "platform/modal_dialog.h"
 #include "platform/progress_window.h"
 #include "platform/window.h"
@@ -18,6 +19,7 @@
 #include "ui/dialog_conventions.h"
 #include "ui/play_screen.h"
 #include "ui/sound_help.h"
+#include "ui/start_up.h"
 #include "ui/ui_templates.h"
 
 static constexpr int TRADING_DEADLINE_DAY = 122;  // August 1
@@ -88,4 +90,7 @@ void Install_Game_Services() {
     Set_Dialog_Help_Handler(&Show_Help);
     Register_Ui_Templates();
     Install_Play_Screen();
+    // Between the games of a Play run the accelerators (Space for Stop, the
+    // page keys) stay live.
+    Set_Pump_Dispatcher(&Dispatch_Pumped_Message);
 }

@@ -176,6 +176,9 @@ void Enable_Menu_Bar(int nMode) {
 // 130-132); a missing one falls back to the arrow so that the pointer never
 // vanishes.
 static constexpr int FIRST_PAGE_CURSOR_ID = 130;
+// The pixel each page cursor points with: the pointing hand's fingertip,
+// and the tips of the two arrows.
+static const POINT gaPageCursorHotSpot[4] = {{0, 0}, {11, 1}, {1, 1}, {1, 1}};
 static std::array<bool, 4> gabCursorLoaded{true, false, false, false};
 static std::array<HCURSOR, 4> gahPageCursor{CURSOR_ARROW, CURSOR_ARROW, CURSOR_ARROW, CURSOR_ARROW};
 static int gnPageCursor = 0;
@@ -190,7 +193,9 @@ bool Load_Cursors() {
     for (int n = 1; n <= 3; ++n) {
         size_t i = static_cast<size_t>(n);
         gabCursorLoaded[i] = Path_Exists(Cursor_File(n));
-        gahPageCursor[i] = gabCursorLoaded[i] ? Load_Game_Cursor(FIRST_PAGE_CURSOR_ID + n - 1) : CURSOR_ARROW;
+        const POINT& ptHot = gaPageCursorHotSpot[i];
+        gahPageCursor[i] =
+            gabCursorLoaded[i] ? Load_Game_Cursor(FIRST_PAGE_CURSOR_ID + n - 1, ptHot.x, ptHot.y) : CURSOR_ARROW;
         bAll = bAll && gabCursorLoaded[i];
     }
     return bAll;
@@ -203,6 +208,7 @@ void Set_Page_Cursor(int n) {
 }
 
 int Get_Page_Cursor() { return gnPageCursor; }
+HCURSOR Get_Page_Cursor_Handle(int n) { return n >= 0 && n <= 3 ? gahPageCursor[static_cast<size_t>(n)] : 0; }
 
 static bool In_Rect(const RECT& rc, POINT pt) {
     return pt.x >= rc.left && pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "platform/cursor.h"
 #include "platform/menu.h"
 #include "platform/window_types.h"
 
@@ -26,6 +27,8 @@ void Enable_Menu_Bar(int nMode);
 bool Load_Cursors();
 void Set_Page_Cursor(int n);
 int Get_Page_Cursor();
+// The cursor shown for page cursor n (0 for a number out of range).
+HCURSOR Get_Page_Cursor_Handle(int n);
 std::string Cursor_File(int n);
 
 void Page_Mouse_Input(HWND hwnd, unsigned nMessage, int x, int y);

@@ -23,12 +23,14 @@
 #include "ui/page_ids.h"
 #include "ui/pages/page_dispatcher.h"
 #include "ui/sound_help.h"
+#include "ui/team_names.h"
 
 static HWND ghwndMain = 0;
 static HACCEL ghAccel = 0;
 
 HWND Get_Main_Window() { return Is_Window(ghwndMain) ? ghwndMain : 0; }
 HACCEL Get_Main_Accelerators() { return ghAccel; }
+void Load_Main_Accelerators() { ghAccel = Create_Main_Accelerators(); }
 
 bool Register_Main_Window_Class() {
     if (Find_Window_Class(MAIN_WINDOW_CLASS) != nullptr) return true;
@@ -171,7 +173,7 @@ bool Start_Up() {
     Load_Cursors();
     Init_Bitmap_Cache();
     if (!Create_Main_Window(SW_SHOWNORMAL)) return false;
-    ghAccel = Create_Main_Accelerators();
+    Load_Main_Accelerators();
     Seed_Random(static_cast<uint32_t>(std::time(nullptr)));
     // Without its league the game cannot run: the loader has said why.
     if (!Load_Universe_File("Universe.dat")) {
@@ -180,6 +182,7 @@ bool Start_Up() {
     }
     Build_Player_Templates();
     Set_Universe_Value(UV_NEWS_PAGE, 0);
+    Check_Team_Names();
     Build_Play_Menu();
     Show_Welcome_Dialog();
     if (Is_Quit_Requested()) return false;

@@ -32,6 +32,8 @@ void Dispatch_Message(MSG* pMsg);
 bool Dispatch_Pumped_Message(MSG* pMsg);
 
 HWND Get_Main_Window();
+// Loads the main window's accelerator table (once, at start-up).
+void Load_Main_Accelerators();
 HACCEL Get_Main_Accelerators();
 RECT Get_Main_Client_Rect();
 HDC Get_Main_DC();

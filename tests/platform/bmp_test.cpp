@@ -227,7 +227,7 @@ TEST(Cursors, APictureCursorKeepsItsColoursWithTheKeyColourTransparent) {
     ASSERT_NE(getcwd(szOld, sizeof szOld), nullptr);
     ASSERT_EQ(chdir(tmp.sPath.c_str()), 0);
     HCURSOR hPage = Load_Game_Cursor(130);
-    HCURSOR hIndexed = Load_Game_Cursor(131);
+    HCURSOR hIndexed = Load_Game_Cursor(131, 5, 9);  // a hot spot outside the picture is held inside
     struct CASE {
         int nId;
         const char* szWhy;
@@ -241,8 +241,12 @@ TEST(Cursors, APictureCursorKeepsItsColoursWithTheKeyColourTransparent) {
     EXPECT_EQ(p->nWidth, 2);
     EXPECT_EQ(p->nHeight, 2);
     EXPECT_EQ(p->anArgb, (std::vector<uint32_t>{0, 0xFF000000u | RED, 0xFF000000u | BLUE, 0}));
+    EXPECT_EQ(p->nHotX, 0);
+    EXPECT_EQ(p->nHotY, 0);
     ASSERT_NE(Cursor_Picture(hIndexed), nullptr);
     EXPECT_EQ(Cursor_Picture(hIndexed)->anArgb, (std::vector<uint32_t>{0, 0xFF000000u | GREEN}));
+    EXPECT_EQ(Cursor_Picture(hIndexed)->nHotX, 1);
+    EXPECT_EQ(Cursor_Picture(hIndexed)->nHotY, 0);
     EXPECT_EQ(Cursor_Picture(CURSOR_ARROW), nullptr);
 
     // A picture cursor is set like a standard one; an unknown handle changes nothing.

@@ -6,12 +6,14 @@
 #include "../platform/golden.h"
 #include "../platform/temp_folder.h"
 #include "model/game_state.h"
+#include "model/league_fixture.h"
 #include "model/saved_game.h"
 #include "model/standings.h"
 #include "model/universe.h"
 #include "platform/dialog_kit.h"
 #include "platform/files.h"
 #include "platform/colors.h"
+#include "platform/cursor.h"
 #include "platform/png_capture.h"
 #include "platform/screen.h"
 #include "season/simulation_stop.h"
@@ -26,6 +28,7 @@
 #include "ui/save_resume.h"
 #include "ui/sound_help.h"
 #include "ui/start_up.h"
+#include "ui/team_names.h"
 #include "ui/ui_templates.h"
 
 namespace {
@@ -115,6 +118,47 @@ TEST_F(StartUpTest, AFailedDatabaseLoadEndsStartUpWithoutTouchingTheFile) {
     EXPECT_FALSE(boxes.empty());   // the loader's messages
     EXPECT_EQ(folder.Get("Universe.dat"), "not a league");
     EXPECT_EQ(Win_Main(), 0);
+}
+
+TEST_F(StartUpTest, BlankTeamNamesAreAskedForLeagueByLeagueAndSavedOnlyAfterOk) {
+    struct CASE {
+        int nBlank;
+        int nFirstAnswer;
+        int nSecondAnswer;
+        const char* szText;
+        bool bSaved;
+    } aCases[] = {
+        {0, 0, 0, nullptr, false},
+        {2, 0, 0, "You have some blank team names. Please take a minute to enter some team names.", false},
+        {6, 0, 1,
+         "Your team names have not yet been initialized. Please take a few minutes to enter team names.", true},
+    };
+    for (const CASE& c : aCases) {
+        std::memset(&gU, 0, sizeof gU);
+        Make_Test_League(6, 2);
+        for (int t = 0; t < c.nBlank; ++t) gU.aTeams[t].aszStrings[TSTR_NICKNAME][0] = '\0';
+        std::filesystem::remove(folder / "Universe.dat");
+        std::vector<int> anLeagues;
+        std::vector<std::string> asTexts;
+        Headless_Set_Responder([&](const UI_CALL& call) -> std::optional<int> {
+            if (call.sKind != "dialog") {
+                asTexts.push_back(call.sCaption + ": " + call.sText);
+                return IDOK;
+            }
+            anLeagues.push_back(Get_Universe_Value(UV_PAGE_LEAGUE));
+            return anLeagues.size() == 1 ? c.nFirstAnswer : c.nSecondAnswer;
+        });
+        EXPECT_EQ(Count_Blank_Team_Names(), c.nBlank);
+        Check_Team_Names();
+        if (c.szText == nullptr) {
+            EXPECT_TRUE(asTexts.empty());
+            EXPECT_TRUE(anLeagues.empty());
+        } else {
+            EXPECT_EQ(asTexts, std::vector<std::string>{std::string("Team Names: ") + c.szText});
+            EXPECT_EQ(anLeagues, (std::vector<int>{0, 1}));
+        }
+        EXPECT_EQ(std::filesystem::exists(folder / "Universe.dat"), c.bSaved) << c.nBlank;
+    }
 }
 
 TEST_F(StartUpTest, WelcomeDialogDisablesResumeWithoutSavedGames) {
@@ -527,6 +571,24 @@ TEST_F(StartUpTest, MissingCursorsFallBackToTheArrow) {
     EXPECT_EQ(Get_Page_Cursor(), 2);
 }
 
+// Each page cursor points with a pixel of its drawing: the hand's fingertip,
+// the arrows' tips.
+TEST_F(StartUpTest, PageCursorsPointWithTheTipOfTheirPicture) {
+    std::filesystem::create_directories(folder / "cursors");
+    for (int n = 1; n <= 3; ++n)
+        std::filesystem::copy_file(std::string(ZURBO_GAME_DIR) + "/" + Cursor_File(n), folder / Cursor_File(n));
+    EXPECT_TRUE(Load_Cursors());
+    const POINT aHotSpots[] = {{11, 1}, {1, 1}, {1, 1}};
+    for (int n = 1; n <= 3; ++n) {
+        const CURSOR_PICTURE* p = Cursor_Picture(Get_Page_Cursor_Handle(n));
+        ASSERT_NE(p, nullptr) << n;
+        EXPECT_EQ(p->nHotX, aHotSpots[n - 1].x) << n;
+        EXPECT_EQ(p->nHotY, aHotSpots[n - 1].y) << n;
+        uint32_t nPixel = p->anArgb[static_cast<size_t>(p->nHotY * p->nWidth + p->nHotX)];
+        EXPECT_NE(nPixel >> 24, 0u) << "the hot spot of cursor " << n << " is transparent";
+    }
+}
+
 TEST_F(StartUpTest, TheFourTemplatesPassTheLayoutLint) {
     for (const DIALOG_TEMPLATE& t : {About_Template(), Welcome_Template(), Resume_Game_Template(), Save_Game_Template()})
         EXPECT_EQ(Lint_Dialog_Template(t), std::vector<std::string>{}) << t.nId;
@@ -551,8 +613,11 @@ protected:
 
 }  // namespace
 
-// The splash picture is not in the test folder: the dialog shows its buttons only.
+// The Welcome dialog with the splash picture of the game folder above its buttons.
 TEST_F(StartUpGoldens, WelcomeAndAboutDialogs) {
+    std::filesystem::create_directories(folder / "dialogs/splash");
+    std::filesystem::copy_file(std::string(ZURBO_GAME_DIR) + "/dialogs/splash/zurbo.bmp",
+                               folder / "dialogs/splash/zurbo.bmp");
     HWND hDlg = Open_Over_The_Main_Window(Welcome_Template(), &Welcome_Dialog_Proc);
     Expect_Golden("welcome", Get_Window_Rect(hDlg));
     Kit_Done(hDlg);
