@@ -201,6 +201,10 @@ void Type_Utf8_Text(const char* szText) {
 static void Handle_Event(const SDL_Event& e) {
     switch (e.type) {
     case SDL_QUIT:
+        // The desktop's close request, and SIGTERM or SIGINT (which SDL turns
+        // into this event): the main window's close box, so the player is
+        // asked about an unsaved game as usual and a run in progress ends
+        // its day first.
         if (HWND hMain = Platform_Main_Window()) {
             Post_Message(hMain, WM_SYSCOMMAND, SC_CLOSE);
         } else {

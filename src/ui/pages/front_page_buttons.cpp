@@ -1,8 +1,8 @@
 #include "ui/pages/front_page_buttons.h"
 
-#include "platform/error_log.h"
 #include "platform/window.h"
 
+// Previous Story, Next Story, Scouting, Box Score, Game Recap; 0 where none.
 static HWND gahFrontPageButton[FRONT_PAGE_BUTTONS] = {};
 
 void Destroy_Front_Page_Buttons() {
@@ -10,14 +10,6 @@ void Destroy_Front_Page_Buttons() {
         if (hButton != 0 && Is_Window(hButton)) Destroy_Window(hButton);
         hButton = 0;
     }
-}
-
-HWND Get_Front_Page_Button(int i) {
-    if (i < 0 || i >= FRONT_PAGE_BUTTONS) {
-        Report_Error("i out of bounds in Get_Front_Page_Button()");
-        return 0;
-    }
-    return gahFrontPageButton[i];
 }
 
 void Create_Headlines_Buttons() {}

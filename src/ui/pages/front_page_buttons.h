@@ -2,16 +2,11 @@
 // main window with control id 0 that exist only while that page is current.
 #pragma once
 
-#include "platform/window_types.h"
-
 constexpr int FRONT_PAGE_BUTTONS = 5;
 
 // Called before every page change and after a game is resumed: destroys the
 // buttons that exist and forgets their handles.
 void Destroy_Front_Page_Buttons();
-// The handle of button i (0 Previous Story .. 4 Game Recap); 0 when it does
-// not exist.
-HWND Get_Front_Page_Button(int i);
 
 // The Headlines page makes and updates its buttons itself; until that page
 // is built there are none, so these do nothing.
