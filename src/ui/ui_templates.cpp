@@ -2,6 +2,9 @@
 
 #include "platform/controls.h"
 #include "platform/modal_dialog.h"
+#include "ui/heading_dialog.h"
+#include "ui/new_game_dialog.h"
+#include "ui/pages/standings_page.h"
 #include "ui/save_resume.h"
 #include "ui/start_up.h"
 
@@ -82,4 +85,8 @@ void Register_Ui_Templates() {
     Set_Dialog_Procedure(110, &Welcome_Dialog_Proc);
     Set_Dialog_Procedure(118, &Resume_Game_Dialog_Proc);
     Set_Dialog_Procedure(120, &Save_Game_Dialog_Proc);
+    Register_Dialog_Template(New_Game_Template());
+    Register_Dialog_Template(Standings_Heading_Template());
+    Set_Dialog_Procedure(NEW_GAME_TEMPLATE, &New_Game_Dialog_Proc);
+    Set_Dialog_Procedure(STANDINGS_HEADING_TEMPLATE, &Heading_Dialog_Proc);
 }

@@ -8,5 +8,6 @@ DIALOG_TEMPLATE About_Template();
 DIALOG_TEMPLATE Welcome_Template();
 DIALOG_TEMPLATE Resume_Game_Template();
 DIALOG_TEMPLATE Save_Game_Template();
-// Puts the four templates and their procedures into the window layer's stores.
+// Puts these templates, New Game's and the Standings column chooser's, with
+// their procedures into the window layer's stores.
 void Register_Ui_Templates();

@@ -11,6 +11,7 @@
 #include "ui/page_ids.h"
 #include "ui/pages/celebration_page.h"
 #include "ui/pages/front_page_buttons.h"
+#include "ui/pages/standings_page.h"
 #include "ui/sound_help.h"
 #include "ui/start_up.h"
 
@@ -20,7 +21,7 @@ static void Repaint_Calendar_After_Day(HDC hdc);
 // painter is nullptr is not built yet and shows the plain background.
 static const NEWS_PAGE gaNewsPages[] = {
     {ID_HEADLINES, nullptr, nullptr},
-    {ID_STANDINGS, nullptr, nullptr},
+    {ID_STANDINGS, &Paint_Standings_Page, &Paint_Standings_Rows},
     {ID_LEADERS, nullptr, nullptr},
     {ID_FINANCES, nullptr, nullptr},
     {ID_CALENDAR, nullptr, &Repaint_Calendar_After_Day},

@@ -1,0 +1,66 @@
+#include "ui/heading_dialog.h"
+
+#include "model/game_state.h"
+#include "model/universe.h"
+#include "news/standings_text.h"
+#include "platform/controls.h"
+#include "platform/message_box.h"
+#include "ui/pages/standings_page.h"
+
+DIALOG_TEMPLATE Standings_Heading_Template() {
+    DIALOG_TEMPLATE t;
+    t.nId = STANDINGS_HEADING_TEMPLATE;
+    t.sCaption = "Standings Heading";
+    constexpr int ROWS = STANDINGS_COLUMN_KINDS / 2;
+    constexpr int WIDTH = 110, HEIGHT = 14, GAP = 6, STEP = 16;
+    t.cx = 2 * WIDTH + 3 * GAP;
+    t.cy = GAP + ROWS * STEP + GAP + HEIGHT + GAP;
+    for (int k = 0; k < STANDINGS_COLUMN_KINDS; ++k) {
+        const int x = GAP + (k / ROWS) * (WIDTH + GAP);
+        const int y = GAP + (k % ROWS) * STEP;
+        t.aItems.push_back({WC_BUTTON, Get_Standings_Column_Label(k), FIRST_HEADING_BUTTON + k, x, y, WIDTH, HEIGHT,
+                            BS_PUSHBUTTON | WS_TABSTOP});
+    }
+    t.aItems.push_back({WC_BUTTON, "&Cancel", IDCANCEL, (t.cx - 60) / 2, GAP + ROWS * STEP + GAP, 60, HEIGHT,
+                        BS_PUSHBUTTON | WS_TABSTOP});
+    return t;
+}
+
+struct HEADING_CHOOSER {
+    int nTemplate;
+    int nChoices;
+    int nFirstSlot;  // the universe values the chooser may set
+    int nLastSlot;
+};
+
+static const HEADING_CHOOSER gaHeadingChoosers[] = {
+    {143, STANDINGS_COLUMN_KINDS, UV_STANDINGS_COL1, UV_STANDINGS_COL4},
+    {144, 30, UV_LEADER_BOX1, UV_LEADER_BOX1 + 3},
+    {145, 17, UV_FINANCE_COL1, UV_FINANCE_COL1 + 4},
+};
+
+static const HEADING_CHOOSER* Chooser_Of(HWND hDlg) {
+    for (const HEADING_CHOOSER& chooser : gaHeadingChoosers)
+        if (chooser.nTemplate == Get_Dialog_Template_Id(hDlg)) return &chooser;
+    return nullptr;
+}
+
+intptr_t Heading_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM) {
+    if (nMessage == WM_INITDIALOG) {
+        Center_Window(hDlg, Get_Window(hDlg, GW_OWNER));
+        return 1;
+    }
+    if (nMessage != WM_COMMAND) return 0;
+    const int nId = LOWORD(wParam);
+    if (nId == IDCANCEL) {
+        End_Dialog(hDlg, 0);
+        return 1;
+    }
+    const HEADING_CHOOSER* pChooser = Chooser_Of(hDlg);
+    const int nChoice = nId - FIRST_HEADING_BUTTON;
+    if (pChooser == nullptr || nChoice < 0 || nChoice >= pChooser->nChoices) return 0;
+    const int nSlot = Get_Universe_Value(UV_HEADING_SLOT);
+    if (nSlot >= pChooser->nFirstSlot && nSlot <= pChooser->nLastSlot) Set_Universe_Value(nSlot, nChoice);
+    End_Dialog(hDlg, 1);
+    return 1;
+}
