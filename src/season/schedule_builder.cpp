@@ -11,6 +11,7 @@
 #include "model/standings.h"
 #include "model/universe.h"
 #include "platform/error_log.h"
+#include "platform/message_box.h"
 #include "platform/progress_window.h"
 #include "season/builtin_schedule.h"
 
@@ -377,12 +378,20 @@ void Set_Postseason_Dates() {
     int nEnd = nFinal + 1 + (Count_Leagues() == 2 ? 10 : 0);
     // A league too small for any pairing on any day (two or three clubs
     // against the off days) has no regular season to follow.
-    if (nFirst == 0) Report_Error("Set_Postseason_Dates: no regular-season game is scheduled");
+    if (nFirst == 0) {
+        Report_Error("Set_Postseason_Dates: no regular-season game is scheduled");
+        Show_Message("Schedule",
+                     "No regular-season game could be scheduled for this league. Give it more clubs in the "
+                     "League Editor.");
+    }
     // The day loop may run three days past the end; every post-season game
     // must still fall on a schedule day.
-    if (nEnd + 3 > LAST_DAY) {
+    else if (nEnd + 3 > LAST_DAY) {
         Report_Error("Set_Postseason_Dates: the post-season ends on day " + std::to_string(nEnd) +
                      ", past the last schedule day");
+        Show_Message("Schedule",
+                     "This league's season does not fit into the year: the post-season would end after the "
+                     "last day of the calendar. Change the league's shape in the League Editor.");
     }
     Set_Season_Date(SD_FIRST_ROUND, nFirst);
     Set_Season_Date(SD_SECOND_ROUND, nSecond);

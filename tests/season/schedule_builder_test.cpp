@@ -14,6 +14,7 @@
 #include "model/universe.h"
 #include "model/league_fixture.h"
 #include "test_support.h"
+#include "platform/headless.h"
 
 namespace {
 
@@ -226,12 +227,17 @@ TEST_F(ScheduleBuilderTest, ShapesWhoseSeasonCannotFitEndAndAreReported) {
         Make_Shape(shape, 162);
         Seed_Random(4);
         Clear_Reported_Errors();
+        Headless_Clear_Calls();
+        Answer("Schedule", IDOK);
         Build_Season_Schedule();
         int nTeams = Count_Teams();
         int nShort = 0;
         for (int t = 0; t < nTeams; ++t) nShort += Count_Scheduled_Games_Before(t, SCHEDULE_DAYS) < 162;
         EXPECT_GT(nShort, 0) << nTeams << " clubs";
         EXPECT_EQ(Get_Reported_Errors().size(), 1u) << nTeams << " clubs";
+        int nMessages = 0;
+        for (const UI_CALL& call : Headless_Calls()) nMessages += call.sKind == "message" && call.sCaption == "Schedule";
+        EXPECT_EQ(nMessages, 1) << "the player is told once, " << nTeams << " clubs";
     }
 }
 
