@@ -16,6 +16,7 @@
 #include "model/team.h"
 #include "model/team_totals.h"
 #include "model/universe.h"
+#include "platform/crc32.h"
 #include "platform/error_log.h"
 #include "platform/headless.h"
 #include "season/manager_hall_of_fame.h"
@@ -102,6 +103,10 @@ void One_Whole_Year(benchmark::State& state) {
                     d2 - d1, d4 - d3, (d1 - d0) + (d2 - d1) + (d4 - d3));
         std::printf("games played %d (regular season %d, post-season %d)  internal errors reported %zu\n", nGames,
                     nRegularGames, nGames - nRegularGames, Get_Reported_Errors().size());
+        // The same seed gives the same year: the checksum of the game state
+        // shows that a faster build plays the same games.
+        std::printf("game state checksum %08x\n",
+                    Crc32(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(&gU), sizeof gU)));
         state.counters["regular_s"] = d1 - d0;
         state.counters["post_s"] = d2 - d1;
         state.counters["off_s"] = d4 - d3;
