@@ -108,6 +108,8 @@ void Show_Pending_Injury() {
 
 void Install_Day_Loop_Screen(const DAY_LOOP_SCREEN& screen) { gScreen = screen; }
 
+void Pump_Day_Loop_Messages() { Pump_Messages(gScreen.pDispatch_Message); }
+
 int Get_Free_Agent_Rounds(int nDay) { return nDay < Get_First_Day_Of_Season() + OPENING_BIDDING_DAYS ? 5 : 1; }
 
 void Simulate_Days(int n) {

@@ -3,6 +3,8 @@
 // headless runs) each is a no-op.
 #pragma once
 
+#include "platform/window_types.h"
+
 struct DAY_LOOP_SCREEN {
     // 0: the single item "&Stop"; 1: the commands of the season phase.
     void (*pSet_Play_Menu)(int nState);
@@ -18,6 +20,13 @@ struct DAY_LOOP_SCREEN {
     void (*pShow_Season_Page)(bool bFirstSeason);
     // Redraw and Play menu rebuilt after a command.
     void (*pEnd_Refresh)();
+    // Hands a message taken between two games to the main loop's dispatch
+    // (accelerators included, so the space bar stops the run); without it
+    // the message goes straight to its window.
+    bool (*pDispatch_Message)(MSG* pMsg);
 };
 
 void Install_Day_Loop_Screen(const DAY_LOOP_SCREEN& screen);
+// Serves every waiting message between two games: menus, accelerators and
+// Stop stay live while days are played.
+void Pump_Day_Loop_Messages();

@@ -9,8 +9,8 @@
 #include "model/standings.h"
 #include "model/universe.h"
 #include "news/game_story_choice.h"
-#include "platform/message_loop.h"
 #include "players/injuries.h"
+#include "season/day_loop_screen.h"
 #include "season/game_finances.h"
 
 namespace {
@@ -54,7 +54,7 @@ void Play_Todays_Games() {
             }
         }
         // Menus and Stop are served between two games, never during one.
-        Pump_Messages();
+        Pump_Day_Loop_Messages();
     }
     Record_Race(anBehindAfter, anMagicAfter);
     Write_Game_News_Stories(aGames, k, anBehindAfter, anBehindBefore, anMagicAfter, anMagicBefore);
