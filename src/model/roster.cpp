@@ -332,8 +332,14 @@ void Copy_Stadium(int nTo, int nFrom) {
         return;
     }
     if (nTo == nFrom) return;
+    Copy_Stadium_From_Record(nTo, &gU.aTeams[nFrom]);
+}
+
+void Copy_Stadium_From_Record(int nTo, const TEAM* pFrom) {
+    if (pFrom == nullptr || !Check_Team(nTo, NUM_TEAM_SLOTS - 1, "Copy_Stadium_From_Record")) return;
+    if (pFrom == &gU.aTeams[nTo]) return;
     TEAM& to = gU.aTeams[nTo];
-    const TEAM& from = gU.aTeams[nFrom];
+    const TEAM& from = *pFrom;
     std::memcpy(to.anStadiumStats, from.anStadiumStats, sizeof to.anStadiumStats);
     std::memcpy(to.anParkFactors, from.anParkFactors, sizeof to.anParkFactors);
     std::memcpy(to.aszStrings[TSTR_STADIUM], from.aszStrings[TSTR_STADIUM], sizeof to.aszStrings[TSTR_STADIUM]);

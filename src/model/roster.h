@@ -37,6 +37,8 @@ void Compact_Teams();
 void Sort_Teams();
 void Swap_Teams(int nA, int nB);
 void Copy_Stadium(int nTo, int nFrom);
+// The stadium of a team record held outside the league (a saved copy).
+void Copy_Stadium_From_Record(int nTo, const TEAM* pFrom);
 std::string Get_Stadium_Bitmap_Name(int nTeam);
 void Set_Hall_Of_Fame_Manager_Name(std::string_view name);
 std::string Get_Human_Team_Nickname();

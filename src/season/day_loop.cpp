@@ -18,6 +18,7 @@
 #include "platform/message_loop.h"
 #include "players/development.h"
 #include "players/injuries.h"
+#include "season/all_star_game.h"
 #include "season/computer_free_agency.h"
 #include "season/computer_trades.h"
 #include "season/day_loop_screen.h"
@@ -75,6 +76,7 @@ void Try_Scheduled_Computer_Trade(int nToday) {
 
 void Play_One_Day(int nTeams, int* pnPreviousStories) {
     int nToday = Get_Current_Day();
+    if (Is_All_Star_Day()) Hold_All_Star_Game();
     Run_In_Season_Development();
     Run_Post_Season_Step(nToday);
     Check_Daily_Injuries();

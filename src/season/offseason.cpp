@@ -69,6 +69,10 @@ void Archive_Team_Season(int nTeam) {
 void Close_Team_Finances(int nTeam) {
     Archive_Team_Season(nTeam);
     Update_Fan_Loyalty(nTeam);
+    Clear_Team_Season_Figures(nTeam);
+}
+
+void Clear_Team_Season_Figures(int nTeam) {
     Clear_Previous_Financial_Stats(nTeam);
     Clear_Team_Totals(nTeam);
 }

@@ -9,6 +9,8 @@ void Process_Team_Year_End(int nTeam);
 // The season's books closed into the club's history.
 void Close_Team_Finances(int nTeam);
 void Archive_Team_Season(int nTeam);
+// The season's financial figures and team totals cleared for the next one.
+void Clear_Team_Season_Figures(int nTeam);
 // Drops the oldest season row of every club's history.
 void Shift_Team_History();
 void Age_Hall_Of_Fame_Pools();

@@ -229,6 +229,8 @@ int Schedule_Tiebreak_Games(int n, const int anTeams[], int nDay) {
 int End_Regular_Season(int nDay) {
     int nExtra = Schedule_Tiebreakers(nDay);
     if (nExtra != 0) return nExtra;
+    // The regular season is over: the next one counts its rounds afresh.
+    nTiebreakDay = -1;
     Seed_Playoffs();
     Schedule_First_Round(nDay);
     return 0;

@@ -375,6 +375,9 @@ void Set_Postseason_Dates() {
     int nSecond = nFirst + 1 + (nMaxDivisions >= 3 ? 7 : 0);
     int nFinal = nSecond + 1 + (nMaxDivisions >= 2 ? 10 : 0);
     int nEnd = nFinal + 1 + (Count_Leagues() == 2 ? 10 : 0);
+    // A league too small for any pairing on any day (two or three clubs
+    // against the off days) has no regular season to follow.
+    if (nFirst == 0) Report_Error("Set_Postseason_Dates: no regular-season game is scheduled");
     // The day loop may run three days past the end; every post-season game
     // must still fall on a schedule day.
     if (nEnd + 3 > LAST_DAY) {

@@ -322,6 +322,7 @@ TEST_F(SavedGameTest, LoadedIndexesAreBroughtIntoRange) {
     gU.anSeasonDates[1] = 4000;
     gU.anUniverseValues[UV_HUMAN_TEAM] = 120;
     gU.anUniverseValues[UV_TRADE_PARTNER] = 45;
+    gU.anUniverseValues[UV_DIFFICULTY] = 7;
     gU.aTeams[5].anBattingOrder[2] = 70;
     gU.aTeams[5].nNextStarter = 9;
     gU.aTeams[6].anTeamStats[TS_CITY] = 100;
@@ -340,6 +341,7 @@ TEST_F(SavedGameTest, LoadedIndexesAreBroughtIntoRange) {
     EXPECT_EQ(gU.anSeasonDates[1], 255);
     EXPECT_EQ(gU.anUniverseValues[UV_HUMAN_TEAM], 0);
     EXPECT_EQ(gU.anUniverseValues[UV_TRADE_PARTNER], NO_TEAM);
+    EXPECT_EQ(gU.anUniverseValues[UV_DIFFICULTY], DIFFICULTY_FAN);
     for (int i = 0; i < 9; ++i) EXPECT_EQ(gU.aTeams[5].anBattingOrder[i], i);
     EXPECT_EQ(gU.aTeams[5].nNextStarter, 0);
     EXPECT_EQ(gU.aTeams[6].anTeamStats[TS_CITY], 0);

@@ -114,6 +114,40 @@ TEST_F(ManagerHallOfFameTest, AnEqualRatingIsPlacedBelowAndTheFileIsWritten) {
     EXPECT_EQ(pEntries[4].nFirstYear, 2000);
     EXPECT_EQ(pEntries[4].nLastYear, 2003);
     EXPECT_EQ(std::string(pEntries[5].szManager), szOldFourth);
+
+    // The same entry byte for byte: level 2, entry 4 of 552 bytes each.
+    const std::string file = dir.Get("ZrbFame.dat");
+    ASSERT_EQ(file.size(), 22736u);
+    const size_t nEntry = (2 * 10 + 4) * 552;
+    auto I32_At = [&file](size_t nOffset) {
+        int32_t n = 0;
+        std::memcpy(&n, file.data() + nOffset, sizeof n);
+        return n;
+    };
+    EXPECT_STREQ(file.c_str() + nEntry, "Pat Doe");
+    EXPECT_STREQ(file.c_str() + nEntry + 256, "City 0");
+    EXPECT_EQ(I32_At(nEntry + 512), 2000);
+    EXPECT_EQ(I32_At(nEntry + 520), 400);
+    EXPECT_EQ(I32_At(nEntry + 524), 248);
+    EXPECT_EQ(I32_At(nEntry + 540), nRating);
+    EXPECT_EQ(I32_At(nEntry + 544), HALL_OF_FAME_MARK_ELIGIBLE);
+    EXPECT_STREQ(file.c_str() + 22480, "My Name");
+}
+
+// A file that cannot be replaced is reported as a failed write; the manager
+// still retires.
+TEST_F(ManagerHallOfFameTest, AFailedWriteIsReportedAndTheManagerStillRetires) {
+    gU.anUniverseValues[UV_DIFFICULTY] = 0;
+    gU.anUniverseValues[UV_RATING_VALID] = 1;
+    Write_Table(0, nRating - 1);
+    ASSERT_EQ(Get_Hall_Of_Fame_Entry(0, 0)->nRating, nRating - 1);  // read and kept
+    std::filesystem::remove(dir / "ZrbFame.dat");
+    std::filesystem::create_directories(std::filesystem::path(dir / "ZrbFame.dat") / "in the way");
+
+    EXPECT_TRUE(Retire_Manager());
+    ASSERT_EQ(vsCalls.size(), 2u);
+    EXPECT_EQ(vsCalls[1].substr(vsCalls[1].find(": ") + 2), "Couldn't write 'ZrbFame.dat'.");
+    EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(dir / "ZrbFame.dat") / "in the way"));
 }
 
 TEST_F(ManagerHallOfFameTest, FirstPlaceAtTheTopLevelShowsTheCodeAndIneligibleRatingsAreMarked) {

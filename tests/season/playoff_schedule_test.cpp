@@ -55,8 +55,68 @@ TEST_F(PlayoffScheduleTest, TiebreakGamesByNumberOfTiedClubs) {
     }
 }
 
+// Ties on the playoff start day: clubs tied for a division lead play off
+// first, in standings order; only without them do second-place clubs tied
+// for the wild card. The post-season dates move back by the days used.
+TEST_F(PlayoffScheduleTest, TiebreakersForDivisionLeadsOrTheWildCard) {
+    struct Case {
+        const char* pszName;
+        int nTeams, nDivisions;
+        std::vector<std::array<int, 3>> aRecords;  // club, wins, losses
+        int nDays;
+        std::vector<std::array<int, 3>> aGames;  // home, visitor, day offset
+    };
+    const Case aCases[] = {
+        {"three tied leaders", 6, 1, {{0, 90, 72}, {1, 90, 72}, {2, 90, 72}, {3, 80, 82}}, 3,
+         {{0, 1, 2}, {1, 2, 1}, {2, 0, 0}}},
+        // Leaders 0, 2 and 4; clubs 1 and 3 tied for the wild card.
+        {"wild card", 6, 3, {{0, 100, 62}, {1, 85, 77}, {2, 95, 67}, {3, 85, 77}, {4, 90, 72}, {5, 60, 102}}, 1,
+         {{1, 3, 0}}},
+        // The same wild-card tie waits while clubs 4 and 5 tie for a lead.
+        {"division before wild card", 6, 3,
+         {{0, 100, 62}, {1, 85, 77}, {2, 95, 67}, {3, 85, 77}, {4, 90, 72}, {5, 90, 72}}, 1, {{4, 5, 0}}},
+    };
+    for (const Case& c : aCases) {
+        Make_Test_League(c.nTeams, c.nDivisions);
+        for (int t = 0; t < c.nTeams; ++t) Clear_Scheduled_Games(t, 0, SCHEDULE_DAYS);
+        for (const auto& r : c.aRecords) Set_Record(r[0], r[1], r[2]);
+        Rebuild_Standings();
+        const int nDay = Get_Playoff_Start_Day();
+        gU.anUniverseValues[UV_CURRENT_DAY] = nDay;
+        EXPECT_EQ(End_Regular_Season(nDay), c.nDays) << c.pszName;
+        EXPECT_EQ(Get_Playoff_Start_Day(), nDay + c.nDays) << c.pszName;
+        EXPECT_EQ(Get_Season_Date(SD_POSTSEASON_END), 212 + c.nDays) << c.pszName;
+        int nGames = 0;
+        for (int t = 0; t < c.nTeams; ++t) nGames += Count_Scheduled_Games_Before(t, SCHEDULE_DAYS);
+        EXPECT_EQ(nGames, 2 * static_cast<int>(c.aGames.size())) << c.pszName;
+        for (const auto& game : c.aGames) {
+            EXPECT_EQ(Home_Of(game[1], nDay + game[2]), game[0]) << c.pszName << " day +" << game[2];
+            EXPECT_EQ(Get_Schedule_Opponent(game[0], nDay + game[2]), game[1]) << c.pszName;
+        }
+    }
+}
+
+// A tie-break that would push the post-season past the last schedule day is
+// not played: the bracket is seeded from the records, club order breaking
+// the tie, and the dates stay.
+TEST_F(PlayoffScheduleTest, NoTiebreakPastTheLastScheduleDay) {
+    Make_Test_League(4, 1);
+    Set_Record(0, 90, 72);
+    Set_Record(1, 90, 72);
+    Rebuild_Standings();
+    const int anDates[] = {100, 250, 251, 252, 253};
+    for (int n = 0; n < NUM_SEASON_DATES; ++n) gU.anSeasonDates[n] = anDates[n];
+    gU.anUniverseValues[UV_CURRENT_DAY] = 250;
+    EXPECT_EQ(End_Regular_Season(250), 0);
+    EXPECT_EQ(Get_Playoff_Slot_Team(PS_FINAL), 0);
+    EXPECT_EQ(Get_Season_Date(SD_POSTSEASON_END), 253);
+    for (int t = 0; t < 4; ++t) EXPECT_EQ(Count_Scheduled_Games_Before(t, SCHEDULE_DAYS), 0) << t;
+}
+
 // Clubs that stay tied play at most two rounds of tie-breaks; then the
-// bracket is seeded from the standings as they are.
+// bracket is seeded from the standings as they are. The count starts again
+// with the next season, even when its playoff start day is the day the last
+// one was seeded on.
 TEST_F(PlayoffScheduleTest, TiebreakRoundsEndAfterTwo) {
     Make_Test_League(4, 1);
     Set_Record(0, 90, 72);
@@ -74,6 +134,11 @@ TEST_F(PlayoffScheduleTest, TiebreakRoundsEndAfterTwo) {
     EXPECT_EQ(End_Regular_Season(nDay + 2), 0);
     EXPECT_EQ(Get_Playoff_Slot_Team(PS_FINAL), 0);
     EXPECT_EQ(Get_Season_Date(SD_FIRST_ROUND), 185);
+
+    for (int t = 0; t < 4; ++t) Clear_Scheduled_Games(t, 0, SCHEDULE_DAYS);
+    Clear_Playoff_Slots();
+    EXPECT_EQ(End_Regular_Season(nDay + 2), 1);
+    EXPECT_EQ(Home_Of(1, nDay + 2), 0);
 }
 
 // A one-division league shows its leader in the champion's slot all season;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <vector>
 
@@ -183,6 +184,11 @@ TEST_F(ScheduleBuilderTest, GeneratedSeasonsAreComplete) {
     };
     for (const Shape& shape : aShapes) {
         Make_Shape(shape, 162);
+        // The same seed gives the matrix the generator starts from.
+        Seed_Random(21);
+        Build_Matchup_Matrix();
+        int anHome[36][36];
+        std::memcpy(anHome, anMatchups, sizeof anHome);
         Seed_Random(21);
         Build_Season_Schedule();
         int nTeams = Count_Teams();
@@ -191,9 +197,41 @@ TEST_F(ScheduleBuilderTest, GeneratedSeasonsAreComplete) {
             EXPECT_EQ(Count_Scheduled_Games_Before(t, 256), 162) << nTeams << " club " << t;
             EXPECT_FALSE(Has_Scheduled_Game(t, nAllStar));
         }
+        // Every game of the matrix is booked, at the home club it names.
+        int anBooked[36][36] = {};
+        for (int t = 0; t < nTeams; ++t) {
+            for (int d = 0; d < SCHEDULE_DAYS; ++d) {
+                if (Get_Scheduled_Game_Kind(t, d) == 1) ++anBooked[t][Get_Schedule_Opponent(t, d)];
+            }
+        }
+        for (int i = 0; i < nTeams; ++i) {
+            for (int j = 0; j < nTeams; ++j) EXPECT_EQ(anBooked[i][j], anHome[i][j]) << nTeams << ": " << i << "-" << j;
+        }
         int nLast = Get_Last_Game_Day();
         EXPECT_EQ(Get_Season_Date(SD_FIRST_ROUND), nLast);
         EXPECT_LE(Get_Season_Date(SD_POSTSEASON_END) + 3, 255);
+    }
+}
+
+// Shapes too small for their games: the off days leave two or three clubs
+// no pairing at all, and the others no room for 162 games. The generator
+// still ends on the last schedule day with nothing booked past it, and the
+// post-season that cannot follow is reported.
+TEST_F(ScheduleBuilderTest, ShapesWhoseSeasonCannotFitEndAndAreReported) {
+    bExpectErrors = true;
+    const Shape aShapes[] = {
+        {{2}, false}, {{1, 1, 1}, false}, {{3, 0, 0, 1}, false}, {{7, 0, 0, 7}, false}, {{2, 0, 0, 3}, true},
+    };
+    for (const Shape& shape : aShapes) {
+        Make_Shape(shape, 162);
+        Seed_Random(4);
+        Clear_Reported_Errors();
+        Build_Season_Schedule();
+        int nTeams = Count_Teams();
+        int nShort = 0;
+        for (int t = 0; t < nTeams; ++t) nShort += Count_Scheduled_Games_Before(t, SCHEDULE_DAYS) < 162;
+        EXPECT_GT(nShort, 0) << nTeams << " clubs";
+        EXPECT_EQ(Get_Reported_Errors().size(), 1u) << nTeams << " clubs";
     }
 }
 
