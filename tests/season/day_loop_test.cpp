@@ -149,6 +149,41 @@ TEST_F(DayLoopTest, RestOfSeasonStopsAtThePlayoffStartDayThenThePostSeasonRunsTo
     EXPECT_LE(Get_Current_Day(), SCHEDULE_DAYS - 1);
 }
 
+// A division tie found on the playoff start day: the tie-break game is
+// played that very day, the post-season dates move back one day, and the
+// running command's end moves back with them, so the post-season is still
+// played out in the same command.
+TEST_F(DayLoopTest, ATieOnThePlayoffStartDayMovesTheCommandsEndBack) {
+    ASSERT_TRUE(Start_Driven_Game(18, HUMAN_TEAM));
+    // Records all different, then the two best clubs of division 0 level.
+    for (int t = 0; t < Count_Teams(); ++t) {
+        Set_Team_Record_Stat(t, REC_WINS, 60 + 2 * t);
+        Set_Team_Record_Stat(t, REC_LOSSES, 102 - 2 * t);
+    }
+    Update_Standings();
+    const int nLeader = Get_Standings_Team(0, 0);
+    const int nSecond = Get_Standings_Team(0, 1);
+    Set_Team_Record_Stat(nSecond, REC_WINS, Get_Team_Wins(nLeader));
+    Set_Team_Record_Stat(nSecond, REC_LOSSES, Get_Team_Losses(nLeader));
+    Update_Standings();
+    // Level on games over .500, the tied clubs keep the standings order.
+    const int nFirst = Get_Standings_Team(0, 0);
+    const int nOther = Get_Standings_Team(0, 1);
+    const int nPlayoffStart = Get_Playoff_Start_Day();
+    const int nEnd = Get_Season_Date(SD_POSTSEASON_END);
+    Set_Current_Day(nPlayoffStart);
+
+    Simulate_Days(256);
+
+    const SCHEDULE_ENTRY& e = gU.aTeams[nFirst].aSchedule[nPlayoffStart];
+    EXPECT_EQ(e.nOpponent, nOther + 1) << "the tie-break game at the first club's park";
+    EXPECT_LE(e.nTime, LAST_INNINGS);
+    EXPECT_EQ(Get_Playoff_Start_Day(), nPlayoffStart + 1);
+    EXPECT_EQ(Get_Season_Date(SD_POSTSEASON_END), nEnd + 1);
+    EXPECT_EQ(Get_Current_Day(), nEnd + 1 + 3);
+    EXPECT_TRUE(Is_Season_Complete());
+}
+
 // Computer trades are tried every fifth day before day 122, only with the
 // trading-deadline setting on and computer clubs to trade.
 TEST_F(DayLoopTest, ComputerTradeAttemptsByDay) {
