@@ -56,6 +56,17 @@ protected:
     int nRetireAnswer = IDYES;
 };
 
+// The game folder ships the built-in table, read without a message.
+TEST_F(ManagerHallOfFameTest, TheGameFolderShipsTheBuiltInTable) {
+    std::filesystem::copy_file(std::string(ZURBO_GAME_DIR) + "/ZrbFame.dat", dir / "ZrbFame.dat");
+    std::vector<uint8_t> expected(HALL_OF_FAME_FILE_BYTES);
+    Make_Default_Hall_Of_Fame(expected.data());
+    EXPECT_EQ(dir.Get("ZrbFame.dat"), std::string(expected.begin(), expected.end()));
+    EXPECT_EQ(Get_Hall_Of_Fame_Entry(3, 9)->nMarker, HALL_OF_FAME_MARK_BUILT_IN);
+    EXPECT_EQ(Get_Hall_Of_Fame_Manager_Name(), "My Name");
+    EXPECT_TRUE(vsCalls.empty());
+}
+
 TEST_F(ManagerHallOfFameTest, AMissingOrShortFileGivesTheBuiltInTableReportedOnce) {
     for (const char* pszCase : {"missing", "short"}) {
         if (std::string(pszCase) == "short") dir.Put("ZrbFame.dat", std::string(100, 'x'));

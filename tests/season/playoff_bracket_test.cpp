@@ -85,4 +85,24 @@ TEST_F(PlayoffBracketTest, SeriesEndsAtTheNeededWins) {
     EXPECT_FALSE(Has_Scheduled_Game(2, 197));
 }
 
+// A pair's winner moves to slot / 2 + 8 on its third win in the first round
+// and its fourth later; the final's winner is the champion of slot 14.
+TEST_F(PlayoffBracketTest, SeriesWinnersMoveOnByRound) {
+    Make_Test_League(4, 2);
+    struct Case {
+        int nSlot, nWins, nNext;
+        bool bMoves;
+    } const aCases[] = {
+        {0, 2, 8, false}, {0, 3, 8, true}, {3, 3, 9, true}, {7, 3, 11, true}, {9, 3, 12, false}, {13, 4, 14, true},
+    };
+    for (const Case& c : aCases) {
+        Clear_Playoff_Slots();
+        Set_Playoff_Slot_Team(c.nSlot, 1);
+        Set_Playoff_Slot_Team(c.nSlot ^ 1, 2);
+        Set_Playoff_Slot_Wins(c.nSlot, c.nWins);
+        Check_Series_Won(c.nSlot);
+        EXPECT_EQ(Get_Playoff_Slot_Team(c.nNext), c.bMoves ? 1 : NO_TEAM) << c.nSlot << " with " << c.nWins;
+    }
+}
+
 }  // namespace

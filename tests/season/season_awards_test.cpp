@@ -4,6 +4,8 @@
 
 #include "model/game_state.h"
 #include "model/league_fixture.h"
+#include "model/standings.h"
+#include "model/team.h"
 #include "model/universe.h"
 #include "news/news_kinds.h"
 #include "platform/temp_folder.h"
@@ -75,6 +77,23 @@ TEST_F(SeasonAwardsTest, EqualMvpValuesGoToTheLowerClubAndOneLeagueGivesOneSetOf
     EXPECT_EQ(nMvps, 1);
     EXPECT_EQ(nPitcherAwards, 1);
     EXPECT_FALSE(Is_Progress_Window_Open());
+}
+
+// The MVP value falls with the club's place: the same line on a club in
+// second place loses to one on a division leader, whatever the club order.
+TEST_F(SeasonAwardsTest, MvpValueFallsWithTheClubsPlace) {
+    Add_Test_Player(0, 5, LEFT_FIELDER, 5);
+    Give_Batting_Line(0, 5, 170);
+    Add_Test_Player(2, 0, LEFT_FIELDER, 201);
+    Give_Batting_Line(2, 0, 170);
+    Set_Team_Record_Stat(1, REC_WINS, 10);
+    Rebuild_Standings();
+    ASSERT_EQ(Get_Team_Standing(0), 1);
+
+    Determine_Season_Awards();
+
+    EXPECT_EQ(P(0, 5).anAttribute[PA_MVP_AWARDS], 0);
+    EXPECT_EQ(P(2, 0).anAttribute[PA_MVP_AWARDS], 1);
 }
 
 TEST_F(SeasonAwardsTest, GoldGloveCandidatesStartAtTheirListedPosition) {
