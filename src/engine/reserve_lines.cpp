@@ -1,6 +1,7 @@
 #include "engine/reserve_lines.h"
 
 #include "model/arithmetic.h"
+#include "model/bounds.h"
 #include "model/calendar.h"
 #include "model/game_state.h"
 #include "model/player.h"
@@ -85,44 +86,54 @@ void Accrue_Team_Reserve_Stats(int nTeam) {
     }
 }
 
+// The player's record once his slot is known good; his lines are read and
+// stored directly (a stored count saturates at the 16-bit range, as the
+// setters do), which keeps this daily pass over every reserve player cheap.
+static PLAYER* Reserve_Record(int nTeam, int nSlot, const char* pszFunction) {
+    if (Is_Player_Injured(nTeam, nSlot)) return nullptr;
+    if (!Check_Player_Slot(nTeam, nSlot, pszFunction)) return nullptr;
+    return &gU.aTeams[nTeam].aRoster[nSlot];
+}
+
 void Accrue_Reserve_Batting(int nTeam, int nSlot) {
-    if (Is_Player_Injured(nTeam, nSlot)) return;
+    PLAYER* p = Reserve_Record(nTeam, nSlot, "Accrue_Reserve_Batting");
+    if (p == nullptr) return;
     for (int nStat = 0; nStat < NUM_BATTING_STATS; ++nStat) {
-        int x = Get_Player_Batting_Stat(nTeam, nSlot, PERIOD_PREDICTED, nStat);
-        int nAdd = Daily_Share(x, BATTING_DAYS, Batting_Scale(nStat));
-        int nOld = Get_Player_Batting_Stat(nTeam, nSlot, PERIOD_MINORS, nStat);
-        Set_Player_Batting_Stat(nTeam, nSlot, PERIOD_MINORS, nStat, nOld + nAdd);
+        int nAdd = Daily_Share(p->anBatting[PERIOD_PREDICTED][nStat], BATTING_DAYS, Batting_Scale(nStat));
+        int16_t& nMinors = p->anBatting[PERIOD_MINORS][nStat];
+        nMinors = Saturate16(nMinors + nAdd);
     }
 }
 
 void Accrue_Reserve_Fielding(int nTeam, int nSlot) {
-    if (Is_Player_Injured(nTeam, nSlot)) return;
+    PLAYER* p = Reserve_Record(nTeam, nSlot, "Accrue_Reserve_Fielding");
+    if (p == nullptr) return;
     // A designated hitter has no fielding line to add to.
-    int nPosition = Get_Player_Attribute(nTeam, nSlot, PA_POSITION);
+    int nPosition = p->anAttribute[PA_POSITION];
     if (nPosition < 0 || nPosition >= NUM_FIELDING_POSITIONS) return;
     for (int nStat = 0; nStat < NUM_FIELDING_STATS; ++nStat) {
-        int x = Get_Player_Fielding_Stat(nTeam, nSlot, PERIOD_PREDICTED, nPosition, nStat);
-        int nAdd = Daily_Share(x, BATTING_DAYS, UNSCALED);
-        int nOld = Get_Player_Fielding_Stat(nTeam, nSlot, PERIOD_MINORS, nPosition, nStat);
-        Set_Player_Fielding_Stat(nTeam, nSlot, PERIOD_MINORS, nPosition, nStat, nOld + nAdd);
+        int nAdd = Daily_Share(p->anFielding[PERIOD_PREDICTED][nPosition][nStat], BATTING_DAYS, UNSCALED);
+        int16_t& nMinors = p->anFielding[PERIOD_MINORS][nPosition][nStat];
+        nMinors = Saturate16(nMinors + nAdd);
     }
 }
 
 // The projected value a reserve pitcher's day is drawn from: doubles and
 // triples allowed follow from the hits allowed.
-static int Projected_Pitching(int nTeam, int nSlot, int nStat) {
-    auto P = [&](int n) { return Get_Player_Pitching_Stat(nTeam, nSlot, PERIOD_PREDICTED, n); };
-    if (nStat == PIT_2B) return Mul_Div(P(PIT_H), 24, 84);
-    if (nStat == PIT_3B) return Mul_Div(P(PIT_H), 3, 84);
-    return P(nStat);
+static int Projected_Pitching(const PLAYER& p, int nStat) {
+    const int16_t* anPredicted = p.anPitching[PERIOD_PREDICTED];
+    if (nStat == PIT_2B) return Mul_Div(anPredicted[PIT_H], 24, 84);
+    if (nStat == PIT_3B) return Mul_Div(anPredicted[PIT_H], 3, 84);
+    return anPredicted[nStat];
 }
 
 void Accrue_Reserve_Pitching(int nTeam, int nSlot) {
-    if (Is_Player_Injured(nTeam, nSlot)) return;
-    auto Get = [&](int n) { return Get_Player_Pitching_Stat(nTeam, nSlot, PERIOD_MINORS, n); };
-    auto Add = [&](int n, int nAdd) { Set_Player_Pitching_Stat(nTeam, nSlot, PERIOD_MINORS, n, Get(n) + nAdd); };
+    PLAYER* p = Reserve_Record(nTeam, nSlot, "Accrue_Reserve_Pitching");
+    if (p == nullptr) return;
+    int16_t* anMinors = p->anPitching[PERIOD_MINORS];
+    auto Add = [&](int n, int nAdd) { anMinors[n] = Saturate16(anMinors[n] + nAdd); };
     for (int nStat = 0; nStat < NUM_PITCHING_STATS; ++nStat) {
-        int nAdd = Daily_Share(Projected_Pitching(nTeam, nSlot, nStat), PITCHING_DAYS, Pitching_Scale(nStat));
+        int nAdd = Daily_Share(Projected_Pitching(*p, nStat), PITCHING_DAYS, Pitching_Scale(nStat));
         Add(nStat, nAdd);
         // A home run is a run, and an earned one; a strikeout an out and a batter.
         if (nStat == PIT_HR) {
@@ -135,8 +146,8 @@ void Accrue_Reserve_Pitching(int nTeam, int nSlot) {
         }
         // Keep the line consistent: a decision needs a start, a quality start
         // is a start, and every start or save is a game.
-        Set_Player_Pitching_Stat(nTeam, nSlot, PERIOD_MINORS, PIT_GS, Max_Int(Get(PIT_W) + Get(PIT_L), Get(PIT_GS)));
-        Set_Player_Pitching_Stat(nTeam, nSlot, PERIOD_MINORS, PIT_QS, Min_Int(Get(PIT_GS), Get(PIT_QS)));
-        Set_Player_Pitching_Stat(nTeam, nSlot, PERIOD_MINORS, PIT_G, Max_Int(Get(PIT_G), Get(PIT_GS) + Get(PIT_SV)));
+        anMinors[PIT_GS] = Saturate16(Max_Int(anMinors[PIT_W] + anMinors[PIT_L], anMinors[PIT_GS]));
+        anMinors[PIT_QS] = Saturate16(Min_Int(anMinors[PIT_GS], anMinors[PIT_QS]));
+        anMinors[PIT_G] = Saturate16(Max_Int(anMinors[PIT_G], anMinors[PIT_GS] + anMinors[PIT_SV]));
     }
 }

@@ -3,14 +3,6 @@
 #include <climits>
 #include <cmath>
 
-// Scaled product with the half divisor added before a truncating division:
-// non-negative results round to nearest (halves up), negative ones lean up.
-int32_t Mul_Div(int32_t a, int32_t b, int32_t c) {
-    if (c == 0) return 0;
-    int64_t nQuotient = (static_cast<int64_t>(a) * b + c / 2) / c;
-    return static_cast<int32_t>(static_cast<uint32_t>(nQuotient));
-}
-
 // ---------------------------------------------------------------------------
 // Random numbers
 // ---------------------------------------------------------------------------

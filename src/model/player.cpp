@@ -13,7 +13,7 @@
 #include "model/universe.h"
 #include "platform/error_log.h"
 
-static bool Check_Slot(int nTeam, int nSlot, const char* pszFunction) {
+static inline bool Check_Slot(int nTeam, int nSlot, const char* pszFunction) {
     return Check_Player_Slot(nTeam, nSlot, pszFunction);
 }
 

@@ -21,13 +21,19 @@
 // ---------------------------------------------------------------------------
 // Range checks: a bad number is reported and the access refused.
 // ---------------------------------------------------------------------------
-static bool Check_Range(int nValue, int nLo, int nHi, const char* pszWhat, const char* pszFunction) {
-    if (nValue >= nLo && nValue <= nHi) return true;
+// The report is kept out of line so the check itself stays small enough to
+// inline into every accessor.
+[[gnu::cold, gnu::noinline]] static bool Report_Out_Of_Range(const char* pszWhat, const char* pszFunction) {
     Report_Error(std::string(pszWhat) + " out of bounds in " + pszFunction + "()");
     return false;
 }
 
-static bool Check_Slot(int nTeam, int nSlot, const char* pszFunction) {
+static inline bool Check_Range(int nValue, int nLo, int nHi, const char* pszWhat, const char* pszFunction) {
+    if (nValue >= nLo && nValue <= nHi) [[likely]] return true;
+    return Report_Out_Of_Range(pszWhat, pszFunction);
+}
+
+static inline bool Check_Slot(int nTeam, int nSlot, const char* pszFunction) {
     return Check_Range(nTeam, 0, NUM_TEAM_SLOTS - 1, "nTeam", pszFunction) &&
            Check_Range(nSlot, 0, ROSTER_SLOTS - 1, "nSlot", pszFunction);
 }

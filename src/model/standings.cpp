@@ -122,20 +122,24 @@ int Get_Team_Standing(int nTeam) {
     return NO_TEAM;
 }
 
-void Rebuild_Standings() {
-    for (int d = 0; d < NUM_DIVISIONS; ++d) {
-        for (int p = 0; p < MAX_DIVISION_PLACES; ++p) gU.anStandings[d][p] = static_cast<int8_t>(NO_TEAM);
-    }
-    for (int d = 0; d < NUM_DIVISIONS; ++d) {
-        for (int p = 0; p < MAX_DIVISION_PLACES; ++p) Fill_Standings_Place(d, p);
+// A team's standings key: games over .500 first, the winning percentage of
+// the team totals second.
+static int Standings_Key(int nTeam) {
+    return Games_Over(nTeam) * 1000 + Get_Team_Derived_Stat(nTeam, PERIOD_THIS_SEASON, DS_WIN_PCT);
+}
+
+// The keys of every team of a division, computed once for all its places.
+static void Compute_Standings_Keys(int anKey[MAX_LEAGUE_TEAMS]) {
+    int nTeams = Count_Teams();
+    for (int t = 0; t < nTeams; ++t) {
+        int nDivision = Get_Team_Division(t);
+        anKey[t] = nDivision >= 0 && nDivision < NUM_DIVISIONS ? Standings_Key(t) : NOT_RANKED_KEY;
     }
 }
 
-// The place goes to the unplaced team with the greatest key: games over .500
-// first, the winning percentage of the team totals second, then the lower
-// team number.
-void Fill_Standings_Place(int nDivision, int nPlace) {
-    if (!Place_Ok(nDivision, nPlace, "Fill_Standings_Place")) return;
+// The place goes to the unplaced team with the greatest key, the lower team
+// number first on equal keys.
+static void Fill_Place_By_Keys(int nDivision, int nPlace, const int anKey[MAX_LEAGUE_TEAMS]) {
     if (nPlace >= Get_Teams_In_Division(nDivision)) {
         gU.anStandings[nDivision][nPlace] = static_cast<int8_t>(NO_TEAM);
         return;
@@ -145,7 +149,7 @@ void Fill_Standings_Place(int nDivision, int nPlace) {
     int nTeams = Count_Teams();
     for (int t = 0; t < nTeams; ++t) {
         if (Get_Team_Division(t) != nDivision) continue;
-        int nKey = Games_Over(t) * 1000 + Get_Team_Derived_Stat(t, PERIOD_THIS_SEASON, DS_WIN_PCT);
+        int nKey = anKey[t];
         for (int p = 0; p < nPlace; ++p) {
             if (gU.anStandings[nDivision][p] == t) nKey = NOT_RANKED_KEY;
         }
@@ -155,6 +159,24 @@ void Fill_Standings_Place(int nDivision, int nPlace) {
         }
     }
     gU.anStandings[nDivision][nPlace] = static_cast<int8_t>(nBest);
+}
+
+void Rebuild_Standings() {
+    for (int d = 0; d < NUM_DIVISIONS; ++d) {
+        for (int p = 0; p < MAX_DIVISION_PLACES; ++p) gU.anStandings[d][p] = static_cast<int8_t>(NO_TEAM);
+    }
+    int anKey[MAX_LEAGUE_TEAMS];
+    Compute_Standings_Keys(anKey);
+    for (int d = 0; d < NUM_DIVISIONS; ++d) {
+        for (int p = 0; p < MAX_DIVISION_PLACES; ++p) Fill_Place_By_Keys(d, p, anKey);
+    }
+}
+
+void Fill_Standings_Place(int nDivision, int nPlace) {
+    if (!Place_Ok(nDivision, nPlace, "Fill_Standings_Place")) return;
+    int anKey[MAX_LEAGUE_TEAMS];
+    Compute_Standings_Keys(anKey);
+    Fill_Place_By_Keys(nDivision, nPlace, anKey);
 }
 
 void Update_Standings() {

@@ -80,7 +80,7 @@ void Play_One_Day(int nTeams, int* pnPreviousStories) {
     Run_In_Season_Development();
     Run_Post_Season_Step(nToday);
     Check_Daily_Injuries();
-    Run_Free_Agent_Bidding(nToday < Get_First_Day_Of_Season() + OPENING_BIDDING_DAYS ? 5 : 1);
+    Run_Free_Agent_Bidding(Get_Free_Agent_Rounds(nToday));
     Play_Todays_Games();
     Recover_All_Players(1);
     Advance_All_Rotations();
@@ -109,6 +109,8 @@ void Show_Pending_Injury() {
 }  // namespace
 
 void Install_Day_Loop_Screen(const DAY_LOOP_SCREEN& screen) { gScreen = screen; }
+
+int Get_Free_Agent_Rounds(int nDay) { return nDay < Get_First_Day_Of_Season() + OPENING_BIDDING_DAYS ? 5 : 1; }
 
 void Simulate_Days(int n) {
     int nTeams = Count_Teams();

@@ -6,5 +6,8 @@
 // off-season and starts the next season instead.
 void Simulate_Days(int n);
 void Ask_Commissioner_Mode_Off();
+// Free-agent bidding rounds of a day: five in the season's first two weeks,
+// one later.
+int Get_Free_Agent_Rounds(int nDay);
 void Start_New_Season();
 void End_Simulation_Refresh();

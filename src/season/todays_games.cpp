@@ -1,5 +1,7 @@
 #include "season/todays_games.h"
 
+#include <cstring>
+
 #include "engine/game_files.h"
 #include "engine/game_loop.h"
 #include "model/roster.h"
@@ -31,6 +33,10 @@ bool Writes_File(int nSetting, const GAME* pGame) {
 
 void Play_Todays_Games() {
     static GAME aGames[MAX_LEAGUE_TEAMS / 2];
+    // The engine fills only what a game uses; the rest of a record (plays
+    // past the last, box lines of unused slots) would otherwise carry an
+    // earlier day's game into the stories that copy the record.
+    std::memset(aGames, 0, sizeof aGames);
     int anBehindBefore[MAX_LEAGUE_TEAMS], anMagicBefore[MAX_LEAGUE_TEAMS];
     int anBehindAfter[MAX_LEAGUE_TEAMS], anMagicAfter[MAX_LEAGUE_TEAMS];
     int nToday = Get_Current_Day();

@@ -1,0 +1,232 @@
+// Whole league years of the default league with no window: three seasons in
+// a row, each checked for a sound league, and the same seed giving the same
+// game state byte for byte.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <vector>
+
+#include "model/game_state.h"
+#include "model/player.h"
+#include "model/roster.h"
+#include "model/schedule.h"
+#include "model/standings.h"
+#include "model/team.h"
+#include "model/universe.h"
+#include "news/news_kinds.h"
+#include "players/hall_of_fame.h"
+#include "platform/error_log.h"
+#include "platform/temp_folder.h"
+#include "season/manager_hall_of_fame.h"
+#include "season/playoff_bracket.h"
+#include "season/season_driver.h"
+#include "test_support.h"
+
+namespace {
+
+constexpr unsigned SEED = 20240611;
+constexpr int HUMAN_TEAM = 5;
+constexpr int SEASONS = 3;
+// A start time is hhmm; once the game is over the entry holds its innings.
+constexpr int LAST_INNINGS = 99;
+
+class SeasonRunTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Forget_Hall_Of_Fame();
+        oldDir = std::filesystem::current_path();
+        ASSERT_TRUE(Prepare_Season_Folder(dir.sPath));
+        Install_Season_Responder();
+    }
+    void TearDown() override {
+        std::filesystem::current_path(oldDir);
+        Forget_Hall_Of_Fame();
+        GameTest::TearDown();
+    }
+    TEMP_FOLDER dir;
+    std::filesystem::path oldDir;
+};
+
+// Hall-of-fame members by ID: their pool, the vote and year kept in the
+// aging fields, and their age.
+struct FAME_ENTRY {
+    int nPool;
+    int nVote;
+    int nYear;
+    int nAge;
+};
+
+std::map<int, FAME_ENTRY> Hall_Of_Fame_Members() {
+    std::map<int, FAME_ENTRY> members;
+    for (int t = HALL_OF_FAME_BATTERS; t <= HALL_OF_FAME_PITCHERS; ++t) {
+        for (const PLAYER& p : gU.aTeams[t].aRoster) {
+            if (p.nPlayerID == 0) continue;
+            members[p.nPlayerID] = {t, p.anAttribute[PA_GROWTH_RATE], p.anAttribute[PA_DECLINE_RATE],
+                                    p.anAttribute[PA_AGE]};
+        }
+    }
+    return members;
+}
+
+// Every scheduled game is played; each club's regular-season record counts
+// exactly its scheduled regular-season games; wins and losses balance.
+void Expect_Every_Game_Played(int nSeason) {
+    const int nTeams = Count_Teams();
+    const int nPlayoffStart = Get_Playoff_Start_Day();
+    long nWins = 0, nLosses = 0;
+    for (int t = 0; t < nTeams; ++t) {
+        int nRegular = 0;
+        for (int d = 0; d < SCHEDULE_DAYS; ++d) {
+            const SCHEDULE_ENTRY& e = gU.aTeams[t].aSchedule[d];
+            if (e.nOpponent == 0) continue;
+            if (d < nPlayoffStart) ++nRegular;
+            if (e.nOpponent > 0) {
+                EXPECT_LE(e.nTime, LAST_INNINGS) << "season " << nSeason << " club " << t << " day " << d;
+            }
+        }
+        EXPECT_GE(nRegular, 162) << "season " << nSeason << " club " << t;
+        EXPECT_EQ(Get_Team_Wins(t) + Get_Team_Losses(t), nRegular) << "season " << nSeason << " club " << t;
+        nWins += Get_Team_Wins(t);
+        nLosses += Get_Team_Losses(t);
+    }
+    EXPECT_EQ(nWins, nLosses) << "season " << nSeason;
+}
+
+int Count_Stories(int nFlag) {
+    int n = 0;
+    for (int i = 0; i < gU.nNewsStories; ++i) n += gU.aNewsStories[i].nNewsFlag == nFlag;
+    return n;
+}
+
+// Players occupy the front of each part of a roster: slots 0-39 and 40-69
+// of a league club, 0-69 of a pool.
+void Expect_Compact(int nTeam, int nFirst, int nLast, int nSeason) {
+    bool bGap = false;
+    for (int s = nFirst; s <= nLast; ++s) {
+        const bool bPlayer = gU.aTeams[nTeam].aRoster[s].nPlayerID != 0;
+        EXPECT_FALSE(bPlayer && bGap) << "season " << nSeason << " club " << nTeam << " slot " << s;
+        if (!bPlayer) bGap = true;
+    }
+}
+
+void Expect_Sound_Rosters(int nSeason) {
+    std::set<int> ids;
+    for (int t = 0; t < NUM_TEAM_SLOTS; ++t) {
+        for (const PLAYER& p : gU.aTeams[t].aRoster) {
+            if (p.nPlayerID == 0) continue;
+            EXPECT_TRUE(ids.insert(p.nPlayerID).second) << "season " << nSeason << " duplicate ID " << p.nPlayerID;
+        }
+    }
+    for (int t = 0; t < Count_Teams(); ++t) {
+        Expect_Compact(t, 0, FIRST_PITCHER_SLOT - 1, nSeason);
+        Expect_Compact(t, FIRST_PITCHER_SLOT, ROSTER_SLOTS - 1, nSeason);
+        EXPECT_GE(Count_Team_Batters(t), 14) << "season " << nSeason << " club " << t;
+        EXPECT_GE(Count_Team_Pitchers(t), 11) << "season " << nSeason << " club " << t;
+    }
+    for (int t = FREE_AGENT_BATTERS; t <= HALL_OF_FAME_PITCHERS; ++t) Expect_Compact(t, 0, ROSTER_SLOTS - 1, nSeason);
+}
+
+// Members stay in their pool with vote and year unchanged, a year older
+// each off-season.
+void Expect_Hall_Of_Fame_Kept(const std::map<int, FAME_ENTRY>& before, int nYears) {
+    const std::map<int, FAME_ENTRY> now = Hall_Of_Fame_Members();
+    for (const auto& [nId, entry] : before) {
+        auto it = now.find(nId);
+        ASSERT_NE(it, now.end()) << "member " << nId << " lost";
+        EXPECT_EQ(it->second.nPool, entry.nPool) << nId;
+        EXPECT_EQ(it->second.nVote, entry.nVote) << nId;
+        EXPECT_EQ(it->second.nYear, entry.nYear) << nId;
+        EXPECT_EQ(it->second.nAge, entry.nAge + nYears) << nId;
+    }
+}
+
+// Where two game states first differ, named by record: "club 4 roster slot
+// 12 byte 88", "news stories", "universe value 20".
+std::string Describe_First_Difference(const UNIVERSE& a, const UNIVERSE& b) {
+    const auto* pa = reinterpret_cast<const unsigned char*>(&a);
+    const auto* pb = reinterpret_cast<const unsigned char*>(&b);
+    size_t n = 0;
+    while (n < sizeof(UNIVERSE) && pa[n] == pb[n]) ++n;
+    if (n == sizeof(UNIVERSE)) return "none";
+    const size_t nTeams = offsetof(UNIVERSE, aTeams);
+    if (n >= nTeams && n < offsetof(UNIVERSE, aCities)) {
+        const size_t nTeam = (n - nTeams) / sizeof(TEAM);
+        const size_t k = (n - nTeams) % sizeof(TEAM);
+        std::string s = "club " + std::to_string(nTeam);
+        if (k >= offsetof(TEAM, aRoster) && k < offsetof(TEAM, Totals)) {
+            const size_t r = k - offsetof(TEAM, aRoster);
+            return s + " roster slot " + std::to_string(r / sizeof(PLAYER)) + " byte " + std::to_string(r % sizeof(PLAYER));
+        }
+        return s + " byte " + std::to_string(k);
+    }
+    if (n >= offsetof(UNIVERSE, anUniverseValues) && n < offsetof(UNIVERSE, anStandings)) {
+        return "universe value " + std::to_string((n - offsetof(UNIVERSE, anUniverseValues)) / 4);
+    }
+    return "byte " + std::to_string(n);
+}
+
+void Expect_No_Errors(const char* pszWhere, int nSeason) {
+    for (const std::string& s : Get_Reported_Errors()) ADD_FAILURE() << pszWhere << " of season " << nSeason << ": " << s;
+    Clear_Reported_Errors();
+}
+
+// The default league starts with empty hall-of-fame pools: the last free
+// agent batter and pitcher are voted in, as a retirement would.
+void Plant_Hall_Of_Fame_Members() {
+    for (int nPool : {FREE_AGENT_BATTERS, FREE_AGENT_PITCHERS}) {
+        int nSlot = ROSTER_SLOTS - 1;
+        while (nSlot > 0 && !Player_Exists(nPool, nSlot)) --nSlot;
+        Induct_Into_Hall_Of_Fame(nPool, nSlot, 90);
+        Delete_Player(nPool, nSlot);
+    }
+}
+
+TEST_F(SeasonRunTest, ThreeSeasonsInARowKeepTheLeagueSound) {
+    ASSERT_TRUE(Start_Driven_Game(SEED, HUMAN_TEAM));
+    Plant_Hall_Of_Fame_Members();
+    std::map<int, FAME_ENTRY> fame = Hall_Of_Fame_Members();
+    ASSERT_EQ(fame.size(), 2u);
+    std::vector<std::unique_ptr<UNIVERSE>> images;
+    for (int nSeason = 0; nSeason < SEASONS; ++nSeason) {
+        ASSERT_EQ(Get_Season_Index(), nSeason);
+        Expect_Sound_Rosters(nSeason);
+        EXPECT_EQ(Play_Regular_Season(), 1) << "Rest Of Season stops at the playoff start day";
+        Expect_No_Errors("regular season", nSeason);
+        ASSERT_FALSE(Is_Season_Complete());
+        EXPECT_GE(Play_Post_Season(), 1);
+        Expect_No_Errors("post-season", nSeason);
+        ASSERT_TRUE(Is_Season_Complete());
+        EXPECT_NE(Get_Playoff_Slot_Team(PS_CHAMPION), NO_TEAM);
+        Expect_Every_Game_Played(nSeason);
+
+        Play_Off_Season();
+        Expect_No_Errors("off-season", nSeason);
+        ASSERT_EQ(Get_Season_Index(), nSeason + 1);
+        EXPECT_EQ(Get_Human_Team(), HUMAN_TEAM);
+        for (int nFlag : {NEWS_HALVEK_AWARD, NEWS_MVP, NEWS_ROOKIE_OF_THE_YEAR}) {
+            EXPECT_EQ(Count_Stories(nFlag), 2) << "season " << nSeason << " award " << nFlag;
+        }
+        Expect_Hall_Of_Fame_Kept(fame, 1);
+        fame = Hall_Of_Fame_Members();
+        images.push_back(std::make_unique<UNIVERSE>(gU));
+    }
+    Expect_Sound_Rosters(SEASONS);
+
+    // The same seed plays the same three years, byte for byte.
+    Forget_Hall_Of_Fame();
+    ASSERT_TRUE(Start_Driven_Game(SEED, HUMAN_TEAM));
+    Plant_Hall_Of_Fame_Members();
+    for (int nSeason = 0; nSeason < SEASONS; ++nSeason) {
+        Play_Regular_Season();
+        Play_Post_Season();
+        Play_Off_Season();
+        EXPECT_EQ(Describe_First_Difference(gU, *images[nSeason]), "none") << "season " << nSeason;
+    }
+}
+
+}  // namespace
