@@ -11,6 +11,7 @@
 
 #include "engine/game_loop.h"
 #include "engine/game_record.h"
+#include "league_totals.h"
 #include "model/arithmetic.h"
 #include "model/game_state.h"
 #include "model/player_stats.h"
@@ -107,21 +108,9 @@ int main() {
         for (int t : {nHome, nVisitor}) Set_Next_Starter(t, (Get_Next_Starter(t) + 1) % 5);
     }
 
-    auto B = [&](int nStat) {
-        long n = 0;
-        for (int t = 0; t < nTeams; ++t) n += Get_Team_Batting_Stat(t, PERIOD_THIS_SEASON, nStat);
-        return double(n);
-    };
-    auto P = [&](int nStat) {
-        long n = 0;
-        for (int t = 0; t < nTeams; ++t) n += Get_Team_Pitching_Stat(t, PERIOD_THIS_SEASON, nStat);
-        return double(n);
-    };
-    auto F = [&](int nStat) {
-        long n = 0;
-        for (int t = 0; t < nTeams; ++t) n += Get_Team_Fielding_Total(t, PERIOD_THIS_SEASON, nStat);
-        return double(n);
-    };
+    const auto B = League_Batting_Total;
+    const auto P = League_Pitching_Total;
+    const auto F = League_Fielding_Total;
     double dTeamGames = 2.0 * tally.nGames;
     double dAB = B(BAT_AB), dH = B(BAT_H), dBB = B(BAT_BB), dHBP = B(BAT_HBP), dSF = B(BAT_SF);
     double dTB = dH + B(BAT_2B) + 2 * B(BAT_3B) + 3 * B(BAT_HR);

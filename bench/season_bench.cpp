@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <string>
 
+#include "league_totals.h"
 #include "model/game_state.h"
 #include "model/player_stats.h"
 #include "model/standings.h"
@@ -45,22 +46,9 @@ int Count_Played_Games() {
 }
 
 void Print_League_Line(int nRegularGames) {
-    const int nTeams = Count_Teams();
-    auto B = [&](int nStat) {
-        long n = 0;
-        for (int t = 0; t < nTeams; ++t) n += Get_Team_Batting_Stat(t, PERIOD_THIS_SEASON, nStat);
-        return double(n);
-    };
-    auto P = [&](int nStat) {
-        long n = 0;
-        for (int t = 0; t < nTeams; ++t) n += Get_Team_Pitching_Stat(t, PERIOD_THIS_SEASON, nStat);
-        return double(n);
-    };
-    auto F = [&](int nStat) {
-        long n = 0;
-        for (int t = 0; t < nTeams; ++t) n += Get_Team_Fielding_Total(t, PERIOD_THIS_SEASON, nStat);
-        return double(n);
-    };
+    const auto B = League_Batting_Total;
+    const auto P = League_Pitching_Total;
+    const auto F = League_Fielding_Total;
     const double dTeamGames = 2.0 * nRegularGames;
     const double dAB = B(BAT_AB), dH = B(BAT_H), dBB = B(BAT_BB), dHBP = B(BAT_HBP), dSF = B(BAT_SF);
     const double dTB = dH + B(BAT_2B) + 2 * B(BAT_3B) + 3 * B(BAT_HR);

@@ -26,6 +26,7 @@
 #include "season/manager_hall_of_fame.h"
 #include "season/playoff_bracket.h"
 #include "season/season_driver.h"
+#include "season/season_folder_test.h"
 #include "season/simulation_stop.h"
 #include "test_support.h"
 
@@ -56,14 +57,10 @@ void Record_Day(int, int) {
     if (Get_Current_Day() == gnStopDay) Post_Message(ghwndStop, WM_STOP);
 }
 
-class DayLoopTest : public GameTest {
+class DayLoopTest : public SeasonFolderTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        Forget_Hall_Of_Fame();
-        oldDir = std::filesystem::current_path();
-        ASSERT_TRUE(Prepare_Season_Folder(dir.sPath));
-        Install_Season_Responder();
+        SeasonFolderTest::SetUp();
         gvDays.clear();
         gnStopDay = -1;
     }
@@ -71,9 +68,7 @@ protected:
         Install_Day_Loop_Screen(DAY_LOOP_SCREEN{});
         if (ghwndStop != 0) Destroy_Window(ghwndStop);
         ghwndStop = 0;
-        std::filesystem::current_path(oldDir);
-        Forget_Hall_Of_Fame();
-        GameTest::TearDown();
+        SeasonFolderTest::TearDown();
     }
     static void Record_Days() {
         DAY_LOOP_SCREEN screen{};
@@ -95,8 +90,6 @@ protected:
         }
         return false;
     }
-    TEMP_FOLDER dir;
-    std::filesystem::path oldDir;
 };
 
 // Stop during a day's games: that day is finished in full, the step to the

@@ -24,6 +24,7 @@
 #include "season/manager_hall_of_fame.h"
 #include "season/playoff_bracket.h"
 #include "season/season_driver.h"
+#include "season/season_folder_test.h"
 #include "test_support.h"
 
 namespace {
@@ -34,23 +35,7 @@ constexpr int SEASONS = 3;
 // A start time is hhmm; once the game is over the entry holds its innings.
 constexpr int LAST_INNINGS = 99;
 
-class SeasonRunTest : public GameTest {
-protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        Forget_Hall_Of_Fame();
-        oldDir = std::filesystem::current_path();
-        ASSERT_TRUE(Prepare_Season_Folder(dir.sPath));
-        Install_Season_Responder();
-    }
-    void TearDown() override {
-        std::filesystem::current_path(oldDir);
-        Forget_Hall_Of_Fame();
-        GameTest::TearDown();
-    }
-    TEMP_FOLDER dir;
-    std::filesystem::path oldDir;
-};
+using SeasonRunTest = SeasonFolderTest;
 
 // Hall-of-fame members by ID: their pool, the vote and year kept in the
 // aging fields, and their age.
