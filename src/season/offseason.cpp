@@ -26,6 +26,7 @@
 #include "players/retirement.h"
 #include "season/fan_loyalty.h"
 #include "season/season_awards.h"
+#include "season/season_text_reports.h"
 
 static constexpr int LAST_SEASON_ROW = NUM_SEASON_ROWS - 1;
 static constexpr int LAST_FREE_AGENT_REFILL_SLOT = 34;
@@ -238,6 +239,9 @@ static void Process_Computer_Clubs(int nComputerClubs) {
 void Run_Offseason() {
     const int nComputerClubs = Count_Computer_Teams();
 
+    Write_Standings_Text();
+    Write_Finances_Text();
+    Write_Leaders_Text();
     Determine_Season_Awards();
     while (Get_Season_Index() >= LAST_SEASON_ROW) {
         Shift_Team_History();

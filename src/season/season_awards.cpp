@@ -17,6 +17,7 @@
 #include "news/story_writers.h"
 #include "platform/progress_window.h"
 #include "players/player_value.h"
+#include "season/season_text_reports.h"
 #include "season/season_value.h"
 
 static constexpr char AWARDS_FILE[] = "output\\awards.txt";
@@ -47,8 +48,7 @@ static bool Output_Awards() { return Get_Universe_Value(UV_OUTPUT_AWARDS) != 0; 
 
 static void Append_Award_Line(const std::string& szTitle, const AWARD_WINNER& winner) {
     if (!Output_Awards()) return;
-    const std::string szWinner =
-        Get_Player_Full_Name(winner.nTeam, winner.nSlot) + " (" + Get_Team_Abbrev(winner.nTeam) + ")";
+    const std::string szWinner = Format_Player_And_Team(winner.nTeam, winner.nSlot);
     char szLine[160];
     std::snprintf(szLine, sizeof szLine, "%-25s %s", szTitle.c_str(), szWinner.c_str());
     Append_Line_To_File(AWARDS_FILE, szLine);

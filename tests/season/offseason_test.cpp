@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <string>
 
 #include "model/calendar.h"
 #include "model/game_state.h"
@@ -9,6 +10,7 @@
 #include "model/player_stats.h"
 #include "model/team.h"
 #include "model/universe.h"
+#include "platform/temp_folder.h"
 #include "players/new_players.h"
 #include "season/offseason.h"
 #include "test_support.h"
@@ -154,6 +156,25 @@ TEST_F(RunOffSeasonTest, TheLastHistoryRowShiftsAndTheHumanClubInFocusIsKept) {
         }
     }
     EXPECT_FALSE(Is_Progress_Window_Open());
+}
+
+TEST_F(RunOffSeasonTest, TheSeasonReportsCarryTheYearBeforeTheStep) {
+    TEMP_FOLDER dir;
+    const std::filesystem::path old = std::filesystem::current_path();
+    std::filesystem::current_path(dir.sPath);
+    std::filesystem::create_directories("Output");
+    Set_Universe_Value(UV_OUTPUT_STANDINGS, 1);
+    Set_Universe_Value(UV_OUTPUT_FINANCES, 1);
+
+    Run_Offseason();
+
+    std::filesystem::current_path(old);
+    EXPECT_EQ(Get_Current_Year(), 2100);
+    for (const char* szFile : {"Output/Standings.txt", "Output/Finances.txt"}) {
+        const std::string text = dir.Get(szFile);
+        EXPECT_NE(text.find("LEAGUE 0 LEAGUE (2099)"), std::string::npos) << szFile << "\n" << text;
+        EXPECT_EQ(text.find("2100"), std::string::npos) << szFile;
+    }
 }
 
 }  // namespace
