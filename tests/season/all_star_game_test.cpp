@@ -29,6 +29,7 @@
 #include "platform/files.h"
 #include "platform/temp_folder.h"
 #include "season/day_loop.h"
+#include "season/output_folder_test.h"
 #include "test_support.h"
 
 namespace {
@@ -54,19 +55,8 @@ struct ROSTER_LINE {
 };
 
 // Runs in a fresh folder with an output folder.
-class AllStarGameTest : public GameTest {
+class AllStarGameTest : public OutputFolderTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        oldDir = std::filesystem::current_path();
-        std::filesystem::create_directories(dir.sPath + "/Output");
-        std::filesystem::current_path(dir.sPath);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(oldDir);
-        GameTest::TearDown();
-    }
-
     // The default league on its All-Star day, with last season's lines as
     // this season's so far.
     static void Load_Default_League() {
@@ -190,8 +180,6 @@ protected:
         EXPECT_EQ(std::memcmp(before.anPlayoffTeams, after.anPlayoffTeams, sizeof before.anPlayoffTeams), 0);
     }
 
-    TEMP_FOLDER dir;
-    std::filesystem::path oldDir;
 };
 
 TEST_F(AllStarGameTest, DefaultLeagueGameLeavesTheLeagueAsItWasButTheSelection) {

@@ -11,24 +11,14 @@
 #include "model/text_file.h"
 #include "platform/files.h"
 #include "platform/temp_folder.h"
+#include "season/output_folder_test.h"
 #include "test_support.h"
 
 namespace {
 
-class FinanceLevelsReportTest : public GameTest {
+class FinanceLevelsReportTest : public OutputFolderTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        oldDir = std::filesystem::current_path();
-        std::filesystem::create_directories(dir.sPath + "/output");
-        std::filesystem::current_path(dir.sPath);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(oldDir);
-        GameTest::TearDown();
-    }
-    TEMP_FOLDER dir;
-    std::filesystem::path oldDir;
+    FinanceLevelsReportTest() : OutputFolderTest("output") {}
 };
 
 TEST_F(FinanceLevelsReportTest, OneLinePerClubUnderTheYear) {

@@ -15,24 +15,16 @@
 #include "model/team_totals.h"
 #include "model/universe.h"
 #include "platform/temp_folder.h"
+#include "season/output_folder_test.h"
 #include "test_support.h"
 
 namespace {
 
 // The reports run in a fresh game folder whose output folder is spelled in
 // lower case, as a user's may be.
-class SeasonTextReportsTest : public GameTest {
+class SeasonTextReportsTest : public OutputFolderTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        oldDir = std::filesystem::current_path();
-        std::filesystem::create_directories(dir.sPath + "/output");
-        std::filesystem::current_path(dir.sPath);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(oldDir);
-        GameTest::TearDown();
-    }
+    SeasonTextReportsTest() : OutputFolderTest("output") {}
     std::string Standings() const { return dir.Get("output/Standings.txt"); }
     std::string Finances() const { return dir.Get("output/Finances.txt"); }
     static void Set_Record(int nTeam, int nWins, int nLosses) {
@@ -45,8 +37,6 @@ protected:
         Set_Playoff_Slot_Team(k + 1, nTeamK1);
         Set_Playoff_Slot_Wins(k + 1, nWinsK1);
     }
-    TEMP_FOLDER dir;
-    std::filesystem::path oldDir;
 };
 
 TEST_F(SeasonTextReportsTest, StandingsBlockOfATwoDivisionLeague) {
