@@ -1,6 +1,7 @@
 // Modal windows inside modal windows: a dialog opening a dialog opening a
 // message box, driven by scripted clicks and keys as a player would.
 #include "platform/controls.h"
+#include "platform/cursor.h"
 #include "platform/main_window.h"
 #include "platform/message_box.h"
 #include "platform/modal_dialog.h"
@@ -233,4 +234,46 @@ TEST_F(ModalNesting, DesktopCloseWaitsForAQuestionThenClosesTheDialogUnderIt) {
     EXPECT_EQ(gNesting.nInnerResult, IDCANCEL);
     EXPECT_TRUE(Logged_Messages(gNesting.hMain, {WM_CLOSE}).empty());
     EXPECT_TRUE(failures.empty()) << failures.front();
+}
+
+// A page that shows its hot-spot cursor wherever the mouse moves over it.
+static LRESULT Hot_Spot_Page_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lParam) {
+    if (nMessage == WM_MOUSEMOVE) Set_Cursor(CURSOR_HAND);
+    return Def_Window_Proc(hwnd, nMessage, wParam, lParam);
+}
+
+TEST_F(ModalNesting, TheArrowOverDialogsAndControlsTheTextCursorOverEdits) {
+    WINDOW_CLASS c;
+    c.sName = "HotSpotPage";
+    c.pProc = Hot_Spot_Page_Proc;
+    Register_Class(c);
+    HWND hPage = Create_Window("HotSpotPage", "Page", WS_POPUP | WS_VISIBLE, 0, 0, 640, 480, 0, 0);
+    auto Cursor_At = [](POINT pt) {
+        Input_Mouse_Move(pt.x, pt.y);
+        Process_Pending_Messages();
+        return Get_Cursor();
+    };
+    EXPECT_EQ(Cursor_At(POINT{5, 5}), CURSOR_HAND);
+    DIALOG_TEMPLATE t = Level_Template(OUTER_ID, "Outer", 200, 150);
+    t.aItems.push_back(DIALOG_ITEM{WC_EDIT, "", 200, 40, 40, 80, 12, WS_BORDER | WS_TABSTOP});
+    t.aItems.push_back(DIALOG_ITEM{WC_STATIC, "Name:", 201, 40, 60, 80, 10, 0});
+    // As a modal dialog leaves it, the page behind takes no input.
+    Enable_Window(hPage, false);
+    HWND hDlg = Kit_Open(t, Outer_Proc, 0, hPage);
+    struct CASE {
+        const char* szWhat;
+        POINT pt;
+        HCURSOR hCursor;
+    } aCases[] = {
+        {"edit", Centre_Of(Get_Dlg_Item(hDlg, 200)), CURSOR_IBEAM},
+        {"dialog", Client_To_Screen(hDlg, POINT{200, 200}), CURSOR_ARROW},
+        {"edit again", Centre_Of(Get_Dlg_Item(hDlg, 200)), CURSOR_IBEAM},
+        {"button", Centre_Of(Get_Dlg_Item(hDlg, IDOK)), CURSOR_ARROW},
+        {"edit, then static text", Centre_Of(Get_Dlg_Item(hDlg, 200)), CURSOR_IBEAM},
+        {"static text", Centre_Of(Get_Dlg_Item(hDlg, 201)), CURSOR_ARROW},
+        {"edit, then the page behind the dialog", Centre_Of(Get_Dlg_Item(hDlg, 200)), CURSOR_IBEAM},
+        {"page behind the dialog", POINT{5, 5}, CURSOR_ARROW},
+    };
+    for (const CASE& k : aCases) EXPECT_EQ(Cursor_At(k.pt), k.hCursor) << k.szWhat;
+    Kit_Done(hDlg);
 }
