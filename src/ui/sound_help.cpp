@@ -50,7 +50,12 @@ void Show_Help(int nId) {
         Show_Message("Help", "The help page " + sPath + " could not be found.");
         return;
     }
-    Shell_Open(sPath);
+    // Without a program for web pages the player can still open the page
+    // himself: he is told where it is.
+    if (!Shell_Open(sPath)) {
+        Show_Message("Help", "Baseball Zurbo found no program to open its help pages. The page is " +
+                                 Shell_Target(sPath) + ".");
+    }
 }
 
 bool Play_Intro_Video(std::string_view /*sPath*/) { return false; }

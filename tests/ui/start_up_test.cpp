@@ -16,6 +16,7 @@
 #include "platform/cursor.h"
 #include "platform/png_capture.h"
 #include "platform/screen.h"
+#include "platform/shell.h"
 #include "season/simulation_stop.h"
 #include "platform/dialog_lint.h"
 #include "platform/message_loop.h"
@@ -360,6 +361,16 @@ TEST_F(StartUpTest, HelpItemAndHelpTopicsFollowThePage) {
     EXPECT_TRUE(Shell_Opens().empty());
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find("Help/Index.htm"), std::string::npos);
+
+    // With no program to open web pages the player is told where the page is.
+    folder.Put("Help/Index.htm", "<html></html>");
+    boxes.clear();
+    Set_Headless_Opener_Present(false);
+    Show_Help(0);
+    Set_Headless_Opener_Present(true);
+    EXPECT_EQ(boxes, std::vector<std::string>{"Help: Baseball Zurbo found no program to open its help pages. The "
+                                              "page is " + Shell_Target("Help/Index.htm") + "."});
+    EXPECT_EQ(Shell_Target("Help/Index.htm"), folder / "Help/Index.htm");
 }
 
 TEST_F(StartUpTest, SoundsFollowTheOption) {
