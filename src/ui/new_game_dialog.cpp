@@ -53,7 +53,7 @@ DIALOG_TEMPLATE New_Game_Template() {
         {WC_STATIC, "Fan Loyalty: n/a", IDC_FAN_LOYALTY, 160, 146, 128, 9, LABEL},
         {WC_STATIC, "Fan Income: n/a", IDC_FAN_INCOME, 160, 158, 128, 9, LABEL},
         {WC_BUTTON, "&PLAY", IDOK, 172, 180, 60, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
-        {WC_BUTTON, "&Help", 9, 238, 180, 56, 14, BUTTON},
+        {WC_BUTTON, "&Help", IDHELP, 238, 180, 56, 14, BUTTON},
     };
     return t;
 }

@@ -42,7 +42,7 @@ int Save_Game_Command(HWND /*hwnd*/) {
         return 0;
     }
     gbSaveFailed = false;
-    int nEndCode = Do_Dialog(SAVE_TEMPLATE);
+    int nEndCode = Do_Dialog(SAVE_GAME_TEMPLATE);
     return nEndCode == 1 && !gbSaveFailed ? 1 : 0;
 }
 
@@ -92,7 +92,7 @@ intptr_t Save_Game_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPAR
     switch (LOWORD(wParam)) {
     case IDOK: Save_Under_Typed_Name(hDlg); return 1;
     case IDCANCEL: End_Dialog(hDlg, 0); return 1;
-    case 9: Show_Help(SAVE_TEMPLATE); return 1;
+    case IDHELP: Show_Help(SAVE_GAME_TEMPLATE); return 1;
     }
     return 0;
 }
@@ -193,8 +193,8 @@ intptr_t Resume_Game_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LP
         End_Dialog(hDlg, 1);
         return 1;
     }
-    if (nId == 9) {
-        Show_Help(RESUME_TEMPLATE_ID);
+    if (nId == IDHELP) {
+        Show_Help(RESUME_GAME_TEMPLATE);
         return 1;
     }
     return 0;
@@ -202,7 +202,7 @@ intptr_t Resume_Game_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LP
 
 bool Run_Resume_Game_Dialog() {
     gbGameResumed = false;
-    Do_Dialog(RESUME_TEMPLATE_ID);
+    Do_Dialog(RESUME_GAME_TEMPLATE);
     return gbGameResumed;
 }
 
@@ -211,7 +211,7 @@ void Choose_Game_To_Resume() {
         Say_No_Saved_Games();
         return;
     }
-    if (Confirm_Leave_Game(Get_Main_Window())) Do_Dialog(RESUME_TEMPLATE_ID);
+    if (Confirm_Leave_Game(Get_Main_Window())) Do_Dialog(RESUME_GAME_TEMPLATE);
 }
 
 bool Confirm_Leave_Rated_Game(HWND /*hwnd*/) {

@@ -6,9 +6,8 @@
 #include <string_view>
 
 #include "platform/window_types.h"
+#include "ui/dialog_ids.h"
 
-constexpr int SAVE_TEMPLATE = 120;
-constexpr int RESUME_TEMPLATE_ID = 118;
 constexpr int IDC_SAVE_NAME = 1082;
 constexpr int IDC_COMPRESS = 1040;
 constexpr int IDC_SAVED_GAMES = 1077;

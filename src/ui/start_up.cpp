@@ -18,6 +18,7 @@
 #include "platform/window.h"
 #include "players/new_players.h"
 #include "ui/bitmaps.h"
+#include "ui/dialog_ids.h"
 #include "ui/game_services.h"
 #include "ui/menus.h"
 #include "ui/page_ids.h"
@@ -105,13 +106,6 @@ POINT Scale_Client_Point(HWND hwnd, POINT pt) {
     return POINT{Mul_Div(pt.x, PAGE_SPACE_WIDTH, nWidth), Mul_Div(pt.y, PAGE_SPACE_HEIGHT, nHeight)};
 }
 
-static constexpr int WELCOME_TEMPLATE = 110;
-static constexpr int ABOUT_TEMPLATE = 103;
-static constexpr int RESUME_TEMPLATE = 118;
-static constexpr int NEW_GAME_TEMPLATE = 105;
-static constexpr int IDC_NEW_GAME = 1031;
-static constexpr int IDC_RESUME = 1034;
-static constexpr int IDC_CREDITS = 1220;
 
 // The Welcome dialog comes back until a game is started or resumed: behind
 // a cancelled New Game or Resume stands only the bare database, with no club
