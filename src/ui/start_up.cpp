@@ -106,7 +106,6 @@ POINT Scale_Client_Point(HWND hwnd, POINT pt) {
     return POINT{Mul_Div(pt.x, PAGE_SPACE_WIDTH, nWidth), Mul_Div(pt.y, PAGE_SPACE_HEIGHT, nHeight)};
 }
 
-
 // The Welcome dialog comes back until a game is started or resumed: behind
 // a cancelled New Game or Resume stands only the bare database, with no club
 // of the user's and no season begun. Closing it (or any answer other than
