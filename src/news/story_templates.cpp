@@ -155,8 +155,10 @@ void Write_Player_Game_Line(const NEWS_STORY* pStory, const PLAYER_SLOT* pSlot, 
     }
     // Two players of one story with the same line would read the same
     // sentence twice in a row: the second takes the next text of the group.
+    // A story's lines start on an empty text, which forgets the last one.
     static const NEWS_STORY* pLastStory = nullptr;
     static int nLastCell = -1;
+    if (text.empty()) nLastCell = -1;
     int nCell = nCategory * 16 + nColumn;
     if (pStory == pLastStory && nCell == nLastCell && nSize > 1) {
         nColumn = nBase + (nColumn - nBase + 1) % nSize;
