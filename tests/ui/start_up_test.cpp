@@ -231,6 +231,7 @@ TEST_F(StartUpTest, EveryMenuCommandReachesItsHandler) {
     HWND hwnd = Make_Main_Window();
     Mark_Saved();
     Record_Modals();
+    folder.Put("Old Game.zrb", "x");  // Resume opens its dialog only when there is a game to resume
     struct CASE {
         int nCommand;
         int nDialog;
