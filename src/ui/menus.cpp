@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/arithmetic.h"
 #include "model/game_state.h"
 #include "model/standings.h"
 #include "model/universe.h"
@@ -296,8 +297,10 @@ void Page_Mouse_Input(HWND hwnd, unsigned nMessage, int x, int y) {
     }
 }
 
+// The stored option comes from a saved game: it is brought into range before
+// it steps, so that the next value is always one of the choices.
 static void Cycle_Option(HWND hwnd, const RECT& rc, int nValue, int nChoices) {
-    int nNext = (Get_Universe_Value(nValue) + 1) % nChoices;
+    int nNext = (Clamp_Int(0, Get_Universe_Value(nValue), nChoices - 1) + 1) % nChoices;
     Set_Universe_Value(nValue, nChoices);  // the button drawn pressed for a moment
     Invalidate_And_Update(hwnd, rc);
     Set_Universe_Value(nValue, nNext);
