@@ -5,6 +5,10 @@
 #include <string>
 
 #include "../platform/golden.h"
+#include "model/arithmetic.h"
+#include "platform/draw_record.h"
+#include "ui/pages/graphs_page.h"
+#include "ui/pages/playoffs_page.h"
 #include "model/finances.h"
 #include "model/game_state.h"
 #include "model/standings.h"
@@ -89,6 +93,35 @@ TEST_F(LeaguePagesGoldenTest, EveryPageOfASeededGame) {
     Expect_Page(ID_GRAPHS, "graphs_wins");
     Set_Universe_Value(UV_GRAPH_KIND, 3);
     Expect_Page(ID_GRAPHS, "graphs_profit");
+}
+
+// A whole seeded year: the bracket of the post-season just played, with its
+// champion, and the graphs of the one season then behind the user's club.
+TEST_F(LeaguePagesGoldenTest, TheBracketAndTheGraphsOfAPlayedSeason) {
+    Play_Regular_Season();
+    Play_Post_Season();
+    const int nChampion = Get_Playoff_Slot_Team(14);
+    ASSERT_NE(nChampion, NO_TEAM);
+    Start_Draw_Recording();
+    Expect_Page(ID_PLAYOFFS, "playoffs_played");
+    Stop_Draw_Recording();
+    // The final's result, the larger number first, in the champion's score box.
+    const int wa = Get_Playoff_Slot_Wins(12), wb = Get_Playoff_Slot_Wins(13);
+    const RECT rcScore = Get_Bracket_Score_Rect(14);
+    std::string sScore;
+    for (const DRAW_CALL& c : Recorded_Draw_Calls())
+        if (c.sKind == "text" && c.rc.left == rcScore.left && c.rc.top == rcScore.top) sScore = c.sText;
+    EXPECT_EQ(sScore, std::to_string(Max_Int(wa, wb)) + "-" + std::to_string(Min_Int(wa, wb)));
+
+    Play_Off_Season();
+    ASSERT_EQ(Get_Season_Index(), 1);
+    Set_Universe_Value(UV_CURRENT_TEAM, HUMAN_TEAM);
+    Set_Universe_Value(UV_GRAPH_KIND, 1);
+    Expect_Page(ID_GRAPHS, "graphs_one_season");
+    RECT rcBar, rcTop;
+    ASSERT_TRUE(Get_Graph_Bar(HUMAN_TEAM, 1, 0, 1, &rcBar, &rcTop));
+    EXPECT_EQ(rcBar.right - rcBar.left, 80);
+    EXPECT_EQ(rcBar.bottom, 380);
 }
 
 }  // namespace
