@@ -311,6 +311,17 @@ TEST_F(GraphsPageTest, BarsAreClippedToThePage) {
         EXPECT_GE(c.rc.top, 0);
         EXPECT_LE(c.rc.bottom, MAIN_CLIENT_HEIGHT);
     }
+    // Figures no season can have, from a damaged saved game, neither
+    // overflow nor leave the page.
+    Set_Team_Yearly_Stat(2, 0, REC_WINS, 2147483647);
+    Set_Team_Yearly_Stat(2, 0, REC_HOME_WINS, -2147483647 - 1);
+    Set_Team_Yearly_Stat(2, 0, REC_FINISH, 2147483647);
+    for (int nKind : {0, 4}) {
+        const std::vector<DRAW_CALL> bars = Bars(nKind);
+        ASSERT_FALSE(bars.empty()) << nKind;
+        EXPECT_EQ(bars[0].rc.top, 0) << nKind;
+        EXPECT_EQ(bars[0].rc.bottom, 380) << nKind;
+    }
 }
 
 TEST_F(GraphsPageTest, TheKindButtonCyclesAndTheClubNameOpensOtherTeam) {
@@ -529,6 +540,9 @@ TEST_F(LeaguePagesTest, HallOfFameCellTexts) {
     // No games at all: a percentage of .000 rather than a division by zero.
     p->nWins = p->nLosses = 0;
     EXPECT_EQ(Get_Hall_Of_Fame_Cell_Text(0, 9, 4), Format_Average(0));
+    // Figures of a file written by another program do not overflow the sum.
+    p->nWins = p->nLosses = 2147483647;
+    EXPECT_EQ(Get_Hall_Of_Fame_Cell_Text(0, 9, 4), ".500");
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ui/pages/graphs_page.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "model/arithmetic.h"
@@ -68,6 +70,12 @@ static bool Clipped_Bar(int x0, int x1, int y0, int y1, RECT* pBar) {
     return bLeft;
 }
 
+// A bar's height from a figure of a saved game, computed wide and kept to a
+// little more than the page so that no figure can overflow it.
+static int Pixels(int64_t nPixels) {
+    return static_cast<int>(std::clamp<int64_t>(nPixels, -2 * MAIN_CLIENT_HEIGHT, 2 * MAIN_CLIENT_HEIGHT));
+}
+
 // Wins stack the road wins (second colour, pTop) on the home wins (pBar);
 // profit hangs below the middle line in the second colour for a loss. A
 // figure that would grow the bar the wrong way (a negative attendance from a
@@ -82,8 +90,8 @@ bool Get_Graph_Bar(int nTeam, int nKind, int nSeason, int nSeasons, RECT* pBar, 
     auto Stat = [&](int n) { return Get_Team_Yearly_Stat(nTeam, nSeason, n); };
     switch (nKind) {
     case 0: {
-        const int nHome = Max_Int(0, Stat(REC_HOME_WINS)) * PIXELS_PER_WIN;
-        const int nRoad = Max_Int(0, Stat(REC_WINS) - Stat(REC_HOME_WINS)) * PIXELS_PER_WIN;
+        const int nHome = Pixels(int64_t{Max_Int(0, Stat(REC_HOME_WINS))} * PIXELS_PER_WIN);
+        const int nRoad = Pixels(std::max<int64_t>(0, int64_t{Stat(REC_WINS)} - Stat(REC_HOME_WINS)) * PIXELS_PER_WIN);
         const bool bHome = nHome > 0 && Clipped_Bar(x0, x1, BASE_LINE - nHome, BASE_LINE, pBar);
         const bool bRoad = nRoad > 0 && Clipped_Bar(x0, x1, BASE_LINE - nHome - nRoad, BASE_LINE - nHome, pTop);
         return bHome || bRoad;
@@ -102,7 +110,7 @@ bool Get_Graph_Bar(int nTeam, int nKind, int nSeason, int nSeasons, RECT* pBar, 
         return p < 0 && Clipped_Bar(x0, x1, PROFIT_LINE, PROFIT_LINE - p, pTop);
     }
     case 4: {
-        const int h = (Stat(REC_FINISH) + 1) * PIXELS_PER_FINISH;
+        const int h = Pixels((int64_t{Stat(REC_FINISH)} + 1) * PIXELS_PER_FINISH);
         return h > 0 && Clipped_Bar(x0, x1, BASE_LINE - h, BASE_LINE, pBar);
     }
     }

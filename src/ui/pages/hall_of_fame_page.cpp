@@ -1,5 +1,8 @@
 #include "ui/pages/hall_of_fame_page.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "model/arithmetic.h"
 #include "model/game_state.h"
 #include "model/team.h"
@@ -50,7 +53,14 @@ int Get_Hall_Of_Fame_Value(int nLevel, int nEntry, int nField) {
     return nField >= 0 && nField < 10 ? anFields[nField] : 0;
 }
 
-static std::string Winning_Pct(int nWins, int nLosses) { return Format_Average(Mul_Div(1000, nWins, nWins + nLosses)); }
+// The entries come from a file any program may have written: the games are
+// summed wide so that no pair of figures can overflow.
+static std::string Winning_Pct(int nWins, int nLosses) {
+    const int64_t nGames = int64_t{nWins} + nLosses;
+    if (nGames == 0) return Format_Average(0);
+    const int64_t nPct = (int64_t{1000} * nWins + nGames / 2) / nGames;
+    return Format_Average(static_cast<int>(std::clamp<int64_t>(nPct, INT32_MIN, INT32_MAX)));
+}
 
 static std::string Rating(int nTenths) { return Format_Text("%d.%d", nTenths / 10, nTenths % 10); }
 
