@@ -1,7 +1,9 @@
 #include "ui/ui_templates.h"
 
+#include "exchange/import_stats_dialog.h"
 #include "platform/controls.h"
 #include "platform/modal_dialog.h"
+#include "ui/game_services.h"
 #include "ui/heading_dialog.h"
 #include "ui/new_game_dialog.h"
 #include "ui/pages/standings_page.h"
@@ -89,4 +91,6 @@ void Register_Ui_Templates() {
     Register_Dialog_Template(Standings_Heading_Template());
     Set_Dialog_Procedure(NEW_GAME_TEMPLATE, &New_Game_Dialog_Proc);
     Set_Dialog_Procedure(STANDINGS_HEADING_TEMPLATE, &Heading_Dialog_Proc);
+    Register_Dialog_Template(Import_Stats_Template());
+    Set_Dialog_Procedure(IMPORT_STATS_TEMPLATE, &Import_Stats_Dialog_Proc);
 }
