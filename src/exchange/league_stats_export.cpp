@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/stats_export.h"
 #include "model/arithmetic.h"
 #include "model/game_state.h"
 #include "model/league.h"
@@ -46,38 +47,10 @@ std::string Get_League_Stats_File_Name(int nPeriod, int nLeague, int nForm, bool
                        aszFormExtension[nForm]);
 }
 
-// The web page shows the names as text, whatever characters they hold.
-static std::string Escape_Html(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '&') {
-            out += "&amp;";
-        } else if (c == '<') {
-            out += "&lt;";
-        } else if (c == '>') {
-            out += "&gt;";
-        } else {
-            out += c;
-        }
-    }
-    return out;
-}
-
-// A comma-separated cell is quoted only when it holds a comma or a quote.
-static std::string Csv_Cell(const std::string& text) {
-    if (text.find_first_of(",\"") == std::string::npos) return text;
-    std::string out = "\"";
-    for (char c : text) {
-        if (c == '"') out += '"';
-        out += c;
-    }
-    return out + "\"";
-}
-
 // The name as its two comma-separated cells: the last name, then the first
 // name after the space of the sort name.
 static std::string Csv_Name(int t, int s) {
-    return Csv_Cell(Get_Player_Last_Name(t, s)) + "," + Csv_Cell(" " + Get_Player_First_Name(t, s));
+    return Quote_Csv_Field(Get_Player_Last_Name(t, s)) + "," + Quote_Csv_Field(" " + Get_Player_First_Name(t, s));
 }
 
 // Fields joined as the form wants them: tabs, or commas with a closing comma.
