@@ -151,3 +151,20 @@ TEST_F(ProjectionTools, DepthChartFromLastSeason) {
 }
 
 }  // namespace
+
+namespace {
+
+// Players with no fielding chances projected get their position's template;
+// the others keep their line.
+TEST_F(ProjectionTools, MissingFieldingProjectionsAreFilled) {
+    Make_Card_League();
+    Set_Player_Attribute(0, RP_ROOKIE, PA_POSITION, CENTER_FIELDER);
+    std::memset(Rating_Player(RP_ROOKIE).anFielding[PERIOD_PREDICTED], 0,
+                sizeof Rating_Player(RP_ROOKIE).anFielding[PERIOD_PREDICTED]);
+    Fill_Missing_Fielding_Projections();
+    EXPECT_EQ(Get_Player_Fielding_Stat(0, RP_ROOKIE, PERIOD_PREDICTED, CENTER_FIELDER, FLD_G), 150);
+    EXPECT_EQ(Get_Player_Fielding_Stat(0, RP_STAR, PERIOD_PREDICTED, SHORTSTOP, FLD_G), 150);
+    EXPECT_EQ(Get_Player_Fielding_Stat(0, RP_STAR, PERIOD_PREDICTED, SHORTSTOP, FLD_PO), 250);
+}
+
+}  // namespace
