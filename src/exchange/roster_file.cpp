@@ -1,5 +1,6 @@
 #include "exchange/roster_file.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
