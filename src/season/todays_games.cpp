@@ -43,15 +43,19 @@ void Play_Todays_Games() {
     int nTeams = Count_Teams();
     Record_Race(anBehindBefore, anMagicBefore);
     int k = 0;
+    // A game's files are lettered by its place among the day's booked games,
+    // refused ones included, as Get_Team_Game_Index finds them again.
+    int nFileIndex = 0;
     for (int c = 0; c < nTeams; ++c) {
         if (Get_Scheduled_Game_Kind(c, nToday) == 1 && k < MAX_LEAGUE_TEAMS / 2) {
             int nOpponent = Get_Schedule_Opponent(c, nToday);
             if (Play_Game(c, nOpponent, nToday, &aGames[k]) == 1) {
                 Set_Scheduled_Game_Result(&aGames[k], nToday);
                 Apply_Game_Finances(&aGames[k]);
-                Write_Game_Files(&aGames[k], k);
+                Write_Game_Files(&aGames[k], nFileIndex);
                 k += 1;
             }
+            nFileIndex += 1;
         }
         // Menus and Stop are served between two games, never during one.
         Pump_Messages();

@@ -1,29 +1,44 @@
 #include "ui/heading_dialog.h"
 
+#include <string>
+
 #include "model/game_state.h"
 #include "model/universe.h"
+#include "news/leader_table.h"
 #include "news/standings_text.h"
 #include "platform/controls.h"
 #include "platform/message_box.h"
+#include "ui/pages/leaders_page.h"
 #include "ui/pages/standings_page.h"
 
-DIALOG_TEMPLATE Standings_Heading_Template() {
+// Two columns of choice buttons over a Cancel button.
+static DIALOG_TEMPLATE Heading_Grid_Template(int nId, const char* szCaption, int nChoices,
+                                             std::string (*pLabel)(int nChoice)) {
     DIALOG_TEMPLATE t;
-    t.nId = STANDINGS_HEADING_TEMPLATE;
-    t.sCaption = "Standings Heading";
-    constexpr int ROWS = STANDINGS_COLUMN_KINDS / 2;
+    t.nId = nId;
+    t.sCaption = szCaption;
+    const int ROWS = (nChoices + 1) / 2;
     constexpr int WIDTH = 110, HEIGHT = 14, GAP = 6, STEP = 16;
     t.cx = 2 * WIDTH + 3 * GAP;
     t.cy = GAP + ROWS * STEP + GAP + HEIGHT + GAP;
-    for (int k = 0; k < STANDINGS_COLUMN_KINDS; ++k) {
+    for (int k = 0; k < nChoices; ++k) {
         const int x = GAP + (k / ROWS) * (WIDTH + GAP);
         const int y = GAP + (k % ROWS) * STEP;
-        t.aItems.push_back({WC_BUTTON, Get_Standings_Column_Label(k), FIRST_HEADING_BUTTON + k, x, y, WIDTH, HEIGHT,
+        t.aItems.push_back({WC_BUTTON, pLabel(k), FIRST_HEADING_BUTTON + k, x, y, WIDTH, HEIGHT,
                             BS_PUSHBUTTON | WS_TABSTOP});
     }
     t.aItems.push_back({WC_BUTTON, "&Cancel", IDCANCEL, (t.cx - 60) / 2, GAP + ROWS * STEP + GAP, 60, HEIGHT,
                         BS_PUSHBUTTON | WS_TABSTOP});
     return t;
+}
+
+DIALOG_TEMPLATE Standings_Heading_Template() {
+    return Heading_Grid_Template(STANDINGS_HEADING_TEMPLATE, "Standings Heading", STANDINGS_COLUMN_KINDS,
+                                 &Get_Standings_Column_Label);
+}
+
+DIALOG_TEMPLATE Leader_Heading_Template() {
+    return Heading_Grid_Template(LEADER_HEADING_TEMPLATE, "Leader Heading", LEADER_CATEGORIES, &Get_Leader_Stat_Name);
 }
 
 struct HEADING_CHOOSER {
@@ -35,7 +50,7 @@ struct HEADING_CHOOSER {
 
 static const HEADING_CHOOSER gaHeadingChoosers[] = {
     {143, STANDINGS_COLUMN_KINDS, UV_STANDINGS_COL1, UV_STANDINGS_COL4},
-    {144, 30, UV_LEADER_BOX1, UV_LEADER_BOX1 + 3},
+    {LEADER_HEADING_TEMPLATE, LEADER_CATEGORIES, UV_LEADER_BOX1, UV_LEADER_BOX4},
     {145, 17, UV_FINANCE_COL1, UV_FINANCE_COL1 + 4},
 };
 

@@ -21,6 +21,7 @@
 #include "ui/page_ids.h"
 #include "ui/save_resume.h"
 #include "ui/sound_help.h"
+#include "ui/pages/front_page_buttons.h"
 #include "ui/pages/page_dispatcher.h"
 #include "ui/start_up.h"
 
@@ -174,6 +175,11 @@ LRESULT Main_Window_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lPa
         Page_Mouse_Input(hwnd, nMessage, LOWORD(static_cast<uintptr_t>(lParam)), HIWORD(static_cast<uintptr_t>(lParam)));
         return 0;
     case WM_COMMAND:
+        // A command with a control handle comes from a Headlines button.
+        if (lParam != 0) {
+            Handle_Front_Page_Button(static_cast<HWND>(lParam));
+            return 0;
+        }
         if (Run_Command(LOWORD(wParam))) return 0;
         break;
     }

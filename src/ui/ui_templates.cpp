@@ -4,6 +4,7 @@
 #include "platform/modal_dialog.h"
 #include "ui/heading_dialog.h"
 #include "ui/new_game_dialog.h"
+#include "ui/pages/leaders_page.h"
 #include "ui/pages/standings_page.h"
 #include "ui/save_resume.h"
 #include "ui/start_up.h"
@@ -89,4 +90,6 @@ void Register_Ui_Templates() {
     Register_Dialog_Template(Standings_Heading_Template());
     Set_Dialog_Procedure(NEW_GAME_TEMPLATE, &New_Game_Dialog_Proc);
     Set_Dialog_Procedure(STANDINGS_HEADING_TEMPLATE, &Heading_Dialog_Proc);
+    Register_Dialog_Template(Leader_Heading_Template());
+    Set_Dialog_Procedure(LEADER_HEADING_TEMPLATE, &Heading_Dialog_Proc);
 }
