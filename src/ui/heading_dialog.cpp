@@ -11,15 +11,15 @@
 #include "ui/pages/leaders_page.h"
 #include "ui/pages/standings_page.h"
 
-// Two columns of choice buttons over a Cancel button.
-static DIALOG_TEMPLATE Heading_Grid_Template(int nId, const char* szCaption, int nChoices,
+// Columns of choice buttons, filled top to bottom, over a Cancel button.
+static DIALOG_TEMPLATE Heading_Grid_Template(int nId, const char* szCaption, int nChoices, int nColumns, int WIDTH,
                                              std::string (*pLabel)(int nChoice)) {
     DIALOG_TEMPLATE t;
     t.nId = nId;
     t.sCaption = szCaption;
-    const int ROWS = (nChoices + 1) / 2;
-    constexpr int WIDTH = 110, HEIGHT = 14, GAP = 6, STEP = 16;
-    t.cx = 2 * WIDTH + 3 * GAP;
+    const int ROWS = (nChoices + nColumns - 1) / nColumns;
+    constexpr int HEIGHT = 14, GAP = 6, STEP = 16;
+    t.cx = nColumns * WIDTH + (nColumns + 1) * GAP;
     t.cy = GAP + ROWS * STEP + GAP + HEIGHT + GAP;
     for (int k = 0; k < nChoices; ++k) {
         const int x = GAP + (k / ROWS) * (WIDTH + GAP);
@@ -33,12 +33,13 @@ static DIALOG_TEMPLATE Heading_Grid_Template(int nId, const char* szCaption, int
 }
 
 DIALOG_TEMPLATE Standings_Heading_Template() {
-    return Heading_Grid_Template(STANDINGS_HEADING_TEMPLATE, "Standings Heading", STANDINGS_COLUMN_KINDS,
+    return Heading_Grid_Template(STANDINGS_HEADING_TEMPLATE, "Standings Heading", STANDINGS_COLUMN_KINDS, 2, 110,
                                  &Get_Standings_Column_Label);
 }
 
 DIALOG_TEMPLATE Leader_Heading_Template() {
-    return Heading_Grid_Template(LEADER_HEADING_TEMPLATE, "Leader Heading", LEADER_CATEGORIES, &Get_Leader_Stat_Name);
+    return Heading_Grid_Template(LEADER_HEADING_TEMPLATE, "Leader Heading", LEADER_CATEGORIES, 3, 90,
+                                 &Get_Leader_Stat_Name);
 }
 
 struct HEADING_CHOOSER {
