@@ -2,7 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../platform/temp_folder.h"
+#include "engine/game_files.h"
 #include "model/league_fixture.h"
+#include "model/saved_game.h"
+#include "model/standings.h"
+#include "model/universe.h"
 #include "model/roster.h"
 #include "model/schedule.h"
 #include "test_support.h"
@@ -60,6 +69,31 @@ TEST_F(TodaysGamesTest, GameIndexCountsHomeClubsInOrder) {
     const int anExpected[8] = {2, -1, 0, 1, -1, 2, 1, 0};
     for (int t = 0; t < 8; ++t) EXPECT_EQ(Get_Team_Game_Index(20, t), anExpected[t]) << t;
     EXPECT_EQ(Get_Team_Game_Index(21, 2), -1);
+}
+
+// A game the engine refuses keeps its letter: the games after it are written
+// under the letters their clubs' pages look them up by.
+TEST_F(TodaysGamesTest, ARefusedGameKeepsItsLetterSoLaterGamesFilesAreFoundAgain) {
+    TEMP_FOLDER dir;
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.sPath);
+    ASSERT_EQ(Load_Universe_File(std::string(ZURBO_GAME_DIR) + "/Universe.dat"), 1);
+    const int nDay = 10;
+    const std::vector<int> anHome = {0, 2, 4};
+    for (int c : anHome) Schedule_Game(c, c + 1, nDay, 705);
+    Set_Current_Day(nDay);
+    Set_Universe_Value(UV_SAVE_BOX_SCORES, 2);
+    // The first home club is booked against itself: the engine refuses the game.
+    gU.aTeams[anHome[0]].aSchedule[nDay].nOpponent = anHome[0] + 1;
+    bExpectErrors = true;
+    Play_Todays_Games();
+    std::filesystem::current_path(previous);
+    for (size_t i = 0; i < anHome.size(); ++i) {
+        const bool bPlayed = i > 0;
+        EXPECT_EQ(Get_Team_Game_Index(nDay, anHome[i]), static_cast<int>(i));
+        const std::string sName = Make_Game_File_Name(nDay, static_cast<int>(i));
+        EXPECT_EQ(std::filesystem::exists(dir / ("Output/Box Scores/" + sName)), bPlayed) << sName;
+    }
 }
 
 }  // namespace
