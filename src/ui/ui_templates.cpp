@@ -6,6 +6,7 @@
 #include "ui/new_game_dialog.h"
 #include "ui/pages/leaders_page.h"
 #include "ui/pages/standings_page.h"
+#include "ui/recap_window.h"
 #include "ui/save_resume.h"
 #include "ui/start_up.h"
 
@@ -92,4 +93,6 @@ void Register_Ui_Templates() {
     Set_Dialog_Procedure(STANDINGS_HEADING_TEMPLATE, &Heading_Dialog_Proc);
     Register_Dialog_Template(Leader_Heading_Template());
     Set_Dialog_Procedure(LEADER_HEADING_TEMPLATE, &Heading_Dialog_Proc);
+    Register_Dialog_Template(Recap_Window_Template());
+    Set_Dialog_Procedure(RECAP_WINDOW_TEMPLATE, &Recap);
 }

@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "../platform/golden.h"
+#include "engine/box_score_text.h"
+#include "engine/recap_text.h"
+#include "platform/dialog_kit.h"
+#include "platform/dialog_lint.h"
 #include "engine/game_files.h"
 #include "engine/game_record.h"
 #include "model/arithmetic.h"
@@ -29,6 +33,7 @@
 #include "ui/page_ids.h"
 #include "ui/pages/front_page_buttons.h"
 #include "ui/pages/page_dispatcher.h"
+#include "ui/recap_window.h"
 #include "ui/start_up.h"
 
 namespace {
@@ -143,4 +148,48 @@ TEST_F(DailyPagesSeasonTest, CalendarOfTheHumanClubsFirstMonth) {
     Set_Universe_Value(UV_CURRENT_TEAM, HUMAN_TEAM);
     Set_Universe_Value(UV_CALENDAR_MONTH, Get_Month_Of_Day(Get_Current_Day()));
     EXPECT_TRUE(Matches_Golden("ui/golden/calendar_first_week.png", Capture_Page(ID_CALENDAR)));
+}
+
+// The recap window shows the current story's game as play-by-play or box
+// score and scrolls within the text's height.
+TEST_F(DailyPagesSeasonTest, TheRecapWindowShowsTheStorysGameEitherWayAndScrolls) {
+    EXPECT_EQ(Lint_Dialog_Template(Recap_Window_Template()), std::vector<std::string>{});
+    int nGameStory = 0;
+    while (nGameStory < Get_News_Story_Count() && !Is_Game_Story_Kind(gU.aNewsStories[nGameStory].nNewsFlag))
+        ++nGameStory;
+    ASSERT_LT(nGameStory, Get_News_Story_Count());
+    Set_Current_Story(nGameStory);
+    const GAME* pGame = &gU.aNewsStories[nGameStory].Game;
+    auto Lines = [](std::string s) {
+        for (char& c : s)
+            if (c == '\r') c = '\n';
+        return s;
+    };
+    Set_Universe_Value(UV_RECAP_MODE, 0);
+    HWND hDlg = Kit_Open(Recap_Window_Template(), &Recap, 0, hwnd);
+    EXPECT_EQ(Build_Recap_Text(), Lines(Write_Play_By_Play(pGame)));
+    Kit_Click(hDlg, IDC_RECAP_BOX_SCORE);
+    EXPECT_EQ(Get_Universe_Value(UV_RECAP_MODE), 1);
+    EXPECT_EQ(Build_Recap_Text(), Lines(Write_Box_Score_Text(pGame)));
+    // Scrolling stays within the text: past the top, down a line, to the bottom and past it.
+    Send_Message(hDlg, WM_VSCROLL, SB_LINEUP, 0);
+    EXPECT_EQ(Get_Recap_Scroll(), 0);
+    Send_Message(hDlg, WM_VSCROLL, SB_LINEDOWN, 0);
+    EXPECT_EQ(Get_Recap_Scroll(), 10);
+    Send_Message(hDlg, WM_VSCROLL, SB_BOTTOM, 0);
+    const int nBottom = Get_Recap_Scroll();
+    EXPECT_GT(nBottom, 10);
+    Send_Message(hDlg, WM_VSCROLL, SB_PAGEDOWN, 0);
+    EXPECT_EQ(Get_Recap_Scroll(), nBottom);
+    Kit_Click(hDlg, IDC_RECAP_PLAY_BY_PLAY);
+    EXPECT_EQ(Get_Universe_Value(UV_RECAP_MODE), 0);
+    EXPECT_EQ(Get_Recap_Scroll(), 0);
+    Kit_Click(hDlg, IDOK);
+    intptr_t nResult = 0;
+    EXPECT_TRUE(Kit_Ended(hDlg, &nResult));
+    EXPECT_EQ(nResult, 1);
+    Kit_Done(hDlg);
+    // With no story current the window is empty.
+    Clear_News_Stories();
+    EXPECT_EQ(Build_Recap_Text(), "");
 }
