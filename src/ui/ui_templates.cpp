@@ -1,7 +1,9 @@
 #include "ui/ui_templates.h"
 
+#include "exchange/import_stats_dialog.h"
 #include "platform/controls.h"
 #include "platform/modal_dialog.h"
+#include "ui/game_services.h"
 #include "ui/heading_dialog.h"
 #include "ui/new_game_dialog.h"
 #include "ui/pages/leaders_page.h"
@@ -95,4 +97,6 @@ void Register_Ui_Templates() {
     Set_Dialog_Procedure(LEADER_HEADING_TEMPLATE, &Heading_Dialog_Proc);
     Register_Dialog_Template(Recap_Window_Template());
     Set_Dialog_Procedure(RECAP_WINDOW_TEMPLATE, &Recap);
+    Register_Dialog_Template(Import_Stats_Template());
+    Set_Dialog_Procedure(IMPORT_STATS_TEMPLATE, &Import_Stats_Dialog_Proc);
 }

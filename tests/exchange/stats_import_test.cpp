@@ -1,0 +1,230 @@
+#include "exchange/stats_import.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "exchange/import_stats_dialog.h"
+#include "model/league_fixture.h"
+#include "model/player_stats.h"
+#include "platform/dialog_kit.h"
+#include "platform/dialog_lint.h"
+#include "platform/window.h"
+#include "season/output_folder_test.h"
+
+namespace {
+
+// Two clubs: player 1 a catcher and player 2 a pitcher of club 0, player 3 a
+// shortstop of club 1, and player 4 of club 1 named like player 1.
+class StatsImport : public OutputFolderTest {
+protected:
+    StatsImport() : OutputFolderTest("input") {}
+    void SetUp() override {
+        Reset_Window_System();
+        OutputFolderTest::SetUp();
+        Make_Test_League(2, 2);
+        Add_Test_Player(0, 0, CATCHER, 1);
+        Add_Test_Player(0, 40, PITCHER, 2);
+        Add_Test_Player(1, 0, SHORTSTOP, 3);
+        Add_Test_Player(1, 1, LEFT_FIELDER, 4);
+        Copy_Field(gU.aTeams[1].aRoster[1].szFirstName, "First1");
+        Copy_Field(gU.aTeams[1].aRoster[1].szLastName, "Last1");
+        Headless_Set_Responder([this](const UI_CALL& c) -> std::optional<int> {
+            messages.push_back(c.sCaption + ": " + c.sText);
+            return IDOK;
+        });
+    }
+    void TearDown() override {
+        Reset_Window_System();
+        OutputFolderTest::TearDown();
+    }
+    IMPORT_RESULT Import(const std::string& sBytes, std::vector<int> categories, int nPeriod) {
+        dir.Put("input/stats.csv", sBytes);
+        categories.resize(IMPORT_FIELDS, IC_NO_STAT);
+        return Import_Stats_From_File("stats.csv", categories.data(), nPeriod);
+    }
+    std::vector<std::string> messages;
+};
+
+int Bat(int nTeam, int nSlot, int nStat, int nPeriod = PERIOD_THIS_SEASON) {
+    return Get_Player_Batting_Stat(nTeam, nSlot, nPeriod, nStat);
+}
+int Pit(int nTeam, int nSlot, int nStat, int nPeriod = PERIOD_THIS_SEASON) {
+    return Get_Player_Pitching_Stat(nTeam, nSlot, nPeriod, nStat);
+}
+int Fld(int nTeam, int nSlot, int nPosition, int nStat) {
+    return Get_Player_Fielding_Stat(nTeam, nSlot, PERIOD_THIS_SEASON, nPosition, nStat);
+}
+int Attr(int nTeam, int nSlot, int n) { return Get_Player_Attribute(nTeam, nSlot, n); }
+
+}  // namespace
+
+TEST_F(StatsImport, FileWithEveryHazard) {
+    std::string sLong = "First3 Last3,12," + std::string(600, '9') + ",4";
+    IMPORT_RESULT r = Import("\xEF\xBB\xBF" "first1 LAST1,70000,6' 2\",11,-5,,1500000,7.1,s\r\n"
+                             "Nobody Here,5,5\r\n"
+                             "\r\n"
+                             "First2 Last2\r\n" +
+                                 sLong +
+                                 "\r\n"
+                                 "FIRST2 last2,3,5-10",
+                             {IC_HITS, IC_HEIGHT, IC_POSITION, IC_AGE, IC_ASSISTS, IC_SALARY, IC_INNINGS_PITCHED,
+                              IC_BATTING_HAND},
+                             PERIOD_THIS_SEASON);
+    EXPECT_TRUE(r.bOpened);
+    EXPECT_EQ(r.nLines, 6);
+    EXPECT_EQ(r.nImported, 3);
+
+    // The byte-order mark and the name's case hide nothing; the first of two
+    // players of that name takes the line.
+    EXPECT_EQ(Bat(0, 0, BAT_H), 32767);
+    EXPECT_EQ(Attr(0, 0, PA_HEIGHT), 74);
+    EXPECT_EQ(Attr(0, 0, PA_POSITION), CATCHER);  // 11 is no position
+    EXPECT_EQ(Attr(0, 0, PA_AGE), -5);
+    EXPECT_EQ(Fld(0, 0, CATCHER, FLD_A), 0);
+    EXPECT_EQ(Attr(0, 0, PA_SALARY), 1500);
+    EXPECT_EQ(Pit(0, 0, PIT_OUTS), 22);
+    EXPECT_EQ(Attr(0, 0, PA_BATS), 2);
+    EXPECT_EQ(Bat(1, 1, BAT_H), 0);
+    // The overlong line keeps its first fields; its long number saturates.
+    EXPECT_EQ(Bat(1, 0, BAT_H), 12);
+    EXPECT_EQ(Attr(1, 0, PA_HEIGHT), 32767);
+    EXPECT_EQ(Attr(1, 0, PA_POSITION), SHORTSTOP);
+    // The last line has no newline; a name alone imports nothing.
+    EXPECT_EQ(Bat(0, 40, BAT_H), 3);
+    EXPECT_EQ(Attr(0, 40, PA_HEIGHT), 70);
+}
+
+TEST_F(StatsImport, PeriodsAndRunningTotals) {
+    const std::vector<int> categories = {IC_HITS, IC_ALL_STAR_GAMES, IC_SEASONS_PLAYED};
+    for (int i = 0; i < 2; ++i) Import("First3 Last3,2,3,4\n", categories, PERIOD_THIS_SEASON);
+    EXPECT_EQ(Bat(1, 0, BAT_H), 2);
+    EXPECT_EQ(Attr(1, 0, PA_ALL_STAR_GAMES), 6);  // whatever the period
+    EXPECT_EQ(Attr(1, 0, PA_SEASONS), 4);
+    for (int i = 0; i < 2; ++i) Import("First3 Last3,2,3,4\n", categories, PERIOD_CAREER);
+    EXPECT_EQ(Bat(1, 0, BAT_H, PERIOD_CAREER), 4);
+    EXPECT_EQ(Attr(1, 0, PA_ALL_STAR_GAMES), 12);
+    EXPECT_EQ(Attr(1, 0, PA_SEASONS), 12);
+    // Sums saturate at the 16-bit limit.
+    Import("First3 Last3,32000\nFirst3 Last3,32000\n", {IC_HITS}, PERIOD_CAREER);
+    EXPECT_EQ(Bat(1, 0, BAT_H, PERIOD_CAREER), 32767);
+    Import("First3 Last3,-40000\nFirst3 Last3,-40000\n", {IC_HITS}, PERIOD_CAREER);
+    EXPECT_EQ(Bat(1, 0, BAT_H, PERIOD_CAREER), -32768);
+}
+
+TEST_F(StatsImport, EachConversion) {
+    struct CASE {
+        const char* szWhat;
+        int nCategory;
+        const char* szText;
+        std::function<int()> read;
+        int nExpected;
+    } aCases[] = {
+        {"height with marks", IC_HEIGHT, "6'2\"", [] { return Attr(1, 0, PA_HEIGHT); }, 74},
+        {"height with a hyphen", IC_HEIGHT, "5-10", [] { return Attr(1, 0, PA_HEIGHT); }, 70},
+        {"height with blanks", IC_HEIGHT, "5' 10\"", [] { return Attr(1, 0, PA_HEIGHT); }, 70},
+        {"height as a bare number", IC_HEIGHT, "72", [] { return Attr(1, 0, PA_HEIGHT); }, 86},
+        {"innings in thirds", IC_INNINGS_PITCHED, "0.2", [] { return Pit(1, 0, PIT_OUTS); }, 2},
+        {"salary in thousands", IC_SALARY, "999", [] { return Attr(1, 0, PA_SALARY); }, 0},
+        {"position 10 is the designated hitter", IC_POSITION, "10", [] { return Attr(1, 0, PA_POSITION); }, 9},
+        {"position 0 is refused", IC_POSITION, "0", [] { return Attr(1, 0, PA_POSITION); }, SHORTSTOP},
+        {"position 1 is the pitcher", IC_POSITION, "1", [] { return Attr(1, 0, PA_POSITION); }, PITCHER},
+        {"throwing hand S is no hand", IC_THROWING_HAND, "S", [] { return Attr(1, 0, PA_THROWS); }, 0},
+        {"throwing hand r", IC_THROWING_HAND, "r", [] { return Attr(1, 0, PA_THROWS); }, 1},
+        {"batting hand B", IC_BATTING_HAND, "B", [] { return Attr(1, 0, PA_BATS); }, 2},
+        {"batting hand with a blank", IC_BATTING_HAND, "L ", [] { return Attr(1, 0, PA_BATS); }, 0},
+        {"passed balls go to the catcher's line", IC_PASSED_BALLS, "4", [] { return Fld(1, 0, CATCHER, FLD_PB); }, 4},
+        {"assists at his position", IC_ASSISTS, "9", [] { return Fld(1, 0, SHORTSTOP, FLD_A); }, 9},
+        {"text that is no number", IC_ERRORS, "many", [] { return Fld(1, 0, SHORTSTOP, FLD_E); }, 0},
+        {"age saturates", IC_AGE, "123456789", [] { return Attr(1, 0, PA_AGE); }, 32767},
+    };
+    for (const CASE& c : aCases) {
+        gU.aTeams[1].aRoster[0] = PLAYER{};
+        Add_Test_Player(1, 0, SHORTSTOP, 3);
+        Import_Stat_Value(1, 0, PERIOD_THIS_SEASON, c.nCategory, c.szText);
+        EXPECT_EQ(c.read(), c.nExpected) << c.szWhat;
+    }
+    // The batting hand is one letter however it is spelled, or nothing.
+    Import_Stat_Value(1, 0, PERIOD_THIS_SEASON, IC_BATTING_HAND, "S");
+    Import_Stat_Value(1, 0, PERIOD_THIS_SEASON, IC_BATTING_HAND, "Switch");
+    EXPECT_EQ(Attr(1, 0, PA_BATS), 2);
+}
+
+TEST_F(StatsImport, GamesByPositionAndLaterPositionFields) {
+    // Games Played: a pitcher's go to his fielding and pitching lines, a
+    // designated hitter's to his batting line only (he has no fielding line).
+    Import("First2 Last2,30,7\nFirst3 Last3,10,20,40,6\n",
+           {IC_GAMES_PLAYED, IC_GAMES_STARTED, IC_GAMES_PLAYED, IC_POSITION}, PERIOD_THIS_SEASON);
+    EXPECT_EQ(Fld(0, 40, PITCHER, FLD_G), 30);
+    EXPECT_EQ(Pit(0, 40, PIT_G), 30);
+    EXPECT_EQ(Bat(0, 40, BAT_G), 0);
+    EXPECT_EQ(Pit(0, 40, PIT_GS), 7);
+    EXPECT_EQ(Fld(0, 40, PITCHER, FLD_GS), 7);
+    EXPECT_EQ(Bat(1, 0, BAT_G), 40);
+    EXPECT_EQ(Fld(1, 0, SHORTSTOP, FLD_GS), 20);
+
+    // A position field moves the fielding fields after it.
+    Import("First3 Last3,10,3,5\n", {IC_POSITION, IC_GAMES_PLAYED, IC_PUTOUTS}, PERIOD_THIS_SEASON);
+    EXPECT_EQ(Attr(1, 0, PA_POSITION), DESIGNATED_HITTER);
+    EXPECT_EQ(Bat(1, 0, BAT_G), 3);
+    Import("First3 Last3,4,2,5\n", {IC_POSITION, IC_GAMES_PLAYED, IC_PUTOUTS}, PERIOD_THIS_SEASON);
+    EXPECT_EQ(Fld(1, 0, SECOND_BASEMAN, FLD_G), 2);
+    EXPECT_EQ(Fld(1, 0, SECOND_BASEMAN, FLD_PO), 5);
+}
+
+TEST_F(StatsImport, DialogImportsTheChosenFile) {
+    dir.Put("input/b.csv", "First3 Last3,8\n");
+    dir.Put("input/a.csv", "First3 Last3,5\n");
+    std::filesystem::create_directories(dir / "input/folder");
+    DIALOG_TEMPLATE t = Import_Stats_Template();
+    EXPECT_EQ(Lint_Dialog_Template(t), std::vector<std::string>{});
+    HWND hDlg = Kit_Open(t, &Import_Stats_Dialog_Proc);
+    EXPECT_EQ(Kit_Items(hDlg, IDC_IMPORT_FILE), (std::vector<std::string>{"a.csv", "b.csv"}));
+    EXPECT_EQ(Kit_Items(hDlg, IDC_IMPORT_PERIOD),
+              (std::vector<std::string>{"This Season", "Last Season", "Career", "Minors", "Projected"}));
+    std::vector<std::string> fields = Kit_Items(hDlg, IDC_IMPORT_FIELD_FIRST + 7);
+    ASSERT_EQ(fields.size(), 52u);
+    EXPECT_EQ(fields[22], "Hits");
+    EXPECT_EQ(Kit_Text(hDlg, IDC_IMPORT_FIELD_FIRST), "(No Stat)");
+
+    // "Write to:" follows the fields: a statistic enables it, attributes not.
+    EXPECT_FALSE(Kit_Enabled(hDlg, IDC_IMPORT_PERIOD));
+    Kit_Select(hDlg, IDC_IMPORT_FIELD_FIRST + 5, IC_AGE);
+    EXPECT_FALSE(Kit_Enabled(hDlg, IDC_IMPORT_PERIOD));
+    Kit_Select(hDlg, IDC_IMPORT_FIELD_FIRST, IC_HITS);
+    EXPECT_TRUE(Kit_Enabled(hDlg, IDC_IMPORT_PERIOD));
+    Kit_Select(hDlg, IDC_IMPORT_PERIOD, PERIOD_CAREER);
+    Kit_Select(hDlg, IDC_IMPORT_FILE, 1);
+    Kit_Click(hDlg, IDOK);
+    Kit_Click(hDlg, IDOK);
+    EXPECT_EQ(Bat(1, 0, BAT_H, PERIOD_CAREER), 16);
+    EXPECT_FALSE(Kit_Ended(hDlg));
+
+    // A file gone since the dialog opened is reported.
+    std::filesystem::remove(dir / "input/b.csv");
+    Kit_Click(hDlg, IDOK);
+    EXPECT_EQ(messages, std::vector<std::string>{"ERROR: Couldn't open file: input\\b.csv"});
+    intptr_t nResult = -1;
+    Kit_Click(hDlg, IDCANCEL);
+    EXPECT_TRUE(Kit_Ended(hDlg, &nResult));
+    EXPECT_EQ(nResult, 0);
+    Kit_Done(hDlg);
+}
+
+TEST_F(StatsImport, DialogWithoutFiles) {
+    // Only a folder: the file combo is disabled and Import asks for a file.
+    std::filesystem::create_directories(dir / "input/folder");
+    HWND hDlg = Kit_Open(Import_Stats_Template(), &Import_Stats_Dialog_Proc);
+    EXPECT_FALSE(Kit_Enabled(hDlg, IDC_IMPORT_FILE));
+    Kit_Click(hDlg, IDOK);
+    Kit_Done(hDlg);
+    // No input folder at all: the dialog says so as it opens.
+    std::filesystem::remove_all(dir / "input");
+    hDlg = Kit_Open(Import_Stats_Template(), &Import_Stats_Dialog_Proc);
+    Kit_Done(hDlg);
+    EXPECT_EQ(messages, (std::vector<std::string>{
+                            "No file selected: You must select a file that contains the stats to be imported.",
+                            "No files found: There no files in Input directory. Stat files must be copied to "
+                            "Baseball Zurbo's 'Input' directory before importing."}));
+}
