@@ -43,19 +43,15 @@ void Play_Todays_Games() {
     int nTeams = Count_Teams();
     Record_Race(anBehindBefore, anMagicBefore);
     int k = 0;
-    // A game's files are lettered by its place among the day's booked games,
-    // refused ones included, as Get_Team_Game_Index finds them again.
-    int nFileIndex = 0;
     for (int c = 0; c < nTeams; ++c) {
         if (Get_Scheduled_Game_Kind(c, nToday) == 1 && k < MAX_LEAGUE_TEAMS / 2) {
             int nOpponent = Get_Schedule_Opponent(c, nToday);
             if (Play_Game(c, nOpponent, nToday, &aGames[k]) == 1) {
                 Set_Scheduled_Game_Result(&aGames[k], nToday);
                 Apply_Game_Finances(&aGames[k]);
-                Write_Game_Files(&aGames[k], nFileIndex);
+                Write_Game_Files(&aGames[k], k);
                 k += 1;
             }
-            nFileIndex += 1;
         }
         // Menus and Stop are served between two games, never during one.
         Pump_Messages();
@@ -90,13 +86,20 @@ void Advance_Team_Rotation(int nTeam) {
     Set_Next_Starter(nTeam, i);
 }
 
+// A game of a day already played that kept its 0-0 was refused: a played
+// game is never tied.
+static bool Was_Refused(int nHome, int nDay) {
+    return nDay < Get_Current_Day() && Get_Scheduled_Game_Runs(nHome, nDay, 0) == Get_Scheduled_Game_Runs(nHome, nDay, 1);
+}
+
 int Get_Team_Game_Index(int nDay, int nTeam) {
     int nCount = 0;
     int nTeams = Count_Teams();
     for (int c = 0; c < nTeams; ++c) {
         if (Get_Scheduled_Game_Kind(c, nDay) != 1) continue;
-        if (c == nTeam || Get_Schedule_Opponent(c, nDay) == nTeam) return nCount;
-        ++nCount;
+        const bool bRefused = Was_Refused(c, nDay);
+        if (c == nTeam || Get_Schedule_Opponent(c, nDay) == nTeam) return bRefused ? -1 : nCount;
+        if (!bRefused) ++nCount;
     }
     return -1;
 }

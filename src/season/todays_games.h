@@ -6,11 +6,12 @@
 // Plays every game scheduled today, with the message pump between clubs.
 void Play_Todays_Games();
 // The box score and the recap of a game, by the output options; nIndex is
-// the game's letter: its place among the day's booked games.
+// the game's letter among the day's games played.
 void Write_Game_Files(const GAME* pGame, int nIndex);
 void Advance_All_Rotations();
 void Advance_Team_Rotation(int nTeam);
-// The index of the club's game among the day's booked games, a refused one
-// counted as the day's games count it (naming its box-score and recap
-// files); -1 when it has no game that day.
+// The index of the club's game among the day's games played (naming its
+// box-score and recap files, as the day's games letter them): on a day
+// already played a refused game counts for nothing; -1 when the club has no
+// game that day or its game was refused.
 int Get_Team_Game_Index(int nDay, int nTeam);

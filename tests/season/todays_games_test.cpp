@@ -71,9 +71,9 @@ TEST_F(TodaysGamesTest, GameIndexCountsHomeClubsInOrder) {
     EXPECT_EQ(Get_Team_Game_Index(21, 2), -1);
 }
 
-// A game the engine refuses keeps its letter: the games after it are written
-// under the letters their clubs' pages look them up by.
-TEST_F(TodaysGamesTest, ARefusedGameKeepsItsLetterSoLaterGamesFilesAreFoundAgain) {
+// A game the engine refuses takes no letter, and the index the pages look
+// files up by skips it in the same way once the day is played.
+TEST_F(TodaysGamesTest, ARefusedGameTakesNoLetterAndTheIndexSkipsItToo) {
     TEMP_FOLDER dir;
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(dir.sPath);
@@ -87,13 +87,18 @@ TEST_F(TodaysGamesTest, ARefusedGameKeepsItsLetterSoLaterGamesFilesAreFoundAgain
     gU.aTeams[anHome[0]].aSchedule[nDay].nOpponent = anHome[0] + 1;
     bExpectErrors = true;
     Play_Todays_Games();
+    Set_Current_Day(nDay + 1);
     std::filesystem::current_path(previous);
+    const int anIndex[] = {-1, 0, 1};
     for (size_t i = 0; i < anHome.size(); ++i) {
-        const bool bPlayed = i > 0;
-        EXPECT_EQ(Get_Team_Game_Index(nDay, anHome[i]), static_cast<int>(i));
-        const std::string sName = Make_Game_File_Name(nDay, static_cast<int>(i));
-        EXPECT_EQ(std::filesystem::exists(dir / ("Output/Box Scores/" + sName)), bPlayed) << sName;
+        EXPECT_EQ(Get_Team_Game_Index(nDay, anHome[i]), anIndex[i]) << anHome[i];
+        EXPECT_EQ(Get_Team_Game_Index(nDay, anHome[i] + 1), anIndex[i]) << anHome[i] + 1;
     }
+    for (int nIndex : {0, 1}) {
+        const std::string sName = Make_Game_File_Name(nDay, nIndex);
+        EXPECT_TRUE(std::filesystem::exists(dir / ("Output/Box Scores/" + sName))) << sName;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / ("Output/Box Scores/" + Make_Game_File_Name(nDay, 2))));
 }
 
 }  // namespace
