@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <string>
 
 #include "model/game_state.h"
 #include "model/saved_game.h"
@@ -19,6 +20,9 @@
 #include "ui/pages/graphs_page.h"
 #include "ui/pages/hall_of_fame_page.h"
 #include "ui/pages/playoffs_page.h"
+#include "ui/pages/calendar_page.h"
+#include "ui/pages/headlines_page.h"
+#include "ui/pages/leaders_page.h"
 #include "ui/pages/standings_page.h"
 
 static void Prepare_Default_League() {
@@ -47,6 +51,24 @@ static void Prepare_Default_League() {
     for (int s = 0; s < 14; ++s) Set_Playoff_Slot_Wins(s, s % 4);
     Set_Playoff_Slot_Team(12, 0);
     Set_Playoff_Slot_Team(14, 0);
+    // The Leaders page ranks both leagues over the whole of last season's
+    // lines; the Calendar shows the first club's opening month.
+    const int anBoxes[] = {0, 4, 14, 15};
+    for (int k = 0; k < 4; ++k) Set_Universe_Value(UV_LEADER_BOX1 + k, anBoxes[k]);
+    Set_Universe_Value(UV_LEADERS_LEAGUE, 2);
+    Set_Universe_Value(UV_LEADERS_PERIOD, 1);
+    Set_Universe_Value(UV_CURRENT_TEAM, 0);
+    Set_Universe_Value(UV_CALENDAR_MONTH, 0);
+    // One story on the front page: a headline, a body and a caption.
+    NEWS_STORY story{};
+    story.nNewsFlag = 19;
+    Copy_Field(story.szHeadline, "Slugger belts three in a 9-2 win");
+    std::string sBody;
+    for (int i = 0; i < 12; ++i) sBody += "The visitors could not stop the home side's hitters all afternoon. ";
+    Copy_Field(story.szBody, sBody);
+    Copy_Field(story.szCaption, "Three home runs in one afternoon for the slugger.");
+    Clear_News_Stories();
+    Add_News_Story(&story);
 }
 
 static void Paint_Loop(benchmark::State& state, void (*pPaint)(HDC)) {
@@ -60,6 +82,14 @@ static void Paint_Loop(benchmark::State& state, void (*pPaint)(HDC)) {
 
 static void BM_Standings_Page(benchmark::State& state) { Paint_Loop(state, &Paint_Standings_Page); }
 static void BM_Standings_Rows(benchmark::State& state) { Paint_Loop(state, &Paint_Standings_Rows); }
+static void BM_Headlines_Page(benchmark::State& state) { Paint_Loop(state, &Paint_Front_Page); }
+static void BM_Leaders_Page(benchmark::State& state) { Paint_Loop(state, &Paint_Leaders_Page); }
+static void BM_Leader_Boxes(benchmark::State& state) { Paint_Loop(state, &Paint_Leader_Boxes); }
+static void BM_Calendar_Page(benchmark::State& state) { Paint_Loop(state, &Paint_Calendar_Page); }
+static void Paint_Calendar_Week(HDC hdc) {
+    for (int d = 7; d < 14; ++d) Paint_Calendar_Day(hdc, d);
+}
+static void BM_Calendar_Days(benchmark::State& state) { Paint_Loop(state, &Paint_Calendar_Week); }
 BENCHMARK(BM_Standings_Page)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Standings_Rows)->Unit(benchmark::kMicrosecond);
 
@@ -77,3 +107,8 @@ BENCHMARK(BM_Playoffs_Page)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Playoff_Bracket)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Celebration_Page)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Hall_Of_Fame_Page)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Headlines_Page)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Leaders_Page)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Leader_Boxes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Calendar_Page)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Calendar_Days)->Unit(benchmark::kMicrosecond);

@@ -7,8 +7,6 @@
 #include "model/standings.h"
 #include "model/team.h"
 
-static constexpr int LAST_ROTATION_SLOT = 44;
-static constexpr int FIRST_RELIEVER_SLOT = 45;
 
 void Reset_All_Depth_Charts() {
     for (int t = 0; t < MAX_LEAGUE_TEAMS; ++t) {
@@ -70,7 +68,7 @@ void Sort_Starters_By_Innings(int nTeam) {
 
 // A selection sort, highest first, empty slots last.
 void Sort_Relievers_By_Saves(int nTeam) {
-    for (int nSlot = FIRST_RELIEVER_SLOT; nSlot <= LAST_PITCHER_SLOT; ++nSlot) {
+    for (int nSlot = FIRST_BULLPEN_SLOT; nSlot <= LAST_PITCHER_SLOT; ++nSlot) {
         Move_Into(nTeam, nSlot, Best_Slot(nTeam, nSlot, LAST_PITCHER_SLOT, [&](int s) {
                       return 2 * Get_Player_Pitching_Stat(nTeam, s, PERIOD_LAST_SEASON, PIT_SV) +
                              Get_Player_Pitching_Stat(nTeam, s, PERIOD_LAST_SEASON, PIT_G);

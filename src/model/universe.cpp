@@ -270,8 +270,9 @@ int Get_News_Story_Count() { return gU.nNewsStories; }
 int Get_Current_Story_Index() { return gU.nCurrentStory; }
 
 void Set_Current_Story(int n) {
+    // With no story stored no story is current, whatever was asked.
     if (gU.nNewsStories <= 0) {
-        gU.nCurrentStory = n < -1 ? n : -1;
+        gU.nCurrentStory = -1;
         return;
     }
     if (n < 0) n = 0;

@@ -121,6 +121,7 @@ void Simulate_Days(int n) {
     Set_Play_Menu(0);
     Clip_Target_Day();
     Clear_News_Stories();
+    if (gScreen.pStories_Cleared != nullptr) gScreen.pStories_Cleared();
     if (Get_Current_Day() == Get_First_Day_Of_Season()) Clear_Stat_Period_All(3);
     if (Is_Season_Complete()) {
         if (!Offer_Contracts_Output()) {

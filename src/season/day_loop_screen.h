@@ -11,6 +11,8 @@ struct DAY_LOOP_SCREEN {
     // Repaints the news page after a day: nStories stories now, nPrevious at
     // the previous refresh.
     void (*pRefresh_News_Page)(int nStories, int nPrevious);
+    // The stories were emptied at the start of a command.
+    void (*pStories_Cleared)();
     // The celebration page for a human club that won something.
     void (*pShow_Celebration)();
     // The page a new season opens on: Standings in the first season,

@@ -85,13 +85,20 @@ void Advance_Team_Rotation(int nTeam) {
     Set_Next_Starter(nTeam, i);
 }
 
+// A game of a day already played that kept its 0-0 was refused: a played
+// game is never tied.
+static bool Was_Refused(int nHome, int nDay) {
+    return nDay < Get_Current_Day() && Get_Scheduled_Game_Runs(nHome, nDay, 0) == Get_Scheduled_Game_Runs(nHome, nDay, 1);
+}
+
 int Get_Team_Game_Index(int nDay, int nTeam) {
     int nCount = 0;
     int nTeams = Count_Teams();
     for (int c = 0; c < nTeams; ++c) {
         if (Get_Scheduled_Game_Kind(c, nDay) != 1) continue;
-        if (c == nTeam || Get_Schedule_Opponent(c, nDay) == nTeam) return nCount;
-        ++nCount;
+        const bool bRefused = Was_Refused(c, nDay);
+        if (c == nTeam || Get_Schedule_Opponent(c, nDay) == nTeam) return bRefused ? -1 : nCount;
+        if (!bRefused) ++nCount;
     }
     return -1;
 }

@@ -10,6 +10,8 @@ void Play_Todays_Games();
 void Write_Game_Files(const GAME* pGame, int nIndex);
 void Advance_All_Rotations();
 void Advance_Team_Rotation(int nTeam);
-// The index of the club's game among the day's games (naming its box-score
-// and recap files); -1 when it has no game that day.
+// The index of the club's game among the day's games played (naming its
+// box-score and recap files, as the day's games letter them): on a day
+// already played a refused game counts for nothing; -1 when the club has no
+// game that day or its game was refused.
 int Get_Team_Game_Index(int nDay, int nTeam);

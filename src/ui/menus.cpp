@@ -15,6 +15,8 @@
 #include "ui/dialog_ids.h"
 #include "ui/page_ids.h"
 #include "ui/pages/graphs_page.h"
+#include "ui/pages/calendar_page.h"
+#include "ui/pages/leaders_page.h"
 #include "ui/pages/standings_page.h"
 #include "ui/sound_help.h"
 #include "ui/start_up.h"
@@ -276,25 +278,28 @@ static void Hall_Of_Fame_Click(HWND hwnd, POINT pt) {
     }
 }
 
-// The Leaders and Calendar pages bring their own hit tests and clicks;
-// until they exist those pages have no hot spots.
 void Page_Mouse_Input(HWND hwnd, unsigned nMessage, int x, int y) {
     POINT pt = Scale_Client_Point(hwnd, POINT{x, y});
     int nPage = Get_News_Page();
     if (nMessage == WM_MOUSEMOVE) {
         int nHit = 0;
         if (nPage == ID_STANDINGS) nHit = Standings_Hit_Test(pt.x, pt.y);
+        if (nPage == ID_LEADERS) nHit = Leaders_Hit_Test(pt.x, pt.y);
+        if (nPage == ID_CALENDAR) nHit = Calendar_Hit_Test(pt.x, pt.y);
         if (nPage == ID_FINANCES) nHit = Finances_Hit_Test(pt);
         if (nPage == ID_ZURBO_HALL_OF_FAME) nHit = Hall_Of_Fame_Hit_Test(pt);
         if (nPage == ID_GRAPHS) nHit = Graphs_Hit_Test(pt.x, pt.y);
         Set_Page_Cursor(nHit);
     } else if (nMessage == WM_LBUTTONDOWN) {
         if (nPage == ID_STANDINGS) Standings_Click(hwnd, pt.x, pt.y);
+        if (nPage == ID_LEADERS) Leaders_Click(hwnd, pt.x, pt.y);
+        if (nPage == ID_CALENDAR) Calendar_Click(hwnd, pt.x, pt.y);
         if (nPage == ID_FINANCES) Finances_Click(hwnd, pt);
         if (nPage == ID_ZURBO_HALL_OF_FAME) Hall_Of_Fame_Click(hwnd, pt);
         if (nPage == ID_GRAPHS) Graphs_Click(hwnd, pt.x, pt.y);
     } else if (nMessage == WM_RBUTTONDOWN) {
         if (nPage == ID_STANDINGS) Standings_Right_Click(hwnd, pt.x, pt.y);
+        if (nPage == ID_CALENDAR) Calendar_Right_Click(hwnd, pt.x, pt.y);
     }
 }
 

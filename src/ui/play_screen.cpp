@@ -19,9 +19,10 @@ void Show_Playoffs_Page_During_Run() {
     Redraw_Main_Window();
 }
 
-// The Headlines page is repainted when the run's first story arrives and its
-// buttons updated when the second does (Next Story becomes available); every
-// other page repaints what a day changes.
+// The Headlines page is repainted when the run's first story arrives; its
+// buttons follow the stories after every day, so that Next Story becomes
+// available with the second story and no button acts on a story that is
+// gone. Every other page repaints what a day changes.
 void Refresh_News_Page_After_Day(int nStories, int nPrevious) {
     if (Get_News_Page() != ID_HEADLINES) {
         Redraw_News_Page();
@@ -29,9 +30,13 @@ void Refresh_News_Page_After_Day(int nStories, int nPrevious) {
     }
     if (nStories > nPrevious && nPrevious == 0)
         Redraw_Main_Window();
-    else if (nStories > nPrevious && nPrevious == 1)
-        Update_Headlines_Buttons();
+    else
+        Update_Front_Page_Buttons();
 }
+
+// A Play command empties the stories before its first day: the buttons of
+// the stories that were shown must not act on them any more.
+void Stories_Cleared() { Update_Front_Page_Buttons(); }
 
 void Show_Celebration_Page() {
     if (Get_Best_Human_Team() != NO_TEAM) Set_News_Page(ID_CELEBRATION);
@@ -49,6 +54,7 @@ void Install_Play_Screen() {
     screen.pSet_Play_Menu = &Set_Play_Menu;
     screen.pShow_Playoffs_Page = &Show_Playoffs_Page_During_Run;
     screen.pRefresh_News_Page = &Refresh_News_Page_After_Day;
+    screen.pStories_Cleared = &Stories_Cleared;
     screen.pShow_Celebration = &Show_Celebration_Page;
     screen.pShow_Season_Page = &Show_New_Season_Page;
     screen.pEnd_Refresh = &Refresh_After_Run;

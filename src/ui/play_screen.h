@@ -9,6 +9,7 @@ void Install_Play_Screen();
 // The hooks, for tests.
 void Show_Playoffs_Page_During_Run();
 void Refresh_News_Page_After_Day(int nStories, int nPrevious);
+void Stories_Cleared();
 void Show_Celebration_Page();
 void Show_New_Season_Page(bool bFirstSeason);
 void Refresh_After_Run();

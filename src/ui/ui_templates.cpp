@@ -7,7 +7,9 @@
 #include "ui/game_services.h"
 #include "ui/heading_dialog.h"
 #include "ui/new_game_dialog.h"
+#include "ui/pages/leaders_page.h"
 #include "ui/pages/standings_page.h"
+#include "ui/recap_window.h"
 #include "ui/save_resume.h"
 #include "ui/start_up.h"
 
@@ -94,6 +96,10 @@ void Register_Ui_Templates() {
     Set_Dialog_Procedure(STANDINGS_HEADING_TEMPLATE, &Heading_Dialog_Proc);
     Register_Dialog_Template(Financial_Stat_Template());
     Set_Dialog_Procedure(FINANCIAL_STAT_TEMPLATE, &Heading_Dialog_Proc);
+    Register_Dialog_Template(Leader_Heading_Template());
+    Set_Dialog_Procedure(LEADER_HEADING_TEMPLATE, &Heading_Dialog_Proc);
+    Register_Dialog_Template(Recap_Window_Template());
+    Set_Dialog_Procedure(RECAP_TEMPLATE, &Recap);
     Register_Dialog_Template(Import_Stats_Template());
     Set_Dialog_Procedure(IMPORT_STATS_TEMPLATE, &Import_Stats_Dialog_Proc);
 }

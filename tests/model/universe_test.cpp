@@ -136,7 +136,7 @@ TEST_F(UniverseTest, SetCurrentStoryClampsToTheStoredStories) {
         int nStories, nAsked, nExpected;
     };
     const Case aCases[] = {
-        {3, -5, 0}, {3, 1, 1}, {3, 9, 2}, {0, -1, -1}, {0, 4, -1}, {0, -3, -3},
+        {3, -5, 0}, {3, 1, 1}, {3, 9, 2}, {0, -1, -1}, {0, 4, -1}, {0, -2, -1}, {0, -3, -1},
     };
     for (const Case& c : aCases) {
         gU.nNewsStories = c.nStories;

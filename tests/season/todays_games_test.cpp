@@ -2,7 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "../platform/temp_folder.h"
+#include "engine/game_files.h"
 #include "model/league_fixture.h"
+#include "model/saved_game.h"
+#include "model/standings.h"
+#include "model/universe.h"
 #include "model/roster.h"
 #include "model/schedule.h"
 #include "test_support.h"
@@ -60,6 +69,36 @@ TEST_F(TodaysGamesTest, GameIndexCountsHomeClubsInOrder) {
     const int anExpected[8] = {2, -1, 0, 1, -1, 2, 1, 0};
     for (int t = 0; t < 8; ++t) EXPECT_EQ(Get_Team_Game_Index(20, t), anExpected[t]) << t;
     EXPECT_EQ(Get_Team_Game_Index(21, 2), -1);
+}
+
+// A game the engine refuses takes no letter, and the index the pages look
+// files up by skips it in the same way once the day is played.
+TEST_F(TodaysGamesTest, ARefusedGameTakesNoLetterAndTheIndexSkipsItToo) {
+    TEMP_FOLDER dir;
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.sPath);
+    ASSERT_EQ(Load_Universe_File(std::string(ZURBO_GAME_DIR) + "/Universe.dat"), 1);
+    const int nDay = 10;
+    const std::vector<int> anHome = {0, 2, 4};
+    for (int c : anHome) Schedule_Game(c, c + 1, nDay, 705);
+    Set_Current_Day(nDay);
+    Set_Universe_Value(UV_SAVE_BOX_SCORES, 2);
+    // The first home club is booked against itself: the engine refuses the game.
+    gU.aTeams[anHome[0]].aSchedule[nDay].nOpponent = anHome[0] + 1;
+    bExpectErrors = true;
+    Play_Todays_Games();
+    Set_Current_Day(nDay + 1);
+    std::filesystem::current_path(previous);
+    const int anIndex[] = {-1, 0, 1};
+    for (size_t i = 0; i < anHome.size(); ++i) {
+        EXPECT_EQ(Get_Team_Game_Index(nDay, anHome[i]), anIndex[i]) << anHome[i];
+        EXPECT_EQ(Get_Team_Game_Index(nDay, anHome[i] + 1), anIndex[i]) << anHome[i] + 1;
+    }
+    for (int nIndex : {0, 1}) {
+        const std::string sName = Make_Game_File_Name(nDay, nIndex);
+        EXPECT_TRUE(std::filesystem::exists(dir / ("Output/Box Scores/" + sName))) << sName;
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / ("Output/Box Scores/" + Make_Game_File_Name(nDay, 2))));
 }
 
 }  // namespace

@@ -165,4 +165,47 @@ TEST(GameFolderContent, HelpFolderHoldsEveryAuthoredPageUnchanged) {
     EXPECT_GT(nPages, 0);
 }
 
+// Every picture the Headlines, Leaders and Calendar pages can ask for, each
+// numbered variant included, with the room it has on the page.
+struct PAGE_PICTURE_SET {
+    const char* szPrefix;  // the name before the number, or the whole name
+    int nFirst, nLast;     // the numbers asked for; -1 for a name without one
+    int nWidth, nHeight;
+};
+
+const PAGE_PICTURE_SET PAGE_PICTURES[] = {
+    {"news/headlines/daily.bmp", -1, -1, 640, 442},
+    {"news/leaders/leaders.bmp", -1, -1, 640, 442},
+    {"news/leaders/lhbtn", 0, 30, 230, 20},    // categories 0-29 and the pressed button
+    {"news/leaders/lhbtnd.bmp", -1, -1, 60, 34},
+    {"news/calendar/calendar.bmp", -1, -1, 640, 442},
+    {"news/calendar/calmon", 0, 8, 190, 27},   // April to November and the switch
+    {"news/calendar/lastmon", 0, 1, 24, 27},
+    {"news/calendar/nextmon", 0, 1, 24, 27},
+    {"news/calendar/cday", 1, 31, 18, 15},
+    {"news/calendar/allstar.bmp", -1, -1, 87, 52},
+};
+
+TEST(GameFolderContent, EveryPictureTheDailyPagesAskForIsThere) {
+    int nChecked = 0;
+    for (const PAGE_PICTURE_SET& set : PAGE_PICTURES) {
+        std::vector<std::string> asNames;
+        if (set.nFirst < 0) asNames.push_back(set.szPrefix);
+        for (int n = set.nFirst; set.nFirst >= 0 && n <= set.nLast; ++n)
+            asNames.push_back(set.szPrefix + std::to_string(n) + ".bmp");
+        for (const std::string& sName : asNames) {
+            SCOPED_TRACE(sName);
+            std::vector<uint8_t> aFile;
+            BMP_INFO info;
+            ASSERT_TRUE(Read_Bmp_File(sGameFolder + "/" + sName, aFile, info));
+            EXPECT_EQ(info.nWidth, set.nWidth);
+            EXPECT_EQ(info.nHeight, set.nHeight);
+            ++nChecked;
+        }
+    }
+    EXPECT_EQ(nChecked, 1 + 1 + 31 + 1 + 1 + 9 + 2 + 2 + 31 + 1);
+    for (const char* szSound : {"button.wav", "switch.wav", "paper.wav"})
+        EXPECT_TRUE(fs::exists(sGameFolder + "/sound/" + szSound)) << szSound;
+}
+
 }  // namespace

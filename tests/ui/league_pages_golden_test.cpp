@@ -8,6 +8,7 @@
 #include "model/arithmetic.h"
 #include "platform/draw_record.h"
 #include "ui/pages/graphs_page.h"
+#include "ui/pages/page_dispatcher.h"
 #include "ui/pages/playoffs_page.h"
 #include "model/finances.h"
 #include "model/game_state.h"
@@ -45,8 +46,7 @@ protected:
         SeasonFolderTest::TearDown();
     }
     static void Expect_Page(int nPage, const std::string& sName) {
-        Store_News_Page(nPage);
-        Redraw_Main_Window();
+        Set_News_Page(nPage);
         Process_Pending_Messages();
         EXPECT_TRUE(Matches_Golden("ui/golden/" + sName + ".png", Capture_Screen(Visible_Client_Rect(Get_Main_Window()))));
     }

@@ -1,9 +1,36 @@
 #include "ui/pages/front_page_buttons.h"
 
+#include "model/game_state.h"
+#include "model/player.h"
+#include "model/universe.h"
+#include "news/news_kinds.h"
+#include "platform/controls.h"
 #include "platform/window.h"
+#include "platform/window_messages.h"
+#include "ui/pages/game_file_links.h"
+#include "ui/pages/page_dispatcher.h"
+#include "ui/scouting_report.h"
+#include "ui/start_up.h"
 
 // Previous Story, Next Story, Scouting, Box Score, Game Recap; 0 where none.
 static HWND gahFrontPageButton[FRONT_PAGE_BUTTONS] = {};
+
+static const char* const gaszButtonText[FRONT_PAGE_BUTTONS] = {"Previous Story", "Next Story", "Scouting",
+                                                               "Box Score", "Game Recap"};
+static constexpr int BUTTON_TOP = 418;
+static constexpr int BUTTON_WIDTH = 127;
+static constexpr int BUTTON_HEIGHT = 20;
+
+HWND Get_Front_Page_Button(int i) { return i >= 0 && i < FRONT_PAGE_BUTTONS ? gahFrontPageButton[i] : 0; }
+
+void Create_Front_Page_Buttons() {
+    for (int i = 0; i < FRONT_PAGE_BUTTONS; ++i) {
+        gahFrontPageButton[i] = Create_Window(WC_BUTTON, gaszButtonText[i], WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
+                                              BUTTON_WIDTH * i, BUTTON_TOP, BUTTON_WIDTH, BUTTON_HEIGHT,
+                                              Get_Main_Window(), 0);
+    }
+    Update_Front_Page_Buttons();
+}
 
 void Destroy_Front_Page_Buttons() {
     for (HWND& hButton : gahFrontPageButton) {
@@ -12,9 +39,75 @@ void Destroy_Front_Page_Buttons() {
     }
 }
 
-void Handle_Front_Page_Button(HWND hButton) {
-    (void)hButton;  // the page that makes the buttons gives them their actions
+// The current story, or nullptr when the index names none of the stored
+// stories (no story, or a click between two games of a Play command).
+static NEWS_STORY* Current_Story() {
+    const int nCurrent = Get_Current_Story_Index();
+    if (nCurrent < 0 || nCurrent >= Get_News_Story_Count()) return nullptr;
+    return Get_Current_Story();
 }
 
-void Create_Headlines_Buttons() {}
-void Update_Headlines_Buttons() {}
+static bool Key_Player_Found(const NEWS_STORY* pStory, PLAYER_SLOT* pSlot) {
+    return pStory->nKeyPlayerID != 0 && Find_Player_ID(pSlot, pStory->nKeyPlayerID) != 0;
+}
+
+static void Enable_Button(int i, bool bEnable) {
+    if (gahFrontPageButton[i] != 0 && Is_Window(gahFrontPageButton[i])) Enable_Window(gahFrontPageButton[i], bEnable);
+}
+
+void Update_Front_Page_Buttons() {
+    const NEWS_STORY* pStory = Current_Story();
+    if (pStory == nullptr) {
+        for (int i = 0; i < FRONT_PAGE_BUTTONS; ++i) Enable_Button(i, false);
+        return;
+    }
+    const int nCurrent = Get_Current_Story_Index();
+    const int nLast = Get_News_Story_Count() - 1;
+    Enable_Button(PREVIOUS_STORY_BUTTON, nCurrent > 0);
+    Enable_Button(NEXT_STORY_BUTTON, nCurrent < nLast);
+    PLAYER_SLOT slot;
+    Enable_Button(SCOUTING_BUTTON, Key_Player_Found(pStory, &slot));
+    const bool bGame = Is_Game_Story_Kind(pStory->nNewsFlag);
+    Enable_Button(BOX_SCORE_BUTTON, bGame);
+    Enable_Button(GAME_RECAP_BUTTON, bGame);
+}
+
+void Show_Key_Player_Scouting() {
+    const NEWS_STORY* pStory = Current_Story();
+    PLAYER_SLOT slot;
+    if (pStory == nullptr || !Key_Player_Found(pStory, &slot)) return;
+    int nTeam = 0, nSlot = 0;
+    Get_Slot_Parts(&slot, &nTeam, &nSlot);
+    Show_Scouting_Report(nTeam, nSlot);
+}
+
+static void Step_Story(int nStep) {
+    Set_Current_Story(Get_Current_Story_Index() + nStep);
+    Redraw_News_Page();
+}
+
+static void Perform_Button(int i) {
+    const NEWS_STORY* pStory = Current_Story();
+    if (pStory == nullptr) return;
+    switch (i) {
+    case PREVIOUS_STORY_BUTTON: Step_Story(-1); break;
+    case NEXT_STORY_BUTTON: Step_Story(1); break;
+    case SCOUTING_BUTTON: Show_Key_Player_Scouting(); break;
+    case BOX_SCORE_BUTTON:
+        if (Is_Game_Story_Kind(pStory->nNewsFlag)) Open_Story_Box_Score(&pStory->Game);
+        break;
+    case GAME_RECAP_BUTTON:
+        if (Is_Game_Story_Kind(pStory->nNewsFlag)) Open_Story_Recap(&pStory->Game);
+        break;
+    }
+}
+
+void Handle_Front_Page_Button(HWND hButton) {
+    if (hButton == 0) return;
+    for (int i = 0; i < FRONT_PAGE_BUTTONS; ++i) {
+        if (gahFrontPageButton[i] != hButton) continue;
+        Perform_Button(i);
+        Update_Front_Page_Buttons();
+        return;
+    }
+}

@@ -1,5 +1,7 @@
 #include "ui/pages/graphs_page.h"
 
+#include "ui/dialog_ids.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -23,7 +25,6 @@ static constexpr int TITLE_FONT = 6;
 static constexpr COLORREF TITLE_COLOR = RGB(255, 253, 66);
 static constexpr COLORREF BAR_COLOR = RGB(150, 150, 15);
 static constexpr COLORREF SECOND_BAR_COLOR = RGB(190, 90, 30);
-static constexpr int OTHER_TEAM_TEMPLATE = 131;
 
 // The bars stand on a base line, the profit bars on a middle line; each
 // figure has its own scale (units per pixel).

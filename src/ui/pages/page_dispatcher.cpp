@@ -9,40 +9,44 @@
 #include "ui/bitmaps.h"
 #include "ui/menus.h"
 #include "ui/page_ids.h"
+#include "ui/pages/calendar_page.h"
 #include "ui/pages/celebration_page.h"
 #include "ui/pages/finances_page.h"
 #include "ui/pages/graphs_page.h"
 #include "ui/pages/hall_of_fame_page.h"
 #include "ui/pages/playoffs_page.h"
 #include "ui/pages/front_page_buttons.h"
+#include "ui/pages/headlines_page.h"
+#include "ui/pages/leaders_page.h"
 #include "ui/pages/standings_page.h"
 #include "ui/sound_help.h"
 #include "ui/start_up.h"
 
 static void Repaint_Calendar_After_Day(HDC hdc);
+static void Repaint_Front_Page(HDC hdc);
 
 // Every page id the menus, keys and saved games may name. A page whose
 // painter is nullptr is not built yet and shows the plain background.
 static const NEWS_PAGE gaNewsPages[] = {
-    {ID_HEADLINES, nullptr, nullptr},
+    {ID_HEADLINES, &Paint_Front_Page, &Repaint_Front_Page},
     {ID_STANDINGS, &Paint_Standings_Page, &Paint_Standings_Rows},
-    {ID_LEADERS, nullptr, nullptr},
+    {ID_LEADERS, &Paint_Leaders_Page, &Paint_Leader_Boxes},
     {ID_FINANCES, &Paint_Finances_Page, &Paint_Finances_Rows},
-    {ID_CALENDAR, nullptr, &Repaint_Calendar_After_Day},
+    {ID_CALENDAR, &Paint_Calendar_Page, &Repaint_Calendar_After_Day},
     {ID_ZURBO_HALL_OF_FAME, &Paint_Hall_Of_Fame_Page, nullptr},
     {ID_PLAYOFFS, &Paint_Playoffs_Page, &Paint_Playoff_Bracket},
     {ID_CELEBRATION, &Paint_Celebration_Page, nullptr},
     {ID_GRAPHS, &Paint_Graphs_Page, nullptr},
 };
 
-// The parts of the Calendar page that change after a day; nullptr until
-// that page is built.
+// The parts of the Calendar page that change after a day.
 struct CALENDAR_PARTS {
     void (*pPaint_Day)(HDC hdc, int nDay);
     PAGE_PAINTER pPaint_Team_Title;
     PAGE_PAINTER pPaint_Record;
 };
-static const CALENDAR_PARTS gCalendarParts = {nullptr, nullptr, nullptr};
+static const CALENDAR_PARTS gCalendarParts = {&Paint_Calendar_Day, &Paint_Calendar_Team_Title,
+                                              &Paint_Calendar_Record};
 
 COLORREF Page_Background_Colour() { return Get_Sys_Color(COLOR_WINDOW); }
 
@@ -65,7 +69,7 @@ void Set_News_Page(int nPageId) {
     Destroy_Front_Page_Buttons();
     if (nPageId == ID_HEADLINES) {
         Play_Sound("paper.wav");
-        Create_Headlines_Buttons();
+        Create_Front_Page_Buttons();
     }
     if (nPageId == ID_CELEBRATION) Play_Celebration_Sound();
     Redraw_Main_Window();
@@ -77,6 +81,12 @@ void Redraw_News_Page() {
     HDC hdc = Get_Main_DC();
     pPage->pRepaint(hdc);
     Release_Main_DC(hdc);
+}
+
+// The Headlines page repaints the story and brings its buttons up to date.
+static void Repaint_Front_Page(HDC hdc) {
+    Paint_Front_Page(hdc);
+    Update_Front_Page_Buttons();
 }
 
 // After a day the Calendar page repaints yesterday's cell.

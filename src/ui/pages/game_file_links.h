@@ -1,0 +1,26 @@
+// The box-score and recap files of a club's game on a day, as the Calendar
+// page's day cells and the Headlines page's buttons find, write and open
+// them. One rule names a game's file for writing and for opening: its place
+// among the day's games, or the All-Star game's own letter.
+#pragma once
+
+#include <string>
+
+#include "model/game_state.h"
+
+// The file index of the club's game of that day: the All-Star game's on the
+// All-Star day, -1 for a day after today or a day the club has no game.
+int Get_Game_File_Index(int nDay, int nClub);
+// The file name of that game ("yy-mmddL.txt"); false with an empty name
+// when there is none.
+bool Get_Game_File_Name(int nDay, int nClub, std::string* psName);
+// "Output//Box Scores//<name>" and "Output//Recaps//<name>": true only when
+// the file exists.
+bool Get_Box_Score_Path(int nDay, int nClub, std::string* psPath);
+bool Get_Recap_Path(int nDay, int nClub, std::string* psPath);
+
+// Called by the Headlines buttons: opens the box score (or the recap) of
+// the story's game with the desktop's opener, writing it from the game
+// record first when the file is missing. False when it could not be written.
+bool Open_Story_Box_Score(const GAME* pGame);
+bool Open_Story_Recap(const GAME* pGame);
