@@ -3,6 +3,7 @@
 #include "exchange/import_stats_dialog.h"
 #include "platform/controls.h"
 #include "platform/modal_dialog.h"
+#include "ui/contract_offer_dialog.h"
 #include "ui/game_services.h"
 #include "ui/heading_dialog.h"
 #include "ui/new_game_dialog.h"
@@ -93,4 +94,6 @@ void Register_Ui_Templates() {
     Set_Dialog_Procedure(STANDINGS_HEADING_TEMPLATE, &Heading_Dialog_Proc);
     Register_Dialog_Template(Import_Stats_Template());
     Set_Dialog_Procedure(IMPORT_STATS_TEMPLATE, &Import_Stats_Dialog_Proc);
+    Register_Dialog_Template(Contract_Offer_Template());
+    Set_Dialog_Procedure(CONTRACT_OFFER_TEMPLATE, &Contract_Offer_Dialog_Proc);
 }
