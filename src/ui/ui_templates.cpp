@@ -4,9 +4,11 @@
 #include "platform/controls.h"
 #include "platform/modal_dialog.h"
 #include "ui/contract_offer_dialog.h"
+#include "ui/enter_password_dialog.h"
 #include "ui/game_services.h"
 #include "ui/heading_dialog.h"
 #include "ui/new_game_dialog.h"
+#include "ui/other_team_dialog.h"
 #include "ui/pages/standings_page.h"
 #include "ui/save_resume.h"
 #include "ui/start_up.h"
@@ -96,4 +98,8 @@ void Register_Ui_Templates() {
     Set_Dialog_Procedure(IMPORT_STATS_TEMPLATE, &Import_Stats_Dialog_Proc);
     Register_Dialog_Template(Contract_Offer_Template());
     Set_Dialog_Procedure(CONTRACT_OFFER_TEMPLATE, &Contract_Offer_Dialog_Proc);
+    Register_Dialog_Template(Enter_Password_Template());
+    Set_Dialog_Procedure(ENTER_PASSWORD_TEMPLATE, &Enter_Password_Dialog_Proc);
+    Register_Dialog_Template(Other_Team_Template());
+    Set_Dialog_Procedure(OTHER_TEAM_TEMPLATE, &Other_Team_Dialog_Proc);
 }
