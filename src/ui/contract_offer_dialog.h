@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/dialog.h"
+#include "ui/dialog_ids.h"
 
-constexpr int CONTRACT_OFFER_TEMPLATE = 132;
 constexpr int IDC_CONTRACT_SCOUTING = 1045;
 constexpr int IDC_CONTRACT_ACCEPT = 1135;
 constexpr int IDC_CONTRACT_DECLINE = 1208;

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "platform/dialog.h"
+#include "ui/dialog_ids.h"
 
-constexpr int DATABASE_NOTES_TEMPLATE = 162;
 constexpr int IDC_DATABASE_NOTES = 1331;
 constexpr int MAX_DATABASE_NOTES = 500;
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/dialog.h"
+#include "ui/dialog_ids.h"
 
-constexpr int ENTER_PASSWORD_TEMPLATE = 171;
 constexpr int IDC_PASSWORD = 1319;
 constexpr int MAX_PASSWORD_LENGTH = 255;
 

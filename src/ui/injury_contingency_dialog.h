@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/dialog.h"
+#include "ui/dialog_ids.h"
 
-constexpr int INJURY_CONTINGENCY_TEMPLATE = 158;
 constexpr int IDC_INJURY_DAYS = 1021;
 constexpr int IDC_INJURY_STOP = 1022;
 constexpr int DEFAULT_INJURY_STOP_DAYS = 14;  // shown, switched off, until first set

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "platform/dialog.h"
+#include "ui/dialog_ids.h"
 
-constexpr int INTRO_NOTE_TEMPLATE = 157;
 constexpr int IDC_INTRO_NOTE_OK = 1261;
 
 DIALOG_TEMPLATE Intro_Note_Template();

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "platform/dialog.h"
+#include "ui/dialog_ids.h"
 
-constexpr int OTHER_TEAM_TEMPLATE = 131;
 constexpr int IDC_CHOOSE_TEAM = 1132;
 
 DIALOG_TEMPLATE Other_Team_Template();
