@@ -7,7 +7,6 @@
 #include "model/standings.h"
 #include "model/team.h"
 
-static constexpr int LAST_ROTATION_SLOT = 44;
 static constexpr int FIRST_RELIEVER_SLOT = 45;
 
 void Reset_All_Depth_Charts() {
