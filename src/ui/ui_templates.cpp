@@ -3,11 +3,17 @@
 #include "exchange/import_stats_dialog.h"
 #include "platform/controls.h"
 #include "platform/modal_dialog.h"
+#include "ui/contract_offer_dialog.h"
+#include "ui/database_notes_dialog.h"
 #include "ui/dialog_ids.h"
+#include "ui/enter_password_dialog.h"
 #include "ui/game_services.h"
 #include "ui/heading_dialog.h"
+#include "ui/injury_contingency_dialog.h"
+#include "ui/intro_note_dialog.h"
 #include "ui/new_game_dialog.h"
 #include "ui/pages/leaders_page.h"
+#include "ui/other_team_dialog.h"
 #include "ui/pages/standings_page.h"
 #include "ui/recap_window.h"
 #include "ui/save_resume.h"
@@ -102,4 +108,16 @@ void Register_Ui_Templates() {
     Set_Dialog_Procedure(RECAP_TEMPLATE, &Recap);
     Register_Dialog_Template(Import_Stats_Template());
     Set_Dialog_Procedure(IMPORT_STATS_TEMPLATE, &Import_Stats_Dialog_Proc);
+    Register_Dialog_Template(Contract_Offer_Template());
+    Set_Dialog_Procedure(CONTRACT_OFFER_TEMPLATE, &Contract_Offer_Dialog_Proc);
+    Register_Dialog_Template(Enter_Password_Template());
+    Set_Dialog_Procedure(ENTER_PASSWORD_TEMPLATE, &Enter_Password_Dialog_Proc);
+    Register_Dialog_Template(Other_Team_Template());
+    Set_Dialog_Procedure(OTHER_TEAM_TEMPLATE, &Other_Team_Dialog_Proc);
+    Register_Dialog_Template(Injury_Contingency_Template());
+    Set_Dialog_Procedure(INJURY_CONTINGENCY_TEMPLATE, &Injury_Contingency_Dialog_Proc);
+    Register_Dialog_Template(Database_Notes_Template());
+    Set_Dialog_Procedure(DATABASE_NOTES_TEMPLATE, &Database_Notes_Dialog_Proc);
+    Register_Dialog_Template(Intro_Note_Template());
+    Set_Dialog_Procedure(INTRO_NOTE_TEMPLATE, &Intro_Note_Dialog_Proc);
 }
