@@ -3,12 +3,17 @@
 #include "exchange/import_stats_dialog.h"
 #include "platform/controls.h"
 #include "platform/modal_dialog.h"
+#include "ui/broadcast_dialog.h"
+#include "ui/concessions_dialog.h"
+#include "ui/expenses_dialog.h"
 #include "ui/game_services.h"
 #include "ui/heading_dialog.h"
 #include "ui/new_game_dialog.h"
 #include "ui/pages/standings_page.h"
 #include "ui/save_resume.h"
 #include "ui/start_up.h"
+#include "ui/strategies_dialog.h"
+#include "ui/tickets_dialog.h"
 
 static constexpr unsigned BUTTON = BS_PUSHBUTTON | WS_TABSTOP;
 static constexpr unsigned DEFAULT_BUTTON = BS_DEFPUSHBUTTON | WS_TABSTOP;
@@ -93,4 +98,14 @@ void Register_Ui_Templates() {
     Set_Dialog_Procedure(STANDINGS_HEADING_TEMPLATE, &Heading_Dialog_Proc);
     Register_Dialog_Template(Import_Stats_Template());
     Set_Dialog_Procedure(IMPORT_STATS_TEMPLATE, &Import_Stats_Dialog_Proc);
+    Register_Dialog_Template(Strategies_Template());
+    Set_Dialog_Procedure(STRATEGIES_TEMPLATE, &Strategies_Dialog_Proc);
+    Register_Dialog_Template(Broadcast_Template());
+    Set_Dialog_Procedure(BROADCAST_TEMPLATE, &Broadcast_Dialog_Proc);
+    Register_Dialog_Template(Expenses_Template());
+    Set_Dialog_Procedure(EXPENSES_TEMPLATE, &Expenses_Dialog_Proc);
+    Register_Dialog_Template(Concessions_Template());
+    Set_Dialog_Procedure(CONCESSIONS_TEMPLATE, &Concessions_Dialog_Proc);
+    Register_Dialog_Template(Tickets_Template());
+    Set_Dialog_Procedure(TICKETS_TEMPLATE, &Tickets_Dialog_Proc);
 }
