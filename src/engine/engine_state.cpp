@@ -4,12 +4,12 @@
 #include <cstring>
 
 #include "engine/pitcher_stamina.h"
-#include "engine/position_ability.h"
 #include "engine/role_value.h"
 #include "model/arithmetic.h"
 #include "model/player_stats.h"
 #include "players/injuries.h"
 #include "players/player_value.h"
+#include "players/position_ability.h"
 #include "players/rate_factors.h"
 #include "players/ratings.h"
 

@@ -72,11 +72,10 @@ int Get_Side_Fielder(const GAME* pGame, int nSide, int nPosition) {
 int Pick_Hit_Location(int nCode) {
     if (nCode < 0 || nCode > 6) return 1;
     int r = Random_Int(1000);
-    int nSum = 0;
-    for (int nLocation = 0; nLocation < NUM_LOCATIONS; ++nLocation) {
-        nSum += anHitLocations[nLocation][nCode];
-        if (nSum > r) return nLocation;
-    }
+    int anWeights[NUM_LOCATIONS];
+    for (int nLocation = 0; nLocation < NUM_LOCATIONS; ++nLocation) anWeights[nLocation] = anHitLocations[nLocation][nCode];
+    int nLocation = First_Running_Sum_Passing(anWeights, r);
+    if (nLocation >= 0) return nLocation;
     Report_Error("Field Location table error!");
     return 20;
 }
@@ -84,11 +83,10 @@ int Pick_Hit_Location(int nCode) {
 int Pick_Bunt_Location(int nCode) {
     if (nCode < 0 || nCode > 6) return 1;
     int r = Random_Int(1000);
-    int nSum = 0;
-    for (int nLocation = 0; nLocation < NUM_LOCATIONS; ++nLocation) {
-        nSum += Bunt_Weight(nLocation, nCode);
-        if (nSum >= r) return nLocation;
-    }
+    int anWeights[NUM_LOCATIONS];
+    for (int nLocation = 0; nLocation < NUM_LOCATIONS; ++nLocation) anWeights[nLocation] = Bunt_Weight(nLocation, nCode);
+    int nLocation = First_Running_Sum_Reaching(anWeights, r);
+    if (nLocation >= 0) return nLocation;
     Report_Error("Field Location table error!");
     return 20;
 }

@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "engine/engine_state.h"
-#include "engine/game_date.h"
 #include "engine/game_record.h"
 #include "engine/lineup_manager.h"
 #include "engine/role_value.h"
@@ -11,6 +10,7 @@
 #include "model/arithmetic.h"
 #include "model/calendar.h"
 #include "model/finances.h"
+#include "model/game_date.h"
 #include "model/player.h"
 #include "model/player_stats.h"
 #include "model/roster.h"

@@ -2,7 +2,6 @@
 
 #include "engine/engine_state.h"
 #include "engine/game_record.h"
-#include "engine/position_ability.h"
 #include "engine/role_value.h"
 #include "model/arithmetic.h"
 #include "model/player.h"
@@ -14,6 +13,7 @@
 #include "model/universe.h"
 #include "players/injuries.h"
 #include "players/player_value.h"
+#include "players/position_ability.h"
 
 namespace {
 

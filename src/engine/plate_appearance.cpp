@@ -14,6 +14,10 @@
 
 namespace {
 
+// The play log holds MAX_PLAY_EVENTS entries: past this many a tied game is
+// ended by a home run, so that the last plays still fit in the log.
+constexpr int OVERLONG_GAME_EVENTS = 224;
+
 // League norms of the ten classes by the fielding club's league.
 const int anNorms[2][10] = {{145, 95, 49, 94, 27, 3, 16, 55, 105, 7}, {144, 96, 48, 93, 27, 3, 16, 56, 107, 7}};
 
@@ -60,6 +64,9 @@ OUTCOME_CONTEXT Make_Context(const GAME* g) {
     c.nPitcher = g->nPitcher[F];
     c.bHomeBats = B == 1;
     c.bSideRight = Get_Batter_Side(c.nBat, c.nBatter, c.nFld, c.nPitcher) == 1;
+    // Rest runs up to 1000 for a fresh pitcher and 975 is the zero point: a
+    // fully rested one pitches a little better, a tired one gives up more hits
+    // and walks and strikes out fewer.
     c.nFatigue = 975 - Get_Player_Attribute(c.nFld, c.nPitcher, PA_REST);
     c.nCloser = Engine_Closer_Score(c.nFld, c.nPitcher);
     c.bRelief = c.nPitcher == gEngine.nSaveCandidate[F] && Is_Save_Situation(g, F);
@@ -73,27 +80,27 @@ int Adjust_With_Context(const OUTCOME_CONTEXT& c, int i) {
     auto PF = [&](int n) { return Get_Team_Stadium_Factor(c.nHome, n); };
     int a = 100;
     switch (i) {
-        case 0:
-        case 1:
-        case 2: a = 100 + (c.bHomeBats ? 0 : 3); break;
-        case 3:
+        case PR_GROUND_OUT:
+        case PR_FLY_OUT:
+        case PR_LINE_OUT: a = 100 + (c.bHomeBats ? 0 : 3); break;
+        case PR_SINGLE:
             a = PF(PF_SINGLES) + (c.bHomeBats ? 3 : 0);
             a += c.bSideRight ? PF(PF_SINGLES_SIDE) : -PF(PF_SINGLES_SIDE);
             if (c.bGuardLines || c.bInfieldIn) a += 10;
             a += c.nFatigue / 10;
             a += c.bRelief ? -c.nCloser / 2 : c.nCloser / 2;
             break;
-        case 4:
+        case PR_DOUBLE:
             a = PF(PF_DOUBLES) + (c.bHomeBats ? 3 : 0);
             if (c.bGuardLines) a -= 20;
             a += c.nFatigue / 10;
             break;
-        case 5:
+        case PR_TRIPLE:
             a = PF(PF_TRIPLES) + (c.bHomeBats ? 3 : 0);
             if (c.bGuardLines) a -= 50;
             a += c.nFatigue / 10;
             break;
-        case 6: {
+        case PR_HOME_RUN: {
             a = PF(PF_HOME_RUNS);
             a += c.bSideRight ? PF(PF_HR_SIDE) : -PF(PF_HR_SIDE);
             if (c.bHomeBats) a += 3;
@@ -105,7 +112,7 @@ int Adjust_With_Context(const OUTCOME_CONTEXT& c, int i) {
             a += c.nFatigue / 10;
             break;
         }
-        case 7: {
+        case PR_WALK: {
             a = 100 + (c.bHomeBats ? 3 : 0);
             int nSlg = Engine_Predicted_Stat(c.nBat, c.nBatter, DS_SLG);
             a += Mul_Div(Mul_Div(10, nSlg - 212, 212), Get_Team_Stat(c.nFld, TS_PITCH_AROUND) - 1000, 1000);
@@ -114,15 +121,15 @@ int Adjust_With_Context(const OUTCOME_CONTEXT& c, int i) {
             a += c.nFatigue / 10;
             break;
         }
-        case 8: a = PF(PF_STRIKEOUTS) + (c.bHomeBats ? 0 : 3) - c.nFatigue / 10; break;
+        case PR_STRIKEOUT: a = PF(PF_STRIKEOUTS) + (c.bHomeBats ? 0 : 3) - c.nFatigue / 10; break;
         default: a = 100; break;
     }
     int d = Get_Difficulty_Offset();
     int nHuman = Get_Human_Team();
     if (c.nBat == nHuman) {
-        if (i <= 2 || i == 8) a += d;
+        if (i <= PR_LINE_OUT || i == PR_STRIKEOUT) a += d;
     } else if (c.nFld == nHuman) {
-        if (i >= 3 && i <= 7) a += d;
+        if (i >= PR_SINGLE && i <= PR_WALK) a += d;
     }
     return a;
 }
@@ -147,18 +154,11 @@ void Get_Outcome_Weights(const GAME* g, int anWeights[10]) {
 int Pick_At_Bat_Result(const GAME* g) {
     int anWeights[10];
     Get_Outcome_Weights(g, anWeights);
-    int anSum[10];
     int nSum = 0;
-    for (int i = 0; i < 10; ++i) {
-        nSum += anWeights[i];
-        anSum[i] = nSum;
-    }
+    for (int w : anWeights) nSum += w;
     if (nSum != 0) {
-        int r = Random_Int(nSum);
-        for (int i = 0; i < 10; ++i) {
-            if (r <= anSum[i]) return i;
-        }
-        return 9;
+        int nClass = First_Running_Sum_Reaching(anWeights, Random_Int(nSum));
+        return nClass < 0 ? 9 : nClass;
     }
     int nBatTeam = Get_Batting_Team(g);
     if (Get_Player_Batting_Stat(nBatTeam, g->nBase[0], PERIOD_PREDICTED, BAT_H) == 0) return PR_STRIKEOUT;
@@ -169,16 +169,16 @@ int Pick_Bunt_Result(int nTeam, int nBatter) {
     int L = Engine_Leadoff_Rating(nTeam, nBatter) - 37;
     int E = Engine_Eye_Rating(nTeam, nBatter) - 37;
     int nSpeed = Engine_Predicted_Stat(nTeam, nBatter, DS_SPEED);
+    int anWeights[PR_NONE];
     int nTotal = 0;
-    for (int nCode = 0; nCode < PR_NONE; ++nCode) nTotal += Bunt_Weight(nCode, L, E, nSpeed);
+    for (int nCode = 0; nCode < PR_NONE; ++nCode) {
+        anWeights[nCode] = Bunt_Weight(nCode, L, E, nSpeed);
+        nTotal += anWeights[nCode];
+    }
     int r = Random_Int(nTotal);
     if (nTotal <= 0) return PR_GROUND_OUT;
-    int nSum = 0;
-    for (int nCode = 0; nCode < PR_NONE; ++nCode) {
-        nSum += Bunt_Weight(nCode, L, E, nSpeed);
-        if (nSum >= r) return nCode;
-    }
-    return PR_GROUND_OUT;
+    int nCode = First_Running_Sum_Reaching(anWeights, r);
+    return nCode < 0 ? PR_GROUND_OUT : nCode;
 }
 
 void Choose_Play_Result(GAME* g, PLAY_RESULT* pPlay) {
@@ -198,7 +198,7 @@ void Choose_Play_Result(GAME* g, PLAY_RESULT* pPlay) {
         nLocation = Pick_Bunt_Location(nCode);
     } else {
         int nOuts = Get_Game_Outs(g);
-        if (g->nEvent > 224 && Get_Side_Runs(g, 0) == Get_Side_Runs(g, 1)) {
+        if (g->nEvent > OVERLONG_GAME_EVENTS && Get_Side_Runs(g, 0) == Get_Side_Runs(g, 1)) {
             nCode = PR_HOME_RUN;  // an overlong game ends
         } else if (Get_Half_Runs(g) >= nOuts + 4) {
             nCode = nOuts == 0 ? PR_GROUND_OUT : (nOuts == 1 ? PR_FLY_OUT : PR_STRIKEOUT);
@@ -213,12 +213,6 @@ void Choose_Play_Result(GAME* g, PLAY_RESULT* pPlay) {
     Resolve_Fielding_Play(g, pPlay, nKey);
     pPlay->nFielder1 = static_cast<int8_t>(Get_Side_Fielder(g, F, Get_Play_Fielder(pPlay->nLocation)));
 }
-
-namespace {
-
-long gaCountTally[4][5];
-
-}  // namespace
 
 void Draw_Play_Count(const GAME* g, PLAY_RESULT* pPlay) {
     int F = Get_Fielding_Side(g);
@@ -243,10 +237,4 @@ void Draw_Play_Count(const GAME* g, PLAY_RESULT* pPlay) {
     if (nCode == PR_STRIKEOUT) s = 3;
     if (nCode == PR_WALK) b = 4;
     pPlay->dwCount = (pPlay->dwCount & ~0x3Fu) | static_cast<uint32_t>(b) | (static_cast<uint32_t>(s) << 3);
-    ++gaCountTally[s][b];
-}
-
-long Get_Count_Tally(int nStrikes, int nBalls) {
-    if (nStrikes < 0 || nStrikes > 3 || nBalls < 0 || nBalls > 4) return 0;
-    return gaCountTally[nStrikes][nBalls];
 }

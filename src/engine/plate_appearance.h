@@ -14,8 +14,6 @@ void Get_Outcome_Weights(const GAME* pGame, int anWeights[10]);
 
 // The ball-and-strike count of a play, drawn around a base scaled by the
 // pitcher's strikeout and walk factors and the batter's walk factor, stored
-// in the play's count bits and tallied in Get_Count_Tally. Nothing in a game
-// calls it: logged plays keep the count bits they had.
+// in the play's count bits. Nothing in a game calls it: logged plays keep
+// the count bits they had.
 void Draw_Play_Count(const GAME* pGame, PLAY_RESULT* pPlay);
-// Plays drawn with a count, by strikes (0-3) and balls (0-4).
-long Get_Count_Tally(int nStrikes, int nBalls);

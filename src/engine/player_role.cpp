@@ -1,8 +1,8 @@
 #include "engine/player_role.h"
 
-#include "engine/position_ability.h"
 #include "model/game_state.h"
 #include "model/player_stats.h"
+#include "players/position_ability.h"
 
 int Get_Player_Best_Role(int nTeam, int nSlot) {
     int anProfile[NUM_ROSTER_ROLES] = {};

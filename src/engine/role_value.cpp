@@ -4,12 +4,12 @@
 
 #include "engine/engine_state.h"
 #include "engine/pitcher_stamina.h"
-#include "engine/position_ability.h"
 #include "model/arithmetic.h"
 #include "model/game_state.h"
 #include "model/player.h"
 #include "model/player_stats.h"
 #include "players/player_value.h"
+#include "players/position_ability.h"
 
 static constexpr int EMPTY_SLOT_VALUE = -2147483647;
 

@@ -139,3 +139,21 @@ int16_t Saturate16(int64_t v) {
     if (v < INT16_MIN) return INT16_MIN;
     return static_cast<int16_t>(v);
 }
+
+int First_Running_Sum_Reaching(std::span<const int> anWeights, int r) {
+    int nSum = 0;
+    for (size_t i = 0; i < anWeights.size(); ++i) {
+        nSum += anWeights[i];
+        if (r <= nSum) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+int First_Running_Sum_Passing(std::span<const int> anWeights, int r) {
+    int nSum = 0;
+    for (size_t i = 0; i < anWeights.size(); ++i) {
+        nSum += anWeights[i];
+        if (r < nSum) return static_cast<int>(i);
+    }
+    return -1;
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 // Scaled product with the half divisor added before a truncating division:
 // non-negative results round to nearest (halves up), negative ones lean up.
@@ -44,5 +45,35 @@ struct RECT_I {
 bool Rects_Overlap(const RECT_I& r1, const RECT_I& r2);
 bool Rect_Inside_Rect(const RECT_I& r1, const RECT_I& r2);
 
+// Weighted draws: r is drawn by the caller, then the first index whose
+// running sum of the weights reaches r (r <= sum) or passes it (r < sum) is
+// the pick; -1 when none does. The game uses both rules, each where it always
+// has, so that every draw keeps its odds.
+int First_Running_Sum_Reaching(std::span<const int> anWeights, int r);
+int First_Running_Sum_Passing(std::span<const int> anWeights, int r);
+
 // Sums that must not wrap: 16-bit statistics saturate.
 int16_t Saturate16(int64_t v);
+
+// Sums of money can pass the 32-bit range: they are worked out in 64 bits and
+// held to what a stored figure can take.
+inline int32_t Saturate32(int64_t v) {
+    if (v > INT32_MAX) return INT32_MAX;
+    if (v < INT32_MIN) return INT32_MIN;
+    return static_cast<int32_t>(v);
+}
+
+// a * b / c rounded like Mul_Div (0 when c is 0), with a 128-bit product and
+// the result held to +-2^62, so that chains of these never wrap.
+inline int64_t Mul_Div64(int64_t a, int64_t b, int64_t c) {
+    if (c == 0) return 0;
+    constexpr __int128 LIMIT = static_cast<__int128>(1) << 62;
+    __int128 q = (static_cast<__int128>(a) * b + c / 2) / c;
+    if (q > LIMIT) return static_cast<int64_t>(LIMIT);
+    if (q < -LIMIT) return static_cast<int64_t>(-LIMIT);
+    return static_cast<int64_t>(q);
+}
+
+// Mul_Div64 held to the 32-bit range: scaled products whose factors can leave
+// that range (a club far out of the race, cash in whole dollars).
+inline int32_t Mul_Div_Wide(int64_t a, int64_t b, int64_t c) { return Saturate32(Mul_Div64(a, b, c)); }

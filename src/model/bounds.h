@@ -4,6 +4,8 @@
 // only the report is out of line.
 #pragma once
 
+#include "model/game_state.h"
+
 // Reports the bad value's name and routine; always false.
 bool Report_Out_Of_Bounds(const char* pszName, const char* pszFunction);
 
@@ -12,10 +14,17 @@ inline bool Check_Bounds(int nValue, int nLo, int nHi, const char* pszName, cons
     return Report_Out_Of_Bounds(pszName, pszFunction);
 }
 
+// A club of the league: 0 to MAX_LEAGUE_TEAMS - 1.
+inline bool Club_Ok(int nTeam, const char* pszFunction) {
+    return Check_Bounds(nTeam, 0, MAX_LEAGUE_TEAMS - 1, "nTeam", pszFunction);
+}
+
+// A team slot: the league's clubs, the free-agent and hall-of-fame lists, 0-39.
+inline bool Team_Slot_Ok(int nTeam, const char* pszFunction) {
+    return Check_Bounds(nTeam, 0, NUM_TEAM_SLOTS - 1, "nTeam", pszFunction);
+}
+
 // A roster slot address: team 0-39 and slot 0-69.
 inline bool Check_Player_Slot(int nTeam, int nSlot, const char* pszFunction) {
-    constexpr int LAST_TEAM_SLOT = 39;
-    constexpr int LAST_ROSTER_SLOT = 69;
-    return Check_Bounds(nTeam, 0, LAST_TEAM_SLOT, "nTeam", pszFunction) &&
-           Check_Bounds(nSlot, 0, LAST_ROSTER_SLOT, "nSlot", pszFunction);
+    return Team_Slot_Ok(nTeam, pszFunction) && Check_Bounds(nSlot, 0, ROSTER_SLOTS - 1, "nSlot", pszFunction);
 }

@@ -13,20 +13,6 @@
 
 namespace {
 
-// Sums of money can pass the 32-bit range: the derived values are worked out
-// in 64 bits and clamped once, when they are handed out.
-int32_t Clamp32(int64_t v) {
-    if (v > INT32_MAX) return INT32_MAX;
-    if (v < INT32_MIN) return INT32_MIN;
-    return static_cast<int32_t>(v);
-}
-
-// a * b / c rounded like Mul_Div, without losing the high bits.
-int64_t Mul_Div64(int64_t a, int64_t b, int64_t c) {
-    if (c == 0) return 0;
-    return (a * b + c / 2) / c;
-}
-
 int64_t Stored(int nTeam, int n) { return gU.aTeams[nTeam].anFinancialStats[n]; }
 
 int64_t Sum_Stored(int nTeam, std::initializer_list<int> anStats) {
@@ -112,7 +98,7 @@ int Get_Team_Financial_Stat(int nTeam, int n) {
     // before the first game has stored them.
     if (n == FS_OPERATING_GAME && Stored(nTeam, n) == 0) return Get_Operating_Expenses_Per_Game(nTeam);
     if (n == FS_PAYROLL_GAME && Stored(nTeam, n) == 0) return Get_Payroll_Per_Game(nTeam);
-    return Clamp32(Value(nTeam, n));
+    return Saturate32(Value(nTeam, n));
 }
 
 void Set_Team_Financial_Stat(int nTeam, int n, int nValue) {

@@ -26,6 +26,9 @@ constexpr int HALL_OF_FAME_BATTERS = 38;
 constexpr int HALL_OF_FAME_PITCHERS = 39;
 constexpr int NO_TEAM_TARGET = 40;  // target of Move_Player_To_Team that deletes the player
 
+// The roster layout: batters 0-39 (the line-up 0-8 with the designated
+// hitter in 8, the bench 9-13, reserves after), pitchers 40-69 (the rotation
+// 40-44, the bullpen 45-50 led by the closer, reserves after).
 constexpr int ROSTER_SLOTS = 70;
 constexpr int FIRST_PITCHER_SLOT = 40;
 constexpr int LAST_BATTER_SLOT = 39;
@@ -33,7 +36,12 @@ constexpr int LAST_PITCHER_SLOT = 69;
 constexpr int FIRST_BENCH_SLOT = 9;
 constexpr int LAST_ACTIVE_BATTER_SLOT = 13;
 constexpr int DH_SLOT = 8;
+constexpr int FIRST_ROTATION_SLOT = 40;
+constexpr int LAST_ROTATION_SLOT = 44;
+constexpr int ROTATION_SIZE = LAST_ROTATION_SLOT - FIRST_ROTATION_SLOT + 1;
 constexpr int CLOSER_SLOT = 45;
+constexpr int FIRST_BULLPEN_SLOT = 45;
+constexpr int LAST_BULLPEN_SLOT = 50;
 constexpr int LAST_ACTIVE_PITCHER_SLOT = 50;
 
 constexpr int NUM_CITIES = 100;

@@ -4,12 +4,14 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "model/arithmetic.h"
 #include "model/calendar.h"
 #include "model/game_state.h"
 #include "model/player.h"
 #include "model/standings.h"
+#include "model/stat_line_formulas.h"
 #include "model/team.h"
 #include "model/text.h"
 #include "platform/error_log.h"
@@ -246,54 +248,27 @@ static int Rating(int nTeam, int nSlot, int nStat) {
 
 int Get_Player_Derived_Stat(int nTeam, int nSlot, int nPeriod, int nStat) {
     const LINES l{nTeam, nSlot, nPeriod};
+    if (std::optional<int> nShared = Shared_Derived_Stat(l, nStat)) return *nShared;
     switch (nStat) {
-        case DS_TB: return l.B(BAT_H) + l.B(BAT_2B) + 2 * l.B(BAT_3B) + 3 * l.B(BAT_HR);
-        case DS_AVG: return Mul_Div(1000, l.B(BAT_H), l.B(BAT_AB));
-        case DS_SLG: return Mul_Div(1000, l.D(DS_TB), l.B(BAT_AB));
         case DS_HR_RATE: return Mul_Div(1000, l.B(BAT_HR), l.B(BAT_AB));
         case DS_OBP: return Mul_Div(1000, l.D(DS_ON_BASE), l.D(DS_PA));
         case DS_SB_PCT: return Mul_Div(1000, l.B(BAT_SB), l.B(BAT_SB) + l.B(BAT_CS));
         case DS_SPEED: return Speed_Score(l);
         case DS_ON_BASE: return l.B(BAT_H) + l.B(BAT_BB) + l.B(BAT_HBP);
         case DS_PA: return l.B(BAT_AB) + l.B(BAT_BB) + l.B(BAT_HBP);
-        case DS_CONTACT_INDEX:
-            return Mul_Div(1000, l.B(BAT_AB) / 3 - l.B(BAT_K) - l.B(BAT_GIDP) + l.B(BAT_SH), l.B(BAT_AB));
-        case DS_OUTS_MADE:
-            return l.B(BAT_AB) + l.B(BAT_SH) + l.B(BAT_SF) + l.B(BAT_CS) + l.B(BAT_GIDP) - l.B(BAT_H);
-        case DS_BIP_OUTS: return l.B(BAT_AB) - l.B(BAT_H) - l.B(BAT_K);
-        case DS_SINGLES: return l.B(BAT_H) - l.B(BAT_2B) - l.B(BAT_3B) - l.B(BAT_HR);
         case DS_ISO: return l.D(DS_SLG) - l.D(DS_AVG);
-        case DS_OPS: return l.D(DS_SLG) + l.D(DS_OBP);
-        case DS_REACHED: return l.B(BAT_H) - l.B(BAT_HR) + l.B(BAT_BB) + l.B(BAT_HBP);
-        case DS_FIRST_BASE: return l.D(DS_SINGLES) + l.B(BAT_BB) + l.B(BAT_HBP);
-        case DS_BALLS_IN_PLAY: return l.B(BAT_AB) - l.B(BAT_HR) - l.B(BAT_K);
-        case DS_FLD_PCT: {
-            int nMade = l.F(FLD_A) + l.F(FLD_PO);
-            return Mul_Div(1000, nMade, nMade + l.F(FLD_E));
-        }
         case DS_CHANCES_PER_GAME: return Mul_Div(100, l.F(FLD_A) + l.F(FLD_PO) + l.F(FLD_E), l.F(FLD_G));
         case DS_POS_FLD_PCT:
         case DS_POS_CHANCES_PER_GAME:
         case DS_POS_ASSISTS_PER_GAME:
         case DS_POS_DP_PER_GAME:
             return Position_Stat(l, Get_Player_Attribute(nTeam, nSlot, PA_POSITION), nStat);
-        case DS_IP: return l.P(PIT_OUTS) / 3 * 10 + l.P(PIT_OUTS) % 3;
         case DS_AB_OUTS_AGAINST: return l.D(DS_BIP_OUTS_AGAINST) + l.P(PIT_K);
         case DS_BIP_OUTS_AGAINST:
             return l.P(PIT_BF) - l.P(PIT_H) - l.P(PIT_BB) - l.P(PIT_K) - l.P(PIT_HBP);
-        case DS_ERA: return Mul_Div(100, l.P(PIT_ER) * 27, l.P(PIT_OUTS));
-        case DS_RUNNERS_PER_9: return Mul_Div(100, (l.P(PIT_H) + l.P(PIT_BB)) * 27, l.P(PIT_OUTS));
-        case DS_SINGLES_AGAINST: return l.P(PIT_H) - l.P(PIT_2B) - l.P(PIT_3B) - l.P(PIT_HR);
-        case DS_TB_AGAINST: return l.P(PIT_H) + l.P(PIT_2B) + 2 * l.P(PIT_3B) + 3 * l.P(PIT_HR);
-        case DS_WIN_PCT: return Mul_Div(1000, l.P(PIT_W), l.P(PIT_W) + l.P(PIT_L));
-        case DS_OPP_AVG: return Mul_Div(1000, l.P(PIT_H), l.P(PIT_BF) - l.P(PIT_BB) - l.P(PIT_HBP));
-        case DS_OPP_OBP: return Mul_Div(1000, l.P(PIT_H) + l.P(PIT_BB) + l.P(PIT_HBP), l.P(PIT_BF));
-        case DS_OPP_SLG: return Mul_Div(1000, l.D(DS_TB_AGAINST), l.P(PIT_BF) - l.P(PIT_BB) - l.P(PIT_HBP));
         case DS_IP_PER_GAME: return Mul_Div(100, l.P(PIT_OUTS), l.P(PIT_G) * 3);
         case DS_K_PER_9: return Mul_Div(2700, l.P(PIT_K), l.P(PIT_OUTS));
         case DS_BB_PER_9: return Mul_Div(2700, l.P(PIT_BB), l.P(PIT_OUTS));
-        case DS_SV_PCT: return Mul_Div(1000, l.P(PIT_SV), l.P(PIT_SV) + l.P(PIT_BS));
-        case DS_QS_PCT: return Mul_Div(1000, l.P(PIT_QS), l.P(PIT_GS));
         case DS_CG_PCT: return Mul_Div(1000, l.P(PIT_CG), l.P(PIT_GS));
         default: break;
     }

@@ -2,12 +2,14 @@
 #include "model/team_totals.h"
 
 #include <cstring>
+#include <optional>
 
 #include "model/arithmetic.h"
 #include "model/game_state.h"
 #include "model/player.h"
 #include "model/player_stats.h"
 #include "model/standings.h"
+#include "model/stat_line_formulas.h"
 #include "platform/error_log.h"
 
 namespace {
@@ -51,15 +53,17 @@ void Raise(int16_t& nThisSeason, int16_t& nCareer) {
 }
 
 // The team's derived values, before they are handed out as 16-bit values.
+struct TEAM_LINE;
+int Derived(const TEAM_LINE& t, int nStat);
+
 struct TEAM_LINE {
     int nTeam;
     int nPeriod;
     int B(int n) const { return Get_Team_Batting_Stat(nTeam, nPeriod, n); }
     int P(int n) const { return Get_Team_Pitching_Stat(nTeam, nPeriod, n); }
     int F(int n) const { return Get_Team_Fielding_Total(nTeam, nPeriod, n); }
+    int D(int n) const { return Derived(*this, n); }
 };
-
-int Derived(const TEAM_LINE& t, int nStat);
 
 // 0-675: stealing success, steal attempts per time on first, triples per
 // ball in play and runs scored per time on base, each scaled to 0-1000.
@@ -80,40 +84,13 @@ int Team_Speed_Score(const TEAM_LINE& t) {
 int Charged_Errors(const TEAM_LINE& t) { return Mul_Div(t.F(FLD_E), 71, 100); }
 
 int Derived(const TEAM_LINE& t, int nStat) {
+    if (std::optional<int> nShared = Shared_Derived_Stat(t, nStat)) return *nShared;
     switch (nStat) {
-    case DS_TB: return t.B(BAT_H) + t.B(BAT_2B) + 2 * t.B(BAT_3B) + 3 * t.B(BAT_HR);
-    case DS_AVG: return Mul_Div(1000, t.B(BAT_H), t.B(BAT_AB));
-    case DS_SLG: return Mul_Div(1000, Derived(t, DS_TB), t.B(BAT_AB));
     case DS_OBP: return Mul_Div(1000, t.B(BAT_H) + t.B(BAT_BB), t.B(BAT_AB) + t.B(BAT_BB));
     case DS_SPEED: return Team_Speed_Score(t);
-    case DS_CONTACT_INDEX:
-        return Mul_Div(1000, t.B(BAT_AB) / 3 - t.B(BAT_K) - t.B(BAT_GIDP) + t.B(BAT_SH), t.B(BAT_AB));
-    case DS_OUTS_MADE:
-        return t.B(BAT_AB) + t.B(BAT_SH) + t.B(BAT_SF) + t.B(BAT_CS) + t.B(BAT_GIDP) - t.B(BAT_H);
-    case DS_BIP_OUTS: return t.B(BAT_AB) - t.B(BAT_H) - t.B(BAT_K);
-    case DS_SINGLES: return t.B(BAT_H) - t.B(BAT_2B) - t.B(BAT_3B) - t.B(BAT_HR);
     case DS_ISO: return Mul_Div(1000, Derived(t, DS_TB) - t.B(BAT_H), t.B(BAT_AB));
-    case DS_OPS: return Derived(t, DS_SLG) + Derived(t, DS_OBP);
-    case DS_REACHED: return t.B(BAT_H) - t.B(BAT_HR) + t.B(BAT_BB) + t.B(BAT_HBP);
-    case DS_FIRST_BASE: return Derived(t, DS_SINGLES) + t.B(BAT_BB) + t.B(BAT_HBP);
-    case DS_BALLS_IN_PLAY: return t.B(BAT_AB) - t.B(BAT_HR) - t.B(BAT_K);
-    case DS_FLD_PCT: {
-        int nPlays = t.F(FLD_A) + t.F(FLD_PO);
-        return Mul_Div(1000, nPlays, nPlays + t.F(FLD_E));
-    }
-    case DS_IP: return t.P(PIT_OUTS) / 3 * 10 + t.P(PIT_OUTS) % 3;
     case DS_BIP_OUTS_AGAINST:
         return t.P(PIT_BF) - t.P(PIT_H) - t.P(PIT_BB) - t.P(PIT_K) - t.P(PIT_HBP) - Charged_Errors(t);
-    case DS_ERA: return Mul_Div(100, t.P(PIT_ER) * 27, t.P(PIT_OUTS));
-    case DS_RUNNERS_PER_9: return Mul_Div(100, (t.P(PIT_H) + t.P(PIT_BB)) * 27, t.P(PIT_OUTS));
-    case DS_SINGLES_AGAINST: return t.P(PIT_H) - t.P(PIT_2B) - t.P(PIT_3B) - t.P(PIT_HR);
-    case DS_TB_AGAINST: return t.P(PIT_H) + t.P(PIT_2B) + 2 * t.P(PIT_3B) + 3 * t.P(PIT_HR);
-    case DS_WIN_PCT: return Mul_Div(1000, t.P(PIT_W), t.P(PIT_W) + t.P(PIT_L));
-    case DS_OPP_AVG: return Mul_Div(1000, t.P(PIT_H), t.P(PIT_BF) - t.P(PIT_BB) - t.P(PIT_HBP));
-    case DS_OPP_OBP: return Mul_Div(1000, t.P(PIT_H) + t.P(PIT_BB) + t.P(PIT_HBP), t.P(PIT_BF));
-    case DS_OPP_SLG: return Mul_Div(1000, Derived(t, DS_TB_AGAINST), t.P(PIT_BF) - t.P(PIT_BB) - t.P(PIT_HBP));
-    case DS_SV_PCT: return Mul_Div(1000, t.P(PIT_SV), t.P(PIT_SV) + t.P(PIT_BS));
-    case DS_QS_PCT: return Mul_Div(1000, t.P(PIT_QS), t.P(PIT_GS));
     case 141: {
         int nOuts = Derived(t, DS_BIP_OUTS_AGAINST);
         return Mul_Div(1000, nOuts, nOuts + t.P(PIT_H) - t.P(PIT_HR) + Charged_Errors(t));

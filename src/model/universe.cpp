@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "engine/game_date.h"
 #include "model/calendar.h"
+#include "model/game_date.h"
 #include "model/league.h"
 #include "model/standings.h"
 #include "model/team.h"

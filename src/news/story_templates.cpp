@@ -2,10 +2,10 @@
 
 #include <cstring>
 
-#include "engine/game_date.h"
 #include "engine/game_record.h"
 #include "model/arithmetic.h"
 #include "model/calendar.h"
+#include "model/game_date.h"
 #include "model/player.h"
 #include "model/player_moves.h"
 #include "model/player_stats.h"

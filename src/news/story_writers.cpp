@@ -29,8 +29,9 @@ struct PAIR {
     int nCategory;
 };
 
-// The paragraph plan of a game story; nKeyCategory is -1 when the plan has
-// no key line.
+// The paragraph plan of a game story; nKeyCategory is NO_KEY_CATEGORY when
+// the plan has no key line.
+constexpr int NO_KEY_CATEGORY = -1;
 struct PLAN {
     int nKeyCategory;
     std::vector<PAIR> pairs;
@@ -39,32 +40,87 @@ struct PLAN {
 constexpr int WINNER = 0;
 constexpr int LOSER = 1;
 
+// Scores that change a story's paragraph plan: a loser held under
+// LOW_SCORE_RUNS (the winner's pitching leads), a winner with
+// HIGH_SCORE_RUNS or more (its hitting leads), a losing streak's loser who
+// still scored LOSER_HIT_BACK_RUNS.
+constexpr int LOW_SCORE_RUNS = 3;
+constexpr int HIGH_SCORE_RUNS = 11;
+constexpr int LOSER_HIT_BACK_RUNS = 5;
+
 PLAN Performance_Plan(int nKind, int nWinnerRuns, int nLoserRuns) {
-    if ((nKind >= 1 && nKind <= 12) || (nKind >= 30 && nKind <= 37)) {
-        if (nLoserRuns < 3) return {-1, {{WINNER, 3}, {LOSER, 2}, {WINNER, 4}, {WINNER, 1}}};
-        if (nWinnerRuns < 11) return {-1, {{WINNER, 0}, {WINNER, 3}, {WINNER, 1}, {WINNER, 4}}};
-        return {-1, {{WINNER, 0}, {LOSER, 5}, {WINNER, 1}, {WINNER, 4}}};
+    if ((nKind >= NEWS_CLINCH_DIVISION && nKind <= NEWS_UNSEATED) ||
+        (nKind >= NEWS_FIRST_ROUND_GAME && nKind <= NEWS_WORLD_CHAMPIONSHIP_2)) {
+        if (nLoserRuns < LOW_SCORE_RUNS)
+            return {NO_KEY_CATEGORY,
+                    {{WINNER, CATEGORY_BEST_PITCHER},
+                     {LOSER, CATEGORY_POOR_BATTER},
+                     {WINNER, CATEGORY_GOOD_PITCHER},
+                     {WINNER, CATEGORY_GOOD_BATTER}}};
+        if (nWinnerRuns < HIGH_SCORE_RUNS)
+            return {NO_KEY_CATEGORY,
+                    {{WINNER, CATEGORY_BEST_BATTER},
+                     {WINNER, CATEGORY_BEST_PITCHER},
+                     {WINNER, CATEGORY_GOOD_BATTER},
+                     {WINNER, CATEGORY_GOOD_PITCHER}}};
+        return {NO_KEY_CATEGORY,
+                {{WINNER, CATEGORY_BEST_BATTER},
+                 {LOSER, CATEGORY_POOR_PITCHER},
+                 {WINNER, CATEGORY_GOOD_BATTER},
+                 {WINNER, CATEGORY_GOOD_PITCHER}}};
     }
     switch (nKind) {
-    case NEWS_WIN_STREAK:
-        if (nLoserRuns < 3) return {-1, {{WINNER, 3}, {WINNER, 4}, {WINNER, 1}}};
-        if (nWinnerRuns >= 11) return {-1, {{WINNER, 0}, {WINNER, 1}, {WINNER, 4}}};
-        return {-1, {{WINNER, 1}, {WINNER, 4}}};
-    case NEWS_LOSING_STREAK:
-        if (nLoserRuns >= 5) return {-1, {{LOSER, 5}, {WINNER, 1}}};
-        return {-1, {{LOSER, 2}, {LOSER, 5}, {WINNER, 4}}};
-    case NEWS_SLUGFEST: return {-1, {{WINNER, 0}, {WINNER, 1}, {LOSER, 1}, {WINNER, 5}, {LOSER, 5}}};
-    case NEWS_LOW_SCORER: return {-1, {{WINNER, 3}, {WINNER, 4}, {LOSER, 4}, {WINNER, 1}}};
-    case NEWS_BLOWOUT: return {-1, {{WINNER, 0}, {WINNER, 1}, {WINNER, 4}}};
-    case NEWS_EXTRA_INNINGS: return {-1, {{WINNER, 4}, {LOSER, 4}, {WINNER, 1}, {LOSER, 1}}};
-    default: break;
+        case NEWS_WIN_STREAK:
+            if (nLoserRuns < LOW_SCORE_RUNS)
+                return {
+                    NO_KEY_CATEGORY,
+                    {{WINNER, CATEGORY_BEST_PITCHER}, {WINNER, CATEGORY_GOOD_PITCHER}, {WINNER, CATEGORY_GOOD_BATTER}}};
+            if (nWinnerRuns >= HIGH_SCORE_RUNS)
+                return {
+                    NO_KEY_CATEGORY,
+                    {{WINNER, CATEGORY_BEST_BATTER}, {WINNER, CATEGORY_GOOD_BATTER}, {WINNER, CATEGORY_GOOD_PITCHER}}};
+            return {NO_KEY_CATEGORY, {{WINNER, CATEGORY_GOOD_BATTER}, {WINNER, CATEGORY_GOOD_PITCHER}}};
+        case NEWS_LOSING_STREAK:
+            if (nLoserRuns >= LOSER_HIT_BACK_RUNS)
+                return {NO_KEY_CATEGORY, {{LOSER, CATEGORY_POOR_PITCHER}, {WINNER, CATEGORY_GOOD_BATTER}}};
+            return {NO_KEY_CATEGORY,
+                    {{LOSER, CATEGORY_POOR_BATTER}, {LOSER, CATEGORY_POOR_PITCHER}, {WINNER, CATEGORY_GOOD_PITCHER}}};
+        case NEWS_SLUGFEST:
+            return {NO_KEY_CATEGORY,
+                    {{WINNER, CATEGORY_BEST_BATTER},
+                     {WINNER, CATEGORY_GOOD_BATTER},
+                     {LOSER, CATEGORY_GOOD_BATTER},
+                     {WINNER, CATEGORY_POOR_PITCHER},
+                     {LOSER, CATEGORY_POOR_PITCHER}}};
+        case NEWS_LOW_SCORER:
+            return {NO_KEY_CATEGORY,
+                    {{WINNER, CATEGORY_BEST_PITCHER},
+                     {WINNER, CATEGORY_GOOD_PITCHER},
+                     {LOSER, CATEGORY_GOOD_PITCHER},
+                     {WINNER, CATEGORY_GOOD_BATTER}}};
+        case NEWS_BLOWOUT:
+            return {NO_KEY_CATEGORY,
+                    {{WINNER, CATEGORY_BEST_BATTER}, {WINNER, CATEGORY_GOOD_BATTER}, {WINNER, CATEGORY_GOOD_PITCHER}}};
+        case NEWS_EXTRA_INNINGS:
+            return {NO_KEY_CATEGORY,
+                    {{WINNER, CATEGORY_GOOD_PITCHER},
+                     {LOSER, CATEGORY_GOOD_PITCHER},
+                     {WINNER, CATEGORY_GOOD_BATTER},
+                     {LOSER, CATEGORY_GOOD_BATTER}}};
+        default: break;
     }
-    if (nKind >= NEWS_HOMERS && nKind <= NEWS_STEALS) return {0, {{WINNER, 1}, {WINNER, 4}}};
-    if (nKind >= NEWS_SHUTOUT && nKind <= NEWS_STRIKEOUTS) return {3, {{WINNER, 1}}};
+    if (nKind >= NEWS_HOMERS && nKind <= NEWS_STEALS)
+        return {CATEGORY_BEST_BATTER, {{WINNER, CATEGORY_GOOD_BATTER}, {WINNER, CATEGORY_GOOD_PITCHER}}};
+    if (nKind >= NEWS_SHUTOUT && nKind <= NEWS_STRIKEOUTS)
+        return {CATEGORY_BEST_PITCHER, {{WINNER, CATEGORY_GOOD_BATTER}}};
     if (nKind == NEWS_HOMERS_IN_LOSS || nKind == NEWS_RBIS_IN_LOSS) {
-        return {1, {{WINNER, 0}, {WINNER, 1}, {WINNER, 4}, {LOSER, 4}}};
+        return {CATEGORY_GOOD_BATTER,
+                {{WINNER, CATEGORY_BEST_BATTER},
+                 {WINNER, CATEGORY_GOOD_BATTER},
+                 {WINNER, CATEGORY_GOOD_PITCHER},
+                 {LOSER, CATEGORY_GOOD_PITCHER}}};
     }
-    return {-1, {}};
+    return {NO_KEY_CATEGORY, {}};
 }
 
 bool Slot_Ok(int nTeam, int nSlot) {
@@ -136,7 +192,7 @@ void Add_Noteworthy_Player_Paragraphs(const NEWS_STORY* pStory, int nSide, int n
 }
 
 bool Player_Performance_Is_Noteworthy(const GAME* pGame, int nSide, int nSlot, int nCategory) {
-    const bool bPitchers = nCategory / 3 == 1;
+    const bool bPitchers = nCategory >= CATEGORY_BEST_PITCHER && nCategory <= CATEGORY_POOR_PITCHER;
     if (bPitchers) {
         if (nSlot < FIRST_PITCHER_SLOT || Get_Game_Pitching_Stat(pGame, nSide, nSlot, PIT_BF) < 1) return false;
     } else if (Get_Game_Batting_Stat(pGame, nSide, nSlot, BAT_AB) + Get_Game_Batting_Stat(pGame, nSide, nSlot, BAT_BB) <

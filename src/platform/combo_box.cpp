@@ -14,6 +14,7 @@ struct COMBO_STATE {
     LIST_ITEMS list;
     HWND hDrop = 0;
     int nHot = -1;  // the row the open list highlights
+    int nThumbGrip = -1;  // while the open list's thumb is dragged: where it was taken, from its top
 };
 
 static std::map<HWND, COMBO_STATE> gCombos;
@@ -41,6 +42,14 @@ static std::string Selected_Text(const COMBO_STATE& c) {
 }
 
 static int Drop_Rows(const COMBO_STATE& c) { return std::clamp(List_Count(c.list), 1, COMBO_DROP_ROWS); }
+
+// Scrolls the open list by rows: the wheel, the bar's arrows and its track.
+static void Scroll_Drop(COMBO_STATE& c, int nRows) {
+    int nMaxTop = std::max(0, List_Count(c.list) - Drop_Rows(c));
+    c.list.nTop = std::clamp(c.list.nTop + nRows, 0, nMaxTop);
+    Invalidate_Rect(c.hDrop, nullptr, false);
+    Invalidate_Frame(c.hDrop);
+}
 
 static void Close_Drop(HWND hwnd, bool bChoose) {
     COMBO_STATE& c = gCombos[hwnd];
@@ -74,8 +83,17 @@ static void Open_Drop(HWND hwnd) {
     COMBO_STATE& c2 = gCombos[hwnd];
     c2.nHot = c2.list.nSelected;
     List_Show_Row(c2.list, c2.nHot, Drop_Rows(c2));
-    HWND hDrop = Create_Window(WC_COMBO_DROP_LIST, "", WS_POPUP | WS_BORDER, rc.left, y, Rect_Width(rc), cy,
-                               Get_Top_Level(hwnd), 0, static_cast<LPARAM>(hwnd));
+    // A list longer than the box scrolls by a bar of its own.
+    unsigned nStyle = WS_POPUP | WS_BORDER | (List_Count(c2.list) > COMBO_DROP_ROWS ? WS_VSCROLL : 0u);
+    HWND hDrop = Create_Window(WC_COMBO_DROP_LIST, "", nStyle, rc.left, y, Rect_Width(rc), cy, Get_Top_Level(hwnd), 0,
+                               static_cast<LPARAM>(hwnd));
+    // Whole rows: the client area holds exactly the rows, whatever the border takes.
+    int nShort = Drop_Rows(c2) * LIST_ITEM_HEIGHT - Rect_Height(Get_Client_Rect(hDrop));
+    if (nShort != 0) {
+        cy += nShort;
+        if (y < rc.top) y -= nShort;
+        Move_Window(hDrop, rc.left, y, Rect_Width(rc), cy, false);
+    }
     gCombos[hwnd].hDrop = hDrop;
     Set_Window_Data(hDrop, 0, hwnd);
     // Shown without taking activation or focus from the dialog.
@@ -190,9 +208,17 @@ LRESULT Combo_Box_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lPara
         if (nRow >= 0) Move_Selection(hwnd, nRow);
         return 0;
     }
-    case WM_MOUSEWHEEL:
-        Move_Selection(hwnd, gCombos[hwnd].list.nSelected - static_cast<int>(static_cast<intptr_t>(wParam)));
+    case WM_MOUSEWHEEL: {
+        // The open list scrolls; a closed box steps its choice.
+        COMBO_STATE& c = gCombos[hwnd];
+        int nNotches = static_cast<int>(static_cast<intptr_t>(wParam));
+        if (c.hDrop != 0) {
+            Scroll_Drop(c, -3 * nNotches);
+        } else {
+            Move_Selection(hwnd, c.list.nSelected - nNotches);
+        }
         return 0;
+    }
     case WM_SETFOCUS:
         Invalidate_Rect(hwnd, nullptr, false);
         Notify_Parent(hwnd, CBN_SETFOCUS);
@@ -220,6 +246,40 @@ LRESULT Combo_Box_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lPara
     }
 }
 
+// The open list's scroll bar: the arrows move a row, the track a page, and
+// the thumb follows a drag. True when the bar took the mouse message.
+static bool Drop_Bar_Mouse(HWND hDrop, COMBO_STATE& c, unsigned nMessage, POINT pt) {
+    int nRows = Drop_Rows(c);
+    int nCount = List_Count(c.list);
+    if (c.nThumbGrip >= 0) {
+        if (nMessage == WM_LBUTTONUP) {
+            c.nThumbGrip = -1;
+        } else {
+            c.list.nTop = List_Top_From_Thumb(hDrop, nCount, nRows, pt.y - c.nThumbGrip);
+            Scroll_Drop(c, 0);
+        }
+        return true;
+    }
+    RECT rcClient = Get_Client_Rect(hDrop);
+    bool bOnBar = (Get_Window_Style(hDrop) & WS_VSCROLL) && pt.x >= rcClient.right &&
+                  pt.x < rcClient.right + SCROLL_BAR_WIDTH && pt.y >= 0 && pt.y < rcClient.bottom;
+    if (!bOnBar) return false;
+    if (nMessage != WM_LBUTTONDOWN) return true;
+    RECT rcThumb = List_Scroll_Thumb(hDrop, nCount, c.list.nTop, nRows);
+    if (pt.y < SCROLL_BAR_WIDTH) {
+        Scroll_Drop(c, -1);
+    } else if (pt.y >= rcClient.bottom - SCROLL_BAR_WIDTH) {
+        Scroll_Drop(c, 1);
+    } else if (pt.y < rcThumb.top) {
+        Scroll_Drop(c, -nRows);
+    } else if (pt.y >= rcThumb.bottom) {
+        Scroll_Drop(c, nRows);
+    } else {
+        c.nThumbGrip = pt.y - rcThumb.top;
+    }
+    return true;
+}
+
 // The open list: a border and rows; it holds the mouse until it closes.
 LRESULT Combo_Drop_List_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lParam) {
     HWND hCombo = static_cast<HWND>(Get_Window_Data(hwnd, 0));
@@ -231,6 +291,7 @@ LRESULT Combo_Drop_List_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP: {
         POINT pt = Point_Of(lParam);
+        if (Drop_Bar_Mouse(hwnd, c, nMessage, pt)) return 0;
         bool bInside = Point_In_Rect(Get_Client_Rect(hwnd), pt);
         int nRow = bInside ? c.list.nTop + pt.y / LIST_ITEM_HEIGHT : -1;
         if (bInside && nRow < List_Count(c.list) && nRow != c.nHot) {
@@ -246,6 +307,9 @@ LRESULT Combo_Drop_List_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM
         }
         return 0;
     }
+    case WM_NCPAINT:
+        Paint_List_Frame(hwnd, List_Count(c.list), c.list.nTop, Drop_Rows(c));
+        return 0;
     case WM_PAINT: {
         LIST_PAINT paint;
         paint.paTexts = &c.list.aTexts;

@@ -317,7 +317,9 @@ void Paint_List(HWND hwnd, const LIST_PAINT& list) {
     Fill_Rect(hdc, rc, Solid_Brush(Sys(COLOR_WINDOW)));
     int nCount = list.paTexts ? static_cast<int>(list.paTexts->size()) : 0;
     int y = rc.top;
-    for (int i = std::max(0, list.nTop); i < nCount && y < rc.bottom; ++i, y += LIST_ITEM_HEIGHT) {
+    // Whole rows only: a row the box cannot hold whole is left for the scroll bar.
+    for (int i = std::max(0, list.nTop); i < nCount && (y == rc.top || y + LIST_ITEM_HEIGHT <= rc.bottom);
+         ++i, y += LIST_ITEM_HEIGHT) {
         RECT rcRow{rc.left, y, rc.right, y + LIST_ITEM_HEIGHT};
         bool bSelected = i == list.nSelected;
         if (bSelected) Fill_Rect(hdc, rcRow, Solid_Brush(Sys(COLOR_HIGHLIGHT)));
@@ -337,11 +339,23 @@ RECT List_Scroll_Thumb(HWND hwnd, int nCount, int nTop, int nRows) {
     return RECT{rc.right, nY, rc.right + SCROLL_BAR_WIDTH, nY + nThumb};
 }
 
+int List_Top_From_Thumb(HWND hwnd, int nCount, int nRows, int nThumbTop) {
+    if (nCount <= nRows) return 0;
+    RECT rcThumb = List_Scroll_Thumb(hwnd, nCount, 0, nRows);
+    int nTrack = std::max(0, Rect_Height(Get_Client_Rect(hwnd)) - 2 * SCROLL_BAR_WIDTH);
+    int nFree = std::max(1, nTrack - Rect_Height(rcThumb));
+    int nRange = nCount - nRows;
+    int nTop = ((nThumbTop - SCROLL_BAR_WIDTH) * nRange + nFree / 2) / nFree;
+    return std::clamp(nTop, 0, nRange);
+}
+
 void Paint_List_Frame(HWND hwnd, int nCount, int nTop, int nRows) {
     Paint_Frame(hwnd);
     if (!(Get_Window_Style(hwnd) & WS_VSCROLL)) return;
     POINT o = Client_Origin(hwnd);
-    HDC hdc = Create_Dc(o, Intersect_Rect(Get_Window_Rect(hwnd), Visible_Client_Rect(Get_Parent(hwnd))));
+    HWND hParent = Get_Parent(hwnd);
+    RECT rcVisible = hParent != 0 ? Visible_Client_Rect(hParent) : Get_Window_Rect(hwnd);
+    HDC hdc = Create_Dc(o, Intersect_Rect(Get_Window_Rect(hwnd), rcVisible));
     RECT rc = Get_Client_Rect(hwnd);
     RECT rcBar{rc.right, rc.top, rc.right + SCROLL_BAR_WIDTH, rc.bottom};
     Fill_Rect(hdc, rcBar, Solid_Brush(Sys(COLOR_3DLIGHT)));

@@ -41,6 +41,8 @@ POINT Edit_Point_Of(HWND hwnd, const std::string& sShown, int nFirst, int nLine,
 // coordinates (the bar lies right of the client area).
 void Paint_List_Frame(HWND hwnd, int nCount, int nTop, int nRows);
 RECT List_Scroll_Thumb(HWND hwnd, int nCount, int nTop, int nRows);
+// The first row to show for a thumb dragged to nThumbTop (client y).
+int List_Top_From_Thumb(HWND hwnd, int nCount, int nRows, int nThumbTop);
 // A track bar's channel (where positions lie) and its thumb, client coordinates.
 RECT Track_Channel(HWND hwnd);
 RECT Track_Thumb(HWND hwnd, int nMin, int nMax, int nPos);

@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "platform/control_common.h"
+#include "platform/cursor.h"
 
 static bool Same_Class(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -29,11 +30,14 @@ int Compare_No_Case(const std::string& a, const std::string& b) {
     return a.size() < b.size() ? -1 : 1;
 }
 
-static void Register_Control(const char* szName, WINDOW_PROC pProc, unsigned nClassStyle) {
+// Every control shows the arrow over it, edits the text cursor.
+static void Register_Control(const char* szName, WINDOW_PROC pProc, unsigned nClassStyle,
+                             HCURSOR nCursor = CURSOR_ARROW) {
     WINDOW_CLASS c;
     c.sName = szName;
     c.pProc = pProc;
     c.nStyle = nClassStyle;
+    c.nCursor = nCursor;
     Register_Class(c);
 }
 
@@ -44,7 +48,7 @@ void Ensure_Standard_Classes() {
     Ensure_Dialog_Class();
     Register_Control(WC_BUTTON, Button_Proc, CS_DBLCLKS);
     Register_Control(WC_STATIC, Static_Proc, 0);
-    Register_Control(WC_EDIT, Edit_Proc, CS_DBLCLKS);
+    Register_Control(WC_EDIT, Edit_Proc, CS_DBLCLKS, CURSOR_IBEAM);
     Register_Control(WC_LISTBOX, List_Box_Proc, CS_DBLCLKS);
     Register_Control(WC_COMBOBOX, Combo_Box_Proc, CS_DBLCLKS);
     Register_Control(WC_COMBO_DROP_LIST, Combo_Drop_List_Proc, 0);

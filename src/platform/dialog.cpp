@@ -9,6 +9,8 @@
 
 #include "platform/colors.h"
 #include "platform/controls.h"
+#include "platform/cursor.h"
+#include "platform/main_window.h"
 #include "platform/message_box.h"
 #include "platform/message_loop.h"
 #include "platform/window_internal.h"
@@ -21,9 +23,14 @@ struct DIALOG_STATE {
     int nDefaultId = -1;  // -1: the button with BS_DEFPUSHBUTTON, else IDOK
     bool* pbLoopDone = nullptr;  // the modal loop running the dialog
     int nTemplateId = 0;
+    bool bDisabledOwner = false;  // Dialog_Box disabled the owner and gives it back
 };
 
 static std::map<HWND, DIALOG_STATE> gDialogs;
+// The modal windows running, outermost first.
+static std::vector<HWND> gahModalWindows;
+// A desktop close that met a window without a close box, delivered when it ends.
+static bool gbDesktopClosePending = false;
 static std::map<int, DIALOG_TEMPLATE> gDialogTemplates;
 static DIALOG_HELP_HANDLER gpDialogHelpHandler = nullptr;
 
@@ -306,7 +313,8 @@ void Ensure_Dialog_Class() {
     c.sName = DIALOG_CLASS;
     c.pProc = Dialog_Window_Proc;
     c.nBackground = COLOR_BTNFACE + 1;
-        Register_Class(c);
+    c.nCursor = CURSOR_ARROW;
+    Register_Class(c);
 }
 
 static bool Takes_Focus(HWND hCtl) {
@@ -358,20 +366,65 @@ HWND Create_Dialog(const DIALOG_TEMPLATE& t, HWND hOwner, DIALOG_PROC pProc, LPA
     return hDlg;
 }
 
+HWND Get_Modal_Owner() {
+    for (auto it = gahModalWindows.rbegin(); it != gahModalWindows.rend(); ++it) {
+        DIALOG_STATE* d = Find_Dialog(*it);
+        if (d != nullptr && !d->bEnded && Is_Window(*it)) return *it;
+    }
+    HWND hMain = Platform_Main_Window();
+    return Is_Window(hMain) ? hMain : Get_Active_Window();
+}
+
+void Post_Desktop_Close() {
+    gbDesktopClosePending = false;
+    HWND hModal = gahModalWindows.empty() ? 0 : Get_Modal_Owner();
+    if (hModal == 0) {
+        HWND hMain = Platform_Main_Window();
+        if (Is_Window(hMain)) {
+            Post_Message(hMain, WM_SYSCOMMAND, SC_CLOSE);
+        } else {
+            Post_Quit_Message(0);
+        }
+        return;
+    }
+    if (Get_Window_Style(hModal) & WS_SYSMENU) {
+        Post_Message(hModal, WM_SYSCOMMAND, SC_CLOSE);
+    } else {
+        gbDesktopClosePending = true;  // a question that must be answered first
+    }
+}
+
+// Whether a modal window runs inside the dialog's own loop.
+static bool Has_Modal_Child(HWND hDlg) {
+    auto it = std::find(gahModalWindows.begin(), gahModalWindows.end(), hDlg);
+    return it != gahModalWindows.end() && it + 1 != gahModalWindows.end();
+}
+
+// Gives the owner back its input once, and only when the dialog took it.
+static void Give_Back_Owner(HWND hDlg, DIALOG_STATE* d) {
+    if (!d->bDisabledOwner) return;
+    d->bDisabledOwner = false;
+    HWND hOwner = Get_Window(hDlg, GW_OWNER);
+    if (Is_Window(hOwner)) Enable_Window(hOwner, true);
+}
+
 intptr_t Dialog_Box(const DIALOG_TEMPLATE& t, HWND hOwner, DIALOG_PROC pProc, LPARAM lInit) {
     hOwner = Get_Top_Level(hOwner);
-    bool bOwnerWasEnabled = hOwner != 0 && Is_Window_Enabled(hOwner);
-    if (bOwnerWasEnabled) Enable_Window(hOwner, false);
+    bool bDisabledOwner = hOwner != 0 && Is_Window_Enabled(hOwner);
+    if (bDisabledOwner) Enable_Window(hOwner, false);
     HWND hDlg = Create_Dialog(t, hOwner, pProc, lInit);
     if (hDlg == 0) {
-        if (bOwnerWasEnabled) Enable_Window(hOwner, true);
+        if (bDisabledOwner) Enable_Window(hOwner, true);
         return -1;
     }
     DIALOG_STATE* d = Find_Dialog(hDlg);
+    d->bDisabledOwner = bDisabledOwner;
     if (!d->bEnded) {
         bool bLoopDone = false;
         d->pbLoopDone = &bLoopDone;
+        gahModalWindows.push_back(hDlg);
         bool bNormal = Run_Modal_Loop(hDlg, &bLoopDone);
+        std::erase(gahModalWindows, hDlg);
         d = Find_Dialog(hDlg);
         if (d) {
             d->pbLoopDone = nullptr;
@@ -379,9 +432,11 @@ intptr_t Dialog_Box(const DIALOG_TEMPLATE& t, HWND hOwner, DIALOG_PROC pProc, LP
         }
     }
     intptr_t nResult = d ? d->nEndResult : IDCANCEL;
-    if (bOwnerWasEnabled && Is_Window(hOwner)) Enable_Window(hOwner, true);
+    if (d) Give_Back_Owner(hDlg, d);
+    if (!d && bDisabledOwner && Is_Window(hOwner)) Enable_Window(hOwner, true);
     Destroy_Window(hDlg);
     if (Is_Window(hOwner) && Is_Window_Visible(hOwner)) Set_Active_Window(hOwner);
+    if (gbDesktopClosePending) Post_Desktop_Close();
     return nResult;
 }
 
@@ -391,10 +446,11 @@ bool End_Dialog(HWND hDlg, intptr_t nResult) {
     d->bEnded = true;
     d->nEndResult = nResult;
     if (d->pbLoopDone) *d->pbLoopDone = true;
-    // Hidden at once; the owner takes input again before the dialog is gone.
-    HWND hOwner = Get_Window(hDlg, GW_OWNER);
+    // Hidden at once; the owner takes input again before the dialog is gone,
+    // unless a modal window of the dialog's own still runs: its owner (this
+    // dialog) is given back first, and this dialog's loop ends after it.
     Show_Window(hDlg, SW_HIDE);
-    if (hOwner != 0 && d->pbLoopDone) Enable_Window(hOwner, true);
+    if (d->pbLoopDone && !Has_Modal_Child(hDlg)) Give_Back_Owner(hDlg, d);
     return true;
 }
 

@@ -60,13 +60,28 @@ bool Load_Dialog_Template_Folder(const std::string& sFolder, std::string* psErro
 // owner. Focus goes to the first tab stop unless the procedure set it and
 // answered 0. Answers 0 when the template has an unknown control class.
 HWND Create_Dialog(const DIALOG_TEMPLATE& dialogTemplate, HWND hOwner, DIALOG_PROC pProc, LPARAM lInit);
-// Runs the dialog modally: the owner is disabled until it ends; answers the
-// value given to End_Dialog, or -1 when it could not be created. A quit
-// request or an idle headless loop ends it with IDCANCEL.
+// Runs the dialog modally: the owner (its top-level window) is disabled
+// until it ends and then enabled again, only when the dialog was the one that
+// disabled it; answers the value given to End_Dialog, or -1 when it could
+// not be created. A quit request or an idle headless loop ends it with
+// IDCANCEL.
 intptr_t Dialog_Box(const DIALOG_TEMPLATE& dialogTemplate, HWND hOwner, DIALOG_PROC pProc, LPARAM lInit);
 // Ends a dialog: it is hidden at once and its owner enabled; the modal loop
-// destroys it when the procedure has returned.
+// destroys it when the procedure has returned. A dialog ended while a modal
+// window of its own still runs keeps its owner disabled until that window
+// has ended and its own loop has unwound.
 bool End_Dialog(HWND hDlg, intptr_t nResult);
+// Called by Do_Dialog and Message_Box when the opener names no owner: the
+// innermost modal window still running, else the main window (else the
+// active window, before the main window exists).
+HWND Get_Modal_Owner();
+// Called by the back end for the desktop's close request (the window
+// manager's close, SIGTERM, SIGINT). With no modal window running it is the
+// main window's close box (without a main window, the quit request). While
+// one runs it goes to the innermost one as its close box; a window without a
+// close box (a question that must be answered) keeps it until it ends, and
+// then it goes on to whatever is innermost.
+void Post_Desktop_Close();
 // Whether End_Dialog was called for the dialog, and with what.
 bool Has_Dialog_Ended(HWND hDlg, intptr_t* pnResult = nullptr);
 // The template id a dialog was made from.

@@ -24,6 +24,7 @@ HDC Create_Dc(POINT ptOrigin, const RECT& rcClip) {
     dc.bInUse = true;
     dc.ptOrigin = ptOrigin;
     dc.rcClip = Intersect_Rect(rcClip, Screen_Rect());
+    dc.rcFirstClip = dc.rcClip;
     dc.hFont = Get_Baked_Font(FONT_INTERFACE);
     dc.brush = Solid_Brush(RGB(255, 255, 255));
     dc.pen = Solid_Pen(RGB(0, 0, 0));
@@ -55,6 +56,11 @@ POINT Get_Dc_Origin(HDC hdc) { return Dc_Of(hdc).ptOrigin; }
 RECT Get_Dc_Clip(HDC hdc) {
     const DC_STATE& dc = Dc_Of(hdc);
     return Offset_Rect(dc.rcClip, -dc.ptOrigin.x, -dc.ptOrigin.y);
+}
+
+void Restore_Dc_Clip(HDC hdc, const RECT& rcSaved) {
+    DC_STATE& dc = Dc_Of(hdc);
+    dc.rcClip = Intersect_Rect(dc.rcFirstClip, Offset_Rect(rcSaved, dc.ptOrigin.x, dc.ptOrigin.y));
 }
 
 void Intersect_Dc_Clip(HDC hdc, const RECT& rc) {

@@ -48,6 +48,8 @@ bool Is_Valid_Dc(HDC hdc);
 POINT Get_Dc_Origin(HDC hdc);                           // screen pixels
 RECT Get_Dc_Clip(HDC hdc);                              // in the DC's coordinates
 void Intersect_Dc_Clip(HDC hdc, const RECT& rc);        // narrows the clip, DC coordinates
+// Gives back a clip read with Get_Dc_Clip (it never widens the DC's first clip).
+void Restore_Dc_Clip(HDC hdc, const RECT& rcSaved);
 
 // Each Select/Set returns what was selected before.
 HFONT Select_Font(HDC hdc, HFONT hFont);                // 0 keeps the current font

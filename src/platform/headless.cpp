@@ -5,6 +5,7 @@
 #include <deque>
 #include <utility>
 
+#include "platform/dialog.h"
 #include "platform/message_loop.h"
 #include "platform/png_capture.h"
 #include "platform/screen.h"
@@ -14,7 +15,7 @@ static std::vector<UI_CALL> gHeadlessCalls;
 static UI_RESPONDER gHeadlessResponder;
 static std::function<void(const std::string&)> gHeadlessFailureHook;
 
-enum SCRIPT_KIND { SCRIPT_MOUSE, SCRIPT_KEY_DOWN, SCRIPT_KEY_UP, SCRIPT_CHAR };
+enum SCRIPT_KIND { SCRIPT_MOUSE, SCRIPT_KEY_DOWN, SCRIPT_KEY_UP, SCRIPT_CHAR, SCRIPT_DESKTOP_CLOSE };
 struct SCRIPT_EVENT {
     SCRIPT_KIND nKind;
     INPUT_BUTTON nButton;
@@ -110,6 +111,10 @@ void Headless_Script_Text(std::string_view sText) {
         gScript.push_back(SCRIPT_EVENT{SCRIPT_CHAR, INPUT_LEFT_DOWN, 0, 0, static_cast<unsigned char>(c)});
 }
 
+void Headless_Script_Desktop_Close() {
+    gScript.push_back(SCRIPT_EVENT{SCRIPT_DESKTOP_CLOSE, INPUT_LEFT_DOWN, 0, 0, 0});
+}
+
 bool Headless_Has_Script() { return !gScript.empty(); }
 
 void Headless_Clear_Script() { gScript.clear(); }
@@ -131,6 +136,9 @@ bool Headless_Feed_Input() {
         break;
     case SCRIPT_CHAR:
         Input_Char(static_cast<unsigned char>(e.nKey));
+        break;
+    case SCRIPT_DESKTOP_CLOSE:
+        Post_Desktop_Close();
         break;
     }
     return true;

@@ -49,6 +49,8 @@ void Headless_Script_Key(int nVirtualKey);  // pressed and released
 void Headless_Script_Key_Down(int nVirtualKey);
 void Headless_Script_Key_Up(int nVirtualKey);
 void Headless_Script_Text(std::string_view sText);
+// The desktop's close request, as the SDL back end passes it on.
+void Headless_Script_Desktop_Close();
 bool Headless_Has_Script();
 void Headless_Clear_Script();
 // Hands the next scripted event to the window layer; false when none is left.

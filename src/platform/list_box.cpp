@@ -14,6 +14,7 @@ struct LIST_BOX_STATE {
     LIST_ITEMS list;
     std::vector<int> anTabStops;  // pixels
     bool bDragging = false;
+    int nThumbGrip = -1;  // while the thumb is dragged: where it was taken, from its top
 };
 
 static std::map<HWND, LIST_BOX_STATE> gListBoxes;
@@ -59,9 +60,22 @@ static void Scroll_Bar_Press(HWND hwnd, POINT pt) {
         Scroll_Rows(hwnd, 1);
     } else {
         RECT rcThumb = List_Scroll_Thumb(hwnd, List_Count(l.list), l.list.nTop, nRows);
-        if (pt.y < rcThumb.top) Scroll_Rows(hwnd, -nRows);
-        if (pt.y >= rcThumb.bottom) Scroll_Rows(hwnd, nRows);
+        if (pt.y < rcThumb.top) {
+            Scroll_Rows(hwnd, -nRows);
+        } else if (pt.y >= rcThumb.bottom) {
+            Scroll_Rows(hwnd, nRows);
+        } else if (List_Count(l.list) > nRows) {
+            l.nThumbGrip = pt.y - rcThumb.top;
+            Set_Capture(hwnd);
+        }
     }
+}
+
+// The thumb follows the mouse while it is dragged.
+static void Drag_Thumb(HWND hwnd, POINT pt) {
+    LIST_BOX_STATE& l = gListBoxes[hwnd];
+    l.list.nTop = List_Top_From_Thumb(hwnd, List_Count(l.list), Visible_Rows(hwnd), pt.y - l.nThumbGrip);
+    Scroll_Rows(hwnd, 0);
 }
 
 static void List_Key(HWND hwnd, int nKey) {
@@ -128,14 +142,17 @@ LRESULT List_Box_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lParam
         return 0;
     }
     case WM_MOUSEMOVE:
-        if (gListBoxes[hwnd].bDragging) {
+        if (gListBoxes[hwnd].nThumbGrip >= 0) {
+            Drag_Thumb(hwnd, Point_Of(lParam));
+        } else if (gListBoxes[hwnd].bDragging) {
             int nRow = Row_At(hwnd, Point_Of(lParam));
             if (nRow >= 0 && nRow < List_Count(gListBoxes[hwnd].list)) Choose_Row(hwnd, nRow);
         }
         return 0;
     case WM_LBUTTONUP:
-        if (gListBoxes[hwnd].bDragging) {
+        if (gListBoxes[hwnd].bDragging || gListBoxes[hwnd].nThumbGrip >= 0) {
             gListBoxes[hwnd].bDragging = false;
+            gListBoxes[hwnd].nThumbGrip = -1;
             Release_Capture();
         }
         return 0;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/colors.h"
+#include "platform/cursor.h"
 #include "platform/draw.h"
 #include "platform/fonts.h"
 #include "platform/message_loop.h"
@@ -263,6 +264,7 @@ static void Ensure_Popup_Class() {
     c.sName = POPUP_MENU_CLASS;
     c.pProc = Popup_Menu_Proc;
     c.nBackground = COLOR_MENU + 1;
+    c.nCursor = CURSOR_ARROW;
     Register_Class(c);
 }
 
@@ -616,6 +618,7 @@ bool Translate_Accelerator(HWND hwnd, HACCEL hAccel, const MSG* pMsg) {
     auto it = gAccelerators.find(hAccel);
     if (it == gAccelerators.end() || pMsg == nullptr) return false;
     if (pMsg->hwnd != hwnd && !Is_Child(hwnd, pMsg->hwnd)) return false;
+    HWND hTarget = Get_Top_Level(hwnd);
     bool bKey = pMsg->message == WM_KEYDOWN || pMsg->message == WM_SYSKEYDOWN;
     bool bChar = pMsg->message == WM_CHAR || pMsg->message == WM_SYSCHAR;
     if (!bKey && !bChar) return false;
@@ -628,9 +631,9 @@ bool Translate_Accelerator(HWND hwnd, HACCEL hAccel, const MSG* pMsg) {
             continue;
         }
         // A command whose menu item is greyed is not sent.
-        int nState = Get_Menu_State(Get_Menu(hwnd), static_cast<unsigned>(a.nCommand), MF_BYCOMMAND);
+        int nState = Get_Menu_State(Get_Menu(hTarget), static_cast<unsigned>(a.nCommand), MF_BYCOMMAND);
         if (nState < 0 || !(nState & (MF_GRAYED | MF_DISABLED)))
-            Send_Message(hwnd, WM_COMMAND, MAKEWPARAM(a.nCommand, 1), 0);
+            Send_Message(hTarget, WM_COMMAND, MAKEWPARAM(a.nCommand, 1), 0);
         return true;
     }
     return false;

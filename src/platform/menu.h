@@ -65,8 +65,10 @@ struct ACCEL {
 using HACCEL = int32_t;
 
 HACCEL Create_Accelerator_Table(std::span<const ACCEL> aEntries);
-// Called by the main loop and the day loop's pump for every message: a key
-// or character message meant for hwnd or one of its children that matches
-// an entry becomes WM_COMMAND (code 1) sent to hwnd, unless the window's menu
-// greys that command. True when the message was used up.
+// Called by the main loop and the day loop's pump for every message, with
+// the message's own window: a key or character message meant for hwnd or one
+// of its children that matches an entry becomes WM_COMMAND (code 1) sent to
+// hwnd's top-level window (the window the table serves, whichever of its
+// children has the focus), unless that window's menu greys the command.
+// True when the message was used up.
 bool Translate_Accelerator(HWND hwnd, HACCEL hAccel, const MSG* pMsg);

@@ -9,10 +9,10 @@
 #include "platform/back_end.h"
 #include "platform/colors.h"
 #include "platform/controls.h"
+#include "platform/cursor.h"
 #include "platform/dialog.h"
 #include "platform/draw.h"
 #include "platform/fonts.h"
-#include "platform/main_window.h"
 #include "platform/message_loop.h"
 #include "platform/paint.h"
 #include "platform/window_internal.h"
@@ -133,6 +133,7 @@ static void Ensure_Message_Text_Class() {
     WINDOW_CLASS c;
     c.sName = MESSAGE_TEXT_CLASS;
     c.pProc = Message_Text_Proc;
+    c.nCursor = CURSOR_ARROW;
     Register_Class(c);
 }
 
@@ -243,11 +244,10 @@ DIALOG_TEMPLATE Message_Box_Template(std::string_view caption, std::string_view 
     return t;
 }
 
-static int Run_Message_Box_Window(std::string_view caption, std::string_view text, unsigned nStyle) {
+static int Run_Message_Box_Window(std::string_view caption, std::string_view text, unsigned nStyle, HWND hOwner) {
     Ensure_Message_Text_Class();
     DIALOG_TEMPLATE t = Message_Box_Template(caption, text, nStyle);
-    HWND hOwner = Platform_Main_Window();
-    if (!Is_Window(hOwner)) hOwner = Get_Active_Window();
+    if (!Is_Window(hOwner)) hOwner = Get_Modal_Owner();
     // Task-modal: every top-level window of the program waits for the answer.
     std::vector<HWND> aDisabled;
     if (nStyle & MB_TASKMODAL) {
@@ -262,10 +262,10 @@ static int Run_Message_Box_Window(std::string_view caption, std::string_view tex
     return static_cast<int>(nAnswer);
 }
 
-int Message_Box(std::string_view caption, std::string_view text, unsigned nStyle) {
+int Message_Box(std::string_view caption, std::string_view text, unsigned nStyle, HWND hOwner) {
     UI_CALL call = Make_Ui_Call("message", caption, text);
     call.nStyle = nStyle;
     std::optional<int> answer = Back_End_Answer_Modal(call, Message_Box_Fallback(nStyle));
     if (answer.has_value()) return *answer;
-    return Run_Message_Box_Window(caption, text, nStyle);
+    return Run_Message_Box_Window(caption, text, nStyle, hOwner);
 }

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "platform/window_types.h"
+
 // Message-box styles and answers.
 constexpr unsigned MB_OK = 0x0000;
 constexpr unsigned MB_OKCANCEL = 0x0001;
@@ -22,6 +24,7 @@ constexpr int IDNO = 7;
 void Show_Message(std::string_view caption, std::string_view text);
 // Called for short notices: an OK box captioned "Quick Message".
 void Quick_Message(std::string_view text);
-// Any message box; returns IDOK, IDCANCEL, IDYES or IDNO. A box closed
+// Any message box, owned by hOwner (0: the innermost modal window running,
+// else the main window); returns IDOK, IDCANCEL, IDYES or IDNO. A box closed
 // without a choice answers with its cancelling button.
-int Message_Box(std::string_view caption, std::string_view text, unsigned nStyle);
+int Message_Box(std::string_view caption, std::string_view text, unsigned nStyle, HWND hOwner = 0);

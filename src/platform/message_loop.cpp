@@ -207,7 +207,13 @@ static LPARAM Client_Point_Param(HWND hwnd, POINT ptScreen) {
 void Input_Mouse_Move(int x, int y) {
     gptCursor = {x, y};
     HWND hwnd = Mouse_Target(gptCursor);
-    if (hwnd == 0 || !Is_Window_Usable(hwnd)) return;
+    if (hwnd == 0) return;
+    // A window that takes no input (one behind a modal window) shows the
+    // arrow, never the cursor it last set for itself.
+    if (!Is_Window_Usable(hwnd)) {
+        Set_Cursor(CURSOR_ARROW);
+        return;
+    }
     // A class with a cursor of its own shows it; others set theirs on the move.
     const WINDOW_RECORD* w = Find_Window_Record(hwnd);
     if (w != nullptr) {

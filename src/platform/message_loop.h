@@ -74,7 +74,8 @@ void Input_Key(int nVirtualKey, bool bDown);
 void Input_Char(unsigned char c);
 // True while the key is held (Shift, Ctrl and Alt).
 bool Get_Key_State(int nVirtualKey);
-// The window under the mouse's last position.
+// Where the mouse was last seen, in screen coordinates (the SDL back end
+// reads it for the wheel, which SDL reports without a position).
 POINT Get_Cursor_Pos();
 
 // Called when a message loop waits and the back end has no input to give;

@@ -4,7 +4,6 @@
 
 #include "platform/back_end.h"
 #include "platform/dialog.h"
-#include "platform/main_window.h"
 #include "platform/error_log.h"
 #include "platform/message_box.h"
 
@@ -66,6 +65,9 @@ static const DIALOG_TEMPLATE_ENTRY gaDialogTemplates[] = {
 };
 
 static DIALOG_DISPATCHER gpDialogDispatcher = nullptr;
+// The owner named to Do_Dialog, held while the dispatcher decides (its
+// signature carries only the template id).
+static HWND ghDialogParent = 0;
 static std::map<int, DIALOG_PROC> gDialogProcedures;
 
 void Set_Dialog_Procedure(int nTemplateId, DIALOG_PROC pProc) { gDialogProcedures[nTemplateId] = pProc; }
@@ -84,12 +86,16 @@ static const DIALOG_TEMPLATE_ENTRY* Find_Dialog_Entry(int nTemplateId) {
 
 void Set_Dialog_Dispatcher(DIALOG_DISPATCHER pDispatcher) { gpDialogDispatcher = pDispatcher; }
 
-int Do_Dialog(int nTemplateId) {
-    if (gpDialogDispatcher != nullptr) return gpDialogDispatcher(nTemplateId);
-    return Run_Dialog_Template(nTemplateId);
+int Do_Dialog(HWND hParent, int nTemplateId) {
+    ghDialogParent = hParent;
+    int nResult = gpDialogDispatcher != nullptr ? gpDialogDispatcher(nTemplateId) : Run_Dialog_Template(nTemplateId);
+    ghDialogParent = 0;
+    return nResult;
 }
 
 int Run_Dialog_Template(int nTemplateId) {
+    HWND hParent = ghDialogParent;
+    ghDialogParent = 0;
     const DIALOG_TEMPLATE_ENTRY* pTemplate = Find_Dialog_Entry(nTemplateId);
     if (pTemplate == nullptr) {
         Report_Error("nTemplateId out of bounds in Do_Dialog()");
@@ -102,7 +108,6 @@ int Run_Dialog_Template(int nTemplateId) {
     if (pLayout == nullptr || pProc == nullptr) return Back_End_Modal(call, IDCANCEL);
     std::optional<int> answer = Back_End_Answer_Modal(call, IDCANCEL);
     if (answer.has_value()) return *answer;
-    HWND hOwner = Platform_Main_Window();
-    if (hOwner == 0) hOwner = Get_Active_Window();
+    HWND hOwner = Is_Window(hParent) ? hParent : Get_Modal_Owner();
     return static_cast<int>(Dialog_Box(*pLayout, hOwner, pProc, 0));
 }

@@ -4,9 +4,11 @@
 #include "platform/window_types.h"
 
 // Called by every part of the game that opens a dialog: runs the modal
-// dialog of the template and returns its end code, or 0 when the game's
-// dispatcher refuses it or the template does not exist.
-int Do_Dialog(int nTemplateId);
+// dialog of the template, owned by hParent (0: the innermost modal window
+// running, else the main window), and returns its end code, or 0 when the
+// game's dispatcher refuses it or the template does not exist.
+int Do_Dialog(HWND hParent, int nTemplateId);
+inline int Do_Dialog(int nTemplateId) { return Do_Dialog(0, nTemplateId); }
 
 // The game's own rules around a dialog (refusals, flags held while one is
 // open) live in its dispatcher, installed once at start-up. Without one,

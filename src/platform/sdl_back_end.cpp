@@ -1,17 +1,22 @@
 // The SDL2 back end: one window showing the virtual screen scaled by a whole
-// factor (2x where the desktop has room), not resizable; the framebuffer is
+// factor (2x where the desktop has room); a window the desktop resizes snaps
+// back to a whole multiple, and where the desktop holds it at another size
+// (maximised, tiled) the screen is scaled by the largest whole factor that
+// fits and centred on black. The framebuffer is
 // presented when a message loop finds it changed; keyboard, text and mouse
 // events become our input; the window's close box closes the main window.
 #include "platform/sdl_back_end.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
 #include "platform/back_end.h"
 #include "platform/back_end_kind.h"
 #include "platform/cursor.h"
+#include "platform/dialog.h"
 #include "platform/main_window.h"
 #include "platform/message_loop.h"
 #include "platform/screen.h"
@@ -19,11 +24,37 @@
 
 static SDL_Window* gpSdlWindow = nullptr;
 static SDL_Surface* gpSdlScreen = nullptr;  // wraps the framebuffer
-static int gnSdlScale = 1;
+static SDL_PLACEMENT gSdlPlacement;
 static SDL_Cursor* gapSdlCursors[8] = {};
 static std::map<int, SDL_Cursor*> gmapSdlPictureCursors;
 
 bool Sdl_Is_Open() { return gpSdlWindow != nullptr; }
+
+SDL_PLACEMENT Sdl_Placement_For(int nWindowWidth, int nWindowHeight) {
+    SDL_PLACEMENT placement;
+    placement.nScale = std::max(1, std::min(nWindowWidth / SCREEN_WIDTH, nWindowHeight / SCREEN_HEIGHT));
+    placement.x = std::max(0, (nWindowWidth - SCREEN_WIDTH * placement.nScale) / 2);
+    placement.y = std::max(0, (nWindowHeight - SCREEN_HEIGHT * placement.nScale) / 2);
+    return placement;
+}
+
+// A window point in virtual-screen pixels.
+static POINT Screen_Point(int x, int y) {
+    return POINT{(x - gSdlPlacement.x) / gSdlPlacement.nScale, (y - gSdlPlacement.y) / gSdlPlacement.nScale};
+}
+
+// The desktop gave the window a new size: snap it to the whole multiple that
+// fits, and place the screen for whatever size the window keeps.
+static void Fit_To_Window(int nWidth, int nHeight) {
+    SDL_PLACEMENT placement = Sdl_Placement_For(nWidth, nHeight);
+    int nSnappedWidth = SCREEN_WIDTH * placement.nScale;
+    int nSnappedHeight = SCREEN_HEIGHT * placement.nScale;
+    bool bHeld = (SDL_GetWindowFlags(gpSdlWindow) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) != 0;
+    if (!bHeld && (nWidth != nSnappedWidth || nHeight != nSnappedHeight))
+        SDL_SetWindowSize(gpSdlWindow, nSnappedWidth, nSnappedHeight);
+    gSdlPlacement = placement;
+    Mark_Screen_Dirty();
+}
 
 // The largest whole factor up to 2 at which the screen fits the desktop.
 static int Choose_Scale() {
@@ -39,14 +70,17 @@ bool Sdl_Open(std::string* psError) {
         if (psError) *psError = std::string("Baseball Zurbo needs a display to open its window: ") + SDL_GetError();
         return false;
     }
-    gnSdlScale = Choose_Scale();
+    int nScale = Choose_Scale();
+    gSdlPlacement = SDL_PLACEMENT{nScale, 0, 0};
     gpSdlWindow = SDL_CreateWindow("Baseball Zurbo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   SCREEN_WIDTH * gnSdlScale, SCREEN_HEIGHT * gnSdlScale, SDL_WINDOW_SHOWN);
+                                   SCREEN_WIDTH * nScale, SCREEN_HEIGHT * nScale,
+                                   SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (gpSdlWindow == nullptr) {
         if (psError) *psError = std::string("Baseball Zurbo could not open its window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return false;
     }
+    SDL_SetWindowMinimumSize(gpSdlWindow, SCREEN_WIDTH, SCREEN_HEIGHT);
     gpSdlScreen = SDL_CreateRGBSurfaceFrom(Screen_Pixels(), SCREEN_WIDTH, SCREEN_HEIGHT, 32, SCREEN_WIDTH * 4,
                                            0x00FF0000, 0x0000FF00, 0x000000FF, 0);
     SDL_StartTextInput();
@@ -105,8 +139,11 @@ void Sdl_Present() {
     if (gpSdlWindow == nullptr || !Is_Screen_Dirty()) return;
     SDL_Surface* pTarget = SDL_GetWindowSurface(gpSdlWindow);
     if (pTarget == nullptr || gpSdlScreen == nullptr) return;
-    SDL_Rect rcTarget{0, 0, SCREEN_WIDTH * gnSdlScale, SCREEN_HEIGHT * gnSdlScale};
-    if (gnSdlScale == 1) {
+    int nScale = gSdlPlacement.nScale;
+    SDL_Rect rcTarget{gSdlPlacement.x, gSdlPlacement.y, SCREEN_WIDTH * nScale, SCREEN_HEIGHT * nScale};
+    // The margins of a window held at a size that is no whole multiple.
+    if (gSdlPlacement.x > 0 || gSdlPlacement.y > 0) SDL_FillRect(pTarget, nullptr, SDL_MapRGB(pTarget->format, 0, 0, 0));
+    if (nScale == 1) {
         SDL_BlitSurface(gpSdlScreen, nullptr, pTarget, &rcTarget);
     } else {
         SDL_BlitScaled(gpSdlScreen, nullptr, pTarget, &rcTarget);
@@ -202,16 +239,13 @@ static void Handle_Event(const SDL_Event& e) {
     switch (e.type) {
     case SDL_QUIT:
         // The desktop's close request, and SIGTERM or SIGINT (which SDL turns
-        // into this event): the main window's close box, so the player is
-        // asked about an unsaved game as usual and a run in progress ends
-        // its day first.
-        if (HWND hMain = Platform_Main_Window()) {
-            Post_Message(hMain, WM_SYSCOMMAND, SC_CLOSE);
-        } else {
-            Post_Quit_Message(0);
-        }
+        // into this event): the close box of the modal window on top, or of
+        // the main window, so the player is asked about an unsaved game as
+        // usual and a run in progress ends its day first.
+        Post_Desktop_Close();
         break;
     case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Fit_To_Window(e.window.data1, e.window.data2);
         if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
             Mark_Screen_Dirty();
             Sdl_Present();
@@ -225,13 +259,16 @@ static void Handle_Event(const SDL_Event& e) {
                 Post_Message(hMain, WM_SIZE, SIZE_RESTORED, MAKELPARAM(rc.right, rc.bottom));
         }
         break;
-    case SDL_MOUSEMOTION:
-        Input_Mouse_Move(e.motion.x / gnSdlScale, e.motion.y / gnSdlScale);
+    case SDL_MOUSEMOTION: {
+        POINT pt = Screen_Point(e.motion.x, e.motion.y);
+        Input_Mouse_Move(pt.x, pt.y);
         break;
+    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-        int x = e.button.x / gnSdlScale;
-        int y = e.button.y / gnSdlScale;
+        POINT pt = Screen_Point(e.button.x, e.button.y);
+        int x = pt.x;
+        int y = pt.y;
         bool bDown = e.type == SDL_MOUSEBUTTONDOWN;
         if (e.button.button == SDL_BUTTON_LEFT) {
             Input_Mouse_Button(bDown ? (e.button.clicks >= 2 ? INPUT_LEFT_DOUBLE : INPUT_LEFT_DOWN) : INPUT_LEFT_UP, x, y);

@@ -13,6 +13,14 @@ void Type_Utf8_Text(const char* szText);
 // keyboard types it, shifted when Shift is held (Alt+Shift+/ gives '?'); 0
 // when the key types nothing printable.
 int Alt_Key_Char(int nKeycode, bool bShift);
+// Where the virtual screen sits in a window of the given size: scaled by the
+// largest whole factor that fits (at least 1) and centred, the rest black.
+struct SDL_PLACEMENT {
+    int nScale = 1;
+    int x = 0;
+    int y = 0;
+};
+SDL_PLACEMENT Sdl_Placement_For(int nWindowWidth, int nWindowHeight);
 // Shows one of the standard cursors or a picture cursor (cursor.h) over the
 // window.
 void Sdl_Show_Cursor(int nShape);

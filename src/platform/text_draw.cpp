@@ -8,8 +8,6 @@
 #include "platform/draw_internal.h"
 #include "platform/font_data.h"
 
-namespace {
-
 struct TEXT_CHAR {
     unsigned char ch;
     bool bUnderline;
@@ -19,11 +17,11 @@ using TEXT_LINE = std::vector<TEXT_CHAR>;
 
 constexpr unsigned char TAB = '\t';
 
-bool Is_Control(unsigned char ch) { return ch < 0x20; }
+static bool Is_Control(unsigned char ch) { return ch < 0x20; }
 
 // The characters as shown; with mnemonics "&x" marks x and "&&" is one '&'
 // (a lone '&' at the end shows nothing).
-TEXT_LINE Decode_Text(std::string_view text, bool bMnemonics) {
+static TEXT_LINE Decode_Text(std::string_view text, bool bMnemonics) {
     TEXT_LINE chars;
     chars.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
@@ -40,10 +38,10 @@ TEXT_LINE Decode_Text(std::string_view text, bool bMnemonics) {
     return chars;
 }
 
-int Tab_Width(const BAKED_FONT& font) { return 8 * font.nAveCharWidth; }
+static int Tab_Width(const BAKED_FONT& font) { return 8 * font.nAveCharWidth; }
 
 // Advance of a character at nX pixels from the line's start.
-int Advance_At(const BAKED_FONT& font, unsigned char ch, int nX, bool bExpandTabs) {
+static int Advance_At(const BAKED_FONT& font, unsigned char ch, int nX, bool bExpandTabs) {
     if (ch == TAB && bExpandTabs) {
         int nTab = Tab_Width(font);
         if (nTab <= 0) return 0;
@@ -53,13 +51,13 @@ int Advance_At(const BAKED_FONT& font, unsigned char ch, int nX, bool bExpandTab
     return font.pGlyphs[ch].nAdvance;
 }
 
-int Line_Width(const BAKED_FONT& font, const TEXT_LINE& line, bool bExpandTabs) {
+static int Line_Width(const BAKED_FONT& font, const TEXT_LINE& line, bool bExpandTabs) {
     int nX = 0;
     for (const TEXT_CHAR& c : line) nX += Advance_At(font, c.ch, nX, bExpandTabs);
     return nX;
 }
 
-void Draw_Glyph(const DC_STATE& dc, const BAKED_FONT& font, unsigned char ch, int x, int y) {
+static void Draw_Glyph(const DC_STATE& dc, const BAKED_FONT& font, unsigned char ch, int x, int y) {
     const BAKED_GLYPH& glyph = font.pGlyphs[ch];
     int nRowBytes = (glyph.nWidth + 7) / 8;
     const uint8_t* pRow = font.pBits + glyph.nBits;
@@ -71,7 +69,7 @@ void Draw_Glyph(const DC_STATE& dc, const BAKED_FONT& font, unsigned char ch, in
 }
 
 // Draws one laid-out line with its cell's top-left corner at (x, y).
-void Draw_Line_Of_Text(const DC_STATE& dc, const BAKED_FONT& font, const TEXT_LINE& line, int x, int y,
+static void Draw_Line_Of_Text(const DC_STATE& dc, const BAKED_FONT& font, const TEXT_LINE& line, int x, int y,
                        bool bExpandTabs) {
     if (dc.nBkMode == OPAQUE) {
         int nWidth = Line_Width(font, line, bExpandTabs);
@@ -93,7 +91,7 @@ void Draw_Line_Of_Text(const DC_STATE& dc, const BAKED_FONT& font, const TEXT_LI
 }
 
 // Splits at "\r\n", "\n" and "\r".
-std::vector<TEXT_LINE> Split_Paragraphs(const TEXT_LINE& chars) {
+static std::vector<TEXT_LINE> Split_Paragraphs(const TEXT_LINE& chars) {
     std::vector<TEXT_LINE> paragraphs(1);
     for (size_t i = 0; i < chars.size(); ++i) {
         unsigned char ch = chars[i].ch;
@@ -111,7 +109,7 @@ std::vector<TEXT_LINE> Split_Paragraphs(const TEXT_LINE& chars) {
 // between words, dropping the spaces at the break; a word wider than the
 // whole width is broken between characters; every line holds at least one
 // character.
-void Break_Paragraph(const BAKED_FONT& font, const TEXT_LINE& para, int nMaxWidth, bool bExpandTabs,
+static void Break_Paragraph(const BAKED_FONT& font, const TEXT_LINE& para, int nMaxWidth, bool bExpandTabs,
                      std::vector<TEXT_LINE>& lines) {
     size_t nPos = 0;
     const size_t n = para.size();
@@ -149,7 +147,7 @@ void Break_Paragraph(const BAKED_FONT& font, const TEXT_LINE& para, int nMaxWidt
     }
 }
 
-std::vector<TEXT_LINE> Lay_Out_Lines(const BAKED_FONT& font, std::string_view text, const RECT& rc,
+static std::vector<TEXT_LINE> Lay_Out_Lines(const BAKED_FONT& font, std::string_view text, const RECT& rc,
                                      unsigned nFormat) {
     TEXT_LINE chars = Decode_Text(text, (nFormat & DT_MNEMONICS) != 0);
     bool bExpandTabs = (nFormat & DT_EXPANDTABS) != 0;
@@ -169,7 +167,7 @@ std::vector<TEXT_LINE> Lay_Out_Lines(const BAKED_FONT& font, std::string_view te
 }
 
 // Tabbed lines: next stop after nX (pixels from the tab origin).
-int Next_Tab_Stop(const BAKED_FONT& font, int nX, std::span<const int> anTabStops) {
+static int Next_Tab_Stop(const BAKED_FONT& font, int nX, std::span<const int> anTabStops) {
     for (int nStop : anTabStops) {
         if (nStop > nX) return nStop;
     }
@@ -179,7 +177,7 @@ int Next_Tab_Stop(const BAKED_FONT& font, int nX, std::span<const int> anTabStop
 }
 
 // Draws (when dc is given) or measures a tabbed line; returns its width.
-int Tabbed_Line(const DC_STATE* pDc, const BAKED_FONT& font, int x, int y, std::string_view text,
+static int Tabbed_Line(const DC_STATE* pDc, const BAKED_FONT& font, int x, int y, std::string_view text,
                 std::span<const int> anTabStops, int nTabOrigin) {
     int nX = x;
     for (char c : text) {
@@ -195,7 +193,7 @@ int Tabbed_Line(const DC_STATE* pDc, const BAKED_FONT& font, int x, int y, std::
     return nX - x;
 }
 
-void Record_Text(const DC_STATE& dc, std::string_view text, const RECT& rc, unsigned nFormat) {
+static void Record_Text(const DC_STATE& dc, std::string_view text, const RECT& rc, unsigned nFormat) {
     if (!Is_Draw_Recording()) return;
     DRAW_CALL call = Make_Draw_Call(dc, "text", rc);
     call.sText = std::string(text);
@@ -203,7 +201,6 @@ void Record_Text(const DC_STATE& dc, std::string_view text, const RECT& rc, unsi
     Record_Draw_Call(call);
 }
 
-}  // namespace
 
 void Text_Out(HDC hdc, int x, int y, std::string_view text) {
     const DC_STATE& dc = Dc_Of(hdc);

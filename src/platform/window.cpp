@@ -537,10 +537,12 @@ void Invalidate_Rect(HWND hwnd, const RECT* pRect, bool bErase) {
     w->rcInvalid = w->bInvalid ? Union_Rect(w->rcInvalid, rc) : rc;
     w->bInvalid = true;
     w->bErase = w->bErase || bErase;
-    // What the window paints covers its children: they paint again after it.
     POINT o = Client_Origin(hwnd);
-    RECT rcScreen = Offset_Rect(rc, o.x, o.y);
-    for (HWND hChild : w->aChildren) {
+    Invalidate_Children_Over(hwnd, Offset_Rect(rc, o.x, o.y), bErase);
+}
+
+void Invalidate_Children_Over(HWND hwnd, const RECT& rcScreen, bool bErase) {
+    for (HWND hChild : Get_Child_Windows(hwnd)) {
         RECT rcChild = Intersect_Rect(Get_Window_Rect(hChild), rcScreen);
         if (Is_Rect_Empty(rcChild)) continue;
         Invalidate_Frame(hChild);

@@ -45,6 +45,10 @@ bool Take_Frame_Invalid(HWND hwnd);
 // After a window painted part of the screen, the windows above it show
 // through again there.
 void Mark_Windows_Above_Invalid(HWND hwnd, const RECT& rcScreen);
+// What a window painted over a screen rectangle covers its children there:
+// their frames and client areas paint again after it. Called on
+// invalidation, after a paint and when a window DC is released.
+void Invalidate_Children_Over(HWND hwnd, const RECT& rcScreen, bool bErase);
 
 // The message queue's side of destroying windows and resetting.
 void Forget_Posted_Messages(HWND hwnd);

@@ -67,14 +67,7 @@ void Release_Window_Dc(HWND hwnd, HDC hdc) {
     if (Is_Valid_Dc(hdc)) rcScreen = Offset_Rect(Get_Dc_Clip(hdc), Get_Dc_Origin(hdc).x, Get_Dc_Origin(hdc).y);
     Release_Dc(hdc);
     if (Is_Rect_Empty(rcScreen) || !Is_Window(hwnd)) return;
-    for (HWND hChild : Get_Child_Windows(hwnd)) {
-        RECT rcChild = Intersect_Rect(Get_Window_Rect(hChild), rcScreen);
-        if (Is_Rect_Empty(rcChild)) continue;
-        Invalidate_Frame(hChild);
-        POINT oc = Client_Origin(hChild);
-        RECT rcIn = Offset_Rect(rcChild, -oc.x, -oc.y);
-        Invalidate_Rect(hChild, &rcIn, true);
-    }
+    Invalidate_Children_Over(hwnd, rcScreen, true);
     Mark_Windows_Above_Invalid(hwnd, rcScreen);
 }
 
@@ -237,7 +230,11 @@ void Paint_Window(HWND hwnd) {
         RECT rcAfter;
         if (Get_Update_Rect(hwnd, &rcAfter) && rcAfter == rcUpdate) Validate_Rect(hwnd, nullptr);
         POINT o = Client_Origin(hwnd);
-        rcScreen = Union_Rect(rcScreen, Intersect_Rect(Offset_Rect(rcUpdate, o.x, o.y), Visible_Client_Rect(hwnd)));
+        RECT rcPainted = Intersect_Rect(Offset_Rect(rcUpdate, o.x, o.y), Visible_Client_Rect(hwnd));
+        rcScreen = Union_Rect(rcScreen, rcPainted);
+        // A child made after the window became invalid (a progress window
+        // opened as a dialog closes over it) was painted first: again now.
+        if (Is_Window(hwnd)) Invalidate_Children_Over(hwnd, rcPainted, true);
     }
     if (!Is_Rect_Empty(rcScreen)) Mark_Windows_Above_Invalid(hwnd, rcScreen);
 }

@@ -335,11 +335,11 @@ void Check_Pitcher_Injury(int nTeam, int nSlot) {
     int nSide = Random_Int(2);
     int p = Base_Injury_Chance(nTeam, nSlot);
     // Starters run extra risk that the pitching strategies raise or lower.
-    if (nSlot >= 40 && nSlot <= 44) {
+    if (nSlot >= FIRST_ROTATION_SLOT && nSlot <= LAST_ROTATION_SLOT) {
         p = Mul_Div(2 * p, Get_Team_Stat(nTeam, TS_HIGH_PITCH_COUNTS) + 1000, 2000);
     }
-    if (nSlot >= 40 && nSlot <= 43) {
-        int i = nSlot - 40;
+    if (nSlot >= FIRST_ROTATION_SLOT && nSlot < LAST_ROTATION_SLOT) {
+        int i = nSlot - FIRST_ROTATION_SLOT;
         p = Mul_Div(p, 1000 * i + 1000 + Get_Team_Stat(nTeam, TS_START_ON_SHORT_REST), 1000 * i + 2000);
     }
     if (x < p) Injure_Player(nTeam, nSlot, nSide == 0 ? INJURY_COLUMN_ANY : INJURY_COLUMN_PITCHER);
@@ -355,18 +355,15 @@ int Choose_Injury_Kind(int nTeam, int nSlot, int nColumn) {
     // Only a kind of the table is repeated; a stray value from a file is not.
     if (r < 30 && Valid_Kind(nPrevious)) return nPrevious;
 
-    int anCumulative[NUM_INJURY_KINDS];
+    int anWeights[NUM_INJURY_KINDS];
     int nTotal = 0;
     for (int k = 0; k < NUM_INJURY_KINDS; ++k) {
         int w = kInjuryKinds[k].anWeight[nColumn];
-        nTotal += w * w;
-        anCumulative[k] = nTotal;
+        anWeights[k] = w * w;
+        nTotal += anWeights[k];
     }
-    r = Random_Int(nTotal);
-    for (int k = 0; k < NUM_INJURY_KINDS; ++k) {
-        if (anCumulative[k] > r) return k;
-    }
-    return NO_INJURY;  // a column with no weights
+    int nKind = First_Running_Sum_Passing(anWeights, Random_Int(nTotal));
+    return nKind < 0 ? NO_INJURY : nKind;  // none in a column with no weights
 }
 
 void Injure_Player(int nTeam, int nSlot, int nColumn) {

@@ -40,10 +40,6 @@ constexpr int HEIGHT_BASE[10] = {73, 71, 72, 68, 71, 70, 72, 71, 72, 72};
 constexpr int MIN_PITCHERS = 11;
 constexpr int MIN_BATTERS = 14;
 
-bool Check_Team(int nTeam, const char* pszFunction) {
-    return Check_Bounds(nTeam, 0, NUM_TEAM_SLOTS - 1, "nTeam", pszFunction);
-}
-
 bool Check_Slot(int nTeam, int nSlot, const char* pszFunction) {
     return Check_Player_Slot(nTeam, nSlot, pszFunction);
 }
@@ -236,7 +232,7 @@ void Fabricate_Player(int nTeam, int nSlot) {
 }
 
 int Choose_Reserve_Position(int nTeam) {
-    if (!Check_Team(nTeam, "Choose_Reserve_Position")) return DESIGNATED_HITTER;
+    if (!Team_Slot_Ok(nTeam, "Choose_Reserve_Position")) return DESIGNATED_HITTER;
     if (Count_Players_At_Position(nTeam, CATCHER) < 2) return CATCHER;
     int x = Random_Int(1000);
     if (x < 50 * Get_Team_Financial_Rank(nTeam, FS_FARM_QUALITY)) return DESIGNATED_HITTER;
@@ -404,7 +400,7 @@ int Use_Later_Photo_Set(std::string& szCode, int nBats) {
 // Off-season recruiting and the free-agent pools
 // ---------------------------------------------------------------------------
 void Replenish_Rosters(int nTeam) {
-    if (!Check_Team(nTeam, "Replenish_Rosters")) return;
+    if (!Team_Slot_Ok(nTeam, "Replenish_Rosters")) return;
     int nb = Count_Team_Batters(nTeam);
     int np = Count_Team_Pitchers(nTeam);
     int n = Count_Teams();
@@ -445,7 +441,7 @@ void Replenish_Rosters(int nTeam) {
 }
 
 int Get_Recruit_Count(int nTeam, int nKind) {
-    if (!Check_Team(nTeam, "Get_Recruit_Count")) return 0;
+    if (!Team_Slot_Ok(nTeam, "Get_Recruit_Count")) return 0;
     int nBase = nKind == 0 ? 2600 : 2200;
     int nNorm = nKind == 0 ? 26 : 20;
     int nCap = nKind == 0 ? 37 : 27;
@@ -509,6 +505,6 @@ int32_t Get_Free_Player_ID(int nTeam, int nSlot) {
 }
 
 int Get_Roster_Room_Factor(int nTeam) {
-    if (!Check_Team(nTeam, "Get_Roster_Room_Factor")) return 0;
+    if (!Team_Slot_Ok(nTeam, "Get_Roster_Room_Factor")) return 0;
     return Mul_Div(1000, 46, Count_Team_Batters(nTeam) + Count_Team_Pitchers(nTeam));
 }

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "engine/position_ability.h"
 #include "model/arithmetic.h"
 #include "model/game_state.h"
 #include "model/player.h"
@@ -15,6 +14,7 @@
 #include "model/universe.h"
 #include "platform/error_log.h"
 #include "players/development.h"
+#include "players/position_ability.h"
 #include "players/ratings.h"
 #include "season/season_value.h"
 

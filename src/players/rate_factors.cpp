@@ -3,11 +3,11 @@
 
 #include "players/rate_factors.h"
 
-#include "engine/position_ability.h"
 #include "model/arithmetic.h"
 #include "model/game_state.h"
 #include "model/player_stats.h"
 #include "platform/error_log.h"
+#include "players/position_ability.h"
 #include "players/ratings.h"
 
 // League norms by position P..RF, in thousandths per game.

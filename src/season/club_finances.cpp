@@ -13,7 +13,6 @@
 #include "season/computer_prices.h"
 #include "season/franchise_value.h"
 #include "season/game_finances.h"
-#include "season/money_arithmetic.h"
 
 namespace {
 
@@ -21,10 +20,6 @@ constexpr int REFERENCE_CASH = 15000000;
 constexpr int RICH_CASH = 100000000;
 constexpr int DEEP_DEBT = -15000000;
 constexpr int LOW_PAYROLL = 20000;  // thousands of dollars
-
-bool Club_Ok(int nTeam, const char* pszFunction) {
-    return Check_Bounds(nTeam, 0, MAX_LEAGUE_TEAMS - 1, "nTeam", pszFunction);
-}
 
 int Stat(int nTeam, int n) { return Get_Team_Financial_Stat(nTeam, n); }
 void Set(int nTeam, int n, int nValue) { Set_Team_Financial_Stat(nTeam, n, nValue); }

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <span>
 
 #include "engine/player_role.h"
 #include "model/arithmetic.h"
@@ -236,18 +237,10 @@ int Add_Random_Player_To_Trade(TRADE_OFFER* pOffer, int nSide, int anWeights[ROS
 }
 
 int Pick_Weighted_Slot(const int anWeights[ROSTER_SLOTS]) {
-    int anSum[ROSTER_SLOTS];
     int nTotal = 0;
-    for (int s = 0; s < ROSTER_SLOTS; ++s) {
-        nTotal += anWeights[s];
-        anSum[s] = nTotal;
-    }
+    for (int s = 0; s < ROSTER_SLOTS; ++s) nTotal += anWeights[s];
     if (nTotal == 0) return -1;
-    int r = Random_Int(nTotal);
-    for (int s = 0; s < ROSTER_SLOTS; ++s) {
-        if (r < anSum[s]) return s;
-    }
-    return -1;
+    return First_Running_Sum_Passing(std::span<const int>(anWeights, ROSTER_SLOTS), Random_Int(nTotal));
 }
 
 int Get_Trade_Size(const TRADE_OFFER* pOffer) {

@@ -17,10 +17,6 @@ constexpr int CHAMPION_SLOT = 14;
 constexpr int FIRST_FINAL_SLOT = 12;
 constexpr int FIRST_SECOND_ROUND_SLOT = 8;
 
-bool Club_Ok(int nTeam, const char* pszFunction) {
-    return Check_Bounds(nTeam, 0, MAX_LEAGUE_TEAMS - 1, "nTeam", pszFunction);
-}
-
 int Loyalty(int nTeam) { return Get_Team_Financial_Stat(nTeam, FS_FAN_LOYALTY); }
 void Set_Loyalty(int nTeam, int nValue) { Set_Team_Financial_Stat(nTeam, FS_FAN_LOYALTY, nValue); }
 

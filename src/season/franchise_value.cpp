@@ -11,7 +11,6 @@
 #include "model/standings.h"
 #include "model/team.h"
 #include "model/universe.h"
-#include "season/money_arithmetic.h"
 
 namespace {
 

@@ -12,7 +12,6 @@
 #include "season/club_finances.h"
 #include "season/fan_loyalty.h"
 #include "season/franchise_value.h"
-#include "season/money_arithmetic.h"
 
 namespace {
 
@@ -23,10 +22,6 @@ int Stat(int nTeam, int n) { return Get_Team_Financial_Stat(nTeam, n); }
 void Set(int nTeam, int n, int64_t nValue) { Set_Team_Financial_Stat(nTeam, n, Saturate32(nValue)); }
 // Season totals are held at the top of the 32-bit range rather than wrap.
 void Add(int nTeam, int n, int64_t nAmount) { Set(nTeam, n, static_cast<int64_t>(Stat(nTeam, n)) + nAmount); }
-
-bool Club_Ok(int nTeam, const char* pszFunction) {
-    return Check_Bounds(nTeam, 0, MAX_LEAGUE_TEAMS - 1, "nTeam", pszFunction);
-}
 
 // The books of one club during the booking of a game.
 struct BOOKS {

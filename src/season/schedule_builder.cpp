@@ -15,8 +15,13 @@
 #include "platform/progress_window.h"
 #include "season/builtin_schedule.h"
 
-int32_t anMatchups[36][36];
-int nGamesToSchedule = 0;
+static int32_t s_anMatchups[MAX_LEAGUE_TEAMS][MAX_LEAGUE_TEAMS];
+static int s_nGamesToSchedule = 0;
+
+int Get_Matchups_Left(int nHome, int nVisitor) { return s_anMatchups[nHome][nVisitor]; }
+void Set_Matchups_Left(int nHome, int nVisitor, int nGames) { s_anMatchups[nHome][nVisitor] = nGames; }
+int Get_Games_To_Schedule() { return s_nGamesToSchedule; }
+void Set_Games_To_Schedule(int nGames) { s_nGamesToSchedule = nGames; }
 
 namespace {
 
@@ -56,7 +61,7 @@ bool Top_Up_By_Scan(int nGames) {
         if (Get_Matchup_Total(r) >= nGames) continue;
         for (int s = 0; s < nTeams; ++s) {
             if (Get_Matchup_Total(s) >= nGames || Is_Forbidden_Pairing(r, s)) continue;
-            anMatchups[r][s] += 1;
+            s_anMatchups[r][s] += 1;
             return true;
         }
     }
@@ -71,7 +76,7 @@ void Top_Up_Matchups() {
             int r = Pick_Matchup_Team(0);
             int s = Pick_Matchup_Team(1);
             if (r == NO_TEAM || s == NO_TEAM || Is_Forbidden_Pairing(r, s)) continue;
-            anMatchups[r][s] += 1;
+            s_anMatchups[r][s] += 1;
             bBooked = true;
         }
         if (!bBooked && !Top_Up_By_Scan(nGames)) return;
@@ -177,13 +182,13 @@ void Build_Builtin_Schedule(int nFirstDay) {
 
 void Generate_Season_Schedule(int nFirstDay) {
     int nTeams = Count_Teams();
-    nGamesToSchedule = nTeams * (Get_League_Setting(LS_GAMES_PER_SEASON) / 2);
+    s_nGamesToSchedule = nTeams * (Get_League_Setting(LS_GAMES_PER_SEASON) / 2);
     int nMinIdle = Get_Min_Idle_Teams();
     Build_Matchup_Matrix();
     Open_Progress_Window("Building Season Schedule", 0, SCHEDULE_DAYS);
     for (int d = nFirstDay; d <= LAST_DAY; ++d) {
         if (d != Get_Season_Date(SD_ALL_STAR_DAY)) Fill_Schedule_Day(d, nMinIdle);
-        if (nGamesToSchedule < 1) break;
+        if (s_nGamesToSchedule < 1) break;
         Step_Progress_Once();
     }
     Close_Progress_Window();
@@ -224,7 +229,7 @@ int Get_Matchup_Weight() {
 }
 
 void Build_Matchup_Matrix() {
-    std::memset(anMatchups, 0, sizeof anMatchups);
+    std::memset(s_anMatchups, 0, sizeof s_anMatchups);
     int nTeams = Count_Teams();
     MATCHUP_WEIGHT weight = Split_Matchup_Weight(Get_Matchup_Weight());
     for (int i = 0; i < nTeams; ++i) {
@@ -232,11 +237,11 @@ void Build_Matchup_Matrix() {
             int nDivI = Get_Team_Division(i);
             int nDivJ = Get_Team_Division(j);
             if (nDivI == nDivJ) {
-                anMatchups[i][j] = weight.nDivision;
+                s_anMatchups[i][j] = weight.nDivision;
             } else if (Get_Team_League(i) == Get_Team_League(j)) {
-                anMatchups[i][j] = weight.nLeague;
+                s_anMatchups[i][j] = weight.nLeague;
             } else if (nDivI % 3 == nDivJ % 3) {
-                anMatchups[i][j] = weight.nOther;
+                s_anMatchups[i][j] = weight.nOther;
             }
         }
     }
@@ -246,13 +251,13 @@ void Build_Matchup_Matrix() {
 
 int Get_Matchup_Row_Sum(int nTeam) {
     int nSum = 0;
-    for (int j = 0; j < MAX_LEAGUE_TEAMS; ++j) nSum += anMatchups[nTeam][j];
+    for (int j = 0; j < MAX_LEAGUE_TEAMS; ++j) nSum += s_anMatchups[nTeam][j];
     return nSum;
 }
 
 int Get_Matchup_Column_Sum(int nTeam) {
     int nSum = 0;
-    for (int i = 0; i < MAX_LEAGUE_TEAMS; ++i) nSum += anMatchups[i][nTeam];
+    for (int i = 0; i < MAX_LEAGUE_TEAMS; ++i) nSum += s_anMatchups[i][nTeam];
     return nSum;
 }
 
@@ -293,12 +298,12 @@ void Split_Home_Games() {
     for (int i = 0; i < nTeams; ++i) {
         int p = Get_Season_Index() % 2;
         for (int j = i + 1; j < nTeams; ++j) {
-            int t = anMatchups[i][j] + anMatchups[j][i];
+            int t = s_anMatchups[i][j] + s_anMatchups[j][i];
             if (t % 2 == 0) {
-                anMatchups[i][j] = anMatchups[j][i] = t / 2;
+                s_anMatchups[i][j] = s_anMatchups[j][i] = t / 2;
             } else {
-                anMatchups[i][j] = t / 2 + p;
-                anMatchups[j][i] = t / 2 + 1 - p;
+                s_anMatchups[i][j] = t / 2 + p;
+                s_anMatchups[j][i] = t / 2 + 1 - p;
                 p = 1 - p;
             }
         }
@@ -307,7 +312,7 @@ void Split_Home_Games() {
 
 int Score_Pairing(int nA, int nB, int nDay) {
     if (!Is_Idle(nA, nDay) || !Is_Idle(nB, nDay)) return 0;
-    int nScore = Base_Pairing_Score(anMatchups[nA][nB]);
+    int nScore = Base_Pairing_Score(s_anMatchups[nA][nB]);
     if (nScore == 0) return 0;
     if (Get_Previous_Opponent(nA, nDay) == nB) nScore = Mul_Div(nScore, 50, 100);
     const bool abIdle[4] = {Is_Idle(nA, nDay - 1), Is_Idle(nB, nDay - 1), Is_Idle(nA, nDay - 2),
@@ -328,9 +333,9 @@ int Get_Previous_Opponent(int nTeam, int nDay) {
 }
 
 void Schedule_Series(int nA, int nB, int nDay) {
-    int nLength = Cut_Series_Length(nDay, Series_Length(anMatchups[nA][nB]));
-    nGamesToSchedule -= nLength;
-    anMatchups[nA][nB] -= nLength;
+    int nLength = Cut_Series_Length(nDay, Series_Length(s_anMatchups[nA][nB]));
+    s_nGamesToSchedule -= nLength;
+    s_anMatchups[nA][nB] -= nLength;
     Schedule_Games_In_Row(nA, nB, nDay, nLength);
 }
 
@@ -402,7 +407,7 @@ void Set_Postseason_Dates() {
 namespace {
 
 bool Check_Pair_Day_Rule(int nA, int nB, int nDay) {
-    int r = anMatchups[nA][nB];
+    int r = s_anMatchups[nA][nB];
     if (r == 0 || (r == 1 && nDay < 50) || ((r == 3 || r == 4) && nDay < 80)) return false;
     if (r >= 6) return true;
     return !Same_Division(nA, nB) || nDay >= 110;

@@ -5,10 +5,13 @@
 
 #include <cstdint>
 
-// Games still to schedule with the first club at home against the second.
-extern int32_t anMatchups[36][36];
+// Games still to schedule with the first club at home against the second;
+// the generator's working matrix, which Build_Matchup_Matrix fills.
+int Get_Matchups_Left(int nHome, int nVisitor);
+void Set_Matchups_Left(int nHome, int nVisitor, int nGames);
 // Home games still to place by the generator.
-extern int nGamesToSchedule;
+int Get_Games_To_Schedule();
+void Set_Games_To_Schedule(int nGames);
 
 void Build_Season_Schedule();
 void Clear_All_Schedules();

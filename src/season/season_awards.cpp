@@ -22,7 +22,6 @@
 
 static constexpr char AWARDS_FILE[] = "output\\awards.txt";
 static constexpr int NO_AWARD_POSITION = 21;
-static constexpr int LAST_ROTATION_SLOT = 44;
 static constexpr int LAST_LINEUP_SLOT = 7;
 
 // Story chance in per cent for a Gold Glove outside the human club, by

@@ -15,11 +15,7 @@
 
 namespace {
 
-constexpr int FIRST_ROTATION_SLOT = 40;
-constexpr int LAST_ROTATION_SLOT = 44;
-constexpr int FIRST_BULLPEN_SLOT = 45;
-constexpr int LAST_BULLPEN_SLOT = 50;
-constexpr int LAST_BENCH_SLOT = 13;
+constexpr int LAST_BENCH_SLOT = LAST_ACTIVE_BATTER_SLOT;
 
 // Starting fielders sit in the slot one below their position number.
 constexpr int CATCHER_SLOT = CATCHER - 1;
@@ -127,14 +123,10 @@ int Raw_Setting(int nTeam, int nSetting) {
     }
 }
 
-bool Team_Ok(int nTeam, const char* pszFunction) {
-    return Check_Bounds(nTeam, 0, MAX_LEAGUE_TEAMS - 1, "nTeam", pszFunction);
-}
-
 }  // namespace
 
 void Reset_Team_Strategies(int nTeam) {
-    if (!Team_Ok(nTeam, "Reset_Team_Strategies")) return;
+    if (!Club_Ok(nTeam, "Reset_Team_Strategies")) return;
     for (int n = TS_HIT_AND_RUN; n <= TS_HIGH_PITCH_COUNTS; ++n) Set_Team_Stat(nTeam, n, 1000);
 }
 
@@ -151,7 +143,7 @@ void Set_All_Computer_Team_Strategies() {
 }
 
 void Set_Computer_Team_Strategies(int nTeam) {
-    if (!Team_Ok(nTeam, "Set_Computer_Team_Strategies")) return;
+    if (!Club_Ok(nTeam, "Set_Computer_Team_Strategies")) return;
     for (int n = TS_HIT_AND_RUN; n <= TS_HIGH_PITCH_COUNTS; ++n) {
         Set_Team_Stat(nTeam, n, Compute_Strategy_Setting(nTeam, n));
     }
@@ -159,7 +151,7 @@ void Set_Computer_Team_Strategies(int nTeam) {
 
 int Compute_Strategy_Setting(int nTeam, int nSetting) {
     if (nSetting < TS_HIT_AND_RUN || nSetting > TS_HIGH_PITCH_COUNTS) return 1000;
-    if (!Team_Ok(nTeam, "Compute_Strategy_Setting")) return 1000;
+    if (!Club_Ok(nTeam, "Compute_Strategy_Setting")) return 1000;
     return Soften_Strategy_Setting(Raw_Setting(nTeam, nSetting));
 }
 

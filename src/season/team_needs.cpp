@@ -3,7 +3,6 @@
 #include <climits>
 
 #include "engine/player_role.h"
-#include "engine/position_ability.h"
 #include "model/arithmetic.h"
 #include "model/bounds.h"
 #include "model/game_state.h"
@@ -13,11 +12,10 @@
 #include "model/standings.h"
 #include "model/team.h"
 #include "players/player_value.h"
-#include "season/wide_arithmetic.h"
+#include "players/position_ability.h"
 
 static constexpr int FIRST_RESERVE_BATTER_SLOT = 8;
 static constexpr int FIRST_RESERVE_PITCHER_SLOT = 50;
-static constexpr int LAST_ROTATION_SLOT = 44;
 
 static int Rating(int nTeam, int nSlot) { return Get_Player_Rating(nTeam, nSlot); }
 
@@ -51,7 +49,7 @@ static int Soften_Need(int v) {
 }
 
 int Get_Team_Need(int nTeam, int nCategory, int nRole) {
-    if (!Check_Bounds(nTeam, 0, NUM_TEAM_SLOTS - 1, "nTeam", "Get_Team_Need") ||
+    if (!Team_Slot_Ok(nTeam, "Get_Team_Need") ||
         !Check_Bounds(nCategory, 0, NUM_NEED_CATEGORIES - 1, "nCategory", "Get_Team_Need") ||
         !Check_Bounds(nRole, 0, NUM_ROSTER_ROLES - 1, "nRole", "Get_Team_Need")) {
         return 0;

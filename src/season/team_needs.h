@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "engine/position_ability.h"
+#include "players/position_ability.h"
 
 enum NEED_CATEGORY : int {
     NEED_STARTER = 0,

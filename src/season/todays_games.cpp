@@ -71,14 +71,13 @@ void Advance_All_Rotations() {
 }
 
 void Advance_Team_Rotation(int nTeam) {
-    constexpr int ROTATION_SLOT = 40;
     int i = Get_Next_Starter(nTeam);
-    if (Get_Pitcher_Tiredness(nTeam, ROTATION_SLOT + i) != 0) i = (i + 1) % 5;
-    if (Get_Pitcher_Tiredness(nTeam, ROTATION_SLOT) == 0) i = 0;
-    if (Is_Player_Injured(nTeam, ROTATION_SLOT + i)) {
-        for (int k = 1; k <= 5; ++k) {
-            i = (i + k) % 5;
-            if (!Is_Player_Injured(nTeam, ROTATION_SLOT + i) && Get_Pitcher_Tiredness(nTeam, ROTATION_SLOT + i) == 0) {
+    if (Get_Pitcher_Tiredness(nTeam, FIRST_ROTATION_SLOT + i) != 0) i = (i + 1) % ROTATION_SIZE;
+    if (Get_Pitcher_Tiredness(nTeam, FIRST_ROTATION_SLOT) == 0) i = 0;
+    if (Is_Player_Injured(nTeam, FIRST_ROTATION_SLOT + i)) {
+        for (int k = 1; k <= ROTATION_SIZE; ++k) {
+            i = (i + k) % ROTATION_SIZE;
+            if (!Is_Player_Injured(nTeam, FIRST_ROTATION_SLOT + i) && Get_Pitcher_Tiredness(nTeam, FIRST_ROTATION_SLOT + i) == 0) {
                 break;
             }
         }

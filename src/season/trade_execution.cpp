@@ -22,7 +22,6 @@
 #include "season/computer_trades.h"
 #include "season/trade_offers.h"
 #include "season/trade_valuation.h"
-#include "season/wide_arithmetic.h"
 
 static constexpr const char* TRADES_LOG = "output\\trades.txt";
 static constexpr int BIG_TRADE_SIZE = 5000;

@@ -17,7 +17,6 @@
 #include "players/player_value.h"
 #include "players/projected_rating.h"
 #include "season/trade_offers.h"
-#include "season/wide_arithmetic.h"
 
 // Age factor (per cent) and bonus of a player's trade value, from 20 to 44.
 static const int anAgeFactor[25] = {150, 145, 140, 135, 130, 125, 120, 115, 110, 105, 100, 95, 90,

@@ -116,9 +116,12 @@ bool Draw_Bitmap(HDC hdc, std::string_view sFile, int x, int y) {
 bool Draw_Bitmap_Cropped(HDC hdc, std::string_view sFile, int x, int y) {
     const BITMAP_CACHE_ENTRY* pEntry = Cached_Bitmap(sFile);
     if (pEntry == nullptr || pEntry->info.nWidth <= 16) return false;
-    // Source from x 8, 16 pixels narrower: clip the full picture drawn 8 to the left.
+    // Source from x 8, 16 pixels narrower: clip the full picture drawn 8 to
+    // the left, then give the caller its clip back.
+    RECT rcCallerClip = Get_Dc_Clip(hdc);
     Intersect_Dc_Clip(hdc, RECT{x, y, x + pEntry->info.nWidth - 16, y + pEntry->info.nHeight});
     Blit_Bmp(hdc, x - 8, y, pEntry->aFile.data(), pEntry->info, sFile);
+    Restore_Dc_Clip(hdc, rcCallerClip);
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/paint.h"
 #include "platform/window.h"
 #include "season/day_loop.h"
+#include "season/schedule_builder.h"
 #include "season/manager_hall_of_fame.h"
 #include "season/simulation_stop.h"
 #include "ui/dialog_conventions.h"
@@ -21,6 +22,7 @@
 #include "ui/page_ids.h"
 #include "ui/save_resume.h"
 #include "ui/sound_help.h"
+#include "ui/pages/front_page_buttons.h"
 #include "ui/pages/page_dispatcher.h"
 #include "ui/start_up.h"
 
@@ -94,11 +96,18 @@ static void Page_Command(int nPage) {
 static void League_Editor_Command() {
     Do_Dialog(159);
     if (Get_Universe_Value(UV_COMMISSIONER) == 0) return;
+    bool bRedraw = false;
     int nPage = Get_News_Page();
     if (nPage == ID_STANDINGS || nPage == ID_PLAYOFFS) {
         Update_Standings();
-        Redraw_Main_Window();
+        bRedraw = true;
     }
+    // A league changed before the first game gets its schedule built anew.
+    if (Get_Current_Day() == Get_First_Day_Of_Season()) {
+        Build_Season_Schedule();
+        bRedraw = true;
+    }
+    if (bRedraw) Redraw_Main_Window();
 }
 
 struct DIALOG_COMMAND {
@@ -174,6 +183,14 @@ LRESULT Main_Window_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lPa
         Page_Mouse_Input(hwnd, nMessage, LOWORD(static_cast<uintptr_t>(lParam)), HIWORD(static_cast<uintptr_t>(lParam)));
         return 0;
     case WM_COMMAND:
+        if (HIWORD(wParam) == 0 && lParam != 0) {
+            // A click on one of the window's own buttons (the Headlines page's,
+            // control id 0): the button acts first, and the keys go back to
+            // the window so that the accelerators and Space keep working.
+            HWND hButton = static_cast<HWND>(lParam);
+            Handle_Front_Page_Button(hButton);
+            if (Is_Window(hwnd) && Get_Focus() == hButton) Set_Focus(hwnd);
+        }
         if (Run_Command(LOWORD(wParam))) return 0;
         break;
     }

@@ -15,7 +15,6 @@
 #include "engine/game_setup.h"
 #include "engine/lineup_manager.h"
 #include "engine/pitching_changes.h"
-#include "engine/position_ability.h"
 #include "engine/stats_credit.h"
 #include "engine/substitutions.h"
 #include "model/league.h"
@@ -25,6 +24,7 @@
 #include "model/team.h"
 #include "model/universe.h"
 #include "players/injuries.h"
+#include "players/position_ability.h"
 #include "players/rate_factors.h"
 
 namespace {

@@ -136,3 +136,26 @@ TEST(Arithmetic, Saturate16Clamps) {
     EXPECT_EQ(Saturate16(INT64_MAX), 32767);
     EXPECT_EQ(Saturate16(-5), -5);
 }
+
+// Sums of money: one rounding with Mul_Div, and a product past 64 bits held
+// to +-2^62 instead of wrapping.
+TEST(Arithmetic, WideMulDivRoundsLikeMulDivAndNeverWraps) {
+    constexpr int64_t LIMIT = int64_t{1} << 62;
+    struct Case {
+        int64_t a, b, c, nExpected;
+    } aCases[] = {
+        {1000, 2, 3, 667},
+        {-1000, 2, 3, -666},
+        {5, 7, 0, 0},
+        {3000000000, 1000, 15000000, 200000},
+        {INT64_MAX, INT64_MAX, 1, LIMIT},
+        {INT64_MIN, INT64_MAX, 1, -LIMIT},
+    };
+    for (const Case& c : aCases) {
+        EXPECT_EQ(Mul_Div64(c.a, c.b, c.c), c.nExpected) << c.a << " x " << c.b << " / " << c.c;
+        EXPECT_EQ(Mul_Div_Wide(c.a, c.b, c.c), Saturate32(c.nExpected)) << c.a << " x " << c.b << " / " << c.c;
+    }
+    EXPECT_EQ(Saturate32(int64_t{INT32_MAX} + 1), INT32_MAX);
+    EXPECT_EQ(Saturate32(int64_t{INT32_MIN} - 1), INT32_MIN);
+    EXPECT_EQ(Saturate32(-5), -5);
+}

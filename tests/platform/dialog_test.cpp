@@ -1,6 +1,9 @@
+#include <functional>
+
 #include "fixture_dialog.h"
 #include "platform/draw_record.h"
 #include "platform/message_box.h"
+#include "platform/window_internal.h"
 #include "window_fixture.h"
 
 namespace {
@@ -449,4 +452,58 @@ TEST_F(Dialogs, HelpButtonOpensTheTemplatesTopicAndTheDialogStays) {
     EXPECT_FALSE(Kit_Ended(h));
     EXPECT_TRUE(Is_Window_Visible(h));
     Set_Dialog_Help_Handler(nullptr);
+}
+
+TEST_F(Dialogs, ALongComboListScrollsByWheelBarDragAndKeysAndShowsWholeRows) {
+    HWND hCombo = Get_Dlg_Item(hDlg, FX_COMBO);
+    Send_Message(hCombo, CB_RESETCONTENT);
+    std::vector<std::string> asClubs;
+    for (int i = 0; i < 30; ++i) asClubs.push_back("Club " + std::to_string(100 + i));
+    for (const std::string& s : asClubs) Send_Message(hCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s.c_str()));
+    Send_Message(hCombo, CB_SETCURSEL, 0);
+    // Each case opens the list, scrolls it, then clicks its first row shown.
+    struct CASE {
+        const char* szWhat;
+        std::function<void(HWND hDrop, POINT ptBar, int nClientHeight)> act;
+        int nFirstShown;
+    } aCases[] = {
+        {"wheel down a notch: three rows, nothing chosen",
+         [](HWND, POINT ptBar, int) { Input_Mouse_Wheel(ptBar.x, ptBar.y, -1); }, 3},
+        {"wheel up at the top", [](HWND, POINT ptBar, int) { Input_Mouse_Wheel(ptBar.x, ptBar.y, 1); }, 0},
+        {"lower arrow", [](HWND, POINT ptBar, int h) { Kit_Click_At(POINT{ptBar.x, ptBar.y + h - 4}); }, 1},
+        {"track below the thumb: a page",
+         [](HWND, POINT ptBar, int h) { Kit_Click_At(POINT{ptBar.x, ptBar.y + h - SCROLL_BAR_WIDTH - 2}); }, 8},
+        {"thumb dragged to the bottom",
+         [](HWND, POINT ptBar, int h) {
+             Input_Mouse_Button(INPUT_LEFT_DOWN, ptBar.x, ptBar.y + SCROLL_BAR_WIDTH + 2);
+             Input_Mouse_Move(ptBar.x, ptBar.y + h);
+             Input_Mouse_Button(INPUT_LEFT_UP, ptBar.x, ptBar.y + h);
+         },
+         22},
+    };
+    for (const CASE& c : aCases) {
+        Set_Focus(hCombo);
+        Send_Message(hCombo, CB_SETCURSEL, 0);
+        Send_Message(hCombo, CB_SHOWDROPDOWN, 1);
+        Process_Pending_Messages();
+        HWND hDrop = Get_Combo_Drop_List(hCombo);
+        ASSERT_NE(hDrop, 0) << c.szWhat;
+        EXPECT_TRUE(Get_Window_Style(hDrop) & WS_VSCROLL) << c.szWhat;
+        int nHeight = Rect_Height(Get_Client_Rect(hDrop));
+        EXPECT_EQ(nHeight, COMBO_DROP_ROWS * LIST_ITEM_HEIGHT) << c.szWhat;  // whole rows
+        POINT ptClient = Client_To_Screen(hDrop, POINT{0, 0});
+        POINT ptBar{ptClient.x + Rect_Width(Get_Client_Rect(hDrop)) + SCROLL_BAR_WIDTH / 2, ptClient.y};
+        c.act(hDrop, ptBar, nHeight);
+        Process_Pending_Messages();
+        ASSERT_EQ(Get_Combo_Drop_List(hCombo), hDrop) << c.szWhat << ": the list stays open";
+        EXPECT_EQ(Send_Message(hCombo, CB_GETCURSEL), 0) << c.szWhat;
+        Kit_Click_At(POINT{ptClient.x + 10, ptClient.y + LIST_ITEM_HEIGHT / 2});
+        EXPECT_EQ(Send_Message(hCombo, CB_GETCURSEL), c.nFirstShown) << c.szWhat;
+    }
+    // The keys move through the open list and keep the row in view.
+    Set_Focus(hCombo);
+    Send_Message(hCombo, CB_SHOWDROPDOWN, 1);
+    Kit_Key(VK_END);
+    Kit_Key(VK_RETURN);
+    EXPECT_EQ(Send_Message(hCombo, CB_GETCURSEL), 29);
 }

@@ -72,3 +72,22 @@ TEST(SdlText, AltChordDeliversTheShiftedCharacter) {
                   {SDLK_F1, false, 0},      {SDLK_LSHIFT, true, 0}};
     for (const CASE& c : aCases) EXPECT_EQ(Alt_Key_Char(c.nKey, c.bShift), c.nExpected) << c.nKey << " " << c.bShift;
 }
+
+TEST(SdlPlacement, TheScreenTakesTheLargestWholeFactorThatFitsAndIsCentred) {
+    struct CASE {
+        int nWidth;
+        int nHeight;
+        int nScale;
+        int x;
+        int y;
+    } aCases[] = {
+        {640, 480, 1, 0, 0},      {1280, 960, 2, 0, 0},   {1279, 960, 1, 319, 240},
+        {1920, 1080, 2, 320, 60}, {2000, 1440, 3, 40, 0}, {600, 400, 1, 0, 0},  // below one screen: never 0
+    };
+    for (const CASE& c : aCases) {
+        SDL_PLACEMENT p = Sdl_Placement_For(c.nWidth, c.nHeight);
+        EXPECT_EQ(p.nScale, c.nScale) << c.nWidth << "x" << c.nHeight;
+        EXPECT_EQ(p.x, c.x) << c.nWidth << "x" << c.nHeight;
+        EXPECT_EQ(p.y, c.y) << c.nWidth << "x" << c.nHeight;
+    }
+}

@@ -65,9 +65,9 @@ TEST_F(ScheduleBuilderTest, MatchupTotalsAndHomeSplitsForEveryShape) {
         for (int i = 0; i < nTeams; ++i) {
             EXPECT_EQ(Get_Matchup_Total(i), 162) << "shape of " << nTeams << " club " << i;
             for (int j = 0; j < nTeams; ++j) {
-                EXPECT_LE(std::abs(anMatchups[i][j] - anMatchups[j][i]), 1);
+                EXPECT_LE(std::abs(Get_Matchups_Left(i, j) - Get_Matchups_Left(j, i)), 1);
                 if (!shape.bInterleague && Get_Team_League(i) != Get_Team_League(j)) {
-                    EXPECT_EQ(anMatchups[i][j], 0);
+                    EXPECT_EQ(Get_Matchups_Left(i, j), 0);
                 }
             }
         }
@@ -94,12 +94,12 @@ TEST_F(ScheduleBuilderTest, OddTotalsGiveTheExtraHomeGameToAlternateSides) {
         int nOdd = 0;
         for (int i = 0; i < 14; ++i) {
             for (int j = i + 1; j < 14; ++j) {
-                if ((anMatchups[i][j] + anMatchups[j][i]) % 2 == 0) continue;
+                if ((Get_Matchups_Left(i, j) + Get_Matchups_Left(j, i)) % 2 == 0) continue;
                 ++nOdd;
                 if (nSeason == 0) {
-                    anFirst[i][j] = anMatchups[i][j] - anMatchups[j][i];
+                    anFirst[i][j] = Get_Matchups_Left(i, j) - Get_Matchups_Left(j, i);
                 } else {
-                    EXPECT_EQ(anMatchups[i][j] - anMatchups[j][i], -anFirst[i][j]) << i << "-" << j;
+                    EXPECT_EQ(Get_Matchups_Left(i, j) - Get_Matchups_Left(j, i), -anFirst[i][j]) << i << "-" << j;
                 }
             }
         }
@@ -116,8 +116,8 @@ TEST_F(ScheduleBuilderTest, SeriesLengthsFollowTheGamesLeft) {
     const Case aCases[] = {{5, {3, 2}}, {7, {4, 3}}, {4, {4}}, {9, {3, 3, 3}}, {10, {4, 3, 3}}, {1, {1}}};
     for (const Case& c : aCases) {
         Clear_All_Schedules();
-        anMatchups[0][1] = c.nLeft;
-        nGamesToSchedule = c.nLeft;
+        Set_Matchups_Left(0, 1, c.nLeft);
+        Set_Games_To_Schedule(c.nLeft);
         int nDay = 10;
         for (int nLength : c.anLengths) {
             Schedule_Series(0, 1, nDay);
@@ -125,8 +125,8 @@ TEST_F(ScheduleBuilderTest, SeriesLengthsFollowTheGamesLeft) {
                 << c.nLeft;
             nDay += nLength;
         }
-        EXPECT_EQ(anMatchups[0][1], 0);
-        EXPECT_EQ(nGamesToSchedule, 0);
+        EXPECT_EQ(Get_Matchups_Left(0, 1), 0);
+        EXPECT_EQ(Get_Games_To_Schedule(), 0);
     }
 }
 
@@ -135,15 +135,15 @@ TEST_F(ScheduleBuilderTest, SeriesLengthsFollowTheGamesLeft) {
 TEST_F(ScheduleBuilderTest, SeriesStopsAtTheAllStarDayAndTheLastDay) {
     Make_Shape({{4}}, 162);
     gU.anSeasonDates[SD_ALL_STAR_DAY] = 102;
-    anMatchups[0][1] = 4;
+    Set_Matchups_Left(0, 1, 4);
     Schedule_Series(0, 1, 100);
     EXPECT_TRUE(Has_Scheduled_Game(0, 101));
     EXPECT_FALSE(Has_Scheduled_Game(0, 102));
-    EXPECT_EQ(anMatchups[0][1], 2);
-    anMatchups[2][3] = 4;
+    EXPECT_EQ(Get_Matchups_Left(0, 1), 2);
+    Set_Matchups_Left(2, 3, 4);
     Schedule_Series(2, 3, 254);
     EXPECT_TRUE(Has_Scheduled_Game(2, 255));
-    EXPECT_EQ(anMatchups[2][3], 2);
+    EXPECT_EQ(Get_Matchups_Left(2, 3), 2);
 }
 
 TEST_F(ScheduleBuilderTest, StartTimesBeforeAndDuringTheSeason) {
@@ -188,8 +188,10 @@ TEST_F(ScheduleBuilderTest, GeneratedSeasonsAreComplete) {
         // The same seed gives the matrix the generator starts from.
         Seed_Random(21);
         Build_Matchup_Matrix();
-        int anHome[36][36];
-        std::memcpy(anHome, anMatchups, sizeof anHome);
+        int anHome[MAX_LEAGUE_TEAMS][MAX_LEAGUE_TEAMS];
+        for (int i = 0; i < MAX_LEAGUE_TEAMS; ++i) {
+            for (int j = 0; j < MAX_LEAGUE_TEAMS; ++j) anHome[i][j] = Get_Matchups_Left(i, j);
+        }
         Seed_Random(21);
         Build_Season_Schedule();
         int nTeams = Count_Teams();

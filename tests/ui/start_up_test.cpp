@@ -13,6 +13,7 @@
 #include "platform/dialog_kit.h"
 #include "platform/files.h"
 #include "platform/colors.h"
+#include "platform/controls.h"
 #include "platform/cursor.h"
 #include "platform/png_capture.h"
 #include "platform/screen.h"
@@ -246,6 +247,32 @@ TEST_F(StartUpTest, AcceleratorsGiveTheirCommands) {
     EXPECT_EQ(table[('?' * 64) + FALT], IDM_ABOUT);
     EXPECT_EQ(table[(VK_SPACE * 64) + FVIRTKEY], IDM_STOP);
     EXPECT_EQ(table[(VK_F1 * 64) + FVIRTKEY], IDM_CONTENTS);
+}
+
+TEST_F(StartUpTest, AcceleratorsReachTheMainWindowFromAFocusedChildAndAClickGivesFocusBack) {
+    HWND hwnd = Make_Main_Window();
+    Load_Main_Accelerators();
+    Set_News_Page(ID_HEADLINES);
+    // A page button: a child of the main window with control id 0.
+    HWND hButton = Create_Window(WC_BUTTON, "Next", WS_CHILD | WS_VISIBLE, 10, 10, 60, 20, hwnd, 0);
+    auto Run_Input = [] {
+        MSG msg;
+        while (Peek_Message(&msg, PM_REMOVE) && msg.message != WM_QUIT) Dispatch_Message(&msg);
+    };
+    POINT pt = Client_To_Screen(hButton, POINT{5, 5});
+    Input_Mouse_Button(INPUT_LEFT_DOWN, pt.x, pt.y);
+    Input_Mouse_Button(INPUT_LEFT_UP, pt.x, pt.y);
+    Run_Input();
+    EXPECT_EQ(Get_Focus(), hwnd);
+    // Whichever child has the focus, F2 and F3 reach the main window.
+    Set_Focus(hButton);
+    Input_Key(VK_F1 + 1, true);
+    Run_Input();
+    EXPECT_EQ(Get_News_Page(), ID_STANDINGS);
+    Set_Focus(hButton);
+    Input_Key(VK_F1 + 2, true);
+    Run_Input();
+    EXPECT_EQ(Get_News_Page(), ID_FINANCES);
 }
 
 TEST_F(StartUpTest, PlayMenuFollowsTheSeasonPhase) {
@@ -641,6 +668,19 @@ TEST_F(StartUpGoldens, SaveAndResumeDialogs) {
     }
     hDlg = Open_Over_The_Main_Window(Resume_Game_Template(), &Resume_Game_Dialog_Proc);
     Expect_Golden("resume_game", Get_Window_Rect(hDlg));
+    Kit_Done(hDlg);
+}
+
+TEST_F(StartUpGoldens, ProgressWindowOpenedAsTheResumeDialogCloses) {
+    // The load starts the moment the dialog is hidden, before the page under
+    // it has painted again: the progress window still shows whole.
+    folder.Put("Herons.zrb", "x");
+    HWND hDlg = Open_Over_The_Main_Window(Resume_Game_Template(), &Resume_Game_Dialog_Proc);
+    Show_Window(hDlg, SW_HIDE);
+    Open_Progress_Window("Restoring V3.30 Saved Game...", 1, 100);
+    Step_Progress(50);
+    Expect_Golden("progress_resume", Screen_Rect());
+    Close_Progress_Window();
     Kit_Done(hDlg);
 }
 

@@ -12,5 +12,9 @@ void Destroy_Front_Page_Buttons() {
     }
 }
 
+void Handle_Front_Page_Button(HWND hButton) {
+    (void)hButton;  // the page that makes the buttons gives them their actions
+}
+
 void Create_Headlines_Buttons() {}
 void Update_Headlines_Buttons() {}

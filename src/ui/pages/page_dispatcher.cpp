@@ -49,7 +49,8 @@ const NEWS_PAGE* Find_News_Page(int nPageId) {
 }
 
 void Show_News_Page(HDC hdc, int nPageId) {
-    Fill_Rectangle(hdc, RECT{0, 0, MAIN_CLIENT_WIDTH, MAIN_CLIENT_HEIGHT}, Page_Background_Colour());
+    // The whole client area, its last column and row included.
+    Fill_Rect(hdc, RECT{0, 0, MAIN_CLIENT_WIDTH, MAIN_CLIENT_HEIGHT}, Solid_Brush(Page_Background_Colour()));
     const NEWS_PAGE* pPage = Find_News_Page(nPageId);
     if (pPage != nullptr && pPage->pPaint != nullptr) pPage->pPaint(hdc);
 }

@@ -1,4 +1,4 @@
-#include "engine/game_date.h"
+#include "model/game_date.h"
 
 #include "model/universe.h"
 #include "platform/error_log.h"

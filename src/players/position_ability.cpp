@@ -1,4 +1,4 @@
-#include "engine/position_ability.h"
+#include "players/position_ability.h"
 
 #include "model/arithmetic.h"
 #include "model/game_state.h"

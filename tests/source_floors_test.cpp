@@ -1,0 +1,122 @@
+// The source folders stand on floors, lowest first: platform; model and
+// players; engine and news; season; ui and exchange. A file includes headers
+// of its own floor or lower ones only, except for the few calls the game's
+// design makes from a lower subsystem into a later one, listed below.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+static const std::map<std::string, int>& Floors() {
+    static const std::map<std::string, int> mFloors = {
+        {"platform", 0}, {"model", 1}, {"players", 1}, {"engine", 2}, {"news", 2},
+        {"season", 3},   {"ui", 4},    {"exchange", 4},
+    };
+    return mFloors;
+}
+
+// The top folder of a path under src/ ("season" for "season/day_loop.h"),
+// empty when the path names no folder.
+static std::string Top_Folder(const std::string& szPath) {
+    size_t n = szPath.find('/');
+    return n == std::string::npos ? std::string() : szPath.substr(0, n);
+}
+
+// The included header of a line `#include "folder/file.h"`, or empty.
+static std::string Included_Header(const std::string& szLine) {
+    const std::string szPrefix = "#include \"";
+    if (szLine.rfind(szPrefix, 0) != 0) return {};
+    size_t nEnd = szLine.find('"', szPrefix.size());
+    if (nEnd == std::string::npos) return {};
+    return szLine.substr(szPrefix.size(), nEnd - szPrefix.size());
+}
+
+struct ALLOWED_CALL {
+    const char* szFile;    // the including file, relative to src/
+    const char* szHeader;  // the header of the higher floor
+    const char* szReason;
+};
+
+// The calls the game's design makes from a lower floor into a higher one.
+static const ALLOWED_CALL aAllowed[] = {
+    {"model/finances.cpp", "season/franchise_value.h",
+     "a club's financial figures include its franchise value and per-game costs"},
+    {"model/player.cpp", "engine/role_value.h", "a hurt regular is replaced by the best reserve or reliever"},
+    {"model/player_stats.cpp", "season/contracts.h", "a new line of statistics sets the player's contract demand"},
+    {"model/roster.cpp", "news/news_kinds.h", "a roster move writes a story of its kind"},
+    {"model/roster.cpp", "news/story_writers.h", "a roster move writes a story"},
+    {"model/roster.cpp", "season/contracts.h", "a released or signed player gets a new contract demand"},
+    {"model/roster.cpp", "season/hall_of_fame_file.h", "naming the human manager updates the hall of fame file"},
+    {"model/roster.cpp", "season/manager_hall_of_fame.h", "the hall of fame is read again after its file changed"},
+    {"model/roster.cpp", "season/remaining_contract_money.h", "releasing a player pays what his contract still owes"},
+    {"model/standings.cpp", "season/playoff_bracket.h", "a standings change before the post-season reseeds it"},
+    {"model/team.cpp", "season/playoff_bracket.h", "a post-season win checks whether the series is won"},
+    {"model/universe.cpp", "news/story_filing.h", "filing a story cleans its text and adds the dateline"},
+    {"players/injuries.cpp", "news/news_kinds.h", "an injury writes a story of its kind"},
+    {"players/injuries.cpp", "news/story_writers.h", "an injury writes a story"},
+    {"players/injuries.cpp", "season/simulation_stop.h", "a long injury on the human club stops the simulation when the user asked so"},
+    {"players/player_value.cpp", "season/season_value.h", "a player's value weighs his season's value"},
+    {"players/retirement.cpp", "news/news_kinds.h", "a retirement writes a story of its kind"},
+    {"players/retirement.cpp", "news/story_writers.h", "a retirement writes a story"},
+    {"players/retirement.cpp", "season/contracts.h", "a player of the human club who stays on negotiates a new contract"},
+    {"engine/game_setup.cpp", "season/club_finances.h", "the crowd of a game follows the market's demand"},
+    {"engine/game_setup.cpp", "season/franchise_value.h", "the crowd of a game follows market size and draw"},
+};
+
+static bool Is_Allowed(const std::string& szFile, const std::string& szHeader) {
+    for (const ALLOWED_CALL& a : aAllowed) {
+        if (szFile == a.szFile && szHeader == a.szHeader) return true;
+    }
+    return false;
+}
+
+// Every include of a file under src/ that points up a floor, as
+// "file -> header", the allowed ones left out; the allowed calls that were
+// seen are added to pSeen.
+static std::vector<std::string> Includes_Up_A_Floor(const std::filesystem::path& Source,
+                                                    std::set<std::pair<std::string, std::string>>* pSeen) {
+    std::vector<std::string> aszFaults;
+    for (const auto& Entry : std::filesystem::recursive_directory_iterator(Source)) {
+        if (!Entry.is_regular_file()) continue;
+        const std::string szFile = Entry.path().lexically_relative(Source).generic_string();
+        auto itOwn = Floors().find(Top_Folder(szFile));
+        if (itOwn == Floors().end()) continue;
+        std::ifstream In(Entry.path());
+        std::string szLine;
+        while (std::getline(In, szLine)) {
+            const std::string szHeader = Included_Header(szLine);
+            auto itOther = Floors().find(Top_Folder(szHeader));
+            if (itOther == Floors().end() || itOther->second <= itOwn->second) continue;
+            if (Is_Allowed(szFile, szHeader)) {
+                pSeen->insert({szFile, szHeader});
+            } else {
+                aszFaults.push_back(szFile + " -> " + szHeader);
+            }
+        }
+    }
+    return aszFaults;
+}
+
+TEST(SourceFloors, NoIncludePointsUpAFloorExceptTheListedCalls) {
+    const std::filesystem::path Source = std::filesystem::path(ZURBO_TEST_DIR).parent_path() / "src";
+    ASSERT_TRUE(std::filesystem::is_directory(Source / "model")) << Source;
+    std::set<std::pair<std::string, std::string>> Seen;
+    for (const std::string& sz : Includes_Up_A_Floor(Source, &Seen)) ADD_FAILURE() << "up a floor: " << sz;
+    // A listed call that no longer happens is taken off the list.
+    for (const ALLOWED_CALL& a : aAllowed) {
+        EXPECT_TRUE(Seen.count({a.szFile, a.szHeader})) << "listed but not made: " << a.szFile << " -> " << a.szHeader;
+    }
+}
+
+TEST(SourceFloors, ReadsTheIncludedHeaderAndItsFolder) {
+    EXPECT_EQ(Included_Header("#include \"season/day_loop.h\""), "season/day_loop.h");
+    EXPECT_EQ(Included_Header("#include <cstdint>"), "");
+    EXPECT_EQ(Included_Header("// #include \"ui/menus.h\""), "");
+    EXPECT_EQ(Top_Folder("ui/pages/standings_page.h"), "ui");
+    EXPECT_EQ(Top_Folder("generated.h"), "");
+}
