@@ -146,7 +146,7 @@ intptr_t Concessions_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LP
     const int nId = LOWORD(wParam);
     if (HIWORD(wParam) == EN_CHANGE) return Restore_Lever_Edit(hDlg, gaConcessionLevers, nId) ? 1 : 0;
     if (nId == IDC_OTHER_TEAM) {
-        Do_Dialog(OTHER_TEAM_TEMPLATE);
+        Do_Dialog(hDlg, OTHER_TEAM_TEMPLATE);
         Update_Concessions_Dialog(hDlg);
         Recaption_With_Team(hDlg, "Concessions");
         return 1;
