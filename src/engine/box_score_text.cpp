@@ -140,13 +140,14 @@ std::string Format_Box_Batting_And_Pitching(const GAME* pGame) {
 // ---------------------------------------------------------------------------
 // Pitchers of record
 // ---------------------------------------------------------------------------
-// Season records mean nothing after the regular season or on All-Star day.
-static bool Show_Season_Records() {
-    return Get_Current_Day() <= Get_Playoff_Start_Day() && !Is_All_Star_Day();
+// Season records mean nothing after the regular season or for the All-Star
+// game, whenever its box score is written.
+static bool Show_Season_Records(const GAME* pGame) {
+    return Get_Current_Day() <= Get_Playoff_Start_Day() && !Is_All_Star_Game(pGame);
 }
 
 std::string Format_Pitchers_Of_Record(const GAME* pGame) {
-    bool bRecords = Show_Season_Records();
+    bool bRecords = Show_Season_Records(pGame);
     int nWinSide = Home_Team_Won(pGame) ? HOME : VISITORS;
     int nLoseSide = 1 - nWinSide;
     auto Decision = [&](const char* szLabel, int nSide) {

@@ -11,6 +11,7 @@
 #include "engine/game_situation.h"
 #include "engine/pitching_changes.h"
 #include "engine/plate_appearance.h"
+#include "engine/play_tally.h"
 #include "engine/stats_credit.h"
 #include "engine/substitutions.h"
 #include "engine/tactics.h"
@@ -29,6 +30,7 @@ void Play_Step_Record(GAME* pGame, PLAY_RESULT* pPlay) {
     Record_Play_Stats(pGame, pPlay);
     Apply_Play_Result(pGame, pPlay);
     Append_Play_Summary(pGame, pPlay);
+    Count_Play(pPlay);
 }
 
 }  // namespace

@@ -35,17 +35,34 @@ const int anResortOrder[9] = {3, 2, 0, 4, 1, 5, 6, 7, 8};
 
 bool Is_Healthy(int nTeam, int nSlot) { return Player_Exists(nTeam, nSlot) && !Is_Player_Injured(nTeam, nSlot); }
 
-// The best healthy batter of slots 9-39 not yet in the game for a role; -1 none.
-int Find_Fallback_Batter(int nTeam, int nRole, const bool abUsed[NUM_BENCH_FLAGS], int nLineup) {
+// The best batter of slots 9-39 not yet in the game for a role, healthy
+// unless bInjuredToo; -1 none.
+int Find_Fallback_Batter(int nTeam, int nRole, const bool abUsed[NUM_BENCH_FLAGS], int nLineup, bool bInjuredToo) {
     int nBest = -1;
     int nBestValue = 0;
     for (int nSlot = FIRST_BENCH_SLOT; nSlot <= LAST_BATTER_SLOT; ++nSlot) {
         if (nSlot >= nLineup && abUsed[nSlot - nLineup]) continue;
-        if (!Is_Healthy(nTeam, nSlot)) continue;
+        if (!(bInjuredToo ? Player_Exists(nTeam, nSlot) : Is_Healthy(nTeam, nSlot))) continue;
         int nValue = Get_Player_Role_Value(nTeam, nSlot, nRole);
         if (nBest < 0 || nValue > nBestValue) {
             nBest = nSlot;
             nBestValue = nValue;
+        }
+    }
+    return nBest;
+}
+
+// The pitcher of the staff with the most rest, healthy unless bInjuredToo;
+// -1 none.
+int Find_Most_Rested_Pitcher(int nTeam, bool bInjuredToo) {
+    int nBest = -1;
+    int nBestRest = -1;
+    for (int p = FIRST_PITCHER_SLOT; p <= LAST_PITCHER_SLOT; ++p) {
+        if (!(bInjuredToo ? Player_Exists(nTeam, p) : Is_Healthy(nTeam, p))) continue;
+        int nRest = Get_Player_Attribute(nTeam, p, PA_REST);
+        if (nRest > nBestRest) {
+            nBest = p;
+            nBestRest = nRest;
         }
     }
     return nBest;
@@ -165,17 +182,10 @@ int Find_Next_Rested_Starter(int nTeam, int nSlot) {
         if (s == CLOSER_SLOT) s = 49;
         if (Is_Healthy(nTeam, s) && Get_Pitcher_Tiredness(nTeam, s) == 0) return s;
     }
-    // Nobody rested: the most rested healthy pitcher of the staff.
-    int nBest = -1;
-    int nBestRest = -1;
-    for (int p = FIRST_PITCHER_SLOT; p <= LAST_PITCHER_SLOT; ++p) {
-        if (!Is_Healthy(nTeam, p)) continue;
-        int nRest = Get_Player_Attribute(nTeam, p, PA_REST);
-        if (nRest > nBestRest) {
-            nBest = p;
-            nBestRest = nRest;
-        }
-    }
+    // Nobody rested: the most rested healthy pitcher of the staff, and on a
+    // staff of injured pitchers the most rested of them; never an empty slot.
+    int nBest = Find_Most_Rested_Pitcher(nTeam, false);
+    if (nBest < 0) nBest = Find_Most_Rested_Pitcher(nTeam, true);
     return nBest >= 0 ? nBest : nSlot;
 }
 
@@ -243,8 +253,10 @@ void Set_Game_Lineup(GAME* pGame, int nSide) {
         bool bOut = !Is_Healthy(nTeam, nRegular) || Should_Rest_Regular(nTeam, nRegular, Is_All_Star_Game(pGame));
         if (!bOut) continue;
         int nSub = Find_Best_Bench_Player(nTeam, p, abUsed);
-        if (nSub < 0) nSub = Find_Fallback_Batter(nTeam, p, abUsed, n);
-        if (nSub < 0) continue;  // nobody: the regular plays
+        if (nSub < 0) nSub = Find_Fallback_Batter(nTeam, p, abUsed, n, false);
+        // An empty slot never plays: a thin club fields an injured player.
+        if (nSub < 0 && !Player_Exists(nTeam, nRegular)) nSub = Find_Fallback_Batter(nTeam, p, abUsed, n, true);
+        if (nSub < 0) continue;  // nobody: the regular plays, hurt or tired
         if (nSub >= n) abUsed[nSub - n] = true;
         Set_Game_Fielder(pGame, nSide, p, nSub);
         for (int nSpot = 8; nSpot >= 0; --nSpot) {

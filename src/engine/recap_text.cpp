@@ -214,20 +214,41 @@ std::string Format_Run_Phrase(const PLAY_RESULT* pPlay) {
     return kaszRunsBattedIn[nScored - 1];
 }
 
-// An error is told by the position of the fielder charged with it: the ball's
-// location names the fielder who played it, the receiver is named by his own
-// position.
-static int Error_Location(const GAME* pGame, const PLAY_RESULT* pPlay) {
-    if (pPlay->nResult != PR_RECEIVING_ERROR) return pPlay->nLocation;
-    int nFieldingSide = 1 - Get_Game_Side(pGame, pPlay->nTeam);
-    int nPosition = Get_Game_Position(pGame, nFieldingSide, pPlay->nFielder2);
-    return nPosition >= 0 && nPosition <= RIGHT_FIELDER ? nPosition : pPlay->nLocation;
+// The field position a club's player held just before event nEvent: a
+// pitcher pitches; a defensive replacement took the position logged with
+// him; a pinch hitter or runner who stayed in took the place of the player
+// he replaced; anyone else plays where he started. -1 when unknown.
+static int Field_Position_Before(const GAME* pGame, int nSide, int nSlot, int nEvent) {
+    if (nSlot >= FIRST_PITCHER_SLOT) return PITCHER;
+    int nTeam = pGame->nTeam[nSide];
+    for (int k = nEvent - 1; k >= 0; --k) {
+        const PLAY_RESULT* p = &pGame->aPlay[k];
+        if (p->nResult < PR_PITCHING_CHANGE || p->nResult > PR_PINCH_RUNNER) continue;
+        if (p->nTeam != nTeam || p->nPlayer != nSlot) continue;
+        if (p->nResult == PR_DEFENSIVE_SUB) return p->nLocation;
+        if (p->nResult == PR_PITCHING_CHANGE) return PITCHER;
+        return Field_Position_Before(pGame, nSide, p->nFielder2, k);
+    }
+    int nPosition = Get_Game_Position(pGame, nSide, nSlot);
+    return nPosition >= PITCHER && nPosition <= RIGHT_FIELDER ? nPosition : -1;
 }
 
-static std::string Format_Player_Sentence(const GAME* pGame, const PLAY_RESULT* pPlay) {
+// An error is told by the position of the fielder charged with it: the ball's
+// location names the fielder who played it, the receiver is named by the
+// position he held on the play.
+static int Error_Location(const GAME* pGame, int nEvent) {
+    const PLAY_RESULT* pPlay = &pGame->aPlay[nEvent];
+    if (pPlay->nResult != PR_RECEIVING_ERROR) return pPlay->nLocation;
+    int nFieldingSide = 1 - Get_Game_Side(pGame, pPlay->nTeam);
+    int nPosition = Field_Position_Before(pGame, nFieldingSide, pPlay->nFielder2, nEvent);
+    return nPosition >= 0 ? nPosition : pPlay->nLocation;
+}
+
+static std::string Format_Player_Sentence(const GAME* pGame, int nEvent) {
+    const PLAY_RESULT* pPlay = &pGame->aPlay[nEvent];
     std::string text = Get_Player_Full_Name(pPlay->nTeam, pPlay->nPlayer);
     text += Format_Play_Verb(pPlay);
-    text += Format_Location_Phrase(pPlay->nResult, Error_Location(pGame, pPlay));
+    text += Format_Location_Phrase(pPlay->nResult, Error_Location(pGame, nEvent));
     text += Format_Run_Phrase(pPlay);
     // An exclamation already closes the sentence.
     if (text.empty() || text.back() != '!') text += '.';
@@ -254,7 +275,7 @@ int Format_Play_Sentence(const GAME* pGame, int nEvent, std::string& text) {
             text += Is_Final_Event(pGame, nEvent) ? Format_Final_Line(pGame) : Format_Half_Summary(pPlay);
             break;
         default:
-            text += Format_Player_Sentence(pGame, pPlay);
+            text += Format_Player_Sentence(pGame, nEvent);
             break;
     }
     return pPlay->nResult;

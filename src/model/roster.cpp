@@ -355,16 +355,7 @@ std::string Get_Stadium_Bitmap_Name(int nTeam) {
     return "dialogs\\stadiums\\" + sName + ".bmp";
 }
 
-void Set_Hall_Of_Fame_Manager_Name(std::string_view name) {
-    static uint8_t s_abFile[HALL_OF_FAME_FILE_BYTES];
-    // A file that could not be read is left alone rather than rewritten
-    // around an unfilled buffer.
-    if (!Read_Hall_Of_Fame_File(s_abFile)) return;
-    Copy_Field(reinterpret_cast<char*>(s_abFile + HALL_OF_FAME_MANAGER_NAME_OFFSET), HALL_OF_FAME_MANAGER_NAME_BYTES,
-               name);
-    // The kept table is read again with the new name.
-    if (Write_Hall_Of_Fame_File(s_abFile)) Forget_Hall_Of_Fame();
-}
+void Set_Hall_Of_Fame_Manager_Name(std::string_view name) { Store_Hall_Of_Fame_Manager_Name(name); }
 
 std::string Get_Human_Team_Nickname() { return Get_Team_String(Get_Human_Team(), TSTR_NICKNAME); }
 

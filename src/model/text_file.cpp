@@ -22,6 +22,7 @@ bool Read_File_Line(std::string& text, std::string_view path, int n) {
         return false;
     }
     bool bEnded = false;
+    n = Min_Int(n, MAX_TEXT_FILE_LINES);
     for (int i = 0; i < n && !bEnded; ++i) bEnded = Skip_To_End_Of_Line(pFile) != 0;
     if (!bEnded) {
         std::string sLine;
@@ -45,7 +46,7 @@ int Count_File_Lines(std::string_view path) {
     do {
         nEnd = Skip_To_End_Of_Line(pFile);
         ++nLines;
-    } while (nEnd == 0);
+    } while (nEnd == 0 && nLines < MAX_TEXT_FILE_LINES);
     fclose(pFile);
     return nLines;
 }

@@ -9,6 +9,11 @@
 // Reads line n (from 0) of a text file into the text; a file that ends before
 // that line leaves the text as it was. Returns false when the file is missing.
 bool Read_File_Line(std::string& text, std::string_view path, int n);
+// Line counts stop at this many: a name list holds a few thousand lines, and
+// a file far longer is no name list.
+constexpr int MAX_TEXT_FILE_LINES = 100000;
+// The number of line reads up to the end of the file, at most
+// MAX_TEXT_FILE_LINES; 0 for a missing file (the user is told).
 int Count_File_Lines(std::string_view path);
 int Append_Line_To_File(std::string_view path, std::string_view text);
 bool File_Exists(std::string_view pattern);

@@ -110,41 +110,62 @@ void Write_Player_Game_Line(const NEWS_STORY* pStory, const PLAYER_SLOT* pSlot, 
     auto bat = [&](int n) { return Get_Game_Batting_Stat(g, nSide, s, n); };
     auto pit = [&](int n) { return s >= FIRST_PITCHER_SLOT ? Get_Game_Pitching_Stat(g, nSide, s, n) : 0; };
 
+    // Each test picks a group of columns; the draw picks one of the group.
     int nColumn = Random_Int(16);
+    int nBase = 0;
+    int nSize = 16;
+    auto Pick = [&](int nFirst, int nCount) {
+        nBase = nFirst;
+        nSize = nCount;
+        return nFirst + (nCount > 1 ? Random_Int(nCount) : 0);
+    };
     if (nCategory == 0 || nCategory == 1) {
         if (bat(BAT_R) >= 2) {
-            nColumn = 0 + Random_Int(4);
+            nColumn = Pick(0, 4);
         } else if (bat(BAT_RBI) >= 2) {
-            nColumn = 4 + Random_Int(4);
+            nColumn = Pick(4, 4);
         } else if (bat(BAT_H) >= 2 && bat(BAT_H) > bat(BAT_AB) / 3) {
-            nColumn = 8 + Random_Int(4);
+            nColumn = Pick(8, 4);
         } else {
-            nColumn = 12 + Random_Int(4);
+            nColumn = Pick(12, 4);
         }
     } else if (nCategory == 2) {
         if (bat(BAT_H) == 0 && bat(BAT_BB) == 0) {
-            nColumn = Random_Int(6);
+            nColumn = Pick(0, 6);
         } else if (bat(BAT_RBI) == 0 && bat(BAT_R) == 0) {
-            nColumn = 6 + Random_Int(4);
+            nColumn = Pick(6, 4);
         } else if (bat(BAT_K) >= 2) {
-            nColumn = 10 + Random_Int(3);
+            nColumn = Pick(10, 3);
         } else {
-            nColumn = 13 + Random_Int(3);
+            nColumn = Pick(13, 3);
         }
     } else if (nCategory == 5) {
         int nOuts = pit(PIT_OUTS);
         if (pit(PIT_BB) > nOuts / 6 + 1) {
-            nColumn = Random_Int(4);
+            nColumn = Pick(0, 4);
         } else if (pit(PIT_HR) >= 2) {
-            nColumn = 4 + Random_Int(4);
+            nColumn = Pick(4, 4);
         } else if (pit(PIT_H) > nOuts / 2) {
-            nColumn = 8 + Random_Int(4);
+            nColumn = Pick(8, 4);
         } else if (pit(PIT_R) > 2 * pit(PIT_ER)) {
-            nColumn = 12;
+            nColumn = Pick(12, 1);
         } else {
-            nColumn = 13 + Random_Int(3);
+            nColumn = Pick(13, 3);
         }
     }
+    // Two players of one story with the same line would read the same
+    // sentence twice in a row: the second takes the next text of the group.
+    // A story's lines start on an empty text, which forgets the last one.
+    static const NEWS_STORY* pLastStory = nullptr;
+    static int nLastCell = -1;
+    if (text.empty()) nLastCell = -1;
+    int nCell = nCategory * 16 + nColumn;
+    if (pStory == pLastStory && nCell == nLastCell && nSize > 1) {
+        nColumn = nBase + (nColumn - nBase + 1) % nSize;
+        nCell = nCategory * 16 + nColumn;
+    }
+    pLastStory = pStory;
+    nLastCell = nCell;
     text += " " + Fill(pStory, *pSlot, NT_PLAYER_GAME_LINES, nCategory, nColumn);
 }
 

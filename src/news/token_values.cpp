@@ -72,16 +72,17 @@ struct FEAT_NOUNS {
     int nStat;
     const char* apszOne[2];
     const char* apszSeveral[2];
+    const char* apszArticle[2];  // for one: "an RBI" is said letter by letter
 };
 
 constexpr FEAT_NOUNS OFFENSE_FEATS[7] = {
-    {BAT_BB, {"walk", "base on balls"}, {"walks", "bases on balls"}},
-    {BAT_SB, {"steal", "stolen base"}, {"steals", "stolen bases"}},
-    {BAT_2B, {"double", "double"}, {"doubles", "doubles"}},
-    {BAT_3B, {"triple", "triple"}, {"triples", "triples"}},
-    {BAT_HR, {"homer", "home run"}, {"homers", "home runs"}},
-    {BAT_R, {"run", "run scored"}, {"runs", "runs scored"}},
-    {BAT_RBI, {"RBI", "run batted in"}, {"RBIs", "runs batted in"}},
+    {BAT_BB, {"walk", "base on balls"}, {"walks", "bases on balls"}, {"a", "a"}},
+    {BAT_SB, {"steal", "stolen base"}, {"steals", "stolen bases"}, {"a", "a"}},
+    {BAT_2B, {"double", "double"}, {"doubles", "doubles"}, {"a", "a"}},
+    {BAT_3B, {"triple", "triple"}, {"triples", "triples"}, {"a", "a"}},
+    {BAT_HR, {"homer", "home run"}, {"homers", "home runs"}, {"a", "a"}},
+    {BAT_R, {"run", "run scored"}, {"runs", "runs scored"}, {"a", "a"}},
+    {BAT_RBI, {"RBI", "run batted in"}, {"RBIs", "runs batted in"}, {"an", "a"}},
 };
 
 // ---------------------------------------------------------------------------
@@ -576,7 +577,7 @@ std::string Get_Game_Offense_List_String(const GAME* pGame, int nSide, int nSlot
     for (const FEAT_NOUNS& feat : OFFENSE_FEATS) {
         int n = Get_Game_Batting_Stat(pGame, nSide, nSlot, feat.nStat);
         if (n == 0) continue;
-        std::string number = n == 1 ? "a" : Count_To_Words(n);
+        std::string number = n == 1 ? feat.apszArticle[nVariant] : Count_To_Words(n);
         items.push_back(number + " " + (n == 1 ? feat.apszOne[nVariant] : feat.apszSeveral[nVariant]));
     }
     if (items.empty()) {

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 // ---------------------------------------------------------------------------
 // Paths
@@ -151,13 +152,46 @@ static int Text_Seek(void* pCookie, off64_t* pOffset, int nWhence) {
 
 static int Text_Close(void* pCookie) { return fclose(static_cast<FILE*>(pCookie)); }
 
+// The open(2) flags of a C mode. Truncation waits until the file is known to
+// be a regular one.
+static int Open_Flags(char cKind, bool bUpdate) {
+    int nAccess = bUpdate ? O_RDWR : (cKind == 'r' ? O_RDONLY : O_WRONLY);
+    if (cKind == 'w') return nAccess | O_CREAT;
+    if (cKind == 'a') return nAccess | O_CREAT | O_APPEND;
+    return nAccess;
+}
+
+// Opens only a regular file, and never waits doing so: a named pipe or a
+// device put in place of a game file would otherwise block the open or feed
+// the readers for ever. O_NONBLOCK makes the open of a pipe return at once;
+// it is cleared again before the file is used.
+static int Open_Regular_File(const std::string& sDisk, char cKind, bool bUpdate) {
+    int fd = open(sDisk.c_str(), Open_Flags(cKind, bUpdate) | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) return -1;
+    struct stat st;
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    int nFlags = fcntl(fd, F_GETFL);
+    bool bOk = nFlags >= 0 && fcntl(fd, F_SETFL, nFlags & ~O_NONBLOCK) == 0;
+    if (bOk && cKind == 'w') bOk = ftruncate(fd, 0) == 0;
+    if (!bOk) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 FILE* Open_File(std::string_view path, std::string_view mode) {
     if (mode.empty() || (mode[0] != 'r' && mode[0] != 'w' && mode[0] != 'a')) {
         errno = EINVAL;
         return nullptr;
     }
     std::string sMode(1, mode[0]);
-    if (mode.find('+') != std::string_view::npos) sMode += '+';
+    bool bUpdate = mode.find('+') != std::string_view::npos;
+    if (bUpdate) sMode += '+';
     bool bBinary = mode.find('b') != std::string_view::npos;
 
     std::string sDisk = Resolve_Path(path);
@@ -165,8 +199,14 @@ FILE* Open_File(std::string_view path, std::string_view mode) {
         errno = ENOENT;
         return nullptr;
     }
-    FILE* pDisk = fopen(sDisk.c_str(), (sMode + "e").c_str());
-    if (pDisk == nullptr || bBinary) return pDisk;
+    int fd = Open_Regular_File(sDisk, mode[0], bUpdate);
+    if (fd < 0) return nullptr;
+    FILE* pDisk = fdopen(fd, sMode.c_str());
+    if (pDisk == nullptr) {
+        close(fd);
+        return nullptr;
+    }
+    if (bBinary) return pDisk;
 
     cookie_io_functions_t functions{Text_Read, Text_Write, Text_Seek, Text_Close};
     FILE* pText = fopencookie(pDisk, sMode.c_str(), functions);
@@ -209,6 +249,44 @@ static bool Match_File_Pattern(std::string_view pattern, std::string_view name) 
     return false;
 }
 
+// ---------------------------------------------------------------------------
+// Temporary files of whole-file writes: ".<target>.zurbo-partial-XXXXXX" in
+// the target's folder. A write killed before its rename leaves one behind (as
+// large as a saved game); one that has not been written to for a while is
+// such a leftover and is removed when its folder is next listed or written
+// into. A write in progress touches its file all the time.
+// ---------------------------------------------------------------------------
+static constexpr std::string_view TEMP_FILE_MARK = ".zurbo-partial-";
+static constexpr size_t TEMP_FILE_SUFFIX_LENGTH = 6;  // the XXXXXX of mkostemp
+static constexpr time_t STALE_TEMP_FILE_SECONDS = 60;
+
+static bool Is_Temporary_File_Name(std::string_view name) {
+    if (name.size() < 2 || name[0] != '.') return false;
+    if (name.size() < 1 + TEMP_FILE_MARK.size() + TEMP_FILE_SUFFIX_LENGTH) return false;
+    size_t nMark = name.size() - TEMP_FILE_SUFFIX_LENGTH - TEMP_FILE_MARK.size();
+    if (nMark < 2 || name.substr(nMark, TEMP_FILE_MARK.size()) != TEMP_FILE_MARK) return false;
+    for (char c : name.substr(name.size() - TEMP_FILE_SUFFIX_LENGTH)) {
+        bool bAlnum = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        if (!bAlnum) return false;
+    }
+    return true;
+}
+
+static void Remove_Stale_Temporary_Files(const std::string& sFolder) {
+    DIR* pDir = opendir(sFolder.empty() ? "." : sFolder.c_str());
+    if (pDir == nullptr) return;
+    time_t nNow = time(nullptr);
+    while (dirent* pEntry = readdir(pDir)) {
+        if (!Is_Temporary_File_Name(pEntry->d_name)) continue;
+        std::string sPath = Join_Path(sFolder == "." ? "" : sFolder, pEntry->d_name);
+        struct stat st;
+        if (lstat(sPath.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (nNow - st.st_mtime < STALE_TEMP_FILE_SECONDS) continue;
+        unlink(sPath.c_str());
+    }
+    closedir(pDir);
+}
+
 std::vector<std::string> Find_Files(std::string_view pattern) {
     std::vector<std::string> names;
     size_t nSplit = pattern.find_last_of("/\\");
@@ -220,6 +298,7 @@ std::vector<std::string> Find_Files(std::string_view pattern) {
         sFolder = Resolve_Path(pattern.substr(0, nSplit + 1));
         if (sFolder.empty()) sFolder = ".";
     }
+    Remove_Stale_Temporary_Files(sFolder);
     DIR* pDir = opendir(sFolder.c_str());
     if (pDir == nullptr) return names;
     while (dirent* pEntry = readdir(pDir)) {
@@ -333,7 +412,9 @@ bool Begin_Atomic_Write(ATOMIC_FILE& file, std::string_view path) {
     std::string sFolder = Parent_Folder(sTarget);
     size_t nSlash = sTarget.rfind('/');
     std::string sBase = nSlash == std::string::npos ? sTarget : sTarget.substr(nSlash + 1);
-    std::string sTemplate = Join_Path(sFolder == "." ? "" : sFolder, "." + sBase + ".XXXXXX");
+    Remove_Stale_Temporary_Files(sFolder);
+    std::string sTemplate =
+        Join_Path(sFolder == "." ? "" : sFolder, "." + sBase + std::string(TEMP_FILE_MARK) + "XXXXXX");
     std::vector<char> szTemp(sTemplate.begin(), sTemplate.end());
     szTemp.push_back('\0');
 

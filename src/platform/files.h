@@ -16,12 +16,15 @@
 std::string Resolve_Path(std::string_view path);
 
 // fopen with the C modes the game uses ("rt", "wt", "at", "rb", "wb", "ab",
-// "r+b", ...). A mode without "b" is text mode. Returns nullptr on failure.
+// "r+b", ...). A mode without "b" is text mode. Returns nullptr on failure,
+// and for anything but a regular file: a named pipe or a device in place of a
+// game file is refused at once rather than waited on or read for ever.
 FILE* Open_File(std::string_view path, std::string_view mode);
 
 // The names of the regular files matching a pattern whose last component may
 // hold "*" and "?" (matched ignoring case; "*.*" also matches names without
-// a dot), sorted by name ignoring case.
+// a dot), sorted by name ignoring case. Listing a folder also removes the
+// stale temporary files that killed whole-file writes left in it.
 std::vector<std::string> Find_Files(std::string_view pattern);
 
 bool Delete_File(std::string_view path);
@@ -35,7 +38,8 @@ bool Read_Whole_File(std::string_view path, std::vector<unsigned char>& data);
 // A whole-file write that replaces its target only when every byte reached
 // the disk: the bytes go to a temporary file in the target's folder, which is
 // flushed, synced and renamed over the target. A failed write leaves the old
-// target untouched and the temporary file removed.
+// target untouched and the temporary file removed; one left by a write that
+// was killed is removed when the folder is next written into or listed.
 struct ATOMIC_FILE {
     FILE* pFile = nullptr;  // binary stream to write the new contents to
     std::string sTarget;

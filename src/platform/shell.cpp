@@ -43,9 +43,30 @@ static bool Find_Program(const char* pszName) {
     return false;
 }
 
+// How long the program may take to fail before it counts as started: an
+// opener with no program for the file type gives up at once, while one that
+// found a viewer either returns or goes on showing the file.
+static constexpr int OPENER_FAILURE_WAIT_MS = 2000;
+static constexpr int OPENER_POLL_MS = 20;
+
+// Called in the child between starting the program and leaving it: 0 when
+// the program is still running after the wait or ended well, 1 when it
+// failed.
+static int Wait_For_Early_Failure(pid_t program) {
+    for (int nWaited = 0; nWaited < OPENER_FAILURE_WAIT_MS; nWaited += OPENER_POLL_MS) {
+        int nStatus = 0;
+        pid_t done = waitpid(program, &nStatus, WNOHANG);
+        if (done == program) return WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0 ? 0 : 1;
+        if (done < 0 && errno != EINTR) return 0;
+        usleep(OPENER_POLL_MS * 1000);
+    }
+    return 0;
+}
+
 // Starts the program detached (the game never waits for a viewer to close):
-// a child starts a grandchild that runs the program and exits at once. A
-// close-on-exec pipe tells whether the program really started.
+// a child starts a grandchild that runs the program and leaves it running. A
+// close-on-exec pipe tells whether the program really started, and the child's
+// exit code whether it failed at once.
 static bool Start_Detached(const std::vector<std::string>& asArgs) {
     std::vector<char*> apArgs;
     for (const std::string& s : asArgs) apArgs.push_back(const_cast<char*>(s.c_str()));
@@ -69,7 +90,7 @@ static bool Start_Detached(const std::vector<std::string>& asArgs) {
             (void)nIgnored;
             _exit(127);
         }
-        _exit(grandchild < 0 ? 1 : 0);
+        _exit(grandchild < 0 ? 1 : Wait_For_Early_Failure(grandchild));
     }
     close(anPipe[1]);
     int nStatus = 0;
@@ -83,9 +104,14 @@ static bool Start_Detached(const std::vector<std::string>& asArgs) {
     return WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0 && nRead == 0;
 }
 
+static bool gbHeadlessOpenerPresent = true;
+
+void Set_Headless_Opener_Present(bool bPresent) { gbHeadlessOpenerPresent = bPresent; }
+
 bool Shell_Open(std::string_view sTarget) {
     std::string sFull = Shell_Target(sTarget);
     if (Is_Headless()) {
+        if (!gbHeadlessOpenerPresent) return false;
         Back_End_Show(Make_Ui_Call("shell-open", "", sFull));
         return true;
     }

@@ -384,6 +384,9 @@ void Play_All_Star_Game() {
     int nVisitor = FIRST_ALL_STAR_TEAM + 1 - nLeague;
     Lend_Host_Stadium(nHome, nHost);
     static GAME game;
+    // A fresh record: plays past the last of an earlier All-Star game would
+    // otherwise be carried into the story that copies it.
+    std::memset(&game, 0, sizeof game);
     if (Play_Game(nHome, nVisitor, Get_Current_Day(), &game, true) != 1) return;
     Write_Recap_File(&game, ALL_STAR_GAME_FILE_INDEX);
     Write_Box_Score_File(&game, ALL_STAR_GAME_FILE_INDEX);

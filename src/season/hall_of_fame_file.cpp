@@ -6,8 +6,6 @@
 #include "platform/files.h"
 #include "platform/message_box.h"
 
-static constexpr const char* HALL_OF_FAME_FILE = "ZrbFame.dat";
-
 int Read_Hall_Of_Fame_File(uint8_t* pBuffer) {
     if (pBuffer == nullptr) {
         Report_Error("pBuffer is null in Read_Hall_Of_Fame_File()");

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
+constexpr const char* HALL_OF_FAME_FILE = "ZrbFame.dat";
 constexpr size_t HALL_OF_FAME_FILE_BYTES = 22736;
 constexpr size_t HALL_OF_FAME_MANAGER_NAME_OFFSET = 22480;
 constexpr size_t HALL_OF_FAME_MANAGER_NAME_BYTES = 256;

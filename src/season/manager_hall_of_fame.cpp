@@ -13,6 +13,7 @@
 #include "model/team.h"
 #include "model/text.h"
 #include "model/universe.h"
+#include "platform/files.h"
 #include "platform/message_box.h"
 #include "season/hall_of_fame_file.h"
 
@@ -20,6 +21,7 @@ static_assert(sizeof(HALL_OF_FAME_ENTRY) * HALL_OF_FAME_LEVELS * HALL_OF_FAME_EN
 
 static std::vector<uint8_t> gFame;  // empty until first read
 static bool bFameFromFile = false;
+static bool bManagerNameStored = false;  // since the table was read
 
 static constexpr size_t CITY_BYTES = sizeof(HALL_OF_FAME_ENTRY::szCity);
 
@@ -90,7 +92,10 @@ static uint8_t* Fame() {
     return gFame.data();
 }
 
-void Forget_Hall_Of_Fame() { gFame.clear(); }
+void Forget_Hall_Of_Fame() {
+    gFame.clear();
+    bManagerNameStored = false;
+}
 
 HALL_OF_FAME_ENTRY* Get_Hall_Of_Fame_Entry(int nLevel, int nEntry) {
     return Entry_In(Fame(), Clamp_Int(0, nLevel, HALL_OF_FAME_LEVELS - 1), Clamp_Int(0, nEntry, HALL_OF_FAME_ENTRIES - 1));
@@ -98,8 +103,17 @@ HALL_OF_FAME_ENTRY* Get_Hall_Of_Fame_Entry(int nLevel, int nEntry) {
 
 std::string Get_Hall_Of_Fame_Manager_Name() {
     const uint8_t* pFame = Fame();
-    if (!bFameFromFile) return "";
+    if (!bFameFromFile && !bManagerNameStored) return "";
     return reinterpret_cast<const char*>(pFame + HALL_OF_FAME_MANAGER_NAME_OFFSET);
+}
+
+void Store_Hall_Of_Fame_Manager_Name(std::string_view name) {
+    uint8_t* pFame = Fame();
+    Copy_Text(reinterpret_cast<char*>(pFame + HALL_OF_FAME_MANAGER_NAME_OFFSET), HALL_OF_FAME_MANAGER_NAME_BYTES,
+              name);
+    bManagerNameStored = true;
+    if (!bFameFromFile && Path_Exists(HALL_OF_FAME_FILE)) return;
+    if (Write_Hall_Of_Fame_File(pFame)) bFameFromFile = true;
 }
 
 int Get_Rated_Human_Team() {

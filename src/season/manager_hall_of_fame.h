@@ -38,9 +38,14 @@ void Forget_Hall_Of_Fame();
 void Make_Default_Hall_Of_Fame(uint8_t* pBuffer);
 int Write_Default_Hall_Of_Fame();
 
-// The last manager name stored; empty when the file cannot be read. The
-// name is stored by Set_Hall_Of_Fame_Manager_Name (model/roster.h).
+// The last manager name stored; empty when the file cannot be read and no
+// name has been stored since.
 std::string Get_Hall_Of_Fame_Manager_Name();
+// Called at a new game (through Set_Hall_Of_Fame_Manager_Name): puts the name
+// into the kept table and writes the file. A missing file, reported once when
+// the table was first read, is created with the built-in table; one that
+// exists but could not be read is left for the player rather than replaced.
+void Store_Hall_Of_Fame_Manager_Name(std::string_view name);
 
 // The human club with the highest rating; on a tie the later club.
 int Get_Rated_Human_Team();

@@ -46,10 +46,11 @@ bool Open_New_Game() {
     return true;
 }
 
-void Cancel_New_Game() {
-    if (pRunningGame == nullptr) return;
+bool Cancel_New_Game() {
+    if (pRunningGame == nullptr) return false;
     gU = *pRunningGame;
     pRunningGame.reset();
+    return true;
 }
 
 void Play_New_Game(const NEW_GAME_CHOICES& choices) {

@@ -22,8 +22,9 @@ bool Open_New_Game();
 // The new game replaces the running one: choices stored, options applied,
 // season 0 started.
 void Play_New_Game(const NEW_GAME_CHOICES& choices);
-// The running game is kept and the loaded database dropped.
-void Cancel_New_Game();
+// The running game is kept and the loaded database dropped; true when a
+// running game was kept aside and has come back.
+bool Cancel_New_Game();
 
 void Store_New_Game_Choices(const NEW_GAME_CHOICES& choices);
 void Apply_New_Game_Options(const NEW_GAME_CHOICES& choices);

@@ -237,7 +237,7 @@ void Fill_Grade_Combo(HWND hCombo) {
 }
 
 void Fill_Team_Combo(HWND hDlg) {
-    HWND hCombo = Get_Dlg_Item(hDlg, 1132);
+    HWND hCombo = Get_Dlg_Item(hDlg, IDC_TEAM_COMBO);
     Check_Current_Team();
     Clear_Combo_Box(hCombo);
     int nTeams = Count_Teams();
@@ -247,11 +247,11 @@ void Fill_Team_Combo(HWND hDlg) {
 }
 
 void Fill_Stat_View_Combo(HWND hDlg) {
-    HWND hCombo = Get_Dlg_Item(hDlg, 1223);
+    HWND hCombo = Get_Dlg_Item(hDlg, IDC_STAT_VIEW_COMBO);
     Clear_Combo_Box(hCombo);
-    int nLast = Get_Universe_Value(UV_COMMISSIONER) ? 147 : 146;
-    for (int nId = 143; nId <= nLast; ++nId) Add_Combo_Text(hCombo, Load_String(nId));
-    if (Get_Universe_Value(UV_DIALOG_PERIOD) > nLast - 143) Set_Universe_Value(UV_DIALOG_PERIOD, 0);
+    int nLast = Get_Universe_Value(UV_COMMISSIONER) ? COMMISSIONER_STAT_VIEW_STRING : LAST_PLAYER_STAT_VIEW_STRING;
+    for (int nId = FIRST_STAT_VIEW_STRING; nId <= nLast; ++nId) Add_Combo_Text(hCombo, Load_String(nId));
+    if (Get_Universe_Value(UV_DIALOG_PERIOD) > nLast - FIRST_STAT_VIEW_STRING) Set_Universe_Value(UV_DIALOG_PERIOD, 0);
     Send_Message(hCombo, CB_SETCURSEL, static_cast<WPARAM>(Get_Universe_Value(UV_DIALOG_PERIOD)));
 }
 

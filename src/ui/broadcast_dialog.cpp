@@ -55,7 +55,7 @@ DIALOG_TEMPLATE Broadcast_Template() {
     Add_Money_Column(t, "Local Broadcast", 8, IDC_LOCAL_TV_LAST_GAME, anLocal);
     Add_Money_Column(t, "National Broadcast", 148, IDC_NATIONAL_TV_LAST_GAME, anNational);
     t.aItems.push_back({WC_BUTTON, "&DONE", IDOK, 86, 194, 56, 14, BS_DEFPUSHBUTTON | WS_TABSTOP});
-    t.aItems.push_back({WC_BUTTON, "&Help", 9, 148, 194, 56, 14, BUTTON});
+    t.aItems.push_back({WC_BUTTON, "&Help", IDHELP, 148, 194, 56, 14, BUTTON});
     return t;
 }
 

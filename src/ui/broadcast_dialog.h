@@ -4,8 +4,8 @@
 #pragma once
 
 #include "platform/dialog.h"
+#include "ui/dialog_ids.h"
 
-constexpr int BROADCAST_TEMPLATE = 136;
 constexpr int IDC_BROADCAST_POLICY = 1186;
 constexpr int IDC_BROADCAST_DESCRIPTION = 1204;
 constexpr int IDC_LOCAL_TV_LAST_GAME = 1194;      // 1194-1198 local, 1199-1203 national:

@@ -81,7 +81,7 @@ DIALOG_TEMPLATE Concessions_Template() {
     Add_Profit_Group(t, "2000 Profit Per Game", 1097, 98, ganThisYear);
     Add_Profit_Group(t, "1999 Profit Per Game", 1098, 190, ganLastYear);
     t.aItems.push_back({WC_BUTTON, "&DONE", IDOK, 80, 174, 56, 14, BS_DEFPUSHBUTTON | WS_TABSTOP});
-    t.aItems.push_back({WC_BUTTON, "&Help", 9, 148, 174, 56, 14, BUTTON});
+    t.aItems.push_back({WC_BUTTON, "&Help", IDHELP, 148, 174, 56, 14, BUTTON});
     return t;
 }
 

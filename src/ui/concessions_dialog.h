@@ -6,9 +6,9 @@
 #include <span>
 
 #include "platform/dialog.h"
+#include "ui/dialog_ids.h"
 #include "ui/budget_levers.h"
 
-constexpr int CONCESSIONS_TEMPLATE = 133;
 constexpr int IDC_HOT_DOG_PRICE = 1160;
 constexpr int IDC_HOT_DOG_SPIN = 1162;
 constexpr int IDC_BEER_PRICE = 1159;
@@ -16,7 +16,6 @@ constexpr int IDC_BEER_SPIN = 1163;
 constexpr int IDC_ICE_CREAM_PRICE = 1161;
 constexpr int IDC_ICE_CREAM_SPIN = 1164;
 constexpr int IDC_OTHER_TEAM = 1045;
-constexpr int OTHER_TEAM_TEMPLATE = 131;
 
 constexpr int CONCESSION_STEP = 5;
 constexpr int CONCESSION_MAX = 10000;  // cents

@@ -84,7 +84,7 @@ DIALOG_TEMPLATE Expenses_Template() {
         y += 4;
     }
     t.aItems.push_back({WC_BUTTON, "&DONE", IDOK, 48, y, 56, 14, BS_DEFPUSHBUTTON | WS_TABSTOP});
-    t.aItems.push_back({WC_BUTTON, "&Help", 9, 120, y, 56, 14, BUTTON});
+    t.aItems.push_back({WC_BUTTON, "&Help", IDHELP, 120, y, 56, 14, BUTTON});
     t.cy = y + 20;
     return t;
 }

@@ -6,9 +6,9 @@
 #include <span>
 
 #include "platform/dialog.h"
+#include "ui/dialog_ids.h"
 #include "ui/budget_levers.h"
 
-constexpr int EXPENSES_TEMPLATE = 116;
 constexpr int IDC_FARM_BUDGET = 1143;
 constexpr int IDC_FARM_SPIN = 1144;
 constexpr int IDC_SCOUTING_BUDGET = 1267;

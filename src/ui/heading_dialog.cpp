@@ -5,6 +5,7 @@
 #include "news/standings_text.h"
 #include "platform/controls.h"
 #include "platform/message_box.h"
+#include "ui/dialog_ids.h"
 #include "ui/pages/standings_page.h"
 
 DIALOG_TEMPLATE Standings_Heading_Template() {
@@ -34,9 +35,9 @@ struct HEADING_CHOOSER {
 };
 
 static const HEADING_CHOOSER gaHeadingChoosers[] = {
-    {143, STANDINGS_COLUMN_KINDS, UV_STANDINGS_COL1, UV_STANDINGS_COL4},
-    {144, 30, UV_LEADER_BOX1, UV_LEADER_BOX1 + 3},
-    {145, 17, UV_FINANCE_COL1, UV_FINANCE_COL1 + 4},
+    {STANDINGS_HEADING_TEMPLATE, STANDINGS_COLUMN_KINDS, UV_STANDINGS_COL1, UV_STANDINGS_COL4},
+    {LEADER_HEADING_TEMPLATE, 30, UV_LEADER_BOX1, UV_LEADER_BOX1 + 3},
+    {FINANCIAL_STAT_TEMPLATE, 17, UV_FINANCE_COL1, UV_FINANCE_COL1 + 4},
 };
 
 static const HEADING_CHOOSER* Chooser_Of(HWND hDlg) {

@@ -11,6 +11,7 @@
 #include "platform/modal_dialog.h"
 #include "platform/screen.h"
 #include "platform/window.h"
+#include "ui/dialog_ids.h"
 #include "ui/page_ids.h"
 #include "ui/pages/standings_page.h"
 #include "ui/sound_help.h"
@@ -257,7 +258,7 @@ static void Finances_Click(HWND hwnd, POINT pt) {
         int nRemembered = Get_Universe_Value(UV_FINANCE_COL1 + k);
         Set_Universe_Value(UV_FINANCE_COL1 + k, 17);  // the pressed picture
         Invalidate_And_Update(hwnd, rcButton);
-        if (Do_Dialog(145) == 0) Set_Universe_Value(UV_FINANCE_COL1 + k, nRemembered);
+        if (Do_Dialog(FINANCIAL_STAT_TEMPLATE) == 0) Set_Universe_Value(UV_FINANCE_COL1 + k, nRemembered);
         Invalidate_And_Update(hwnd, RECT{rcButton.left, 44, rcButton.left + 63, 436});
         return;
     }

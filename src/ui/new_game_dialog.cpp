@@ -10,6 +10,7 @@
 #include "model/text.h"
 #include "model/universe.h"
 #include "platform/controls.h"
+#include "platform/main_window.h"
 #include "platform/message_box.h"
 #include "platform/paint.h"
 #include "season/franchise_value.h"
@@ -52,7 +53,7 @@ DIALOG_TEMPLATE New_Game_Template() {
         {WC_STATIC, "Fan Loyalty: n/a", IDC_FAN_LOYALTY, 160, 146, 128, 9, LABEL},
         {WC_STATIC, "Fan Income: n/a", IDC_FAN_INCOME, 160, 158, 128, 9, LABEL},
         {WC_BUTTON, "&PLAY", IDOK, 172, 180, 60, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
-        {WC_BUTTON, "&Help", 9, 238, 180, 56, 14, BUTTON},
+        {WC_BUTTON, "&Help", IDHELP, 238, 180, 56, 14, BUTTON},
     };
     return t;
 }
@@ -142,10 +143,15 @@ static void Paint_City_Photo(HWND hDlg) {
     End_Paint(hDlg, &ps);
 }
 
+// The main window's title while the running game is kept aside: the new
+// database's first day renames the window as soon as it is loaded.
+static std::string gsRunningGameTitle;
+
 // The database is loaded beside the running game; a failed load has told the
 // user why and leaves the running game as it was.
 static void Open_Dialog(HWND hDlg) {
     Center_Window(hDlg, Get_Window(hDlg, GW_OWNER));
+    gsRunningGameTitle = Get_Window_Text(Platform_Main_Window());
     if (!Open_New_Game()) {
         End_Dialog(hDlg, 0);
         return;
@@ -153,6 +159,15 @@ static void Open_Dialog(HWND hDlg) {
     Fill_New_Game_Teams(hDlg);
     Fill_Difficulty_Combo(hDlg, 0);
     Show_Manager_Name(hDlg);
+}
+
+// Everything on screen is the running game's again: its title, and its page
+// (repainted while the database was open, under the dialog or the progress
+// window of the load).
+static void Keep_Running_Game() {
+    if (!Cancel_New_Game()) return;
+    if (Platform_Main_Window() != 0) Set_Main_Window_Text(gsRunningGameTitle);
+    Redraw_Main_Window();
 }
 
 intptr_t New_Game_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM) {
@@ -165,7 +180,7 @@ intptr_t New_Game_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARA
         return 1;
     case WM_DESTROY:
         // However the dialog ends without PLAY, the running game comes back.
-        Cancel_New_Game();
+        Keep_Running_Game();
         return 0;
     case WM_COMMAND:
         break;
@@ -185,7 +200,7 @@ intptr_t New_Game_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARA
         return 1;
     }
     if (nId == IDCANCEL) {
-        Cancel_New_Game();
+        Keep_Running_Game();
         End_Dialog(hDlg, 0);
         return 1;
     }

@@ -6,8 +6,8 @@
 
 #include "platform/dialog.h"
 #include "season/new_game.h"
+#include "ui/dialog_ids.h"
 
-constexpr int NEW_GAME_TEMPLATE = 105;
 constexpr int IDC_DIFFICULTY = 1008;
 constexpr int IDC_NEW_GAME_TEAMS = 1010;
 constexpr int IDC_MANAGER_NAME = 1013;

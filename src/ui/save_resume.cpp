@@ -42,7 +42,7 @@ int Save_Game_Command(HWND /*hwnd*/) {
         return 0;
     }
     gbSaveFailed = false;
-    int nEndCode = Do_Dialog(SAVE_TEMPLATE);
+    int nEndCode = Do_Dialog(SAVE_GAME_TEMPLATE);
     return nEndCode == 1 && !gbSaveFailed ? 1 : 0;
 }
 
@@ -92,7 +92,7 @@ intptr_t Save_Game_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPAR
     switch (LOWORD(wParam)) {
     case IDOK: Save_Under_Typed_Name(hDlg); return 1;
     case IDCANCEL: End_Dialog(hDlg, 0); return 1;
-    case 9: Show_Help(SAVE_TEMPLATE); return 1;
+    case IDHELP: Show_Help(SAVE_GAME_TEMPLATE); return 1;
     }
     return 0;
 }
@@ -103,11 +103,15 @@ static long long Last_Write_Time(const std::string& sName) {
     return error ? 0 : static_cast<long long>(time.time_since_epoch().count());
 }
 
+static void Say_No_Saved_Games() {
+    Message_Box("No games to resume", "There are no Baseball Zurbo game files in the current directory.",
+                MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+}
+
 void Fill_Saved_Games_List(HWND hDlg) {
     std::vector<std::string> asFiles = Find_Files("*.zrb");
     if (asFiles.empty()) {
-        Message_Box("No games to resume", "There are no Baseball Zurbo game files in the current directory.",
-                    MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+        Say_No_Saved_Games();
         Post_Message(hDlg, WM_COMMAND, IDCANCEL, 0);
         return;
     }
@@ -139,12 +143,16 @@ static std::string Selected_Saved_Game(HWND hDlg) {
     return sItem + ".zrb";
 }
 
+// Set when the Resume Game dialog has loaded a saved game.
+static bool gbGameResumed = false;
+
 static void Resume_Selected(HWND hDlg) {
     std::string sPath = Selected_Saved_Game(hDlg);
     if (sPath.empty()) return;
     End_Dialog(hDlg, 1);
     // A failed load has shown its messages and left the running game as it was.
     if (!Load_Universe_File(sPath)) return;
+    gbGameResumed = true;
     Destroy_Front_Page_Buttons();
     Set_News_Page(Get_News_Page());
     Set_Main_Window_Title();
@@ -185,11 +193,25 @@ intptr_t Resume_Game_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LP
         End_Dialog(hDlg, 1);
         return 1;
     }
-    if (nId == 9) {
-        Show_Help(RESUME_TEMPLATE_ID);
+    if (nId == IDHELP) {
+        Show_Help(RESUME_GAME_TEMPLATE);
         return 1;
     }
     return 0;
+}
+
+bool Run_Resume_Game_Dialog() {
+    gbGameResumed = false;
+    Do_Dialog(RESUME_GAME_TEMPLATE);
+    return gbGameResumed;
+}
+
+void Choose_Game_To_Resume() {
+    if (Find_Files("*.zrb").empty()) {
+        Say_No_Saved_Games();
+        return;
+    }
+    if (Confirm_Leave_Game(Get_Main_Window())) Do_Dialog(RESUME_GAME_TEMPLATE);
 }
 
 bool Confirm_Leave_Rated_Game(HWND /*hwnd*/) {

@@ -6,9 +6,8 @@
 #include <string_view>
 
 #include "platform/window_types.h"
+#include "ui/dialog_ids.h"
 
-constexpr int SAVE_TEMPLATE = 120;
-constexpr int RESUME_TEMPLATE_ID = 118;
 constexpr int IDC_SAVE_NAME = 1082;
 constexpr int IDC_COMPRESS = 1040;
 constexpr int IDC_SAVED_GAMES = 1077;
@@ -19,6 +18,13 @@ constexpr int MAX_SAVE_NAME = 200;
 int Save_Game_Command(HWND hwnd);
 intptr_t Save_Game_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM lParam);
 intptr_t Resume_Game_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM lParam);
+// Runs the Resume Game dialog; true when a saved game was loaded (its end
+// code is 1 after Cancel too). Called by the Welcome dialog.
+bool Run_Resume_Game_Dialog();
+// The Resume Game command once no Play run refuses it: with no saved game
+// the player hears so first, before the questions about leaving the running
+// game; then those questions, then the dialog.
+void Choose_Game_To_Resume();
 void Fill_Saved_Games_List(HWND hDlg);
 bool Confirm_Leave_Rated_Game(HWND hwnd);
 bool Confirm_Leave_Game(HWND hwnd);

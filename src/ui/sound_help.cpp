@@ -7,6 +7,8 @@
 #include "platform/modal_dialog.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
+#include "ui/dialog_ids.h"
+#include "ui/page_ids.h"
 
 bool Play_Sound(std::string_view sName) {
     if (Get_Universe_Value(UV_SOUND) == 0) return false;
@@ -22,20 +24,46 @@ struct HELP_TOPIC {
     const char* szFile;
 };
 
+// The Contents command asks for topic 0; the other ids are dialog templates
+// (their Help buttons) and news pages (Help on News Page).
 static const HELP_TOPIC gaHelpTopics[] = {
-    {0, "Index.htm"},          {105, "NewGame.htm"},       {111, "Trades.htm"},
-    {112, "Lineup.htm"},       {113, "Strategies.htm"},    {116, "Expenses.htm"},
-    {133, "Expenses.htm"},     {135, "Expenses.htm"},      {136, "Expenses.htm"},
-    {118, "FileMenu.htm"},     {120, "FileMenu.htm"},      {119, "Pitching.htm"},
-    {121, "BoxScores.htm"},    {127, "Scouting.htm"},      {128, "Defense.htm"},
-    {130, "FreeAgents.htm"},   {139, "HallOfFame.htm"},    {140, "FindPlayer.htm"},
-    {146, "StadiumEditor.htm"}, {147, "Options.htm"},      {150, "EditPlayer.htm"},
-    {151, "TeamNames.htm"},    {155, "Printing.htm"},      {159, "TeamEditor.htm"},
-    {160, "CityEditor.htm"},   {163, "Advanced.htm"},      {164, "Import.htm"},
-    {40029, "Headlines.htm"},  {40030, "Standings.htm"},   {40032, "Leaders.htm"},
-    {40034, "Finances.htm"},   {40036, "Calendar.htm"},    {40037, "FileMenu.htm"},
-    {40074, "FileMenu.htm"},   {40059, "Playoffs.htm"},    {40076, "Credits.htm"},
-    {40093, "Graphing.htm"},
+    {0, "Index.htm"},
+    {NEW_GAME_TEMPLATE, "NewGame.htm"},
+    {TRADES_TEMPLATE, "Trades.htm"},
+    {LINEUP_TEMPLATE, "Lineup.htm"},
+    {STRATEGIES_TEMPLATE, "Strategies.htm"},
+    {EXPENSES_TEMPLATE, "Expenses.htm"},
+    {CONCESSIONS_TEMPLATE, "Expenses.htm"},
+    {TICKETS_TEMPLATE, "Expenses.htm"},
+    {BROADCAST_TEMPLATE, "Expenses.htm"},
+    {RESUME_GAME_TEMPLATE, "FileMenu.htm"},
+    {SAVE_GAME_TEMPLATE, "FileMenu.htm"},
+    {PITCHING_TEMPLATE, "Pitching.htm"},
+    {RECAP_TEMPLATE, "BoxScores.htm"},
+    {SCOUTING_REPORT_TEMPLATE, "Scouting.htm"},
+    {DEFENSE_TEMPLATE, "Defense.htm"},
+    {FREE_AGENTS_TEMPLATE, "FreeAgents.htm"},
+    {HALL_OF_FAME_TEMPLATE, "HallOfFame.htm"},
+    {FIND_PLAYERS_TEMPLATE, "FindPlayer.htm"},
+    {STADIUM_EDITOR_TEMPLATE, "StadiumEditor.htm"},
+    {OPTIONS_TEMPLATE, "Options.htm"},
+    {EDIT_PLAYER_TEMPLATE, "EditPlayer.htm"},
+    {TEAM_NAMES_TEMPLATE, "TeamNames.htm"},
+    {PRINT_TEMPLATE, "Printing.htm"},
+    {LEAGUE_EDITOR_TEMPLATE, "TeamEditor.htm"},
+    {EDIT_CITY_TEMPLATE, "CityEditor.htm"},
+    {ADVANCED_TOOLS_TEMPLATE, "Advanced.htm"},
+    {IMPORT_STATS_TEMPLATE, "Import.htm"},
+    {ID_HEADLINES, "Headlines.htm"},
+    {ID_STANDINGS, "Standings.htm"},
+    {ID_LEADERS, "Leaders.htm"},
+    {ID_FINANCES, "Finances.htm"},
+    {ID_CALENDAR, "Calendar.htm"},
+    {ID_ZURBO_HALL_OF_FAME, "FileMenu.htm"},
+    {ID_CELEBRATION, "FileMenu.htm"},
+    {ID_PLAYOFFS, "Playoffs.htm"},
+    {ID_CREDITS, "Credits.htm"},
+    {ID_GRAPHS, "Graphing.htm"},
 };
 
 std::string Help_Topic(int nId) {
@@ -50,7 +78,12 @@ void Show_Help(int nId) {
         Show_Message("Help", "The help page " + sPath + " could not be found.");
         return;
     }
-    Shell_Open(sPath);
+    // Without a program for web pages the player can still open the page
+    // himself: he is told where it is.
+    if (!Shell_Open(sPath)) {
+        Show_Message("Help", "Baseball Zurbo found no program to open its help pages. The page is " +
+                                 Shell_Target(sPath) + ".");
+    }
 }
 
 bool Play_Intro_Video(std::string_view /*sPath*/) { return false; }
@@ -64,5 +97,5 @@ int Get_Intro_Disabled() { return 1; }
 void Set_Intro_Disabled(int /*nValue*/) {}
 
 void Show_Intro() {
-    if (Get_Intro_Disabled() == 0 && Play_Intro()) Do_Dialog(157);
+    if (Get_Intro_Disabled() == 0 && Play_Intro()) Do_Dialog(INTRO_NOTE_TEMPLATE);
 }

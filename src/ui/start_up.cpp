@@ -18,10 +18,12 @@
 #include "platform/window.h"
 #include "players/new_players.h"
 #include "ui/bitmaps.h"
+#include "ui/dialog_ids.h"
 #include "ui/game_services.h"
 #include "ui/menus.h"
 #include "ui/page_ids.h"
 #include "ui/pages/page_dispatcher.h"
+#include "ui/save_resume.h"
 #include "ui/sound_help.h"
 #include "ui/team_names.h"
 
@@ -104,19 +106,22 @@ POINT Scale_Client_Point(HWND hwnd, POINT pt) {
     return POINT{Mul_Div(pt.x, PAGE_SPACE_WIDTH, nWidth), Mul_Div(pt.y, PAGE_SPACE_HEIGHT, nHeight)};
 }
 
-static constexpr int WELCOME_TEMPLATE = 110;
-static constexpr int ABOUT_TEMPLATE = 103;
-static constexpr int RESUME_TEMPLATE = 118;
-static constexpr int NEW_GAME_TEMPLATE = 105;
-static constexpr int IDC_NEW_GAME = 1031;
-static constexpr int IDC_RESUME = 1034;
-static constexpr int IDC_CREDITS = 1220;
-
+// The Welcome dialog comes back until a game is started or resumed: behind
+// a cancelled New Game or Resume stands only the bare database, with no club
+// of the user's and no season begun. Closing it (or any answer other than
+// its two buttons) ends the program.
 void Show_Welcome_Dialog() {
-    int nChoice = Do_Dialog(WELCOME_TEMPLATE);
-    if (nChoice == IDCANCEL) Post_Quit_Message(0);
-    if (nChoice == IDC_NEW_GAME) Do_Dialog(NEW_GAME_TEMPLATE);
-    if (nChoice == IDC_RESUME) Do_Dialog(RESUME_TEMPLATE);
+    for (;;) {
+        int nChoice = Do_Dialog(WELCOME_TEMPLATE);
+        if (nChoice == IDC_NEW_GAME) {
+            if (Do_Dialog(NEW_GAME_TEMPLATE) == 1) return;
+        } else if (nChoice == IDC_RESUME) {
+            if (Run_Resume_Game_Dialog()) return;
+        } else {
+            Post_Quit_Message(0);
+            return;
+        }
+    }
 }
 
 intptr_t Welcome_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM) {

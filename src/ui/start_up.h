@@ -45,6 +45,10 @@ void Invalidate_Logical_Rect(HWND hwnd, const RECT& rc);
 POINT Scale_Client_Point(HWND hwnd, POINT pt);
 
 void Show_Welcome_Dialog();
+// The Welcome dialog's two buttons, and the About box's Credits button.
+constexpr int IDC_NEW_GAME = 1031;
+constexpr int IDC_RESUME = 1034;
+constexpr int IDC_CREDITS = 1220;
 intptr_t Welcome_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM lParam);
 intptr_t About_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM lParam);
 

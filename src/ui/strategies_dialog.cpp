@@ -62,7 +62,7 @@ DIALOG_TEMPLATE Strategies_Template() {
             {WC_TRACKBAR, "", IDC_STRATEGY_SLIDER + k, 110, y, 134, 18, TBS_AUTOTICKS | WS_TABSTOP});
     }
     t.aItems.push_back({WC_BUTTON, "&DONE", IDOK, 64, 112, 56, 14, BS_DEFPUSHBUTTON | WS_TABSTOP});
-    t.aItems.push_back({WC_BUTTON, "&Help", 9, 130, 112, 56, 14, BUTTON});
+    t.aItems.push_back({WC_BUTTON, "&Help", IDHELP, 130, 112, 56, 14, BUTTON});
     return t;
 }
 

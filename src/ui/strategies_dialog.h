@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/dialog.h"
+#include "ui/dialog_ids.h"
 
-constexpr int STRATEGIES_TEMPLATE = 113;
 constexpr int IDC_STRATEGY_CATEGORY = 1223;
 constexpr int IDC_STRATEGY_SLIDER = 1005;  // 1005-1007
 constexpr int IDC_STRATEGY_LABEL = 1225;   // 1225-1227

@@ -1,5 +1,7 @@
 #include "ui/team_names.h"
 
+#include "ui/dialog_ids.h"
+
 #include "model/game_state.h"
 #include "model/saved_game.h"
 #include "model/standings.h"

@@ -2,8 +2,6 @@
 // the league database is saved back when anything was entered.
 #pragma once
 
-constexpr int TEAM_NAMES_TEMPLATE = 151;
-
 // The valid league clubs whose nickname is empty.
 int Count_Blank_Team_Names();
 // Called by start-up right after the league database is loaded.

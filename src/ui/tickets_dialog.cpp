@@ -74,7 +74,7 @@ DIALOG_TEMPLATE Tickets_Template() {
     for (int k = 0; k < 4; ++k) t.aItems.push_back({WC_STATIC, "", anProfile[k], X + 5, 112 + 11 * k, CX - 10, 9, LABEL});
     Add_Pair_Group(t, "Attendance Per Game", X + 5, 158, CX - 10, anPerGameLabels, "2000 (Per Game)", anPerGame);
     t.aItems.push_back({WC_BUTTON, "&DONE", IDOK, 90, 206, 56, 14, BS_DEFPUSHBUTTON | WS_TABSTOP});
-    t.aItems.push_back({WC_BUTTON, "&Help", 9, 160, 206, 56, 14, BUTTON});
+    t.aItems.push_back({WC_BUTTON, "&Help", IDHELP, 160, 206, 56, 14, BUTTON});
     return t;
 }
 

@@ -6,9 +6,9 @@
 #include <span>
 
 #include "platform/dialog.h"
+#include "ui/dialog_ids.h"
 #include "ui/budget_levers.h"
 
-constexpr int TICKETS_TEMPLATE = 135;
 constexpr int IDC_TICKET_PRICE = 1020;
 constexpr int IDC_TICKET_SPIN = 1167;
 constexpr int IDC_AVERAGE_TICKET = 1152;

@@ -5,6 +5,7 @@
 #include "platform/modal_dialog.h"
 #include "ui/broadcast_dialog.h"
 #include "ui/concessions_dialog.h"
+#include "ui/dialog_ids.h"
 #include "ui/expenses_dialog.h"
 #include "ui/game_services.h"
 #include "ui/heading_dialog.h"
@@ -20,7 +21,7 @@ static constexpr unsigned DEFAULT_BUTTON = BS_DEFPUSHBUTTON | WS_TABSTOP;
 
 DIALOG_TEMPLATE About_Template() {
     DIALOG_TEMPLATE t;
-    t.nId = 103;
+    t.nId = ABOUT_TEMPLATE;
     t.sCaption = "About Baseball Zurbo 2000";
     t.cx = 180;
     t.cy = 92;
@@ -28,8 +29,8 @@ DIALOG_TEMPLATE About_Template() {
         {WC_STATIC, "Baseball Zurbo", -1, 10, 8, 160, 10, SS_CENTER},
         {WC_STATIC, "Version 3.30", -1, 10, 20, 160, 10, SS_CENTER},
         {WC_STATIC, "A baseball franchise for one manager.", -1, 10, 36, 160, 10, SS_CENTER},
-        {WC_BUTTON, "&Credits", 1220, 24, 66, 60, 16, BUTTON},
-        {WC_BUTTON, "&Done", 1, 96, 66, 60, 16, DEFAULT_BUTTON},
+        {WC_BUTTON, "&Credits", IDC_CREDITS, 24, 66, 60, 16, BUTTON},
+        {WC_BUTTON, "&Done", IDOK, 96, 66, 60, 16, DEFAULT_BUTTON},
     };
     return t;
 }
@@ -38,37 +39,37 @@ DIALOG_TEMPLATE About_Template() {
 // the splash picture.
 DIALOG_TEMPLATE Welcome_Template() {
     DIALOG_TEMPLATE t;
-    t.nId = 110;
+    t.nId = WELCOME_TEMPLATE;
     t.sCaption = "Welcome to...";
     t.cx = 185;
     t.cy = 170;
     t.aItems = {
-        {WC_BUTTON, "Start a &New Game of Baseball Zurbo", 1031, 10, 126, 166, 15, DEFAULT_BUTTON},
-        {WC_BUTTON, "&Resume a Previously Saved Game", 1034, 10, 146, 166, 15, BUTTON},
+        {WC_BUTTON, "Start a &New Game of Baseball Zurbo", IDC_NEW_GAME, 10, 126, 166, 15, DEFAULT_BUTTON},
+        {WC_BUTTON, "&Resume a Previously Saved Game", IDC_RESUME, 10, 146, 166, 15, BUTTON},
     };
     return t;
 }
 
 DIALOG_TEMPLATE Resume_Game_Template() {
     DIALOG_TEMPLATE t;
-    t.nId = 118;
+    t.nId = RESUME_GAME_TEMPLATE;
     t.sCaption = "Resume Game";
     t.cx = 200;
     t.cy = 120;
     t.aItems = {
         {WC_STATIC, "Saved Games", -1, 8, 6, 120, 10, SS_LEFT},
         {WC_LISTBOX, "", IDC_SAVED_GAMES, 8, 18, 120, 94, LBS_SORT | LBS_NOTIFY | WS_BORDER | WS_VSCROLL | WS_TABSTOP},
-        {WC_BUTTON, "&Resume", 1, 136, 18, 56, 16, DEFAULT_BUTTON},
+        {WC_BUTTON, "&Resume", IDOK, 136, 18, 56, 16, DEFAULT_BUTTON},
         {WC_BUTTON, "&Delete", IDC_DELETE, 136, 40, 56, 16, BUTTON},
-        {WC_BUTTON, "&Cancel", 2, 136, 62, 56, 16, BUTTON},
-        {WC_BUTTON, "&Help", 9, 136, 96, 56, 16, BUTTON},
+        {WC_BUTTON, "&Cancel", IDCANCEL, 136, 62, 56, 16, BUTTON},
+        {WC_BUTTON, "&Help", IDHELP, 136, 96, 56, 16, BUTTON},
     };
     return t;
 }
 
 DIALOG_TEMPLATE Save_Game_Template() {
     DIALOG_TEMPLATE t;
-    t.nId = 120;
+    t.nId = SAVE_GAME_TEMPLATE;
     t.sCaption = "Save Game";
     t.cx = 220;
     t.cy = 82;
@@ -76,9 +77,9 @@ DIALOG_TEMPLATE Save_Game_Template() {
         {WC_STATIC, "Save Current Game As:", -1, 8, 8, 140, 10, SS_LEFT},
         {WC_EDIT, "", IDC_SAVE_NAME, 8, 20, 204, 13, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP},
         {WC_BUTTON, "Compress Saved Game File", IDC_COMPRESS, 8, 40, 140, 12, BS_AUTOCHECKBOX | WS_TABSTOP},
-        {WC_BUTTON, "&Save", 1, 8, 60, 60, 16, DEFAULT_BUTTON},
-        {WC_BUTTON, "&Cancel", 2, 80, 60, 60, 16, BUTTON},
-        {WC_BUTTON, "&Help", 9, 152, 60, 60, 16, BUTTON},
+        {WC_BUTTON, "&Save", IDOK, 8, 60, 60, 16, DEFAULT_BUTTON},
+        {WC_BUTTON, "&Cancel", IDCANCEL, 80, 60, 60, 16, BUTTON},
+        {WC_BUTTON, "&Help", IDHELP, 152, 60, 60, 16, BUTTON},
     };
     return t;
 }
@@ -88,10 +89,10 @@ void Register_Ui_Templates() {
     Register_Dialog_Template(Welcome_Template());
     Register_Dialog_Template(Resume_Game_Template());
     Register_Dialog_Template(Save_Game_Template());
-    Set_Dialog_Procedure(103, &About_Dialog_Proc);
-    Set_Dialog_Procedure(110, &Welcome_Dialog_Proc);
-    Set_Dialog_Procedure(118, &Resume_Game_Dialog_Proc);
-    Set_Dialog_Procedure(120, &Save_Game_Dialog_Proc);
+    Set_Dialog_Procedure(ABOUT_TEMPLATE, &About_Dialog_Proc);
+    Set_Dialog_Procedure(WELCOME_TEMPLATE, &Welcome_Dialog_Proc);
+    Set_Dialog_Procedure(RESUME_GAME_TEMPLATE, &Resume_Game_Dialog_Proc);
+    Set_Dialog_Procedure(SAVE_GAME_TEMPLATE, &Save_Game_Dialog_Proc);
     Register_Dialog_Template(New_Game_Template());
     Register_Dialog_Template(Standings_Heading_Template());
     Set_Dialog_Procedure(NEW_GAME_TEMPLATE, &New_Game_Dialog_Proc);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/box_score_text.h"
+#include "engine/game_record.h"
 #include "hand_game.h"
 #include "model/universe.h"
 #include "test_support.h"
@@ -112,19 +113,25 @@ TEST_F(BoxScoreTextTest, PitchersOfRecordShowSeasonRecordsInTheRegularSeason) {
     Set_Player_Pitching_Stat(1, 40, PERIOD_THIS_SEASON, PIT_L, 3);
     Set_Player_Pitching_Stat(0, 40, PERIOD_THIS_SEASON, PIT_L, 7);
     Set_Player_Pitching_Stat(1, 41, PERIOD_THIS_SEASON, PIT_SV, 12);
+    // The All-Star game's own flag decides, not the day its box score is
+    // written.
     struct {
         int nToday;
+        bool bAllStarGame;
         const char* szText;
     } const cases[] = {
-        {10, "\r     WP: Last141 (5-3)\r     LP: Last41 (0-7)\r     SV: Last142 (12)\r"},
-        {183, "\r     WP: Last141 (5-3)\r     LP: Last41 (0-7)\r     SV: Last142 (12)\r"},  // playoff start day
-        {184, "\r     WP: Last141\r     LP: Last41\r     SV: Last142\r"},
-        {100, "\r     WP: Last141\r     LP: Last41\r     SV: Last142\r"},  // All-Star day
+        {10, false, "\r     WP: Last141 (5-3)\r     LP: Last41 (0-7)\r     SV: Last142 (12)\r"},
+        {183, false, "\r     WP: Last141 (5-3)\r     LP: Last41 (0-7)\r     SV: Last142 (12)\r"},  // playoff start
+        {184, false, "\r     WP: Last141\r     LP: Last41\r     SV: Last142\r"},
+        {100, true, "\r     WP: Last141\r     LP: Last41\r     SV: Last142\r"},  // on All-Star day
+        {120, true, "\r     WP: Last141\r     LP: Last41\r     SV: Last142\r"},  // written later
     };
     for (const auto& c : cases) {
         Set_Current_Day(c.nToday);
+        Set_All_Star_Game(pGame.get(), c.bAllStarGame);
         EXPECT_EQ(Format_Pitchers_Of_Record(pGame.get()), c.szText) << c.nToday;
     }
+    Set_All_Star_Game(pGame.get(), false);
     pGame->nSaveCandidate = NO_PLAYER;
     Set_Current_Day(10);
     EXPECT_EQ(Format_Pitchers_Of_Record(pGame.get()), "\r     WP: Last141 (5-3)\r     LP: Last41 (0-7)\r");

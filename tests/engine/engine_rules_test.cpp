@@ -325,6 +325,30 @@ TEST_F(EngineRulesTest, ReplacementStarterIsHealthyAndPresent) {
     Set_Player_Attribute(HOME_CLUB, 44, PA_INJURY_DAYS, 10);
     Set_Player_Attribute(HOME_CLUB, 40, PA_REST, 900);
     EXPECT_EQ(Find_Next_Rested_Starter(HOME_CLUB, 43), 40);
+    // A staff of injured pitchers behind an empty slot: the most rested of
+    // them starts, never the empty slot.
+    Clear_Player(HOME_CLUB, 40);
+    Set_Player_Attribute(HOME_CLUB, 41, PA_REST, 500);
+    Set_Player_Attribute(HOME_CLUB, 43, PA_INJURY, 5);
+    Set_Player_Attribute(HOME_CLUB, 43, PA_INJURY_DAYS, 10);
+    EXPECT_EQ(Find_Next_Rested_Starter(HOME_CLUB, 40), 44);
+}
+
+TEST_F(EngineRulesTest, ThinClubFieldsAnInjuredPlayerRatherThanAnEmptySlot) {
+    // The regular third baseman's slot is empty and the one batter left
+    // beyond the line-up is injured: he plays, and the empty slot neither
+    // bats nor fields nor gets a game.
+    Clear_Player(VISITING_CLUB, 3);
+    for (int s = FIRST_BENCH_SLOT; s <= LAST_BATTER_SLOT; ++s) {
+        if (s != 20) Clear_Player(VISITING_CLUB, s);
+    }
+    Set_Player_Attribute(VISITING_CLUB, 20, PA_INJURY, 5);
+    Set_Player_Attribute(VISITING_CLUB, 20, PA_INJURY_DAYS, 10);
+    ASSERT_TRUE(Player_Exists(VISITING_CLUB, 20));
+    GAME* g = Prepare();
+    EXPECT_EQ(g->nFielder[VISITORS][THIRD_BASEMAN], 20);
+    for (int n = 0; n < 9; ++n) EXPECT_TRUE(Player_Exists(VISITING_CLUB, g->nOrder[VISITORS][n])) << n;
+    EXPECT_EQ(Get_Player_Batting_Stat(VISITING_CLUB, 3, PERIOD_THIS_SEASON, BAT_G), 0);
 }
 
 TEST_F(EngineRulesTest, LineupNeverHoldsOnePlayerTwiceNorAnEmptySlot) {

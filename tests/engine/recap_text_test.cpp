@@ -93,6 +93,36 @@ TEST_F(RecapTextTest, PlaySentences) {
     }
 }
 
+TEST_F(RecapTextTest, ReceivingErrorNamesThePositionTheReceiverHeld) {
+    // The home club's bench shortstop pinch hit for the first baseman and
+    // stayed in at first; later a pinch runner for him stayed there too.
+    constexpr int BENCH_SHORTSTOP = 9;
+    constexpr int RUNNER = 10;
+    pGame->nEvent = 0;
+    Log_Hand_Play(pGame.get(), 1, BENCH_SHORTSTOP, {PR_PINCH_HITTER, NO_LOCATION, -1, HOME_FIRST_BASEMAN});
+    Set_Game_Position(pGame.get(), HOME, BENCH_SHORTSTOP, 13);
+    struct {
+        int nReceiver;
+        const char* szPhrase;
+    } const cases[] = {
+        {BENCH_SHORTSTOP, "by the first baseman."},
+        {FIRST_PITCHER_SLOT, "by the pitcher."},  // covering first
+        {HOME_SHORTSTOP, "by the shortstop."},    // where he started
+    };
+    for (const auto& c : cases) {
+        pGame->nEvent = 1;
+        Log_Hand_Play(pGame.get(), 0, 0, {PR_RECEIVING_ERROR, 4, 3, c.nReceiver, -1, {1}});
+        std::string text;
+        Format_Play_Sentence(pGame.get(), 1, text);
+        EXPECT_NE(text.find(c.szPhrase), std::string::npos) << text;
+    }
+    Log_Hand_Play(pGame.get(), 1, RUNNER, {PR_PINCH_RUNNER, NO_LOCATION, -1, BENCH_SHORTSTOP});
+    Log_Hand_Play(pGame.get(), 0, 0, {PR_RECEIVING_ERROR, 4, 3, RUNNER, -1, {1}});
+    std::string text;
+    Format_Play_Sentence(pGame.get(), 3, text);
+    EXPECT_NE(text.find("by the first baseman."), std::string::npos) << text;
+}
+
 TEST_F(RecapTextTest, HalfInningSummaries) {
     struct {
         HALF_SUMMARY summary;

@@ -73,6 +73,8 @@ static bool Write_File_Body(const uint8_t* pData, size_t nSize) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
     bool bWritten = nSize > 0 && pData[0] == 'P' ? Write_Patched_Image(pData, nSize) : Write_File_Body(pData, nSize);
     if (bWritten && Load_Universe_File(s_Path) != 0) Compute_From_Loaded_State();
+    // Each run leaves nothing behind in the temporary folder.
+    std::remove(s_Path.c_str());
     Headless_Clear_Calls();
     return 0;
 }

@@ -21,6 +21,7 @@
 #include "model/universe.h"
 #include "season/contracts.h"
 #include "season/hall_of_fame_file.h"
+#include "season/manager_hall_of_fame.h"
 #include "test_support.h"
 
 namespace {
@@ -359,8 +360,10 @@ protected:
         sDir = std::filesystem::temp_directory_path() / ("zurbo_players_" + std::to_string(getpid()));
         std::filesystem::create_directories(sDir);
         std::filesystem::current_path(sDir);
+        Forget_Hall_Of_Fame();
     }
     void TearDown() override {
+        Forget_Hall_Of_Fame();
         std::filesystem::current_path(sOld);
         std::filesystem::remove_all(sDir);
         RosterTest::TearDown();
@@ -384,12 +387,32 @@ TEST_F(HallOfFameNameTest, StoresTheManagerNameAndKeepsTheRest) {
     EXPECT_EQ(abRead[HALL_OF_FAME_MANAGER_NAME_OFFSET - 1], 0x5A);
 }
 
-TEST_F(HallOfFameNameTest, AMissingFileIsReportedAndNotCreated) {
+// A missing file is reported once, when the table is first read; the name
+// is stored all the same, in a file made of the built-in table. A file that
+// exists but is short is left as it is.
+TEST_F(HallOfFameNameTest, AMissingFileIsReportedOnceAndWrittenWithTheName) {
     Answer("Quick Message", IDOK);
+    Set_Hall_Of_Fame_Manager_Name("Casey Jones");
     Set_Hall_Of_Fame_Manager_Name("Casey Jones");
     ASSERT_EQ(Headless_Calls().size(), 1u);
     EXPECT_EQ(Headless_Calls()[0].sText, "Couldn't open 'ZrbFame.dat'.");
-    EXPECT_FALSE(std::filesystem::exists("ZrbFame.dat"));
+    std::vector<uint8_t> abBuiltIn(HALL_OF_FAME_FILE_BYTES);
+    Make_Default_Hall_Of_Fame(abBuiltIn.data());
+    uint8_t abRead[HALL_OF_FAME_FILE_BYTES];
+    ASSERT_EQ(Read_Hall_Of_Fame_File(abRead), 1);
+    EXPECT_EQ(std::memcmp(abRead, abBuiltIn.data(), HALL_OF_FAME_MANAGER_NAME_OFFSET), 0);
+    EXPECT_STREQ(reinterpret_cast<const char*>(abRead + HALL_OF_FAME_MANAGER_NAME_OFFSET), "Casey Jones");
+    Forget_Hall_Of_Fame();
+    EXPECT_EQ(Get_Hall_Of_Fame_Manager_Name(), "Casey Jones");
+
+    Forget_Hall_Of_Fame();
+    FILE* pFile = std::fopen("ZrbFame.dat", "wb");
+    ASSERT_NE(pFile, nullptr);
+    std::fputs("short", pFile);
+    std::fclose(pFile);
+    Set_Hall_Of_Fame_Manager_Name("Pat Doe");
+    EXPECT_EQ(std::filesystem::file_size("ZrbFame.dat"), 5u);
+    EXPECT_EQ(Get_Hall_Of_Fame_Manager_Name(), "Pat Doe");  // kept for this run
 }
 
 }  // namespace

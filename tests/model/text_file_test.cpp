@@ -1,5 +1,7 @@
 #include "model/text_file.h"
 
+#include <unistd.h>
+
 #include <string>
 #include <vector>
 
@@ -158,4 +160,21 @@ TEST_F(TextFile, InningsTextToOuts) {
         {"1e300", 0}, {"nan", 0},
     };
     for (const CASE& c : aCases) EXPECT_EQ(Innings_Text_To_Outs(c.sText), c.nOuts) << c.sText;
+}
+
+// A name list that never ends (a link to a device) is refused like a missing
+// one, and an overlong list stops counting at the limit.
+TEST_F(TextFile, EndlessAndOverlongNameListsAreBounded) {
+    Answer("ERROR", IDOK);
+    ASSERT_EQ(symlink("/dev/zero", (tmp / "male.txt").c_str()), 0);
+    EXPECT_EQ(Count_File_Lines(tmp / "male.txt"), 0);
+    std::string sText = "old";
+    EXPECT_FALSE(Read_File_Line(sText, tmp / "male.txt", 5));
+    EXPECT_EQ(Headless_Calls().size(), 2u);
+
+    tmp.Put("long.txt", std::string(MAX_TEXT_FILE_LINES + 5, '\n') + "past the limit\n");
+    EXPECT_EQ(Count_File_Lines(tmp / "long.txt"), MAX_TEXT_FILE_LINES);
+    sText = "untouched";
+    EXPECT_TRUE(Read_File_Line(sText, tmp / "long.txt", MAX_TEXT_FILE_LINES + 5));
+    EXPECT_EQ(sText, "");  // the read stops at the limit's line, which is empty
 }

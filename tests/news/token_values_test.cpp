@@ -177,6 +177,12 @@ TEST_F(TokenValuesTest, OffenseListVariantsAndStrikeouts) {
                 list == "two stolen bases, a double, a run scored and three runs batted in")
         << list;
 
+    // One run batted in: "an RBI", "a run batted in".
+    Set_Batting_Line(&game, 1, 3, 4, 1, 0, 1, 0, 0);
+    seen.clear();
+    for (int i = 0; i < 30; ++i) seen.insert(Get_Game_Offense_List_String(&game, 1, 3));
+    EXPECT_EQ(seen, (std::set<std::string>{"an RBI", "a run batted in"}));
+
     for (auto [nK, pszText] : {std::pair{0, "no strikeouts"}, {1, "a strikeout"}, {3, "three strikeouts"}}) {
         Set_Batting_Line(&game, 1, 2, 4, 0, 0, 0, 0, 0);
         Set_Game_Batting_Stat(&game, 1, 2, BAT_K, nK);

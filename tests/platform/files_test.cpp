@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -299,4 +301,74 @@ TEST(Files, SafeFileNames) {
         {"del\x7f", false},
     };
     for (const CASE& c : aCases) EXPECT_EQ(Is_Safe_File_Name(c.sName), c.bSafe) << c.sName;
+}
+
+// A named pipe, a device or a folder in place of a game file is refused at
+// once in every mode: opening a pipe with no writer would block for good,
+// and a device such as /dev/zero never ends.
+TEST(Files, OnlyRegularFilesOpenAndNothingBlocks) {
+    TEMP_FOLDER tmp;
+    ASSERT_EQ(mkfifo((tmp / "game.zrb").c_str(), 0600), 0);
+    ASSERT_EQ(symlink("/dev/zero", (tmp / "male.txt").c_str()), 0);
+    std::filesystem::create_directories(tmp / "folder");
+    tmp.Put("real.txt", "line\n");
+    ASSERT_EQ(symlink((tmp / "real.txt").c_str(), (tmp / "link.txt").c_str()), 0);
+
+    for (const char* szName : {"game.zrb", "male.txt", "folder"}) {
+        for (const char* szMode : {"rb", "rt", "wb", "at", "r+b"}) {
+            FILE* f = Open_File(tmp / szName, szMode);
+            EXPECT_EQ(f, nullptr) << szName << " " << szMode;
+            if (f != nullptr) fclose(f);
+        }
+    }
+    struct stat st;
+    ASSERT_EQ(lstat((tmp / "game.zrb").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));  // "wb" did not replace or truncate it
+
+    // A link to a regular file opens, and a regular file read after the
+    // non-blocking open reads normally; "wt" still empties an existing file.
+    FILE* f = Open_File(tmp / "link.txt", "rt");
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Read_All(f, 3), "line\n");
+    fclose(f);
+    f = Open_File(tmp / "real.txt", "wt");
+    ASSERT_NE(f, nullptr);
+    fclose(f);
+    EXPECT_EQ(tmp.Get("real.txt"), "");
+}
+
+// A write killed before its rename leaves its hidden temporary file; an old
+// one of our naming goes when the folder is next listed or written into. A
+// fresh one may belong to a write still running, and other hidden files are
+// not ours.
+TEST(Files, StaleTemporaryFilesOfKilledWritesAreRemoved) {
+    struct CASE {
+        const char* szName;
+        bool bOld;
+        bool bKept;
+    } aCases[] = {
+        {".Game.zrb.zurbo-partial-a1B2c3", true, false},
+        {".ZrbFame.dat.zurbo-partial-XyZ789", true, false},
+        {".Game.zrb.zurbo-partial-q9w8e7", false, true},  // a write in progress
+        {".notes.backup", true, true},                    // not ours
+        {".zurbo-partial-abcdef", true, true},             // no target name
+        {".Game.zrb.zurbo-partial-abc", true, true},       // not a mkostemp suffix
+    };
+    for (bool bByWrite : {false, true}) {
+        TEMP_FOLDER tmp;
+        for (const CASE& c : aCases) {
+            tmp.Put(c.szName, "half a game");
+            if (c.bOld) {
+                std::filesystem::last_write_time(tmp / c.szName, std::filesystem::file_time_type::clock::now() -
+                                                                     std::chrono::hours(1));
+            }
+        }
+        if (bByWrite) {
+            EXPECT_TRUE(Write_File_Atomically(tmp / "Other.zrb", "abc", 3));
+        } else {
+            EXPECT_TRUE(Find_Files(tmp / "*.zrb").empty());
+        }
+        for (const CASE& c : aCases)
+            EXPECT_EQ(std::filesystem::exists(tmp / c.szName), c.bKept) << c.szName << (bByWrite ? " write" : " list");
+    }
 }

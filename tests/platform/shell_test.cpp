@@ -89,3 +89,30 @@ TEST_F(Shell, PrintingNeedsLp) {
     ASSERT_TRUE(Shell_Print(out / "stats.txt"));
     EXPECT_EQ(Wait_For(out), out / "stats.txt" + "\n");
 }
+
+// An opener that finds no program for the file gives up at once with an
+// error: that is a failure to open, as is no opener at all. One that keeps
+// running (a viewer in the foreground) has opened the file.
+TEST_F(Shell, AnOpenerThatFailsAtOnceIsAFailure) {
+    struct CASE {
+        const char* szScript;  // nullptr: no opener installed
+        bool bOpened;
+    } aCases[] = {
+        {nullptr, false},
+        {"#!/bin/sh\nexit 3\n", false},
+        {"#!/bin/sh\nexit 0\n", true},
+        {"#!/bin/sh\nexec sleep 5\n", true},
+    };
+    Set_Back_End_Kind(BACK_END_KIND::SDL);
+    for (const CASE& c : aCases) {
+        TEMP_FOLDER bin;
+        setenv("PATH", (bin.sPath + ":/bin:/usr/bin").c_str(), 1);
+        if (c.szScript != nullptr) {
+            bin.Put("xdg-open", c.szScript);
+            chmod((bin / "xdg-open").c_str(), 0755);
+        } else {
+            setenv("PATH", bin.sPath.c_str(), 1);
+        }
+        EXPECT_EQ(Shell_Open(bin / "page.htm"), c.bOpened) << (c.szScript ? c.szScript : "none");
+    }
+}

@@ -1,6 +1,6 @@
 // Whole league years of the default league with no window: three seasons in
-// a row, each checked for a sound league, and the same seed giving the same
-// game state byte for byte.
+// a row, each checked for a sound league whose line and talent stay in their
+// normal band, and the same seed giving the same game state byte for byte.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -10,8 +10,14 @@
 #include <set>
 #include <vector>
 
+#include <algorithm>
+
+#include "engine/play_tally.h"
 #include "model/game_state.h"
+#include "model/team_totals.h"
+#include "players/player_value.h"
 #include "model/player.h"
+#include "model/player_stats.h"
 #include "model/roster.h"
 #include "model/schedule.h"
 #include "model/standings.h"
@@ -171,6 +177,73 @@ void Plant_Hall_Of_Fame_Members() {
     }
 }
 
+// The league's line of a regular season, per team-game, must stay in the band
+// the default league plays year after year (a real season's line, with the
+// spread of ten seeded years); a change that pushes it out breaks careers.
+void Expect_League_Line_In_Band(int nSeason, const PLAY_TALLY& tally) {
+    auto B = [](int nStat) {
+        long n = 0;
+        for (int t = 0; t < Count_Teams(); ++t) n += Get_Team_Batting_Stat(t, PERIOD_THIS_SEASON, nStat);
+        return double(n);
+    };
+    double dTeamGames = 0;
+    for (int t = 0; t < Count_Teams(); ++t) dTeamGames += Get_Team_Wins(t) + Get_Team_Losses(t);
+    ASSERT_GT(dTeamGames, 0);
+    const double dAB = B(BAT_AB), dH = B(BAT_H), dBB = B(BAT_BB), dHBP = B(BAT_HBP), dSF = B(BAT_SF);
+    const double dTB = dH + B(BAT_2B) + 2 * B(BAT_3B) + 3 * B(BAT_HR);
+    struct {
+        const char* pszWhat;
+        double dValue, dLow, dHigh;
+    } const band[] = {
+        {"runs", B(BAT_R) / dTeamGames, 4.4, 5.4},
+        {"home runs", B(BAT_HR) / dTeamGames, 0.85, 1.25},
+        {"walks", dBB / dTeamGames, 3.0, 4.1},
+        {"ordered walks", tally.anCode[PR_INTENTIONAL_WALK] / dTeamGames, 0.5, 1.5},
+        {"doubles", B(BAT_2B) / dTeamGames, 1.6, 2.0},
+        {"batting average", dH / dAB, 0.255, 0.280},
+        {"on-base average", (dH + dBB + dHBP) / (dAB + dBB + dHBP + dSF), 0.325, 0.360},
+        {"slugging average", dTB / dAB, 0.395, 0.445},
+    };
+    for (const auto& b : band) {
+        EXPECT_GE(b.dValue, b.dLow) << "season " << nSeason << ": " << b.pszWhat;
+        EXPECT_LE(b.dValue, b.dHigh) << "season " << nSeason << ": " << b.pszWhat;
+    }
+}
+
+int Median(std::vector<int> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[(v.size() - 1) / 2];
+}
+
+// At an opening day the league's talent and ages stay where a sound league
+// keeps them: the active players' median rating and the count of those
+// rated 1000 or more, the regulars' median age and the old men on clubs.
+void Expect_Talent_In_Band(int nSeason) {
+    std::vector<int> anActive, anRegularAges;
+    int nRatedWell = 0, nOld = 0;
+    for (int t = 0; t < Count_Teams(); ++t) {
+        for (int s = 0; s < ROSTER_SLOTS; ++s) {
+            if (!Player_Exists(t, s)) continue;
+            int nAge = Get_Player_Attribute(t, s, PA_AGE);
+            if (nAge >= 37) ++nOld;
+            bool bRegular = s <= DH_SLOT || (s >= FIRST_PITCHER_SLOT && s < FIRST_PITCHER_SLOT + 5);
+            if (bRegular) anRegularAges.push_back(nAge);
+            if (!Is_Active_Player(t, s)) continue;
+            int r = Get_Player_Rating(t, s);
+            anActive.push_back(r);
+            if (r >= 1000) ++nRatedWell;
+        }
+    }
+    EXPECT_GE(Median(anActive), 680) << "opening day of season " << nSeason;
+    EXPECT_LE(Median(anActive), 950) << "opening day of season " << nSeason;
+    EXPECT_GE(nRatedWell, 260) << "opening day of season " << nSeason;
+    EXPECT_LE(nRatedWell, 380) << "opening day of season " << nSeason;
+    EXPECT_GE(Median(anRegularAges), 27) << "opening day of season " << nSeason;
+    EXPECT_LE(Median(anRegularAges), 32) << "opening day of season " << nSeason;
+    EXPECT_LE(nOld, 35) << "opening day of season " << nSeason;
+}
+
 TEST_F(SeasonRunTest, ThreeSeasonsInARowKeepTheLeagueSound) {
     ASSERT_TRUE(Start_Driven_Game(SEED, HUMAN_TEAM));
     Plant_Hall_Of_Fame_Members();
@@ -180,8 +253,11 @@ TEST_F(SeasonRunTest, ThreeSeasonsInARowKeepTheLeagueSound) {
     for (int nSeason = 0; nSeason < SEASONS; ++nSeason) {
         ASSERT_EQ(Get_Season_Index(), nSeason);
         Expect_Sound_Rosters(nSeason);
+        Expect_Talent_In_Band(nSeason);
+        Clear_Play_Tally();
         EXPECT_EQ(Play_Regular_Season(), 1) << "Rest Of Season stops at the playoff start day";
         Expect_No_Errors("regular season", nSeason);
+        Expect_League_Line_In_Band(nSeason, Get_Play_Tally());
         ASSERT_FALSE(Is_Season_Complete());
         EXPECT_GE(Play_Post_Season(), 1);
         Expect_No_Errors("post-season", nSeason);
@@ -201,6 +277,7 @@ TEST_F(SeasonRunTest, ThreeSeasonsInARowKeepTheLeagueSound) {
         images.push_back(std::make_unique<UNIVERSE>(gU));
     }
     Expect_Sound_Rosters(SEASONS);
+    Expect_Talent_In_Band(SEASONS);
 
     // The same seed plays the same three years, byte for byte.
     Forget_Hall_Of_Fame();

@@ -218,12 +218,13 @@ TEST_F(DefaultLeague, FreeAgentPoolsAreFullAndSortedAndTheHallOfFameEmpty) {
     }
 }
 
-// Per 596 plate appearances the engine's norm is 94 singles, 27 doubles, 3
-// triples, 16 home runs, 55 walks, 105 strikeouts and 7 hit batsmen:
-// .262/.339/.414, for the everyday line-ups (who take nearly all the plate
-// appearances) and against the active pitching staffs alike. The bench hits
-// below the norm, and the parks and the regulars' range are neutral on
-// average, so that games come out at the norm.
+// Per 5,960 plate appearances the league's norm is 950 singles, 300 doubles,
+// 26 triples, 165 home runs, 470 walks, 1,042 strikeouts and 70 hit batsmen:
+// .266/.332/.422, for the everyday line-ups (who take nearly all the plate
+// appearances) and against the active pitching staffs alike; the engine's
+// ordered walks and its fielders bring the games to a real season's line.
+// The bench hits below the norm, and the parks and the regulars' range are
+// neutral on average, so that games come out at the norm.
 TEST_F(DefaultLeague, EverydayLineUpsAndStaffsMatchTheNormsInNeutralParks) {
     long nAB = 0, nH = 0, nTB = 0, nBB = 0, nHBP = 0, nK = 0, nHR = 0;
     long nBF = 0, nHA = 0, nTBA = 0, nBBA = 0, nHBPA = 0, nKA = 0, nHRA = 0;
@@ -262,17 +263,17 @@ TEST_F(DefaultLeague, EverydayLineUpsAndStaffsMatchTheNormsInNeutralParks) {
         }
     }
     long nPA = nAB + nBB + nHBP;
-    EXPECT_NEAR(1000.0 * nH / nAB, 262, 2);
-    EXPECT_NEAR(1000.0 * (nH + nBB + nHBP) / nPA, 339, 2);
-    EXPECT_NEAR(1000.0 * nTB / nAB, 414, 2);
-    EXPECT_NEAR(596.0 * nK / nPA, 105, 1);
-    EXPECT_NEAR(596.0 * nHR / nPA, 16, 0.5);
+    EXPECT_NEAR(1000.0 * nH / nAB, 266, 2);
+    EXPECT_NEAR(1000.0 * (nH + nBB + nHBP) / nPA, 332, 2);
+    EXPECT_NEAR(1000.0 * nTB / nAB, 422, 2);
+    EXPECT_NEAR(5960.0 * nK / nPA, 1042, 10);
+    EXPECT_NEAR(5960.0 * nHR / nPA, 165, 5);
     long nABA = nBF - nBBA - nHBPA;
-    EXPECT_NEAR(1000.0 * nHA / nABA, 262, 2);
-    EXPECT_NEAR(1000.0 * (nHA + nBBA + nHBPA) / nBF, 339, 2);
-    EXPECT_NEAR(1000.0 * nTBA / nABA, 414, 3);
-    EXPECT_NEAR(596.0 * nKA / nBF, 105, 1);
-    EXPECT_NEAR(596.0 * nHRA / nBF, 16, 0.5);
+    EXPECT_NEAR(1000.0 * nHA / nABA, 266, 2);
+    EXPECT_NEAR(1000.0 * (nHA + nBBA + nHBPA) / nBF, 332, 2);
+    EXPECT_NEAR(1000.0 * nTBA / nABA, 422, 3);
+    EXPECT_NEAR(5960.0 * nKA / nBF, 1042, 10);
+    EXPECT_NEAR(5960.0 * nHRA / nBF, 165, 5);
     EXPECT_LT(1000.0 * nBenchH / nBenchAB, 255);
     EXPECT_NEAR(static_cast<double>(nHomeRunFactors) / CLUBS, 100, 3);
     for (int p = CATCHER; p <= RIGHT_FIELDER; ++p) {

@@ -153,6 +153,48 @@ TEST_F(NewGameDialogTest, CancelAndAFailedLoadKeepTheRunningGame) {
     EXPECT_EQ(boxes.back(), "Read Error");
 }
 
+// Without the hall-of-fame file the New Game dialog says so once, the name
+// typed is kept in a new file, and the next New Game offers it back.
+TEST_F(NewGameDialogTest, WithoutTheHallOfFameFileTheManagersNameIsStillKept) {
+    std::filesystem::remove(folder / "ZrbFame.dat");
+    HWND hDlg = Kit_Open(New_Game_Template(), &New_Game_Dialog_Proc);
+    EXPECT_EQ(Kit_Text(hDlg, IDC_MANAGER_NAME), "");
+    Kit_Type(hDlg, IDC_MANAGER_NAME, "Pat Doe");
+    Kit_Click(hDlg, IDOK);
+    EXPECT_TRUE(Kit_Ended(hDlg));
+    Kit_Done(hDlg);
+    EXPECT_EQ(boxes, std::vector<std::string>{"Quick Message"});
+    EXPECT_TRUE(std::filesystem::exists(folder / "ZrbFame.dat"));
+
+    Forget_Hall_Of_Fame();  // as in the next run of the program
+    hDlg = Kit_Open(New_Game_Template(), &New_Game_Dialog_Proc);
+    EXPECT_EQ(Kit_Text(hDlg, IDC_MANAGER_NAME), "Pat Doe");
+    Kit_Done(hDlg);
+    EXPECT_EQ(boxes.size(), 1u);
+}
+
+// Mid-season, New Game then Escape: the window's title, renamed by the
+// database's first day while the dialog was open, and the page are the
+// running game's again.
+TEST_F(NewGameDialogTest, EscapeMidSeasonPutsBackTheRunningGamesTitleAndPage) {
+    ASSERT_TRUE(Register_Main_Window_Class());
+    ASSERT_EQ(Create_Main_Window(SW_SHOWNORMAL), 1);
+    HWND hMain = Get_Main_Window();
+    Set_Current_Day(60);
+    const std::string sRunningTitle = Get_Window_Text(hMain);
+    HWND hDlg = Kit_Open(New_Game_Template(), &New_Game_Dialog_Proc, 0, hMain);
+    EXPECT_NE(Get_Window_Text(hMain), sRunningTitle);  // the database's first day
+    Headless_Clear_Calls();
+    Kit_Key(VK_ESCAPE);
+    EXPECT_TRUE(Kit_Ended(hDlg));
+    Kit_Done(hDlg);
+    Expect_Running_Game_Kept();
+    EXPECT_EQ(Get_Window_Text(hMain), sRunningTitle);
+    int nRedraws = 0;
+    for (const UI_CALL& c : Headless_Calls()) nRedraws += c.sKind == "redraw";
+    EXPECT_EQ(nRedraws, 1);
+}
+
 // The city photo is drawn from the league file's photo name only when that
 // is a plain file name, and never outside its frame.
 TEST_F(NewGameDialogTest, TheCityPhotoStaysInItsFrameAndNeedsAPlainName) {

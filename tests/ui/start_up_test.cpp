@@ -17,6 +17,7 @@
 #include "platform/cursor.h"
 #include "platform/png_capture.h"
 #include "platform/screen.h"
+#include "platform/shell.h"
 #include "season/simulation_stop.h"
 #include "platform/dialog_lint.h"
 #include "platform/message_loop.h"
@@ -84,19 +85,25 @@ protected:
 TEST_F(StartUpTest, StartUpReachesTheWelcomeDialogAndEndsWhenItIsClosed) {
     std::filesystem::copy_file(std::string(ZURBO_GAME_DIR) + "/Universe.dat", folder / "Universe.dat");
     std::vector<int> answers{IDCANCEL};
-    int nWelcomeResumeEnabled = -1;
     Headless_Set_Responder([&](const UI_CALL& c) -> std::optional<int> {
         if (c.sKind != "dialog") return std::nullopt;
         dialogs.push_back(c.nId);
         if (c.nId == 110) return answers.front();
-        return 1;
+        // The Resume dialog runs for real and resumes the newest saved game.
+        HWND hDlg = Kit_Open(c.nId);
+        Kit_Click(hDlg, IDOK);
+        intptr_t nResult = 0;
+        EXPECT_TRUE(Kit_Ended(hDlg, &nResult));
+        Kit_Done(hDlg);
+        return static_cast<int>(nResult);
     });
     EXPECT_FALSE(Start_Up());
     EXPECT_EQ(dialogs, std::vector<int>{110});
     EXPECT_GT(Count_Teams(), 0);  // the league was loaded first
-    (void)nWelcomeResumeEnabled;
 
     // Resume from the Welcome dialog still ends on the Standings page.
+    Set_Universe_Value(UV_NEWS_PAGE, ID_FINANCES);
+    ASSERT_EQ(Save_Game("Old.zrb"), SAVE_OK);
     Reset_Window_System();
     dialogs.clear();
     answers = {1034};
@@ -109,6 +116,45 @@ TEST_F(StartUpTest, StartUpReachesTheWelcomeDialogAndEndsWhenItIsClosed) {
     RECT rc = Get_Main_Client_Rect();
     EXPECT_EQ(rc.right - rc.left, MAIN_CLIENT_WIDTH);
     EXPECT_EQ(rc.bottom - rc.top, MAIN_CLIENT_HEIGHT);
+}
+
+// Behind a New Game or Resume that started nothing stands only the bare
+// database: the Welcome dialog comes back, and closing it ends the program.
+TEST_F(StartUpTest, NothingStartedFromTheWelcomeDialogReturnsToIt) {
+    std::filesystem::copy_file(std::string(ZURBO_GAME_DIR) + "/Universe.dat", folder / "Universe.dat");
+    folder.Put("Broken.zrb", "BASEBALLZURBO and nothing more");
+    struct CASE {
+        const char* szWhat;
+        int nChoice;
+        int nDialog;
+        bool bEscape;  // else Resume is pressed in the real dialog
+    } aCases[] = {
+        {"New Game cancelled", 1031, 105, true},
+        {"Resume cancelled", 1034, 118, true},
+        {"Resume of a file that does not load", 1034, 118, false},
+    };
+    for (const CASE& c : aCases) {
+        Reset_Window_System();
+        dialogs.clear();
+        int nWelcomes = 0;
+        Headless_Set_Responder([&](const UI_CALL& call) -> std::optional<int> {
+            if (call.sKind != "dialog") return IDOK;  // the loader's messages
+            dialogs.push_back(call.nId);
+            if (call.nId == 110) return ++nWelcomes == 1 ? c.nChoice : IDCANCEL;
+            HWND hDlg = Kit_Open(call.nId);
+            if (c.bEscape) {
+                Kit_Key(VK_ESCAPE);
+            } else {
+                Kit_Click(hDlg, IDOK);
+            }
+            intptr_t nResult = 0;
+            EXPECT_TRUE(Kit_Ended(hDlg, &nResult)) << c.szWhat;
+            Kit_Done(hDlg);
+            return static_cast<int>(nResult);
+        });
+        EXPECT_FALSE(Start_Up()) << c.szWhat;
+        EXPECT_EQ(dialogs, (std::vector<int>{110, c.nDialog, 110})) << c.szWhat;
+    }
 }
 
 TEST_F(StartUpTest, AFailedDatabaseLoadEndsStartUpWithoutTouchingTheFile) {
@@ -342,6 +388,16 @@ TEST_F(StartUpTest, HelpItemAndHelpTopicsFollowThePage) {
     EXPECT_TRUE(Shell_Opens().empty());
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_NE(boxes[0].find("Help/Index.htm"), std::string::npos);
+
+    // With no program to open web pages the player is told where the page is.
+    folder.Put("Help/Index.htm", "<html></html>");
+    boxes.clear();
+    Set_Headless_Opener_Present(false);
+    Show_Help(0);
+    Set_Headless_Opener_Present(true);
+    EXPECT_EQ(boxes, std::vector<std::string>{"Help: Baseball Zurbo found no program to open its help pages. The "
+                                              "page is " + Shell_Target("Help/Index.htm") + "."});
+    EXPECT_EQ(Shell_Target("Help/Index.htm"), folder / "Help/Index.htm");
 }
 
 TEST_F(StartUpTest, SoundsFollowTheOption) {
@@ -428,6 +484,27 @@ TEST_F(StartUpTest, LeavingAsksAboutTheRatingAndUnsavedChanges) {
     nSaveDialogAnswer = 1;
     EXPECT_TRUE(Confirm_Leave_Game(0));
     EXPECT_EQ(asked, (std::vector<std::string>{"Game Not Saved", "Game Not Saved"}));
+}
+
+// With no saved game there is nothing to leave the running game for: the
+// player hears so before any question about his rating or his changes.
+TEST_F(StartUpTest, ResumeWithNoSavedGamesSaysSoBeforeAskingAboutLeaving) {
+    Make_Main_Window();
+    Record_Modals();
+    Set_Universe_Value(UV_RATING_VALID, 1);
+    gU.aTeams[0].anTeamStats[TS_CONTROL] ^= 1;  // an unsaved change
+    Choose_Game_To_Resume();
+    EXPECT_EQ(boxes, std::vector<std::string>{
+                         "No games to resume: There are no Baseball Zurbo game files in the current directory."});
+    EXPECT_TRUE(dialogs.empty());
+
+    folder.Put("Old.zrb", "x");
+    Mark_Saved();
+    boxes.clear();
+    Choose_Game_To_Resume();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind("Zurbo Rating Warning: ", 0), 0u);
+    EXPECT_EQ(dialogs, std::vector<int>{118});
 }
 
 TEST_F(StartUpTest, SaveDialogChecksTheNameAsksBeforeOverwritingAndSaves) {

@@ -33,10 +33,13 @@ enum EVENT : int {
     NUM_EVENTS,
 };
 
-// The league norm of each event per 596 plate appearances, the line the
-// plate-appearance engine is built around (.262/.339/.414).
-constexpr int NORM_PLATE_APPEARANCES = 596;
-constexpr int anEventNorm[NUM_EVENTS] = {55, 7, 105, 16, 94, 27, 3};
+// The league norm of each event per 5,960 plate appearances. The engine
+// adds ordered walks to the pitched ones, turns some doubles into singles
+// and some fly outs into triples with its fielders, so the norm sits where
+// the lines the league then plays match a real season's
+// (.267/.337/.419, 3.46 walks a team-game).
+constexpr int NORM_PLATE_APPEARANCES = 5960;
+constexpr int anEventNorm[NUM_EVENTS] = {470, 70, 1042, 165, 950, 300, 26};
 
 struct PLAYER_PLAN {
     int nTeam = 0;

@@ -30,7 +30,6 @@ static constexpr int CELL_LEFT[STANDINGS_CELLS] = {13, 131, 181, 231, 281, 347, 
 static constexpr int CELL_WIDTH[STANDINGS_CELLS] = {118, 50, 50, 50, 50, 70, 70, 70, 70};
 static constexpr int TITLE_FONT = 5;
 static constexpr int PAGE_FONT = 3;
-static constexpr int PITCHING_TEMPLATE = 119;
 
 static constexpr COLORREF TITLE_COLOR = RGB(255, 253, 66);
 static constexpr COLORREF WHITE = RGB(255, 255, 255);

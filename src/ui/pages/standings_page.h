@@ -4,10 +4,11 @@
 // chooser, and open a club's Lineup (left) or Pitching (right) dialog.
 #pragma once
 
+#include "ui/dialog_ids.h"
+
 #include "platform/draw.h"
 #include "platform/window_types.h"
 
-constexpr int STANDINGS_HEADING_TEMPLATE = 143;
 
 // The whole page: background, league title, division headers, column
 // buttons, rows. Called by the page dispatcher on every paint.
