@@ -1,5 +1,5 @@
-// The Standings page of the default league painted whole, as on every paint
-// message, and its rows alone, as after every simulated day, into a DC over
+// The newspaper pages of the default league painted whole, as on every paint
+// message, and the parts repainted after every simulated day, into a DC over
 // the screen. Reported in microseconds per paint (target: under 2 ms).
 #include <benchmark/benchmark.h>
 
@@ -13,6 +13,12 @@
 #include "platform/window.h"
 #include "ui/bitmaps.h"
 #include "ui/game_services.h"
+#include "model/team.h"
+#include "ui/pages/celebration_page.h"
+#include "ui/pages/finances_page.h"
+#include "ui/pages/graphs_page.h"
+#include "ui/pages/hall_of_fame_page.h"
+#include "ui/pages/playoffs_page.h"
 #include "ui/pages/standings_page.h"
 
 static void Prepare_Default_League() {
@@ -25,6 +31,22 @@ static void Prepare_Default_League() {
     const int anColumns[] = {2, 0, 5, 11};
     for (int k = 0; k < 4; ++k) Set_Universe_Value(UV_STANDINGS_COL1 + k, anColumns[k]);
     Set_Universe_Value(UV_PAGE_LEAGUE, 1);  // the larger league: 16 clubs
+    const int anFinance[] = {5, 11, 8, 13, 15};
+    for (int k = 0; k < 5; ++k) Set_Universe_Value(UV_FINANCE_COL1 + k, anFinance[k]);
+    // A human club with ten seasons behind it, and a bracket part way
+    // through with that club in it and champion.
+    Set_Team_Stat(0, TS_CONTROL, CONTROL_HUMAN);
+    Set_Universe_Value(UV_CURRENT_TEAM, 0);
+    Set_Universe_Value(UV_SEASON_INDEX, 10);
+    for (int s = 0; s < 10; ++s) {
+        Set_Team_Yearly_Stat(0, s, REC_WINS, 80 + s);
+        Set_Team_Yearly_Stat(0, s, REC_HOME_WINS, 45);
+        Set_Team_Yearly_Stat(0, s, REC_PROFIT, 1000000 * (s - 4));
+    }
+    for (int s = 0; s < 8; ++s) Set_Playoff_Slot_Team(s, s);
+    for (int s = 0; s < 14; ++s) Set_Playoff_Slot_Wins(s, s % 4);
+    Set_Playoff_Slot_Team(12, 0);
+    Set_Playoff_Slot_Team(14, 0);
 }
 
 static void Paint_Loop(benchmark::State& state, void (*pPaint)(HDC)) {
@@ -40,3 +62,18 @@ static void BM_Standings_Page(benchmark::State& state) { Paint_Loop(state, &Pain
 static void BM_Standings_Rows(benchmark::State& state) { Paint_Loop(state, &Paint_Standings_Rows); }
 BENCHMARK(BM_Standings_Page)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Standings_Rows)->Unit(benchmark::kMicrosecond);
+
+static void BM_Finances_Page(benchmark::State& state) { Paint_Loop(state, &Paint_Finances_Page); }
+static void BM_Finances_Rows(benchmark::State& state) { Paint_Loop(state, &Paint_Finances_Rows); }
+static void BM_Graphs_Page(benchmark::State& state) { Paint_Loop(state, &Paint_Graphs_Page); }
+static void BM_Playoffs_Page(benchmark::State& state) { Paint_Loop(state, &Paint_Playoffs_Page); }
+static void BM_Playoff_Bracket(benchmark::State& state) { Paint_Loop(state, &Paint_Playoff_Bracket); }
+static void BM_Celebration_Page(benchmark::State& state) { Paint_Loop(state, &Paint_Celebration_Page); }
+static void BM_Hall_Of_Fame_Page(benchmark::State& state) { Paint_Loop(state, &Paint_Hall_Of_Fame_Page); }
+BENCHMARK(BM_Finances_Page)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Finances_Rows)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Graphs_Page)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Playoffs_Page)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Playoff_Bracket)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Celebration_Page)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Hall_Of_Fame_Page)->Unit(benchmark::kMicrosecond);

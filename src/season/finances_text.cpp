@@ -72,3 +72,20 @@ std::string Get_Finances_Cell_Text(int nTeam, int nColumn) {
     if (Is_Human_Team(nTeam)) Str_Upper(text);
     return text;
 }
+
+int Get_Finance_Column_Kind(int k) {
+    if (k < 0 || k >= FINANCE_CELLS - 1) return 0;
+    return Clamp_Int(0, Get_Universe_Value(UV_FINANCE_COL1 + k), FINANCE_PRESSED_KIND);
+}
+
+std::string Get_Finance_Column_Label(int nKind) {
+    static const char* const aszLabels[FINANCE_COLUMN_KINDS] = {
+        "Zurbo Rating",    "World Championships", "League Championships", "Playoff Appearances",
+        "Fan Loyalty",     "Average Attendance",  "Average Ticket Price", "Average Salary",
+        "Total Payroll",   "Average Age",         "Average Contract",     "Revenue (YTD)",
+        "Expenses (YTD)",  "Profit (YTD)",        "Franchise Value",      "Cash",
+        "Liquidity",
+    };
+    if (nKind < 0 || nKind >= FINANCE_COLUMN_KINDS) return "";
+    return aszLabels[nKind];
+}

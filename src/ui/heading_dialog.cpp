@@ -1,30 +1,43 @@
 #include "ui/heading_dialog.h"
 
+#include <string>
+
 #include "model/game_state.h"
 #include "model/universe.h"
 #include "news/standings_text.h"
+#include "season/finances_text.h"
 #include "platform/controls.h"
 #include "platform/message_box.h"
 #include "ui/dialog_ids.h"
 #include "ui/pages/standings_page.h"
 
-DIALOG_TEMPLATE Standings_Heading_Template() {
+// A grid of one button per choice in two columns, and Cancel under it.
+static DIALOG_TEMPLATE Heading_Template(int nId, const char* szCaption, int nChoices, std::string (*pLabel)(int)) {
     DIALOG_TEMPLATE t;
-    t.nId = STANDINGS_HEADING_TEMPLATE;
-    t.sCaption = "Standings Heading";
-    constexpr int ROWS = STANDINGS_COLUMN_KINDS / 2;
+    t.nId = nId;
+    t.sCaption = szCaption;
+    const int nRows = (nChoices + 1) / 2;
     constexpr int WIDTH = 110, HEIGHT = 14, GAP = 6, STEP = 16;
     t.cx = 2 * WIDTH + 3 * GAP;
-    t.cy = GAP + ROWS * STEP + GAP + HEIGHT + GAP;
-    for (int k = 0; k < STANDINGS_COLUMN_KINDS; ++k) {
-        const int x = GAP + (k / ROWS) * (WIDTH + GAP);
-        const int y = GAP + (k % ROWS) * STEP;
-        t.aItems.push_back({WC_BUTTON, Get_Standings_Column_Label(k), FIRST_HEADING_BUTTON + k, x, y, WIDTH, HEIGHT,
+    t.cy = GAP + nRows * STEP + GAP + HEIGHT + GAP;
+    for (int k = 0; k < nChoices; ++k) {
+        const int x = GAP + (k / nRows) * (WIDTH + GAP);
+        const int y = GAP + (k % nRows) * STEP;
+        t.aItems.push_back({WC_BUTTON, pLabel(k), FIRST_HEADING_BUTTON + k, x, y, WIDTH, HEIGHT,
                             BS_PUSHBUTTON | WS_TABSTOP});
     }
-    t.aItems.push_back({WC_BUTTON, "&Cancel", IDCANCEL, (t.cx - 60) / 2, GAP + ROWS * STEP + GAP, 60, HEIGHT,
+    t.aItems.push_back({WC_BUTTON, "&Cancel", IDCANCEL, (t.cx - 60) / 2, GAP + nRows * STEP + GAP, 60, HEIGHT,
                         BS_PUSHBUTTON | WS_TABSTOP});
     return t;
+}
+
+DIALOG_TEMPLATE Standings_Heading_Template() {
+    return Heading_Template(STANDINGS_HEADING_TEMPLATE, "Standings Heading", STANDINGS_COLUMN_KINDS,
+                            &Get_Standings_Column_Label);
+}
+
+DIALOG_TEMPLATE Financial_Stat_Template() {
+    return Heading_Template(FINANCIAL_STAT_TEMPLATE, "Financial Stat", FINANCE_COLUMN_KINDS, &Get_Finance_Column_Label);
 }
 
 struct HEADING_CHOOSER {
@@ -37,7 +50,7 @@ struct HEADING_CHOOSER {
 static const HEADING_CHOOSER gaHeadingChoosers[] = {
     {STANDINGS_HEADING_TEMPLATE, STANDINGS_COLUMN_KINDS, UV_STANDINGS_COL1, UV_STANDINGS_COL4},
     {LEADER_HEADING_TEMPLATE, 30, UV_LEADER_BOX1, UV_LEADER_BOX1 + 3},
-    {FINANCIAL_STAT_TEMPLATE, 17, UV_FINANCE_COL1, UV_FINANCE_COL1 + 4},
+    {FINANCIAL_STAT_TEMPLATE, FINANCE_COLUMN_KINDS, UV_FINANCE_COL1, UV_FINANCE_COL5},
 };
 
 static const HEADING_CHOOSER* Chooser_Of(HWND hDlg) {

@@ -6,8 +6,11 @@
 #include "platform/dialog.h"
 
 constexpr int FIRST_HEADING_BUTTON = 1242;
+#include "ui/dialog_ids.h"
 
 // "Standings Heading": the 22 column kinds of the Standings page.
 DIALOG_TEMPLATE Standings_Heading_Template();
+// "Financial Stat": the 17 column kinds of the Finances page.
+DIALOG_TEMPLATE Financial_Stat_Template();
 // Button 1242 + k stores k and ends with 1; Cancel ends with 0 and stores nothing.
 intptr_t Heading_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM lParam);

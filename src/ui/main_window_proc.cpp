@@ -18,6 +18,7 @@
 #include "season/manager_hall_of_fame.h"
 #include "season/simulation_stop.h"
 #include "ui/dialog_conventions.h"
+#include "ui/dialog_ids.h"
 #include "ui/menus.h"
 #include "ui/page_ids.h"
 #include "ui/save_resume.h"
@@ -77,7 +78,7 @@ static void Resume_Game_Command() {
     if (Refuse_During_Run("Resume Game", "Can't load a file while simulating games. Please try again once this "
                                          "day's games are completed."))
         return;
-    if (Confirm_Leave_Game(Get_Main_Window())) Do_Dialog(118);
+    Choose_Game_To_Resume();
 }
 
 static void New_Game_Command() {
@@ -85,7 +86,7 @@ static void New_Game_Command() {
                                       "this day's games are completed."))
         return;
     bool bFirstDay = Get_Current_Day() == Get_First_Day_Of_Season() && Get_Season_Index() < 1;
-    if (bFirstDay || Confirm_Leave_Game(Get_Main_Window())) Do_Dialog(105);
+    if (bFirstDay || Confirm_Leave_Game(Get_Main_Window())) Do_Dialog(NEW_GAME_TEMPLATE);
 }
 
 static void Page_Command(int nPage) {
@@ -94,7 +95,7 @@ static void Page_Command(int nPage) {
 
 
 static void League_Editor_Command() {
-    Do_Dialog(159);
+    Do_Dialog(LEAGUE_EDITOR_TEMPLATE);
     if (Get_Universe_Value(UV_COMMISSIONER) == 0) return;
     bool bRedraw = false;
     int nPage = Get_News_Page();

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "model/arithmetic.h"
 #include "model/game_state.h"
 #include "model/standings.h"
 #include "model/universe.h"
@@ -13,6 +14,7 @@
 #include "platform/window.h"
 #include "ui/dialog_ids.h"
 #include "ui/page_ids.h"
+#include "ui/pages/graphs_page.h"
 #include "ui/pages/standings_page.h"
 #include "ui/sound_help.h"
 #include "ui/start_up.h"
@@ -274,8 +276,8 @@ static void Hall_Of_Fame_Click(HWND hwnd, POINT pt) {
     }
 }
 
-// The Leaders, Calendar and Graphs pages bring their own hit tests and
-// clicks; until they exist those pages have no hot spots.
+// The Leaders and Calendar pages bring their own hit tests and clicks;
+// until they exist those pages have no hot spots.
 void Page_Mouse_Input(HWND hwnd, unsigned nMessage, int x, int y) {
     POINT pt = Scale_Client_Point(hwnd, POINT{x, y});
     int nPage = Get_News_Page();
@@ -284,18 +286,22 @@ void Page_Mouse_Input(HWND hwnd, unsigned nMessage, int x, int y) {
         if (nPage == ID_STANDINGS) nHit = Standings_Hit_Test(pt.x, pt.y);
         if (nPage == ID_FINANCES) nHit = Finances_Hit_Test(pt);
         if (nPage == ID_ZURBO_HALL_OF_FAME) nHit = Hall_Of_Fame_Hit_Test(pt);
+        if (nPage == ID_GRAPHS) nHit = Graphs_Hit_Test(pt.x, pt.y);
         Set_Page_Cursor(nHit);
     } else if (nMessage == WM_LBUTTONDOWN) {
         if (nPage == ID_STANDINGS) Standings_Click(hwnd, pt.x, pt.y);
         if (nPage == ID_FINANCES) Finances_Click(hwnd, pt);
         if (nPage == ID_ZURBO_HALL_OF_FAME) Hall_Of_Fame_Click(hwnd, pt);
+        if (nPage == ID_GRAPHS) Graphs_Click(hwnd, pt.x, pt.y);
     } else if (nMessage == WM_RBUTTONDOWN) {
         if (nPage == ID_STANDINGS) Standings_Right_Click(hwnd, pt.x, pt.y);
     }
 }
 
+// The stored option comes from a saved game: it is brought into range before
+// it steps, so that the next value is always one of the choices.
 static void Cycle_Option(HWND hwnd, const RECT& rc, int nValue, int nChoices) {
-    int nNext = (Get_Universe_Value(nValue) + 1) % nChoices;
+    int nNext = (Clamp_Int(0, Get_Universe_Value(nValue), nChoices - 1) + 1) % nChoices;
     Set_Universe_Value(nValue, nChoices);  // the button drawn pressed for a moment
     Invalidate_And_Update(hwnd, rc);
     Set_Universe_Value(nValue, nNext);

@@ -97,6 +97,8 @@ void Register_Ui_Templates() {
     Register_Dialog_Template(Standings_Heading_Template());
     Set_Dialog_Procedure(NEW_GAME_TEMPLATE, &New_Game_Dialog_Proc);
     Set_Dialog_Procedure(STANDINGS_HEADING_TEMPLATE, &Heading_Dialog_Proc);
+    Register_Dialog_Template(Financial_Stat_Template());
+    Set_Dialog_Procedure(FINANCIAL_STAT_TEMPLATE, &Heading_Dialog_Proc);
     Register_Dialog_Template(Import_Stats_Template());
     Set_Dialog_Procedure(IMPORT_STATS_TEMPLATE, &Import_Stats_Dialog_Proc);
     Register_Dialog_Template(Strategies_Template());

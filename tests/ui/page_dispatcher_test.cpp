@@ -90,7 +90,7 @@ TEST_F(PageDispatcherTest, APageChangeStoresTheIdSetsTheHelpItemPlaysItsSoundAnd
 // window painted rather than showing what was there before.
 TEST_F(PageDispatcherTest, APageWithoutAPainterClearsTheClientArea) {
     const COLORREF crOld = RGB(200, 10, 10);
-    for (int nPage : {ID_FINANCES, ID_LEADERS, 40050, 12345}) {
+    for (int nPage : {ID_CREDITS, 40050, 12345}) {
         HDC hdc = Get_Main_DC();
         Fill_Rectangle(hdc, RECT{0, 0, MAIN_CLIENT_WIDTH, MAIN_CLIENT_HEIGHT}, crOld);
         Release_Main_DC(hdc);

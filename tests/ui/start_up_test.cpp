@@ -22,6 +22,7 @@
 #include "platform/dialog_lint.h"
 #include "platform/message_loop.h"
 #include "platform/window.h"
+#include "season/manager_hall_of_fame.h"
 #include "test_support.h"
 #include "ui/bitmaps.h"
 #include "ui/menus.h"
@@ -231,6 +232,7 @@ TEST_F(StartUpTest, EveryMenuCommandReachesItsHandler) {
     HWND hwnd = Make_Main_Window();
     Mark_Saved();
     Record_Modals();
+    folder.Put("Old Game.zrb", "x");  // Resume opens its dialog only when there is a game to resume
     struct CASE {
         int nCommand;
         int nDialog;
@@ -352,6 +354,8 @@ TEST_F(StartUpTest, PlayMenuFollowsTheSeasonPhase) {
 
 TEST_F(StartUpTest, HelpItemAndHelpTopicsFollowThePage) {
     HWND hwnd = Make_Main_Window();
+    Forget_Hall_Of_Fame();
+    ASSERT_EQ(Write_Default_Hall_Of_Fame(), 1);  // the hall-of-fame page reads it
     struct CASE {
         int nPage;
         const char* szItem;

@@ -10,6 +10,10 @@
 #include "ui/menus.h"
 #include "ui/page_ids.h"
 #include "ui/pages/celebration_page.h"
+#include "ui/pages/finances_page.h"
+#include "ui/pages/graphs_page.h"
+#include "ui/pages/hall_of_fame_page.h"
+#include "ui/pages/playoffs_page.h"
 #include "ui/pages/front_page_buttons.h"
 #include "ui/pages/standings_page.h"
 #include "ui/sound_help.h"
@@ -23,12 +27,12 @@ static const NEWS_PAGE gaNewsPages[] = {
     {ID_HEADLINES, nullptr, nullptr},
     {ID_STANDINGS, &Paint_Standings_Page, &Paint_Standings_Rows},
     {ID_LEADERS, nullptr, nullptr},
-    {ID_FINANCES, nullptr, nullptr},
+    {ID_FINANCES, &Paint_Finances_Page, &Paint_Finances_Rows},
     {ID_CALENDAR, nullptr, &Repaint_Calendar_After_Day},
-    {ID_ZURBO_HALL_OF_FAME, nullptr, nullptr},
-    {ID_PLAYOFFS, nullptr, nullptr},
-    {ID_CELEBRATION, nullptr, nullptr},
-    {ID_GRAPHS, nullptr, nullptr},
+    {ID_ZURBO_HALL_OF_FAME, &Paint_Hall_Of_Fame_Page, nullptr},
+    {ID_PLAYOFFS, &Paint_Playoffs_Page, &Paint_Playoff_Bracket},
+    {ID_CELEBRATION, &Paint_Celebration_Page, nullptr},
+    {ID_GRAPHS, &Paint_Graphs_Page, nullptr},
 };
 
 // The parts of the Calendar page that change after a day; nullptr until

@@ -1,0 +1,144 @@
+#include "exchange/stat_file_import.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "exchange/exchange_fixture.h"
+#include "model/player.h"
+#include "model/player_stats.h"
+
+namespace {
+
+using StatFileImport = ExchangeTest;
+
+// A fixed-width record: each value right-aligned in its width.
+std::string Fixed(const std::vector<std::pair<int, std::string>>& fields) {
+    std::string line;
+    for (const auto& [nWidth, text] : fields) line += std::string(nWidth - text.size(), ' ') + text;
+    return line;
+}
+
+// A batting record of the published layout with the ID, club number, games,
+// at bats, hits and home runs filled in.
+std::string Batting_Record(const std::string& id, const std::string& club, const std::string& g,
+                           const std::string& ab, const std::string& h, const std::string& hr) {
+    return Fixed({{13, "Name"}, {4, id}, {2, club}, {1, ""}, {3, g}, {1, ""}, {3, ab}, {1, ""}, {3, "1"}, {1, ""},
+                  {3, h}, {2, "1"}, {2, "0"}, {2, hr}, {3, ""}, {1, ""}, {3, "7"}});
+}
+
+// The file of another editor: a byte-order mark, CR LF line ends, a blank
+// line and no newline after the last record. Known players are added to,
+// with the club number linking the one who changed clubs; an unknown ID and
+// an out-of-range club number are refused and listed; a value that would
+// pass the 16-bit field is held to it.
+TEST_F(StatFileImport, BattingRecordsAreAddedByPlayerID) {
+    Make_Card_League();
+    Rating_Player(RP_REGULAR).anBatting[PERIOD_THIS_SEASON][BAT_G] = 32700;
+    dir.Put("bat.txt", "\xEF\xBB\xBFtitle line\r\n" + Batting_Record("1001", "3", "150", "600", "190", "32") +
+                           "\r\n\r\n" + Batting_Record("1002", "1", "99", "10", "3", "1") + "\r\n" +
+                           Batting_Record("9999", "3", "10", "10", "3", "1") + "\r\n" +
+                           Batting_Record("1003", "31", "10", "10", "3", "1"));
+
+    IMPORT_SUMMARY summary = Import_Batting_Stat_File(dir / "bat.txt", PERIOD_THIS_SEASON);
+
+    EXPECT_TRUE(summary.bOpened);
+    EXPECT_EQ(summary.nRecords, 4);
+    EXPECT_EQ(summary.nStored, 2);
+    ASSERT_EQ(summary.asRefused.size(), 2u);
+    EXPECT_EQ(summary.asRefused[0].rfind("unknown player ID: ", 0), 0u);
+    EXPECT_EQ(summary.asRefused[1].rfind("club number out of range: ", 0), 0u);
+    EXPECT_EQ(Get_Player_Batting_Stat(0, RP_STAR, PERIOD_THIS_SEASON, BAT_AB), 600);
+    EXPECT_EQ(Get_Player_Batting_Stat(0, RP_STAR, PERIOD_THIS_SEASON, BAT_H), 190);
+    EXPECT_EQ(Get_Player_Batting_Stat(0, RP_STAR, PERIOD_THIS_SEASON, BAT_HR), 32);
+    EXPECT_EQ(Get_Player_Batting_Stat(0, RP_STAR, PERIOD_THIS_SEASON, BAT_RBI), 7);
+    EXPECT_EQ(Get_Player_Attribute(0, RP_STAR, PA_LINK_TEAM), 0);  // club number 3 is club 0: his own
+    EXPECT_EQ(Get_Player_Batting_Stat(0, RP_REGULAR, PERIOD_THIS_SEASON, BAT_G), 32767);
+    EXPECT_EQ(Get_Player_Attribute(0, RP_REGULAR, PA_LINK_TEAM), 3);
+    EXPECT_EQ(Get_Player_Batting_Stat(0, RP_ROOKIE, PERIOD_THIS_SEASON, BAT_G), 0);
+}
+
+TEST_F(StatFileImport, PitchingInningsAndFieldingPositions) {
+    Make_Card_League();
+    dir.Put("pit.txt", "title\n" + Fixed({{13, "P"}, {4, "1004"}, {2, "3"}, {2, "14"}, {2, "9"}, {2, "0"}, {2, "32"},
+                                           {2, "32"}, {2, "2"}, {2, "0"}, {2, "20"}, {2, "1"}, {2, "0"}, {2, ""},
+                                           {5, "210.1"}, {4, "850"}, {3, "190"}}) + "\n");
+    dir.Put("fld.txt", "title\n" + Fixed({{15, "F"}, {4, "1001"}, {2, ""}, {2, "6"}, {3, "150"}, {3, "149"},
+                                           {6, ""}, {4, "250"}, {3, "460"}, {3, "12"}, {3, "105"}}) + "\n" +
+                           Fixed({{15, "F"}, {4, "1002"}, {2, ""}, {2, "12"}, {3, "1"}}) + "\n");
+
+    EXPECT_EQ(Import_Pitching_Stat_File(dir / "pit.txt", PERIOD_THIS_SEASON).nStored, 1);
+    IMPORT_SUMMARY fielding = Import_Defense_Stat_File(dir / "fld.txt", PERIOD_THIS_SEASON);
+
+    EXPECT_EQ(Get_Player_Pitching_Stat(0, RP_PITCHER, PERIOD_THIS_SEASON, PIT_OUTS), 631);
+    EXPECT_EQ(Get_Player_Pitching_Stat(0, RP_PITCHER, PERIOD_THIS_SEASON, PIT_W), 14);
+    EXPECT_EQ(Get_Player_Pitching_Stat(0, RP_PITCHER, PERIOD_THIS_SEASON, PIT_BF), 850);
+    EXPECT_EQ(fielding.nStored, 1);
+    ASSERT_EQ(fielding.asRefused.size(), 1u);
+    EXPECT_EQ(fielding.asRefused[0].rfind("position number out of range: ", 0), 0u);
+    EXPECT_EQ(Get_Player_Fielding_Stat(0, RP_STAR, PERIOD_THIS_SEASON, SHORTSTOP, FLD_GS), 149);
+    EXPECT_EQ(Get_Player_Fielding_Stat(0, RP_STAR, PERIOD_THIS_SEASON, SHORTSTOP, FLD_DP), 105);
+    EXPECT_EQ(Get_Player_Fielding_Stat(0, RP_STAR, PERIOD_THIS_SEASON, SHORTSTOP, FLD_E), 12);
+}
+
+// Without all three files nothing is added to the careers or rolled over.
+TEST_F(StatFileImport, MissingFilesLeaveTheSeasonAsItWas) {
+    Make_Card_League();
+    Rating_Player(RP_STAR).anBatting[PERIOD_THIS_SEASON][BAT_H] = 50;
+    EXPECT_FALSE(Import_Batting_Stat_File(dir / "none.txt", 0).bOpened);
+    EXPECT_FALSE(Import_Stat_Files());
+    EXPECT_EQ(Get_Player_Batting_Stat(0, RP_STAR, PERIOD_THIS_SEASON, BAT_H), 50);
+    EXPECT_EQ(Get_Player_Batting_Stat(0, RP_STAR, PERIOD_LAST_SEASON, BAT_H), 0);
+}
+
+TEST_F(StatFileImport, SeasonIsAddedToCareerThenRolled) {
+    Make_Card_League();
+    PLAYER& p = Rating_Player(RP_STAR);
+    p.anBatting[PERIOD_THIS_SEASON][BAT_H] = 50;
+    p.anBatting[PERIOD_LAST_SEASON][BAT_H] = 70;
+    p.anBatting[PERIOD_CAREER][BAT_H] = 1000;
+    Add_Season_To_Career_All();
+    Roll_Season_Stats_All();
+    EXPECT_EQ(p.anBatting[PERIOD_CAREER][BAT_H], 1050);
+    EXPECT_EQ(p.anBatting[PERIOD_LAST_SEASON][BAT_H], 50);
+    EXPECT_EQ(p.anBatting[PERIOD_THIS_SEASON][BAT_H], 0);
+}
+
+TEST_F(StatFileImport, NamesAndIDsFromNameFiles) {
+    Make_Card_League();
+    std::string gap(15, ' ');
+    dir.Put("names.txt", "title\r\n1001" + gap + "Featherstonehaugh-Smythe,Bartholomewson \r\n1002" + gap +
+                             "Ortiz,Ana    \r\n0000" + gap + "Nobody,No\r\n4242" + gap + "Nobody,No");
+    IMPORT_SUMMARY names = Import_Player_Name_File(dir / "names.txt");
+    EXPECT_EQ(names.nStored, 2);
+    EXPECT_EQ(names.asRefused.size(), 2u);
+    EXPECT_EQ(Get_Player_Last_Name(0, RP_STAR), "Featherstonehaugh-S");  // 20 characters, cut to the field
+    EXPECT_EQ(Get_Player_First_Name(0, RP_STAR), "Bartho");  // the rest of the 31-character field
+    EXPECT_EQ(Get_Player_Last_Name(0, RP_REGULAR), "Ortiz");
+    EXPECT_EQ(Get_Player_First_Name(0, RP_REGULAR), "Ana");
+
+    // An ID file: the player is found by name; an ID someone else carries is
+    // refused, and a name nobody has is listed among the unknowns.
+    dir.Put("ids.txt", "title\n5005" + gap + "Ortiz,ANA\n1004" + gap + "Last20,First20\n6006" + gap + "Who,Is\n");
+    IMPORT_SUMMARY ids = Import_Player_ID_File(dir / "ids.txt");
+    EXPECT_EQ(ids.nStored, 1);
+    ASSERT_EQ(ids.asRefused.size(), 2u);
+    EXPECT_EQ(ids.asRefused[0].rfind("player ID already in use: ", 0), 0u);
+    EXPECT_EQ(ids.asRefused[1].rfind("unknown player: ", 0), 0u);
+    EXPECT_EQ(Get_Player_ID(0, RP_REGULAR), 5005);
+    EXPECT_EQ(Get_Player_ID(0, RP_ROOKIE), 1003);
+    EXPECT_EQ(dir.Get("output/unknowns.txt"), "Is Who\r\n");
+}
+
+TEST_F(StatFileImport, ClubNumbersAndAbbreviations) {
+    EXPECT_EQ(Get_Import_Team_Index(1), 3);
+    EXPECT_EQ(Get_Import_Team_Index(30), 27);
+    EXPECT_EQ(Get_Team_Number("BKN"), 0);
+    EXPECT_EQ(Get_Team_Number("phx"), 29);
+    EXPECT_EQ(Get_Team_Number("XYZ"), NUM_ABBREVIATED_CLUBS);
+    EXPECT_EQ(Get_Team_Number(""), NUM_ABBREVIATED_CLUBS);
+}
+
+}  // namespace
