@@ -3,10 +3,13 @@
 #include "exchange/import_stats_dialog.h"
 #include "platform/controls.h"
 #include "platform/modal_dialog.h"
+#include "ui/broadcast_dialog.h"
+#include "ui/concessions_dialog.h"
 #include "ui/contract_offer_dialog.h"
 #include "ui/database_notes_dialog.h"
 #include "ui/dialog_ids.h"
 #include "ui/enter_password_dialog.h"
+#include "ui/expenses_dialog.h"
 #include "ui/game_services.h"
 #include "ui/heading_dialog.h"
 #include "ui/injury_contingency_dialog.h"
@@ -18,6 +21,8 @@
 #include "ui/recap_window.h"
 #include "ui/save_resume.h"
 #include "ui/start_up.h"
+#include "ui/strategies_dialog.h"
+#include "ui/tickets_dialog.h"
 
 static constexpr unsigned BUTTON = BS_PUSHBUTTON | WS_TABSTOP;
 static constexpr unsigned DEFAULT_BUTTON = BS_DEFPUSHBUTTON | WS_TABSTOP;
@@ -120,4 +125,14 @@ void Register_Ui_Templates() {
     Set_Dialog_Procedure(DATABASE_NOTES_TEMPLATE, &Database_Notes_Dialog_Proc);
     Register_Dialog_Template(Intro_Note_Template());
     Set_Dialog_Procedure(INTRO_NOTE_TEMPLATE, &Intro_Note_Dialog_Proc);
+    Register_Dialog_Template(Strategies_Template());
+    Set_Dialog_Procedure(STRATEGIES_TEMPLATE, &Strategies_Dialog_Proc);
+    Register_Dialog_Template(Broadcast_Template());
+    Set_Dialog_Procedure(BROADCAST_TEMPLATE, &Broadcast_Dialog_Proc);
+    Register_Dialog_Template(Expenses_Template());
+    Set_Dialog_Procedure(EXPENSES_TEMPLATE, &Expenses_Dialog_Proc);
+    Register_Dialog_Template(Concessions_Template());
+    Set_Dialog_Procedure(CONCESSIONS_TEMPLATE, &Concessions_Dialog_Proc);
+    Register_Dialog_Template(Tickets_Template());
+    Set_Dialog_Procedure(TICKETS_TEMPLATE, &Tickets_Dialog_Proc);
 }
