@@ -19,7 +19,6 @@ static constexpr unsigned BUTTON = BS_PUSHBUTTON | WS_TABSTOP;
 static constexpr unsigned LABEL = SS_LEFT;
 static constexpr unsigned VALUE = SS_RIGHT;
 static constexpr unsigned COMBO = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
-static constexpr int TEAM_COMBO = 1132;
 static constexpr int POLICIES = 3;
 
 // One broadcast's column of labels and figures.
@@ -45,7 +44,7 @@ DIALOG_TEMPLATE Broadcast_Template() {
     t.cx = 290;
     t.cy = 214;
     t.aItems = {
-        {WC_COMBOBOX, "", TEAM_COMBO, 118, 8, 164, 12, COMBO},
+        {WC_COMBOBOX, "", IDC_TEAM_COMBO, 118, 8, 164, 12, COMBO},
         {WC_STATIC, "Broadcast Policy:", -1, 118, 28, 70, 9, LABEL},
         {WC_COMBOBOX, "", IDC_BROADCAST_POLICY, 190, 26, 92, 12, COMBO},
         {WC_STATIC, "", IDC_BROADCAST_DESCRIPTION, 118, 44, 164, 50, LABEL},
@@ -130,7 +129,7 @@ static void Choose_Policy(HWND hDlg) {
 }
 
 static void Choose_Team(HWND hDlg) {
-    const int nTeam = static_cast<int>(Send_Dlg_Item_Message(hDlg, TEAM_COMBO, CB_GETCURSEL));
+    const int nTeam = Get_Chosen_Team(hDlg);
     if (nTeam < 0) return;
     Set_Current_Team(nTeam);
     Update_Broadcast_Dialog(hDlg);
@@ -157,7 +156,7 @@ intptr_t Broadcast_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPAR
     }
     const int nId = LOWORD(wParam);
     const int nNotify = HIWORD(wParam);
-    if (nId == TEAM_COMBO && nNotify == CBN_SELCHANGE) {
+    if (nId == IDC_TEAM_COMBO && nNotify == CBN_SELCHANGE) {
         Choose_Team(hDlg);
         return 1;
     }

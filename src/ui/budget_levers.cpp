@@ -8,6 +8,7 @@
 #include "platform/controls.h"
 #include "platform/dialog.h"
 #include "platform/window.h"
+#include "ui/bitmaps.h"
 #include "ui/dialog_conventions.h"
 
 bool Is_Budget_Team_Editable(int nTeam) {
@@ -72,6 +73,10 @@ std::string Format_Dollars(long long nAmount) { return "$" + Format_With_Commas(
 std::string Format_Cents(int nCents) { return Format_Text("%d.%02d", nCents / 100, nCents % 100); }
 
 long long Per_Game(long long nTotal, int nGames) { return nGames == 0 ? nTotal : nTotal / nGames; }
+
+int Get_Chosen_Team(HWND hDlg) {
+    return static_cast<int>(Send_Dlg_Item_Message(hDlg, IDC_TEAM_COMBO, CB_GETCURSEL));
+}
 
 void Recaption_With_Team(HWND hDlg, const char* szCaption) {
     Set_Window_Text(hDlg, szCaption);

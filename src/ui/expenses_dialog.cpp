@@ -19,7 +19,6 @@ static constexpr unsigned LABEL = SS_LEFT;
 static constexpr unsigned VALUE = SS_RIGHT;
 static constexpr unsigned COMBO = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
 static constexpr unsigned EDIT = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
-static constexpr int TEAM_COMBO = 1132;
 
 static const BUDGET_LEVER gaExpensesLevers[] = {
     {IDC_FARM_BUDGET, IDC_FARM_SPIN, FS_FARM_BUDGET, BUDGET_STEP, BUDGET_MAX, true, false},
@@ -61,7 +60,7 @@ DIALOG_TEMPLATE Expenses_Template() {
     t.nId = EXPENSES_TEMPLATE;
     t.sCaption = "Expenses";
     t.cx = 224;
-    t.aItems.push_back({WC_COMBOBOX, "", TEAM_COMBO, 8, 6, 208, 12, COMBO});
+    t.aItems.push_back({WC_COMBOBOX, "", IDC_TEAM_COMBO, 8, 6, 208, 12, COMBO});
     constexpr int ROW = 11, LABEL_X = 14, VALUE_X = 110, VALUE_CX = 66, RANK_X = 180, RANK_CX = 30;
     const char* const aszGroups[] = {"Per Game", "Annual Budget (Per Game)", "Season Totals"};
     const int anGroupRows[] = {4, 3, 5};
@@ -131,8 +130,8 @@ intptr_t Expenses_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARA
     const int nId = LOWORD(wParam);
     const int nNotify = HIWORD(wParam);
     if (nNotify == EN_CHANGE) return Restore_Lever_Edit(hDlg, gaExpensesLevers, nId) ? 1 : 0;
-    if (nId == TEAM_COMBO && nNotify == CBN_SELCHANGE) {
-        const int nTeam = static_cast<int>(Send_Dlg_Item_Message(hDlg, TEAM_COMBO, CB_GETCURSEL));
+    if (nId == IDC_TEAM_COMBO && nNotify == CBN_SELCHANGE) {
+        const int nTeam = Get_Chosen_Team(hDlg);
         if (nTeam < 0) return 1;
         Set_Current_Team(nTeam);
         Update_Expenses_Dialog(hDlg);

@@ -9,11 +9,11 @@
 #include "platform/message_loop.h"
 #include "platform/window.h"
 #include "ui/bitmaps.h"
+#include "ui/budget_levers.h"
 #include "ui/dialog_conventions.h"
 
 static constexpr unsigned BUTTON = BS_PUSHBUTTON | WS_TABSTOP;
 static constexpr unsigned COMBO = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
-static constexpr int TEAM_COMBO = 1132;
 
 static const char* const gaszCategories[STRATEGY_CATEGORIES] = {
     "Batting", "Running", "Pitching", "Defense", "Substitutions", "Pitcher Use",
@@ -50,7 +50,7 @@ DIALOG_TEMPLATE Strategies_Template() {
     t.cx = 250;
     t.cy = 132;
     t.aItems = {
-        {WC_COMBOBOX, "", TEAM_COMBO, 8, 8, 150, 12, COMBO},
+        {WC_COMBOBOX, "", IDC_TEAM_COMBO, 8, 8, 150, 12, COMBO},
         {WC_COMBOBOX, "", IDC_STRATEGY_CATEGORY, 166, 8, 76, 12, COMBO},
         {WC_STATIC, "LESS", -1, 112, 30, 30, 9, SS_LEFT},
         {WC_STATIC, "MORE", -1, 212, 30, 30, 9, SS_RIGHT},
@@ -112,13 +112,12 @@ static void Choose_Category(HWND hDlg) {
 }
 
 static void Choose_Team(HWND hDlg) {
-    const int nTeam = static_cast<int>(Send_Dlg_Item_Message(hDlg, TEAM_COMBO, CB_GETCURSEL));
+    const int nTeam = Get_Chosen_Team(hDlg);
     if (nTeam < 0) return;
     Store_Strategy_Page(hDlg);
     Set_Current_Team(nTeam);
     Show_Strategy_Page(hDlg);
-    Set_Window_Text(hDlg, "Strategies");
-    Add_Team_To_Dialog_Title(hDlg);
+    Recaption_With_Team(hDlg, "Strategies");
 }
 
 intptr_t Strategies_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM) {
@@ -142,7 +141,7 @@ intptr_t Strategies_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPA
         Choose_Category(hDlg);
         return 1;
     }
-    if (nId == TEAM_COMBO && nNotify == CBN_SELCHANGE) {
+    if (nId == IDC_TEAM_COMBO && nNotify == CBN_SELCHANGE) {
         Choose_Team(hDlg);
         return 1;
     }

@@ -23,7 +23,6 @@ static constexpr unsigned LABEL = SS_LEFT;
 static constexpr unsigned VALUE = SS_RIGHT;
 static constexpr unsigned COMBO = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
 static constexpr unsigned EDIT = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
-static constexpr int TEAM_COMBO = 1132;
 
 static const BUDGET_LEVER gaTicketLevers[] = {
     {IDC_TICKET_PRICE, IDC_TICKET_SPIN, FS_TICKET_PRICE, TICKET_STEP, TICKET_MAX, true, true},
@@ -52,7 +51,7 @@ DIALOG_TEMPLATE Tickets_Template() {
     t.cy = 224;
     constexpr int X = 112, CX = 188;
     t.aItems = {
-        {WC_COMBOBOX, "", TEAM_COMBO, 6, 126, 100, 12, COMBO},
+        {WC_COMBOBOX, "", IDC_TEAM_COMBO, 6, 126, 100, 12, COMBO},
         {WC_STATIC, "Ticket Price: $", -1, 10, 148, 56, 9, LABEL},
         {WC_EDIT, "", IDC_TICKET_PRICE, 66, 146, 30, 12, EDIT},
         {WC_UPDOWN, "", IDC_TICKET_SPIN, 96, 146, 10, 12, 0},
@@ -169,8 +168,8 @@ intptr_t Tickets_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM
     const int nId = LOWORD(wParam);
     const int nNotify = HIWORD(wParam);
     if (nNotify == EN_CHANGE) return Restore_Lever_Edit(hDlg, gaTicketLevers, nId) ? 1 : 0;
-    if (nId == TEAM_COMBO && nNotify == CBN_SELCHANGE) {
-        const int nTeam = static_cast<int>(Send_Dlg_Item_Message(hDlg, TEAM_COMBO, CB_GETCURSEL));
+    if (nId == IDC_TEAM_COMBO && nNotify == CBN_SELCHANGE) {
+        const int nTeam = Get_Chosen_Team(hDlg);
         if (nTeam < 0) return 1;
         Set_Current_Team(nTeam);
         Update_Tickets_Dialog(hDlg);
