@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/game_state.h"
+#include "exchange/name_changer.h"
 #include "model/league_fixture.h"
 #include "model/player_stats.h"
 #include "model/team.h"
@@ -192,6 +193,17 @@ TEST_F(LeadersPageTest, ClicksSwitchTitlesOpenTheChooserAndThePlayersReport) {
         Leaders_Click(hwnd, 20, 60);
         EXPECT_EQ(Get_Universe_Value(UV_LEADERS_PERIOD), n);
     }
+
+    // The hidden spot in the bottom right corner runs the name changer: every
+    // name is altered, with no question asked.
+    const std::string sFirst = Get_Player_First_Name(0, 0);
+    const std::string sLast = Get_Player_Last_Name(0, 0);
+    const size_t nCalls = dialogs.size();
+    Leaders_Click(hwnd, 634, 436);
+    EXPECT_EQ(Get_Player_First_Name(0, 0), Alter_Name(sFirst));
+    EXPECT_EQ(Get_Player_Last_Name(0, 0), Alter_Name(sLast));
+    EXPECT_NE(Get_Player_Last_Name(0, 0), sLast);
+    EXPECT_EQ(dialogs.size(), nCalls);
 }
 
 TEST_F(LeadersPageTest, TheChooserOffersEveryCategoryAndPassesTheLint) {

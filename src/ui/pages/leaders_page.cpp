@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "exchange/name_changer.h"
 #include "model/game_state.h"
 #include "model/player.h"
 #include "model/player_stats.h"
@@ -203,8 +204,8 @@ void Leaders_Click(HWND hwnd, int x, int y) {
         return;
     }
     if (In_Rect(HIDDEN_SPOT, x, y)) {
-        // The name changer this spot runs is a tool of its own, not built yet.
         Play_Sound("button.wav");
+        Alter_Player_Names();
         Redraw_Window(hwnd);
     }
 }
