@@ -21,7 +21,10 @@
 #include "model/universe.h"
 #include "news/leader_table.h"
 #include "news/news_kinds.h"
+#include "platform/headless.h"
+#include "platform/message_box.h"
 #include "platform/message_loop.h"
+#include "platform/shell.h"
 #include "platform/paint.h"
 #include "platform/png_capture.h"
 #include "platform/window.h"
@@ -120,6 +123,19 @@ TEST_F(DailyPagesSeasonTest, HeadlinesPageThroughTheWeeksStoriesAndOpenAGamesFil
     EXPECT_TRUE(std::filesystem::exists(sBox));
     EXPECT_GT(std::filesystem::file_size(sBox), 200u);
     EXPECT_EQ(Opened().size(), 3u);
+
+    // With no program to open text files the player is told where the file is.
+    std::vector<std::string> boxes;
+    Headless_Set_Responder([&](const UI_CALL& c) -> std::optional<int> {
+        boxes.push_back(c.sCaption + ": " + c.sText);
+        return IDOK;
+    });
+    Set_Headless_Opener_Present(false);
+    Press(GAME_RECAP_BUTTON);
+    Set_Headless_Opener_Present(true);
+    Headless_Set_Responder(nullptr);
+    EXPECT_EQ(boxes, std::vector<std::string>{"Game Recap: Baseball Zurbo found no program to open the file. It is " +
+                                              Shell_Target(sRecap) + "."});
 }
 
 // A week in, the rate races list only players with 3 at bats (or outs) for

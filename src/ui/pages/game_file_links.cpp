@@ -6,6 +6,7 @@
 #include "model/standings.h"
 #include "model/universe.h"
 #include "platform/files.h"
+#include "platform/message_box.h"
 #include "platform/shell.h"
 #include "season/todays_games.h"
 
@@ -55,7 +56,12 @@ static bool Open_Story_Game_File(const GAME* pGame, bool bBoxScore) {
         const int nWritten = bBoxScore ? Write_Box_Score_File(pGame, nIndex) : Write_Recap_File(pGame, nIndex);
         if (nWritten == 0) return false;
     }
-    Shell_Open(sPath);
+    // Without a program for text files the player can still read the file
+    // himself: he is told where it is.
+    if (!Shell_Open(sPath)) {
+        Show_Message(bBoxScore ? "Box Score" : "Game Recap",
+                     "Baseball Zurbo found no program to open the file. It is " + Shell_Target(sPath) + ".");
+    }
     return true;
 }
 
