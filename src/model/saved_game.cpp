@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/arithmetic.h"
+#include "model/bounds.h"
 #include "model/universe.h"
 #include "platform/crc32.h"
 #include "platform/files.h"
@@ -108,8 +109,6 @@ template <size_t N>
 static void Terminate(char (&field)[N]) {
     field[N - 1] = '\0';
 }
-
-static bool In_Range(int nValue, int nLo, int nHi) { return nValue >= nLo && nValue <= nHi; }
 
 static int Team_Or_None(int nTeam) { return In_Range(nTeam, 0, NUM_TEAM_SLOTS - 1) ? nTeam : NO_TEAM; }
 

@@ -8,10 +8,6 @@
 
 static bool Day_In_Schedule(int nDay) { return nDay >= 0 && nDay < SCHEDULE_DAYS; }
 
-static bool Team_Ok(int nTeam, int nLast, const char* pszFunction) {
-    return Check_Bounds(nTeam, 0, nLast, "nTeam", pszFunction);
-}
-
 static bool Day_Ok(int nDay, const char* pszFunction) {
     return Check_Bounds(nDay, 0, SCHEDULE_DAYS - 1, "nDay", pszFunction);
 }

@@ -12,33 +12,23 @@
 #include "model/stat_line_formulas.h"
 #include "platform/error_log.h"
 
-static bool Team_Ok(int nTeam, int nLast, const char* pszFunction) {
-    return Check_Bounds(nTeam, 0, nLast, "nTeam", pszFunction);
-}
-
-static bool Index_Ok(int n, int nCount, const char* pszWhat, const char* pszFunction) {
-    if (n >= 0 && n < nCount) return true;
-    Report_Error(std::string(pszWhat) + " out of bounds in " + pszFunction + "()");
-    return false;
-}
-
 static bool Batting_Ok(int nTeam, int nPeriod, int nStat, const char* pszFunction) {
     return Team_Ok(nTeam, NUM_TEAM_SLOTS - 1, pszFunction) &&
-           Index_Ok(nPeriod, NUM_STORED_PERIODS, "nPeriod", pszFunction) &&
-           Index_Ok(nStat, NUM_BATTING_STATS, "nStat", pszFunction);
+           Check_Bounds(nPeriod, 0, NUM_STORED_PERIODS - 1, "nPeriod", pszFunction) &&
+           Check_Bounds(nStat, 0, NUM_BATTING_STATS - 1, "nStat", pszFunction);
 }
 
 static bool Pitching_Ok(int nTeam, int nPeriod, int nStat, const char* pszFunction) {
     return Team_Ok(nTeam, NUM_TEAM_SLOTS - 1, pszFunction) &&
-           Index_Ok(nPeriod, NUM_STORED_PERIODS, "nPeriod", pszFunction) &&
-           Index_Ok(nStat, NUM_PITCHING_STATS, "nStat", pszFunction);
+           Check_Bounds(nPeriod, 0, NUM_STORED_PERIODS - 1, "nPeriod", pszFunction) &&
+           Check_Bounds(nStat, 0, NUM_PITCHING_STATS - 1, "nStat", pszFunction);
 }
 
 static bool Fielding_Ok(int nTeam, int nPeriod, int nPosition, int nStat, const char* pszFunction) {
     return Team_Ok(nTeam, NUM_TEAM_SLOTS - 1, pszFunction) &&
-           Index_Ok(nPeriod, NUM_STORED_PERIODS, "nPeriod", pszFunction) &&
-           Index_Ok(nPosition, NUM_FIELDING_POSITIONS, "nPosition", pszFunction) &&
-           Index_Ok(nStat, NUM_FIELDING_STATS, "nStat", pszFunction);
+           Check_Bounds(nPeriod, 0, NUM_STORED_PERIODS - 1, "nPeriod", pszFunction) &&
+           Check_Bounds(nPosition, 0, NUM_FIELDING_POSITIONS - 1, "nPosition", pszFunction) &&
+           Check_Bounds(nStat, 0, NUM_FIELDING_STATS - 1, "nStat", pszFunction);
 }
 
 static PLAYER& Totals(int nTeam) { return gU.aTeams[nTeam].Totals; }
@@ -106,7 +96,7 @@ void Clear_Team_Totals(int nTeam) {
 
 void Increment_Team_Batting_Stat(int nTeam, int nStat) {
     if (!Team_Ok(nTeam, FREE_AGENT_BATTERS, "Increment_Team_Batting_Stat") ||
-        !Index_Ok(nStat, NUM_BATTING_STATS, "nStat", "Increment_Team_Batting_Stat")) {
+        !Check_Bounds(nStat, 0, NUM_BATTING_STATS - 1, "nStat", "Increment_Team_Batting_Stat")) {
         return;
     }
     PLAYER& p = Totals(nTeam);
@@ -115,7 +105,7 @@ void Increment_Team_Batting_Stat(int nTeam, int nStat) {
 
 void Increment_Team_Pitching_Stat(int nTeam, int nStat) {
     if (!Team_Ok(nTeam, MAX_LEAGUE_TEAMS - 1, "Increment_Team_Pitching_Stat") ||
-        !Index_Ok(nStat, NUM_PITCHING_STATS, "nStat", "Increment_Team_Pitching_Stat")) {
+        !Check_Bounds(nStat, 0, NUM_PITCHING_STATS - 1, "nStat", "Increment_Team_Pitching_Stat")) {
         return;
     }
     PLAYER& p = Totals(nTeam);
@@ -124,8 +114,8 @@ void Increment_Team_Pitching_Stat(int nTeam, int nStat) {
 
 void Increment_Team_Fielding_Stat(int nTeam, int nPosition, int nStat) {
     if (!Team_Ok(nTeam, FREE_AGENT_BATTERS, "Increment_Team_Fielding_Stat") ||
-        !Index_Ok(nPosition, NUM_FIELDING_POSITIONS, "nPosition", "Increment_Team_Fielding_Stat") ||
-        !Index_Ok(nStat, NUM_FIELDING_STATS, "nStat", "Increment_Team_Fielding_Stat")) {
+        !Check_Bounds(nPosition, 0, NUM_FIELDING_POSITIONS - 1, "nPosition", "Increment_Team_Fielding_Stat") ||
+        !Check_Bounds(nStat, 0, NUM_FIELDING_STATS - 1, "nStat", "Increment_Team_Fielding_Stat")) {
         return;
     }
     PLAYER& p = Totals(nTeam);
@@ -199,7 +189,7 @@ void Compute_All_Predicted_Team_Totals() {
 
 int Get_Team_Derived_Stat(int nTeam, int nPeriod, int nStat) {
     if (!Team_Ok(nTeam, NUM_TEAM_SLOTS - 1, "Get_Team_Derived_Stat") ||
-        !Index_Ok(nPeriod, NUM_STORED_PERIODS, "nPeriod", "Get_Team_Derived_Stat")) {
+        !Check_Bounds(nPeriod, 0, NUM_STORED_PERIODS - 1, "nPeriod", "Get_Team_Derived_Stat")) {
         return 0;
     }
     return Saturate16(Derived(TEAM_LINE{nTeam, nPeriod}, nStat));

@@ -5,6 +5,7 @@
 
 #include "engine/game_record.h"
 #include "model/arithmetic.h"
+#include "model/bounds.h"
 #include "model/league.h"
 #include "model/player.h"
 #include "model/player_stats.h"
@@ -121,10 +122,6 @@ static PLAN Performance_Plan(int nKind, int nWinnerRuns, int nLoserRuns) {
     return {NO_KEY_CATEGORY, {}};
 }
 
-static bool Slot_Ok(int nTeam, int nSlot) {
-    return nTeam >= 0 && nTeam < NUM_TEAM_SLOTS && nSlot >= 0 && nSlot < ROSTER_SLOTS;
-}
-
 static void Add_Player_Body(NEWS_STORY* pStory, const std::string& paragraph, const PLAYER_SLOT* pSlot) {
     std::string body = paragraph + " " + Write_Player_Evaluation(pStory, pSlot) + " " +
                        Write_Team_Finance_Sentence(pStory, pSlot) + " ";
@@ -237,13 +234,13 @@ void Set_Story_Picture_From_Key_Player(NEWS_STORY* pStory) {
     if (key.nTeam == NO_TEAM) return;
     int nSide = key.nTeam == pStory->Game.nTeam[1] ? 1 : 0;
     int nTeam = pStory->Game.nTeam[nSide];
-    if (Slot_Ok(nTeam, key.nPlayer) && Player_Exists(nTeam, key.nPlayer)) {
+    if (Is_Roster_Address(nTeam, key.nPlayer) && Player_Exists(nTeam, key.nPlayer)) {
         Copy_Field(pStory->szPicture, Get_Player_Photo(nTeam, key.nPlayer));
     }
 }
 
 void Set_Story_Picture(NEWS_STORY* pStory, int nTeam, int nSlot) {
-    std::string photo = Slot_Ok(nTeam, nSlot) && Player_Exists(nTeam, nSlot) ? Get_Player_Photo(nTeam, nSlot) : "";
+    std::string photo = Is_Roster_Address(nTeam, nSlot) && Player_Exists(nTeam, nSlot) ? Get_Player_Photo(nTeam, nSlot) : "";
     Copy_Field(pStory->szPicture, photo);
 }
 
@@ -251,7 +248,7 @@ void Set_Story_Picture(NEWS_STORY* pStory, int nTeam, int nSlot) {
 // Injury stories
 // ---------------------------------------------------------------------------
 void Consider_Injury_News_Story(int nTeam, int nSlot) {
-    if (!Slot_Ok(nTeam, nSlot) || !Player_Exists(nTeam, nSlot)) {
+    if (!Is_Roster_Address(nTeam, nSlot) || !Player_Exists(nTeam, nSlot)) {
         Report_Error("no player in Consider_Injury_News_Story()");
         return;
     }
@@ -272,7 +269,7 @@ void Consider_Injury_News_Story(int nTeam, int nSlot) {
 }
 
 void Write_Injury_News_Story(int nTeam, int nSlot) {
-    if (!Slot_Ok(nTeam, nSlot) || !Player_Exists(nTeam, nSlot)) return;
+    if (!Is_Roster_Address(nTeam, nSlot) || !Player_Exists(nTeam, nSlot)) return;
     NEWS_STORY story;
     Init_Dated_Story(&story);
     story.nNewsFlag = NEWS_INJURY;
@@ -292,7 +289,7 @@ void Write_Injury_News_Story(int nTeam, int nSlot) {
 // Contract and award stories
 // ---------------------------------------------------------------------------
 void Consider_Player_News_Story(int nKind, int nTeam, int nSlot) {
-    if (!Slot_Ok(nTeam, nSlot) || !Player_Exists(nTeam, nSlot)) {
+    if (!Is_Roster_Address(nTeam, nSlot) || !Player_Exists(nTeam, nSlot)) {
         Report_Error("no player in Consider_Player_News_Story()");
         return;
     }
@@ -346,7 +343,7 @@ bool Find_Trade_Key_Player(const TRADE_OFFER* pOffer, PLAYER_SLOT* pSlot) {
         int nTeam = pOffer->nTeam[nSide];
         for (int i = 0; i < TRADE_SIDE_PLAYERS; ++i) {
             int nSlot = pOffer->nPlayer[nSide][i];
-            if (!Slot_Ok(nTeam, nSlot) || !Player_Exists(nTeam, nSlot)) continue;
+            if (!Is_Roster_Address(nTeam, nSlot) || !Player_Exists(nTeam, nSlot)) continue;
             int nRating = Get_Player_Projected_Rating(nTeam, nSlot);
             if (!bFound || nRating > nBest) {
                 bFound = true;
