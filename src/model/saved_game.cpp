@@ -15,7 +15,7 @@
 #include "platform/progress_window.h"
 
 // A loaded file is read here first; gU changes only when it checked out.
-static UNIVERSE s_Scratch;
+static UNIVERSE gScratch;
 
 static uint8_t* Image_Bytes(UNIVERSE* pU) { return reinterpret_cast<uint8_t*>(pU); }
 
@@ -302,19 +302,19 @@ void Sanitize_Universe(UNIVERSE* pU) {
 }
 
 int Load_Universe_File(std::string_view path) {
-    if (!Read_Universe_File(path, &s_Scratch)) {
+    if (!Read_Universe_File(path, &gScratch)) {
         Show_Message("Read Error", "Couldn't load game data. Please re-install Baseball Zurbo.");
         return 0;
     }
     // Files of the first releases stored the season as an absolute year.
-    int32_t& nSeasonIndex = s_Scratch.anUniverseValues[UV_SEASON_INDEX];
+    int32_t& nSeasonIndex = gScratch.anUniverseValues[UV_SEASON_INDEX];
     if (nSeasonIndex >= 1998) {
         nSeasonIndex -= 1998;
-        s_Scratch.anLeagueSettings[LS_START_YEAR] = 1998;
+        gScratch.anLeagueSettings[LS_START_YEAR] = 1998;
     }
     nSeasonIndex = Clamp_Int(0, nSeasonIndex, NUM_SEASON_ROWS - 1);
-    Sanitize_Universe(&s_Scratch);
-    std::memcpy(&gU, &s_Scratch, sizeof gU);
+    Sanitize_Universe(&gScratch);
+    std::memcpy(&gU, &gScratch, sizeof gU);
     Set_Universe_Value(UV_TRADE_ATTEMPTS, 0);
     // The checksum of this release differs from older ones; taking it anew
     // keeps an unchanged game from asking to be saved.

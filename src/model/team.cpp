@@ -28,7 +28,7 @@ static bool Writable_Team(int nTeam, int nLast, const char* pszFunction) {
 }
 
 // The four player pools never show their stored strings.
-static const char* const kPoolStrings[4][3] = {
+static const char* const POOL_STRINGS[4][3] = {
     {"---", "Free Agent", "Batter"},
     {"---", "Free Agent", "Pitcher"},
     {"HOF", "Hall Of Fame", "Batter"},
@@ -50,7 +50,7 @@ std::string Get_Team_String(int nTeam, int n) {
         return {};
     }
     if (nTeam >= FREE_AGENT_BATTERS) {
-        return n < 3 ? kPoolStrings[nTeam - FREE_AGENT_BATTERS][n] : "";
+        return n < 3 ? POOL_STRINGS[nTeam - FREE_AGENT_BATTERS][n] : "";
     }
     return std::string(Field_Text(gU.aTeams[nTeam].aszStrings[n]));
 }

@@ -8,7 +8,7 @@
 #include "model/text.h"
 #include "platform/error_log.h"
 
-static const TRADE_OFFER* s_pStoryOffer = nullptr;
+static const TRADE_OFFER* gpStoryOffer = nullptr;
 
 static std::string Join_Trade_List(int nTeam, const std::vector<int>& slots, int nForm) {
     std::string text;
@@ -73,14 +73,14 @@ int Count_Offer_Players(const TRADE_OFFER* pOffer, int nSide) {
     return static_cast<int>(Offer_Slots(pOffer, nSide, TRADE_SIDE_PLAYERS).size());
 }
 
-void Set_Story_Trade_Offer(const TRADE_OFFER* pOffer) { s_pStoryOffer = pOffer; }
+void Set_Story_Trade_Offer(const TRADE_OFFER* pOffer) { gpStoryOffer = pOffer; }
 
 int Count_Story_Traded_Players(const NEWS_STORY* pStory, int nSide) {
-    if (s_pStoryOffer != nullptr) return Count_Offer_Players(s_pStoryOffer, nSide);
+    if (gpStoryOffer != nullptr) return Count_Offer_Players(gpStoryOffer, nSide);
     return pStory->Game.nRuns[nSide];
 }
 
 std::string Get_Story_Trade_List(const NEWS_STORY* pStory, int nSide) {
-    if (s_pStoryOffer != nullptr) return Get_Offer_Trade_List_String(s_pStoryOffer, nSide, 0);
+    if (gpStoryOffer != nullptr) return Get_Offer_Trade_List_String(gpStoryOffer, nSide, 0);
     return Get_Trade_List_String(&pStory->Game, nSide, 0);
 }

@@ -22,7 +22,7 @@
 // (legs, arm, trunk, growth, decline). A negative weight moves the statistic
 // against the modifier: a better pitcher allows fewer hits.
 // ---------------------------------------------------------------------------
-static const int kBattingWeights[NUM_BATTING_STATS][NUM_CHANGE_TYPES] = {
+static const int BATTING_WEIGHTS[NUM_BATTING_STATS][NUM_CHANGE_TYPES] = {
     {0, 0, 0, 0, 0},              // G
     {0, 0, 0, 0, 0},              // AB
     {50, 200, 100, 100, 100},     // H
@@ -45,7 +45,7 @@ static const int kBattingWeights[NUM_BATTING_STATS][NUM_CHANGE_TYPES] = {
     {0, 0, 0, 0, 0},
 };
 
-static const int kPitchingWeights[NUM_PITCHING_STATS][NUM_CHANGE_TYPES] = {
+static const int PITCHING_WEIGHTS[NUM_PITCHING_STATS][NUM_CHANGE_TYPES] = {
     {0, 0, 0, 0, 0},                  // G
     {0, 0, 0, 0, 0},                  // BF
     {-30, -120, -30, -40, -60},       // H
@@ -76,7 +76,7 @@ static const int kPitchingWeights[NUM_PITCHING_STATS][NUM_CHANGE_TYPES] = {
     {0, 0, 0, 0, 0},
 };
 
-static const int kFieldingWeights[NUM_FIELDING_STATS][NUM_CHANGE_TYPES] = {
+static const int FIELDING_WEIGHTS[NUM_FIELDING_STATS][NUM_CHANGE_TYPES] = {
     {0, 0, 0, 0, 0},             // G
     {0, 0, 0, 0, 0},             // GS
     {300, 100, 150, 50, 300},    // PO
@@ -93,7 +93,7 @@ int Get_Batting_Change_Weight(int nStat, int nChangeType) {
         Report_Error("Stat or change type out of bounds in Get_Batting_Change_Weight()");
         return 0;
     }
-    return kBattingWeights[nStat][nChangeType];
+    return BATTING_WEIGHTS[nStat][nChangeType];
 }
 
 int Get_Pitching_Change_Weight(int nStat, int nChangeType) {
@@ -101,7 +101,7 @@ int Get_Pitching_Change_Weight(int nStat, int nChangeType) {
         Report_Error("Stat or change type out of bounds in Get_Pitching_Change_Weight()");
         return 0;
     }
-    return kPitchingWeights[nStat][nChangeType];
+    return PITCHING_WEIGHTS[nStat][nChangeType];
 }
 
 int Get_Fielding_Change_Weight(int nStat, int nChangeType) {
@@ -109,7 +109,7 @@ int Get_Fielding_Change_Weight(int nStat, int nChangeType) {
         Report_Error("Stat or change type out of bounds in Get_Fielding_Change_Weight()");
         return 0;
     }
-    return kFieldingWeights[nStat][nChangeType];
+    return FIELDING_WEIGHTS[nStat][nChangeType];
 }
 
 // ---------------------------------------------------------------------------
@@ -137,16 +137,16 @@ void Modify_Predicted_Player_Stats(int nTeam, int nSlot, int nModifier, int nCha
     PLAYER& p = gU.aTeams[nTeam].aRoster[nSlot];
     for (int s = 0; s < NUM_BATTING_STATS; ++s) {
         int16_t& v = p.anBatting[PERIOD_PREDICTED][s];
-        v = Apply_Factor(v, Change_Factor(nModifier, kBattingWeights[s][nChangeType]));
+        v = Apply_Factor(v, Change_Factor(nModifier, BATTING_WEIGHTS[s][nChangeType]));
     }
     for (int s = 0; s < NUM_PITCHING_STATS; ++s) {
         int16_t& v = p.anPitching[PERIOD_PREDICTED][s];
-        v = Apply_Factor(v, Change_Factor(nModifier, kPitchingWeights[s][nChangeType]));
+        v = Apply_Factor(v, Change_Factor(nModifier, PITCHING_WEIGHTS[s][nChangeType]));
     }
     for (int nPos = 0; nPos < NUM_FIELDING_POSITIONS; ++nPos) {
         for (int s = 0; s < NUM_FIELDING_STATS; ++s) {
             int16_t& v = p.anFielding[PERIOD_PREDICTED][nPos][s];
-            v = Apply_Factor(v, Change_Factor(nModifier, kFieldingWeights[s][nChangeType]));
+            v = Apply_Factor(v, Change_Factor(nModifier, FIELDING_WEIGHTS[s][nChangeType]));
         }
     }
 }

@@ -34,7 +34,7 @@ struct INJURY_KIND {
     int8_t anWeight[NUM_INJURY_COLUMNS];
 };
 
-static const INJURY_KIND kInjuryKinds[NUM_INJURY_KINDS] = {
+static const INJURY_KIND INJURY_KINDS[NUM_INJURY_KINDS] = {
     {"bruised foot", 1, 200, {3, 0, 0, 2, 2, 3, 2, 0}},  // 0
     {"broken toenail", 1, 150, {0, 0, 0, 0, 0, 3, 0, 0}},  // 1
     {"dislocated toe", 3, 300, {0, 0, 0, 0, 0, 0, 0, 0}},  // 2
@@ -188,11 +188,11 @@ static const INJURY_KIND kInjuryKinds[NUM_INJURY_KINDS] = {
 };
 
 // The first kind of each body part, in kind order.
-static const int kFirstKindOfBodyPart[NUM_INJURY_BODY_PARTS] = {
+static const int FIRST_KIND_OF_BODY_PART[NUM_INJURY_BODY_PARTS] = {
     0, 7, 17, 27, 33, 40, 50, 59, 62, 71, 76, 86, 100, 106, 113, 118, 125, 130,
 };
 
-static const char* const kBodyPartNames[NUM_INJURY_BODY_PARTS] = {
+static const char* const BODY_PART_NAMES[NUM_INJURY_BODY_PARTS] = {
     "foot", "ankle", "knee",  "hip", "thigh", "calf",   "shoulder", "rotator cuff", "hand",
     "arm",  "elbow", "wrist", "rib", "back",  "head",   "facial",   "neck",         "abdominal",
 };
@@ -207,8 +207,8 @@ static int Attr(int nTeam, int nSlot, int n) { return Get_Player_Attribute(nTeam
 int Get_Injury_Table_Value(int nKind, int nValue) {
     if (!Valid_Kind(nKind)) return 0;
     switch (nValue) {
-    case IT_DAYS_OUT: return kInjuryKinds[nKind].nDaysOut;
-    case IT_MAX_DAMAGE: return kInjuryKinds[nKind].nMaxDamage;
+    case IT_DAYS_OUT: return INJURY_KINDS[nKind].nDaysOut;
+    case IT_MAX_DAMAGE: return INJURY_KINDS[nKind].nMaxDamage;
     default: return 0;  // the severity divisor is not kept
     }
 }
@@ -216,7 +216,7 @@ int Get_Injury_Table_Value(int nKind, int nValue) {
 std::string Get_Injury_Name(int nKind) {
     if (nKind == NO_INJURY) return "NO INJURY";
     if (!Valid_Kind(nKind)) return "";
-    return kInjuryKinds[nKind].pszName;
+    return INJURY_KINDS[nKind].pszName;
 }
 
 std::string Get_Player_Injury_Text(int nTeam, int nSlot) {
@@ -226,7 +226,7 @@ std::string Get_Player_Injury_Text(int nTeam, int nSlot) {
     }
     int nKind = Attr(nTeam, nSlot, PA_INJURY);
     if (!Valid_Kind(nKind)) return "Injured";
-    return kInjuryKinds[nKind].pszName;
+    return INJURY_KINDS[nKind].pszName;
 }
 
 int Get_Injury_Region(int nKind) {
@@ -239,14 +239,14 @@ int Get_Injury_Region(int nKind) {
 int Get_Injury_Body_Part(int nKind) {
     if (nKind < 0) return NO_INJURY;
     int nPart = 0;
-    while (nPart + 1 < NUM_INJURY_BODY_PARTS && kFirstKindOfBodyPart[nPart + 1] <= nKind) ++nPart;
+    while (nPart + 1 < NUM_INJURY_BODY_PARTS && FIRST_KIND_OF_BODY_PART[nPart + 1] <= nKind) ++nPart;
     return nPart;
 }
 
 std::string Get_Injury_Body_Part_Name(int nKind) {
     int nPart = Get_Injury_Body_Part(nKind);
     if (nPart < 0) return "NO INJURY";
-    return kBodyPartNames[nPart];
+    return BODY_PART_NAMES[nPart];
 }
 
 int Get_Injury_Severity(int nKind) {
@@ -351,7 +351,7 @@ int Choose_Injury_Kind(int nTeam, int nSlot, int nColumn) {
     int anWeights[NUM_INJURY_KINDS];
     int nTotal = 0;
     for (int k = 0; k < NUM_INJURY_KINDS; ++k) {
-        int w = kInjuryKinds[k].anWeight[nColumn];
+        int w = INJURY_KINDS[k].anWeight[nColumn];
         anWeights[k] = w * w;
         nTotal += anWeights[k];
     }

@@ -250,14 +250,14 @@ int Set_Batting_Projection_Column(int nTeam, int nSlot, std::string_view field, 
         Report_Error("nTeam or nSlot out of bounds in Set_Batting_Projection_Column()");
         return 1;
     }
-    static const int kColumnStats[] = {BAT_AB, BAT_R, BAT_H, BAT_2B, BAT_3B, BAT_HR, BAT_RBI, BAT_SB};
+    static const int COLUMN_STATS[] = {BAT_AB, BAT_R, BAT_H, BAT_2B, BAT_3B, BAT_HR, BAT_RBI, BAT_SB};
     std::string text(field);
     if (nColumn == 1) {
         Set_Player_Attribute(nTeam, nSlot, PA_BATS, Bats_From_Text(text));
     } else if (nColumn == 2) {
         Set_Player_Attribute(nTeam, nSlot, PA_THROWS, Throws_From_Text(text));
     } else if (nColumn >= 3 && nColumn <= 10) {
-        Set_Bat(nTeam, nSlot, kColumnStats[nColumn - 3], Read_Count(text));
+        Set_Bat(nTeam, nSlot, COLUMN_STATS[nColumn - 3], Read_Count(text));
     }
     return 1;
 }

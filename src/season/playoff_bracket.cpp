@@ -186,10 +186,10 @@ static void Book_Series_Games(int nHome, int nVisitor, int nDay, const int anOff
 
 // A best-of-seven: two games at A's park, three at B's, two at A's.
 static void Book_Seven_Game_Series(int nA, int nB, int nDay) {
-    static constexpr int kHomeA[] = {1, 2, 8, 9};
-    static constexpr int kHomeB[] = {4, 5, 6};
-    Book_Series_Games(nA, nB, nDay, kHomeA, 4);
-    Book_Series_Games(nB, nA, nDay, kHomeB, 3);
+    static constexpr int HOME_GAMES_OF_A[] = {1, 2, 8, 9};
+    static constexpr int HOME_GAMES_OF_B[] = {4, 5, 6};
+    Book_Series_Games(nA, nB, nDay, HOME_GAMES_OF_A, 4);
+    Book_Series_Games(nB, nA, nDay, HOME_GAMES_OF_B, 3);
 }
 
 int Schedule_Tiebreakers(int nDay) {
@@ -239,15 +239,15 @@ void Schedule_First_Round(int nDay) {
         int nB = Get_Playoff_Slot_Team(2 * i + 1);
         if (nA == NO_TEAM || nB == NO_TEAM) continue;
         if (Get_Current_Year() >= 1999) {
-            static constexpr int kHomeA[] = {1, 2, 7};
-            static constexpr int kHomeB[] = {4, 5};
-            Book_Series_Games(nA, nB, nDay, kHomeA, 3);
-            Book_Series_Games(nB, nA, nDay, kHomeB, 2);
+            static constexpr int HOME_GAMES_OF_A[] = {1, 2, 7};
+            static constexpr int HOME_GAMES_OF_B[] = {4, 5};
+            Book_Series_Games(nA, nB, nDay, HOME_GAMES_OF_A, 3);
+            Book_Series_Games(nB, nA, nDay, HOME_GAMES_OF_B, 2);
         } else {
-            static constexpr int kHomeB[] = {1, 2};
-            static constexpr int kHomeA[] = {4, 5, 6};
-            Book_Series_Games(nB, nA, nDay, kHomeB, 2);
-            Book_Series_Games(nA, nB, nDay, kHomeA, 3);
+            static constexpr int HOME_GAMES_OF_B[] = {1, 2};
+            static constexpr int HOME_GAMES_OF_A[] = {4, 5, 6};
+            Book_Series_Games(nB, nA, nDay, HOME_GAMES_OF_B, 2);
+            Book_Series_Games(nA, nB, nDay, HOME_GAMES_OF_A, 3);
         }
     }
 }
