@@ -14,16 +14,19 @@
 // A reliever's record: under four innings a game (innings x 100).
 static constexpr int RELIEVER_INNINGS_PER_GAME = 400;
 
+// The columns are padded one space a missing character, as in the other
+// roster lists: two spaces are wider than a digit in the interface font, and
+// a reliever's short innings would push the last columns out of the list.
 std::string Format_Pitching_Line(int nTeam, int nSlot) {
     const int nPeriod = Get_Dialog_Period();
     auto Stat = [&](int nStat) { return Get_Player_Pitching_Stat(nTeam, nSlot, nPeriod, nStat); };
     const int nEra = Get_Player_Derived_Stat(nTeam, nSlot, nPeriod, DS_ERA);
     const int nInnings = Get_Player_Derived_Stat(nTeam, nSlot, nPeriod, DS_IP);
-    return Format_Roster_Name(nTeam, nSlot) + "\t" + Roster_Column(Format_Text("%d.%02d", nEra / 100, nEra % 100), 5, true) +
-           Roster_Column(Format_Text("%d.%d", nInnings / 10, nInnings % 10), 6, true) +
-           Roster_Column(Format_Count(Stat(PIT_K)), 4, true) + Roster_Column(Format_Count(Stat(PIT_BB)), 4, true) +
-           Roster_Column(Format_Count(Stat(PIT_W)), 3, true) + Roster_Column(Format_Count(Stat(PIT_L)), 3, true) +
-           Roster_Column(Format_Count(Stat(PIT_SV)), 3, true);
+    return Format_Roster_Name(nTeam, nSlot) + "\t" + Roster_Column(Format_Text("%d.%02d", nEra / 100, nEra % 100), 5) +
+           Roster_Column(Format_Text("%d.%d", nInnings / 10, nInnings % 10), 6) +
+           Roster_Column(Format_Count(Stat(PIT_K)), 4) + Roster_Column(Format_Count(Stat(PIT_BB)), 4) +
+           Roster_Column(Format_Count(Stat(PIT_W)), 3) + Roster_Column(Format_Count(Stat(PIT_L)), 3) +
+           Roster_Column(Format_Count(Stat(PIT_SV)), 3);
 }
 
 static int Pitching_Slot_Of_Place(int, int, int nPlace) { return nPlace; }

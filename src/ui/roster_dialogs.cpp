@@ -1,6 +1,5 @@
 #include "ui/roster_dialogs.h"
 
-#include "model/arithmetic.h"
 #include "model/game_state.h"
 #include "model/player.h"
 #include "model/player_stats.h"
@@ -66,9 +65,12 @@ DIALOG_TEMPLATE Roster_Dialog_Template(const ROSTER_DIALOG& dialog) {
 
 bool Is_Roster_Team_Editable(int nTeam) { return Is_Human_Team(nTeam) || Get_Universe_Value(UV_COMMISSIONER) != 0; }
 
-// A saved game may hold any number here; the combo has already put back a
-// period beyond the last it offers.
-int Get_Dialog_Period() { return Clamp_Int(PERIOD_THIS_SEASON, Get_Universe_Value(UV_DIALOG_PERIOD), PERIOD_PREDICTED); }
+// A saved game may hold any number here: one that names no period is read
+// as this season, as the period combo reads one beyond its last.
+int Get_Dialog_Period() {
+    const int nPeriod = Get_Universe_Value(UV_DIALOG_PERIOD);
+    return nPeriod >= PERIOD_THIS_SEASON && nPeriod <= PERIOD_PREDICTED ? nPeriod : PERIOD_THIS_SEASON;
+}
 
 std::string Format_Roster_Name(int nTeam, int nSlot) {
     std::string sName = Get_Player_Sort_Name(nTeam, nSlot);
@@ -80,11 +82,8 @@ std::string Format_Roster_Name(int nTeam, int nSlot) {
 
 std::string Format_Count(int nValue) { return Format_Text("%u", static_cast<unsigned>(nValue)); }
 
-std::string Roster_Column(std::string sText, size_t nWidth, bool bDouble) {
-    if (bDouble)
-        Pad_Left_Double(sText, nWidth);
-    else
-        Pad_Left(sText, nWidth);
+std::string Roster_Column(std::string sText, size_t nWidth) {
+    Pad_Left(sText, nWidth);
     return sText + "\t";
 }
 

@@ -87,9 +87,9 @@ int Get_Dialog_Period();
 std::string Format_Roster_Name(int nTeam, int nSlot);
 // "%u" of a counting statistic.
 std::string Format_Count(int nValue);
-// The text right-justified to the width and followed by a tab; bDouble pads
-// with two spaces per missing character.
-std::string Roster_Column(std::string sText, size_t nWidth, bool bDouble = false);
+// The text right-justified to the width (a space a missing character) and
+// followed by a tab.
+std::string Roster_Column(std::string sText, size_t nWidth);
 
 // Sets the tab stops, empties the list and fills it with the rows, each
 // keeping its place, and selects the row that was selected before (none
