@@ -1,14 +1,22 @@
 // A full repaint of a dialog with many controls, as when a dialog is
 // uncovered: the dialog is invalidated with erasing and painted at once,
-// frame, background and every control. Reported in microseconds per frame.
+// frame, background and every control; and the Lineup dialog of the default
+// league (target: under 2 ms). Reported in microseconds per frame.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 
 #include "platform/controls.h"
 #include "platform/dialog.h"
 #include "platform/message_loop.h"
 #include "platform/window.h"
+#include "model/game_state.h"
+#include "model/saved_game.h"
+#include "model/team.h"
+#include "model/universe.h"
+#include "ui/game_services.h"
+#include "ui/lineup_dialog.h"
 
 // A roster-like dialog: a column of labels and edits, check boxes, a radio
 // group in a group box, two list boxes of 40 rows with tab stops, combo
@@ -81,3 +89,24 @@ static void BM_Dialog_Full_Repaint(benchmark::State& state) {
     Reset_Window_System();
 }
 BENCHMARK(BM_Dialog_Full_Repaint)->Unit(benchmark::kMicrosecond);
+
+// The first club of the default league, human-run, over last season's lines.
+static void BM_Lineup_Dialog_Paint(benchmark::State& state) {
+    std::filesystem::current_path(ZURBO_GAME_DIR);
+    Reset_Window_System();
+    Install_Game_Services();
+    Load_Universe_File("Universe.dat");
+    Set_Team_Stat(0, TS_CONTROL, CONTROL_HUMAN);
+    Set_Current_Team(0);
+    Set_Universe_Value(UV_DIALOG_PERIOD, PERIOD_LAST_SEASON);
+    HWND hDlg = Create_Dialog(Lineup_Template(), 0, Lineup_Dialog_Proc, 0);
+    Process_Pending_Messages();
+    for (auto _ : state) {
+        Invalidate_Screen_Rect(Get_Window_Rect(hDlg));
+        Update_Window(hDlg);
+    }
+    state.counters["rows"] = static_cast<double>(Send_Dlg_Item_Message(hDlg, IDC_LINEUP_LIST, LB_GETCOUNT) +
+                                                 Send_Dlg_Item_Message(hDlg, IDC_BENCH_LIST, LB_GETCOUNT));
+    Reset_Window_System();
+}
+BENCHMARK(BM_Lineup_Dialog_Paint)->Unit(benchmark::kMicrosecond);

@@ -2,6 +2,7 @@
 // viewed club kept valid, and the notice for a dialog still to come.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/window_types.h"
@@ -10,6 +11,14 @@
 void Add_Team_To_Dialog_Title(HWND hDlg);
 // Makes the user's club current when the viewed club no longer exists.
 void Check_Current_Team();
+// A dialog that hands over to another (Lineup to Pitching and back) ends
+// with the other's code; the dispatcher then opens that one in its place, so
+// jumping between dialogs never nests them.
+constexpr int NEXT_DIALOG_CODE = 0x10000;
+constexpr int Next_Dialog_Code(int nTemplateId) { return NEXT_DIALOG_CODE + nTemplateId; }
+constexpr bool Is_Next_Dialog_Code(intptr_t nEndCode) {
+    return nEndCode > NEXT_DIALOG_CODE && nEndCode < 2 * NEXT_DIALOG_CODE;
+}
 // The plain notice shown in place of a dialog this build does not have yet.
 void Show_Not_Available(std::string_view sWhat);
 // True when the template has a dialog procedure in this build.

@@ -40,7 +40,7 @@ static bool Refuse_While_Simulating(int nTemplateId) {
     return true;
 }
 
-int Dispatch_Dialog(int nTemplateId) {
+static int Dispatch_One_Dialog(int nTemplateId) {
     if (nTemplateId == TRADES_TEMPLATE && Trades_Are_Closed()) {
         Show_Message("Trading Deadline",
                      "No trades are allowed after the July 31st trading deadline (until the season is over). To "
@@ -60,6 +60,15 @@ int Dispatch_Dialog(int nTemplateId) {
     if (nTemplateId == LINEUP_TEMPLATE) Set_Universe_Value(UV_LINEUP_OPEN, 1);
     int nEndCode = Run_Dialog_Template(nTemplateId);
     if (nTemplateId == LINEUP_TEMPLATE) Set_Universe_Value(UV_LINEUP_OPEN, 0);
+    return nEndCode;
+}
+
+// A dialog that hands over to another has ended when the other opens: the
+// jumps between the roster dialogs follow one another here instead of
+// opening each inside the last.
+int Dispatch_Dialog(int nTemplateId) {
+    int nEndCode = Dispatch_One_Dialog(nTemplateId);
+    while (Is_Next_Dialog_Code(nEndCode)) nEndCode = Dispatch_One_Dialog(nEndCode - NEXT_DIALOG_CODE);
     return nEndCode;
 }
 

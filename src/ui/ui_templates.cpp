@@ -6,6 +6,7 @@
 #include "ui/broadcast_dialog.h"
 #include "ui/concessions_dialog.h"
 #include "ui/contract_offer_dialog.h"
+#include "ui/defense_dialog.h"
 #include "ui/database_notes_dialog.h"
 #include "ui/dialog_ids.h"
 #include "ui/enter_password_dialog.h"
@@ -14,10 +15,12 @@
 #include "ui/heading_dialog.h"
 #include "ui/injury_contingency_dialog.h"
 #include "ui/intro_note_dialog.h"
+#include "ui/lineup_dialog.h"
 #include "ui/new_game_dialog.h"
 #include "ui/pages/leaders_page.h"
 #include "ui/other_team_dialog.h"
 #include "ui/pages/standings_page.h"
+#include "ui/pitching_dialog.h"
 #include "ui/recap_window.h"
 #include "ui/save_resume.h"
 #include "ui/start_up.h"
@@ -135,4 +138,10 @@ void Register_Ui_Templates() {
     Set_Dialog_Procedure(CONCESSIONS_TEMPLATE, &Concessions_Dialog_Proc);
     Register_Dialog_Template(Tickets_Template());
     Set_Dialog_Procedure(TICKETS_TEMPLATE, &Tickets_Dialog_Proc);
+    Register_Dialog_Template(Lineup_Template());
+    Set_Dialog_Procedure(LINEUP_TEMPLATE, &Lineup_Dialog_Proc);
+    Register_Dialog_Template(Pitching_Template());
+    Set_Dialog_Procedure(PITCHING_TEMPLATE, &Pitching_Dialog_Proc);
+    Register_Dialog_Template(Defense_Template());
+    Set_Dialog_Procedure(DEFENSE_TEMPLATE, &Defense_Dialog_Proc);
 }
