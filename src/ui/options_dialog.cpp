@@ -81,6 +81,10 @@ static void Check_From_Value(HWND hDlg, int nId, int nValue) {
     Check_Dlg_Button(hDlg, nId, Get_Universe_Value(nValue) != 0 ? BST_CHECKED : BST_UNCHECKED);
 }
 
+// A saved game may hold any number here: the dialog shows and compares with
+// the nearest level.
+static int Saved_Difficulty() { return Clamp_Int(DIFFICULTY_FAN, Get_Universe_Value(UV_DIFFICULTY), DIFFICULTY_ZURBO); }
+
 void Init_Options_Dialog(HWND hDlg) {
     Check_From_Value(hDlg, IDC_OPTION_COMMISSIONER, UV_COMMISSIONER);
     for (const OPTION_CHECK& check : gaSwitches) Check_From_Value(hDlg, check.nId, check.nValue);
@@ -91,8 +95,7 @@ void Init_Options_Dialog(HWND hDlg) {
         Check_Dlg_Button(hDlg, pair.nHumanId, nValue == SAVE_GAME_FILES_HUMAN ? BST_CHECKED : BST_UNCHECKED);
         Check_Dlg_Button(hDlg, pair.nAllId, nValue == SAVE_GAME_FILES_ALL ? BST_CHECKED : BST_UNCHECKED);
     }
-    // A saved game may hold any number here: the combo shows a level.
-    Fill_Difficulty_Combo(hDlg, Clamp_Int(DIFFICULTY_FAN, Get_Universe_Value(UV_DIFFICULTY), DIFFICULTY_ZURBO));
+    Fill_Difficulty_Combo(hDlg, Saved_Difficulty());
 }
 
 // Checking one box of a pair clears the other; both may be clear.
@@ -113,7 +116,7 @@ static int Chosen_Difficulty(HWND hDlg) {
 // True when the difficulty may change: raising it while the rating still
 // counts voids the rating, and the player is asked first.
 static bool Confirm_Difficulty(int nDifficulty) {
-    if (nDifficulty <= Get_Universe_Value(UV_DIFFICULTY) || Get_Universe_Value(UV_RATING_VALID) == 0) return true;
+    if (nDifficulty <= Saved_Difficulty() || Get_Universe_Value(UV_RATING_VALID) == 0) return true;
     const int nAnswer = Message_Box("Difficulty Level",
                                     "Because you have already played at a lower difficulty level, raising the "
                                     "difficulty level will invalidate your Zurbo Rating. Is this OK?",
