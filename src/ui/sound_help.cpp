@@ -3,12 +3,14 @@
 #include "model/game_state.h"
 #include "model/universe.h"
 #include "platform/files.h"
+#include "platform/main_window.h"
 #include "platform/message_box.h"
 #include "platform/modal_dialog.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
 #include "ui/dialog_ids.h"
 #include "ui/page_ids.h"
+#include "ui/shell_helpers.h"
 
 bool Play_Sound(std::string_view sName) {
     if (Get_Universe_Value(UV_SOUND) == 0) return false;
@@ -80,7 +82,7 @@ void Show_Help(int nId) {
     }
     // Without a program for web pages the player can still open the page
     // himself: he is told where it is.
-    if (!Shell_Open(sPath)) {
+    if (!Open_With_Shell(Platform_Main_Window(), sPath)) {
         Show_Message("Help", "Baseball Zurbo found no program to open its help pages. The page is " +
                                  Shell_Target(sPath) + ".");
     }

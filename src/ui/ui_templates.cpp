@@ -3,11 +3,13 @@
 #include "exchange/import_stats_dialog.h"
 #include "platform/controls.h"
 #include "platform/modal_dialog.h"
+#include "ui/advanced_tools_dialog.h"
 #include "ui/broadcast_dialog.h"
 #include "ui/concessions_dialog.h"
 #include "ui/contract_offer_dialog.h"
 #include "ui/defense_dialog.h"
 #include "ui/database_notes_dialog.h"
+#include "ui/did_you_know_dialog.h"
 #include "ui/dialog_ids.h"
 #include "ui/enter_password_dialog.h"
 #include "ui/expenses_dialog.h"
@@ -17,8 +19,10 @@
 #include "ui/intro_note_dialog.h"
 #include "ui/lineup_dialog.h"
 #include "ui/new_game_dialog.h"
+#include "ui/options_dialog.h"
 #include "ui/pages/leaders_page.h"
 #include "ui/other_team_dialog.h"
+#include "ui/print_dialog.h"
 #include "ui/pages/standings_page.h"
 #include "ui/pitching_dialog.h"
 #include "ui/recap_window.h"
@@ -144,4 +148,12 @@ void Register_Ui_Templates() {
     Set_Dialog_Procedure(PITCHING_TEMPLATE, &Pitching_Dialog_Proc);
     Register_Dialog_Template(Defense_Template());
     Set_Dialog_Procedure(DEFENSE_TEMPLATE, &Defense_Dialog_Proc);
+    Register_Dialog_Template(Options_Template());
+    Set_Dialog_Procedure(OPTIONS_TEMPLATE, &Options_Dialog_Proc);
+    Register_Dialog_Template(Advanced_Tools_Template());
+    Set_Dialog_Procedure(ADVANCED_TOOLS_TEMPLATE, &Advanced_Tools_Dialog_Proc);
+    Register_Dialog_Template(Did_You_Know_Template());
+    Set_Dialog_Procedure(DID_YOU_KNOW_TEMPLATE, &Did_You_Know_Dialog_Proc);
+    Register_Dialog_Template(Print_Template());
+    Set_Dialog_Procedure(PRINT_TEMPLATE, &Print_Dialog_Proc);
 }
