@@ -227,6 +227,57 @@ static void Check_Pronouns(const std::string& raw, std::vector<std::string>& rea
     }
 }
 
+// Texts written at any moment of the year about any player: his counts may
+// be 0 or 1, so none may stand before a fixed plural ("1 home runs").
+static bool Is_Any_Time_Table(int nTable) {
+    return Family_Of(nTable) == FAMILY_INJURY || nTable == NT_TRADE_PARAGRAPHS ||
+           nTable == NT_TRADE_KEY_SENTENCES || nTable == NT_FIELDING_COMMENTS;
+}
+
+// A player's own count of this season, last season, his career or the minors.
+static bool Is_Player_Count_Token(std::string_view name) {
+    for (std::string_view prefix : {"LAST YEAR ", "CAREER ", "MINORS "}) {
+        if (name.starts_with(prefix)) name.remove_prefix(prefix.size());
+    }
+    for (std::string_view count :
+         {"HITS", "HOMERS", "RBIS", "RUNS", "DOUBLES", "TRIPLES", "WALKS", "STRIKEOUTS", "STOLEN BASES",
+          "STEAL ATTEMPTS", "AT BATS", "GAMES PLAYED", "ERRORS", "PUTOUTS", "ASSISTS", "DOUBLE PLAYS", "APPEARANCES",
+          "STARTS", "PITCHER WINS", "PITCHER LOSSES", "SAVES", "SAVE OPPORTUNITIES", "INNINGS PITCHED", "HITS ALLOWED",
+          "WALKS ALLOWED", "STRIKEOUTS ALLOWED", "QUALITY STARTS", "COMPLETE GAMES", "SHUTOUTS"}) {
+        if (name == count) return true;
+    }
+    return false;
+}
+
+static bool Is_Fixed_Plural(std::string_view word) {
+    for (std::string_view plural :
+         {"hits", "home", "homers", "runs", "doubles", "triples", "walks", "strikeouts", "steals", "stolen", "bases",
+          "games", "errors", "putouts", "assists", "double", "appearances", "starts", "wins", "losses", "saves",
+          "innings", "batters", "times", "outings", "trips", "blasts", "RBIs", "career"}) {
+        if (word == plural) return true;
+    }
+    return false;
+}
+
+// The player counts followed by a fixed plural noun.
+static void Check_Counts_Before_Plurals(const std::string& text, std::vector<std::string>& reasons) {
+    size_t i = 0;
+    while ((i = text.find('{', i)) != std::string::npos) {
+        size_t nClose = text.find('}', i + 1);
+        if (nClose == std::string::npos) return;
+        std::string_view name = std::string_view(text).substr(i + 1, nClose - i - 1);
+        i = nClose + 1;
+        if (!Is_Player_Count_Token(name) || i >= text.size() || text[i] != ' ') continue;
+        size_t nEnd = i + 1;
+        while (nEnd < text.size() && Is_Word_Char(text[nEnd])) ++nEnd;
+        std::string_view word = std::string_view(text).substr(i + 1, nEnd - i - 1);
+        if (Is_Fixed_Plural(word)) {
+            reasons.push_back("count {" + std::string(name) + "} before a fixed plural \"" + std::string(word) +
+                              "\" in a text written at any time of the year");
+        }
+    }
+}
+
 static std::vector<std::string> Lint_Text(const std::string& text, int nTable, int nRow, int nColumn) {
     std::vector<std::string> reasons;
     for (const TOKEN_USE& use : Find_Tokens(text, reasons)) {
@@ -240,6 +291,7 @@ static std::vector<std::string> Lint_Text(const std::string& text, int nTable, i
         }
     }
     Check_Pronouns(text, reasons);
+    if (Is_Any_Time_Table(nTable)) Check_Counts_Before_Plurals(text, reasons);
 
     int nLength = Get_Typical_Text_Length(text);
     int nLimit = Is_Headline_Table(nTable)  ? LINT_HEADLINE_LENGTH

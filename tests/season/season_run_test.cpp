@@ -186,6 +186,11 @@ void Expect_League_Line_In_Band(int nSeason, const PLAY_TALLY& tally) {
         for (int t = 0; t < Count_Teams(); ++t) n += Get_Team_Batting_Stat(t, PERIOD_THIS_SEASON, nStat);
         return double(n);
     };
+    auto P = [](int nStat) {
+        long n = 0;
+        for (int t = 0; t < Count_Teams(); ++t) n += Get_Team_Pitching_Stat(t, PERIOD_THIS_SEASON, nStat);
+        return double(n);
+    };
     double dTeamGames = 0;
     for (int t = 0; t < Count_Teams(); ++t) dTeamGames += Get_Team_Wins(t) + Get_Team_Losses(t);
     ASSERT_GT(dTeamGames, 0);
@@ -200,6 +205,9 @@ void Expect_League_Line_In_Band(int nSeason, const PLAY_TALLY& tally) {
         {"walks", dBB / dTeamGames, 3.0, 4.1},
         {"ordered walks", tally.anCode[PR_INTENTIONAL_WALK] / dTeamGames, 0.5, 1.5},
         {"doubles", B(BAT_2B) / dTeamGames, 1.6, 2.0},
+        {"stolen bases", B(BAT_SB) / dTeamGames, 0.6, 0.95},
+        {"double plays turned", tally.nDoublePlays / dTeamGames, 0.65, 0.95},
+        {"complete games per start", P(PIT_CG) / P(PIT_GS), 0.04, 0.085},
         {"batting average", dH / dAB, 0.255, 0.280},
         {"on-base average", (dH + dBB + dHBP) / (dAB + dBB + dHBP + dSF), 0.325, 0.360},
         {"slugging average", dTB / dAB, 0.395, 0.445},

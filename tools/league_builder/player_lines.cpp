@@ -165,7 +165,7 @@ void Plan_Batter_Rates(PLAYER_PLAN& plan, int nPosition) {
     r[EV_TRIPLE] = Norm(EV_TRIPLE) * pos.dSpeed * std::exp(0.4 * plan.zSpeed);
     r[EV_SINGLE] = dInPlay * (94.0 / 413.0) * pos.dContact * std::exp(0.06 * zContact + 0.03 * plan.zSpeed);
 
-    plan.dSteal = 0.087 * std::exp(0.8 * plan.zSpeed);
+    plan.dSteal = 0.084 * std::exp(0.8 * plan.zSpeed);
     plan.dStealSuccess = std::clamp(0.65 + 0.06 * plan.zSpeed, 0.5, 0.88);
     plan.dSacrifice = z < -0.5 ? 0.006 : 0.002;
 }
@@ -264,7 +264,7 @@ void Plan_Player(PLAYER_PLAN& plan) {
         }
         if (plan.nStarts > 0) {
             plan.nGames = plan.nStarts + Random_Int(3);
-            plan.dBattersPerGame = 24.5 + Random_Int(31) / 10.0;
+            plan.dBattersPerGame = 24.5 + Random_Int(46) / 10.0;
         } else {
             plan.nGames = plan.nRole == PLAN_CLOSER ? 60 + Random_Int(12) : 45 + Random_Int(28);
             plan.dBattersPerGame = plan.nRole == PLAN_CLOSER ? 4.1 + Random_Int(4) / 10.0 : 4.2 + Random_Int(14) / 10.0;
