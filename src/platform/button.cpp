@@ -1,6 +1,4 @@
 // Push buttons, check boxes, radio buttons and group boxes.
-#include <map>
-
 #include "platform/control_common.h"
 #include "platform/control_paint.h"
 
@@ -10,7 +8,7 @@ struct BUTTON_STATE {
     bool bTracking = false;
 };
 
-static std::map<HWND, BUTTON_STATE> gButtons;
+static CONTROL_STATES<BUTTON_STATE> gButtons;
 
 static unsigned Button_Type(HWND hwnd) { return Get_Window_Style(hwnd) & BS_TYPEMASK; }
 
@@ -67,12 +65,10 @@ static LRESULT Button_Dialog_Code(HWND hwnd) {
 }
 
 LRESULT Button_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lParam) {
+    gButtons.Follow(hwnd, nMessage);
     switch (nMessage) {
     case WM_CREATE:
-        gButtons[hwnd] = BUTTON_STATE{};
-        return 0;
     case WM_NCDESTROY:
-        gButtons.erase(hwnd);
         return 0;
     case WM_GETDLGCODE:
         return Button_Dialog_Code(hwnd);

@@ -3,7 +3,6 @@
 // Alt+Down. CBN_SELCHANGE tells the parent of every choice the player
 // makes, from the list or with the arrow keys.
 #include <algorithm>
-#include <map>
 
 #include "platform/control_common.h"
 #include "platform/control_paint.h"
@@ -17,7 +16,7 @@ struct COMBO_STATE {
     int nThumbGrip = -1;  // while the open list's thumb is dragged: where it was taken, from its top
 };
 
-static std::map<HWND, COMBO_STATE> gCombos;
+static CONTROL_STATES<COMBO_STATE> gCombos;
 
 // The combo-box messages and their list-box twins.
 struct MESSAGE_PAIR {
@@ -32,8 +31,8 @@ static const MESSAGE_PAIR gaComboMessages[] = {
 };
 
 HWND Get_Combo_Drop_List(HWND hCombo) {
-    auto it = gCombos.find(hCombo);
-    return it == gCombos.end() ? 0 : it->second.hDrop;
+    const COMBO_STATE* c = gCombos.Find(hCombo);
+    return c ? c->hDrop : 0;
 }
 
 static std::string Selected_Text(const COMBO_STATE& c) {
@@ -159,6 +158,7 @@ static void Combo_Key(HWND hwnd, int nKey) {
 }
 
 LRESULT Combo_Box_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lParam) {
+    gCombos.Follow(hwnd, nMessage);
     for (const MESSAGE_PAIR& pair : gaComboMessages) {
         if (pair.nCombo != nMessage) continue;
         COMBO_STATE& c = gCombos[hwnd];
@@ -172,7 +172,6 @@ LRESULT Combo_Box_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lPara
     }
     switch (nMessage) {
     case WM_CREATE:
-        gCombos[hwnd] = COMBO_STATE{};
         gCombos[hwnd].list.bSorted = (Get_Window_Style(hwnd) & CBS_SORT) != 0;
         return 0;
     case WM_DESTROY:
@@ -183,7 +182,6 @@ LRESULT Combo_Box_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lPara
         }
         return 0;
     case WM_NCDESTROY:
-        gCombos.erase(hwnd);
         return 0;
     case WM_GETDLGCODE:
         return gCombos[hwnd].hDrop != 0 ? DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTCHARS
@@ -283,9 +281,9 @@ static bool Drop_Bar_Mouse(HWND hDrop, COMBO_STATE& c, unsigned nMessage, POINT 
 // The open list: a border and rows; it holds the mouse until it closes.
 LRESULT Combo_Drop_List_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lParam) {
     HWND hCombo = static_cast<HWND>(Get_Window_Data(hwnd, 0));
-    auto it = gCombos.find(hCombo);
-    if (it == gCombos.end() || it->second.hDrop != hwnd) return Def_Window_Proc(hwnd, nMessage, wParam, lParam);
-    COMBO_STATE& c = it->second;
+    COMBO_STATE* pCombo = gCombos.Find(hCombo);
+    if (pCombo == nullptr || pCombo->hDrop != hwnd) return Def_Window_Proc(hwnd, nMessage, wParam, lParam);
+    COMBO_STATE& c = *pCombo;
     switch (nMessage) {
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:

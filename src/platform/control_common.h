@@ -1,11 +1,34 @@
 // What the control files share; nothing outside src/platform includes this.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "platform/controls.h"
 #include "platform/message_loop.h"
 #include "platform/window.h"
+
+// What each window of a control class keeps beside its window record: a
+// fresh state from WM_CREATE on, none after WM_NCDESTROY. The control's
+// procedure hands every message to Follow before it looks at the message.
+template <typename STATE>
+class CONTROL_STATES {
+public:
+    void Follow(HWND hwnd, unsigned nMessage) {
+        if (nMessage == WM_CREATE) aStates[hwnd] = STATE{};
+        if (nMessage == WM_NCDESTROY) aStates.erase(hwnd);
+    }
+    // The window's state; a window that has none gets a fresh one.
+    STATE& operator[](HWND hwnd) { return aStates[hwnd]; }
+    // The window's state, or null when it has none.
+    STATE* Find(HWND hwnd) {
+        auto it = aStates.find(hwnd);
+        return it == aStates.end() ? nullptr : &it->second;
+    }
+
+private:
+    std::map<HWND, STATE> aStates;
+};
 
 // Tells the control's parent of a notification through WM_COMMAND.
 inline void Notify_Parent(HWND hwnd, int nCode) {

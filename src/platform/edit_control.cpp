@@ -5,7 +5,6 @@
 // WS_VSCROLL, have a vertical scroll bar.
 #include <algorithm>
 #include <cctype>
-#include <map>
 
 #include "platform/control_common.h"
 #include "platform/control_paint.h"
@@ -21,7 +20,7 @@ struct EDIT_STATE {
     bool bTracking = false;
 };
 
-static std::map<HWND, EDIT_STATE> gEdits;
+static CONTROL_STATES<EDIT_STATE> gEdits;
 
 static bool Is_Multi_Line(HWND hwnd) { return (Get_Window_Style(hwnd) & ES_MULTILINE) != 0; }
 
@@ -202,12 +201,10 @@ static LRESULT Edit_Dialog_Code(HWND hwnd, WPARAM wParam) {
 }
 
 LRESULT Edit_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lParam) {
+    gEdits.Follow(hwnd, nMessage);
     switch (nMessage) {
     case WM_CREATE:
-        gEdits[hwnd] = EDIT_STATE{};
-        return 0;
     case WM_NCDESTROY:
-        gEdits.erase(hwnd);
         return 0;
     case WM_GETDLGCODE:
         return Edit_Dialog_Code(hwnd, wParam);

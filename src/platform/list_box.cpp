@@ -2,7 +2,6 @@
 // scroll bar, and LBN_SELCHANGE / LBN_DBLCLK for a player's choices when
 // created with LBS_NOTIFY.
 #include <algorithm>
-#include <map>
 
 #include "platform/control_common.h"
 #include "platform/control_paint.h"
@@ -17,7 +16,7 @@ struct LIST_BOX_STATE {
     int nThumbGrip = -1;  // while the thumb is dragged: where it was taken, from its top
 };
 
-static std::map<HWND, LIST_BOX_STATE> gListBoxes;
+static CONTROL_STATES<LIST_BOX_STATE> gListBoxes;
 
 static int Visible_Rows(HWND hwnd) { return std::max(1, Rect_Height(Get_Client_Rect(hwnd)) / LIST_ITEM_HEIGHT); }
 
@@ -113,13 +112,12 @@ static int Row_At(HWND hwnd, POINT pt) {
 }
 
 LRESULT List_Box_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lParam) {
+    gListBoxes.Follow(hwnd, nMessage);
     switch (nMessage) {
     case WM_CREATE:
-        gListBoxes[hwnd] = LIST_BOX_STATE{};
         gListBoxes[hwnd].list.bSorted = (Get_Window_Style(hwnd) & LBS_SORT) != 0;
         return 0;
     case WM_NCDESTROY:
-        gListBoxes.erase(hwnd);
         return 0;
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS | DLGC_WANTCHARS;

@@ -451,16 +451,30 @@ static LRESULT Popup_Menu_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPAR
     }
 }
 
+// A window's close (the desktop's close request, a close box) asks its
+// questions in boxes of its own; the menu must not stay up behind them.
+static bool Is_Close_Request(const MSG& msg) {
+    return msg.message == WM_CLOSE || (msg.message == WM_SYSCOMMAND && (msg.wParam & 0xFFF0) == SC_CLOSE);
+}
+
 // The tracking loop: keys come here before any window sees them; the mouse
-// is held by the open popup (or by the owner while only the bar is lit).
+// is held by the open popup (or by the owner while only the bar is lit). A
+// close request cancels the menu and is posted again once the menu is gone.
 static int Run_Menu_Loop(MENU_TRACK& t) {
     MENU_TRACK* pOuter = gpTrack;
     gpTrack = &t;
     Enter_Modal_Loop();
+    MSG msgClose{};
+    bool bClose = false;
     while (!t.bDone) {
         MSG msg;
         if (!Get_Message(&msg)) {
             if (!Was_Idle_Retrieval()) Post_Quit_Message(static_cast<int>(msg.wParam));
+            break;
+        }
+        if (Is_Close_Request(msg)) {
+            msgClose = msg;
+            bClose = true;
             break;
         }
         bool bKey = msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN || msg.message == WM_CHAR ||
@@ -488,6 +502,7 @@ static int Run_Menu_Loop(MENU_TRACK& t) {
     t.nBarItem = -1;
     gpTrack = pOuter;
     Redraw_Bar(t);
+    if (bClose) Post_Message(msgClose.hwnd, msgClose.message, msgClose.wParam, msgClose.lParam);
     return t.bDone ? t.nCommand : 0;
 }
 

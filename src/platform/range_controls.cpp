@@ -4,7 +4,6 @@
 // position, then SB_ENDSCROLL. A track bar tells of every move by
 // WM_HSCROLL (WM_VSCROLL when vertical) with its TB_ code, then TB_ENDTRACK.
 #include <algorithm>
-#include <map>
 
 #include "platform/control_common.h"
 #include "platform/control_paint.h"
@@ -20,7 +19,7 @@ struct RANGE_STATE {
     bool bDragging = false;  // track bar thumb
 };
 
-static std::map<HWND, RANGE_STATE> gRanges;
+static CONTROL_STATES<RANGE_STATE> gRanges;
 
 static int Clamp_Pos(const RANGE_STATE& r, int nPos) { return std::clamp(nPos, r.nMin, std::max(r.nMin, r.nMax)); }
 
@@ -43,12 +42,10 @@ static void Set_Range(HWND hwnd, int nMin, int nMax) {
 // ---- Up-down ----
 
 LRESULT Up_Down_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lParam) {
+    gRanges.Follow(hwnd, nMessage);
     switch (nMessage) {
     case WM_CREATE:
-        gRanges[hwnd] = RANGE_STATE{};
-        return 0;
     case WM_NCDESTROY:
-        gRanges.erase(hwnd);
         return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
@@ -141,12 +138,10 @@ static void Track_Key(HWND hwnd, int nKey) {
 }
 
 LRESULT Track_Bar_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lParam) {
+    gRanges.Follow(hwnd, nMessage);
     switch (nMessage) {
     case WM_CREATE:
-        gRanges[hwnd] = RANGE_STATE{};
-        return 0;
     case WM_NCDESTROY:
-        gRanges.erase(hwnd);
         return 0;
     case WM_GETDLGCODE:
         return DLGC_WANTARROWS;
@@ -229,12 +224,10 @@ LRESULT Track_Bar_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lPara
 // ---- Progress bar ----
 
 LRESULT Progress_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lParam) {
+    gRanges.Follow(hwnd, nMessage);
     switch (nMessage) {
     case WM_CREATE:
-        gRanges[hwnd] = RANGE_STATE{};
-        return 0;
     case WM_NCDESTROY:
-        gRanges.erase(hwnd);
         return 0;
     case PBM_SETRANGE: {
         LRESULT nOld = MAKELPARAM(gRanges[hwnd].nMin, gRanges[hwnd].nMax);

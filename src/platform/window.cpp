@@ -61,6 +61,7 @@ static RECT Frame_Insets(const WINDOW_RECORD& w) {
     if (w.nStyle & (WS_BORDER | WS_DLGFRAME | WS_THICKFRAME | WS_CAPTION)) rc = {WINDOW_EDGE, WINDOW_EDGE, WINDOW_EDGE, WINDOW_EDGE};
     if ((w.nStyle & WS_CAPTION) == WS_CAPTION) rc.top += CAPTION_HEIGHT;
     if (w.hMenu != 0) rc.top += MENU_BAR_HEIGHT;
+    if (w.nStyle & WS_VSCROLL) rc.right += SCROLL_BAR_WIDTH;  // a combo box's open list
     return rc;
 }
 

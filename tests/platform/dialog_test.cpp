@@ -1,7 +1,9 @@
 #include <functional>
 
 #include "fixture_dialog.h"
+#include "platform/colors.h"
 #include "platform/draw_record.h"
+#include "platform/screen.h"
 #include "platform/message_box.h"
 #include "platform/window_internal.h"
 #include "window_fixture.h"
@@ -186,6 +188,65 @@ TEST_F(Dialogs, EditsNotifyOnlyRealChangesAndKeepTheirLimit) {
     Kit_Type(hDlg, FX_NOTES, "a\nb");
     EXPECT_EQ(Kit_Text(hDlg, FX_NOTES), "a\r\nb");
     EXPECT_FALSE(Kit_Ended(hDlg));
+}
+
+// EN_CHANGE comes once for each real change of the text, and never for a
+// text set again, a key or character that leaves it as it was.
+TEST_F(Dialogs, EditsSendTheirChangeNotificationOnlyWhenTheTextChanges) {
+    constexpr int SET_TEXT = 0;      // in anInput: the case's szSet set by the program
+    constexpr int SHIFTED = 0x1000;  // in anInput: a key pressed with Shift held
+    struct CASE {
+        const char* szWhat;
+        int nId;
+        const char* szStart;
+        unsigned nExtraStyle;  // ES_NUMBER, ES_READONLY
+        int nLimit;            // 0: the default
+        std::vector<int> anInput;  // virtual keys; negative: a typed character
+        const char* szSet;
+        const char* szExpected;
+        int nChanges;
+    } aCases[] = {
+        {"the same text set again", FX_NAME, "Zed", 0, 0, {SET_TEXT}, "Zed", "Zed", 0},
+        {"another text set", FX_NAME, "Zed", 0, 0, {SET_TEXT}, "Zoe", "Zoe", 1},
+        {"Backspace at the start", FX_NAME, "Zed", 0, 0, {VK_HOME, VK_BACK}, "", "Zed", 0},
+        {"Delete at the end", FX_NAME, "Zed", 0, 0, {VK_END, VK_DELETE}, "", "Zed", 0},
+        {"moving the caret and selecting", FX_NAME, "Zed", 0, 0, {VK_END, VK_LEFT, VK_HOME, VK_RIGHT, VK_UP, VK_DOWN}, "",
+         "Zed", 0},
+        {"a control character", FX_NAME, "Zed", 0, 0, {VK_END, -1, -27}, "", "Zed", 0},
+        {"a letter in a number edit", FX_NUMBER, "12", ES_NUMBER, 0, {VK_END, -'x'}, "", "12", 0},
+        {"a character past the limit", FX_NAME, "abc", 0, 3, {VK_END, -'x'}, "", "abc", 0},
+        {"a selected letter typed over by itself", FX_NAME, "abc", 0, 0, {VK_HOME, VK_RIGHT | SHIFTED, -'a'}, "", "abc", 0},
+        {"Backspace in a read-only edit", FX_NAME, "Zed", ES_READONLY, 0, {VK_END, VK_BACK, -'x'}, "", "Zed", 0},
+        {"Delete in the middle", FX_NAME, "Zed", 0, 0, {VK_HOME, VK_DELETE}, "", "ed", 1},
+        {"two letters typed", FX_NAME, "Zed", 0, 0, {VK_END, -'s', -'!'}, "", "Zeds!", 2},
+        {"a selection deleted", FX_NAME, "Zed", 0, 0, {VK_HOME, VK_RIGHT | SHIFTED, VK_RIGHT | SHIFTED, VK_BACK}, "", "d", 1},
+        {"Enter in a multi-line edit", FX_NOTES, "a", 0, 0, {VK_END, VK_RETURN}, "", "a\r\n", 1},
+        // Last: Enter outside a multi-line edit is the dialog's default button.
+        {"Enter in a single-line edit", FX_NAME, "Zed", 0, 0, {VK_END, VK_RETURN}, "", "Zed", 0},
+    };
+    for (const CASE& c : aCases) {
+        HWND hEdit = Get_Dlg_Item(hDlg, c.nId);
+        unsigned nStyle = Get_Window_Style(hEdit);
+        Set_Window_Style(hEdit, nStyle | c.nExtraStyle);
+        Send_Message(hEdit, EM_LIMITTEXT, static_cast<WPARAM>(c.nLimit));
+        Set_Window_Text(hEdit, c.szStart);
+        Set_Focus(hEdit);
+        gFixtureNotes.clear();
+        for (int n : c.anInput) {
+            if (n == SET_TEXT) {
+                Set_Window_Text(hEdit, c.szSet);
+            } else if (n < 0) {
+                Kit_Char(static_cast<char>(-n));
+            } else {
+                Kit_Key(n & ~SHIFTED, false, (n & SHIFTED) != 0);
+            }
+        }
+        EXPECT_EQ(Get_Window_Text(hEdit), c.szExpected) << c.szWhat;
+        int nChanges = 0;
+        for (const FIXTURE_NOTE& n : Commands_Of(c.nId)) nChanges += n.nCode == EN_CHANGE;
+        EXPECT_EQ(nChanges, c.nChanges) << c.szWhat;
+        Set_Window_Style(hEdit, nStyle);
+    }
 }
 
 TEST_F(Dialogs, AMultiLineEditScrollsByItsBarMovesByDisplayLinesAndSelectsByDragging) {
@@ -493,6 +554,9 @@ TEST_F(Dialogs, ALongComboListScrollsByWheelBarDragAndKeysAndShowsWholeRows) {
         EXPECT_EQ(nHeight, COMBO_DROP_ROWS * LIST_ITEM_HEIGHT) << c.szWhat;  // whole rows
         POINT ptClient = Client_To_Screen(hDrop, POINT{0, 0});
         POINT ptBar{ptClient.x + Rect_Width(Get_Client_Rect(hDrop)) + SCROLL_BAR_WIDTH / 2, ptClient.y};
+        // The bar lies inside the open list, beside its rows, and is drawn there.
+        EXPECT_TRUE(Point_In_Rect(Get_Window_Rect(hDrop), POINT{ptBar.x, ptBar.y + SCROLL_BAR_WIDTH / 2})) << c.szWhat;
+        EXPECT_EQ(Get_Screen_Pixel(ptBar.x - 3, ptBar.y + 3), Get_Sys_Color(COLOR_BTNFACE)) << c.szWhat;
         c.act(hDrop, ptBar, nHeight);
         Process_Pending_Messages();
         ASSERT_EQ(Get_Combo_Drop_List(hCombo), hDrop) << c.szWhat << ": the list stays open";

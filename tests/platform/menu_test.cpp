@@ -1,5 +1,8 @@
 #include "platform/menu.h"
+#include "platform/colors.h"
+#include "platform/main_window.h"
 #include "platform/window_internal.h"
+#include "screen_probe.h"
 #include "window_fixture.h"
 
 namespace {
@@ -199,4 +202,75 @@ TEST_F(Menus, ATrackedPopupPostsTheChosenCommandToItsOwner) {
         Headless_Clear_Script();
     }
     EXPECT_TRUE(failures.empty());
+}
+
+namespace {
+
+// What a window that asks before it closes saw when its close came: whether
+// a menu was still tracked and which top-level windows were up. It answers
+// No: the window stays.
+struct CLOSE_SEEN {
+    bool bTracking;
+    std::vector<HWND> ahTopLevel;
+};
+std::vector<CLOSE_SEEN> gCloses;
+
+LRESULT Asking_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lParam) {
+    if (nMessage == WM_CLOSE) {
+        gCloses.push_back(CLOSE_SEEN{Is_Menu_Tracking(), Get_Top_Level_Windows()});
+        return 0;
+    }
+    return Logging_Proc(hwnd, nMessage, wParam, lParam);
+}
+
+}  // namespace
+
+TEST_F(Menus, ADesktopCloseEndsAnOpenMenuBeforeTheWindowAsks) {
+    WINDOW_CLASS c;
+    c.sName = "Asking";
+    c.pProc = Asking_Proc;
+    c.nBackground = COLOR_WINDOW + 1;
+    Register_Class(c);
+    Destroy_Window(hMain);
+    hBar = Create_Menu();
+    hGame = Create_Popup_Menu();
+    Append_Menu(hGame, MF_STRING, CMD_NEW, "&New Game...");
+    Append_Menu(hGame, MF_STRING, CMD_EXIT, "E&xit");
+    Append_Menu(hBar, MF_POPUP, static_cast<uintptr_t>(hGame), "&Game");
+    hMain = Create_Window("Asking", "Main", WS_OVERLAPPEDWINDOW | WS_VISIBLE, -2, -2, 644, 484, 0, hBar);
+    Set_Platform_Main_Window(hMain);
+    Process_Pending_Messages();
+    struct CASE {
+        const char* szWhat;
+        void (*pOpen)(POINT ptBar, HMENU hPopup, HWND hOwner);
+    } aCases[] = {
+        {"the bar opened by a click", [](POINT ptBar, HMENU, HWND) { Kit_Click_At(ptBar); }},
+        {"the bar opened by Alt and a mnemonic", [](POINT, HMENU, HWND) { Kit_Char('g', true); }},
+        {"the bar lit by F10, no popup open", [](POINT, HMENU, HWND) { Kit_Key(VK_F10); }},
+        {"a popup tracked on its own",
+         [](POINT, HMENU hPopup, HWND hOwner) { EXPECT_FALSE(Track_Popup_Menu(hPopup, 200, 100, hOwner)); }},
+    };
+    for (const CASE& k : aCases) {
+        gCloses.clear();
+        gLog.clear();
+        Headless_Script_Desktop_Close();
+        k.pOpen(Bar_Point(0), hGame, hMain);
+        Process_Pending_Messages();
+        // The close reached the window once, after the menu had gone.
+        ASSERT_EQ(gCloses.size(), 1u) << k.szWhat;
+        EXPECT_FALSE(gCloses[0].bTracking) << k.szWhat;
+        EXPECT_EQ(gCloses[0].ahTopLevel, std::vector<HWND>{hMain}) << k.szWhat;
+        EXPECT_TRUE(Commands().empty()) << k.szWhat;
+        EXPECT_FALSE(Is_Menu_Tracking()) << k.szWhat;
+        EXPECT_TRUE(Is_Window(hMain)) << k.szWhat;
+        EXPECT_FALSE(Headless_Has_Script()) << k.szWhat;
+        // Nothing of the menu is left on the screen: no popup over the
+        // client area, no lit bar item.
+        RECT rcClient = Offset_Rect(Get_Client_Rect(hMain), Client_Origin(hMain).x, Client_Origin(hMain).y);
+        EXPECT_EQ(Count_Of(Get_Sys_Color(COLOR_MENU), rcClient), 0) << k.szWhat;
+        EXPECT_EQ(Count_Of(Get_Sys_Color(COLOR_HIGHLIGHT), Menu_Bar_Rect(hMain)), 0) << k.szWhat;
+        Headless_Clear_Script();  // key releases after the menu closed
+    }
+    Set_Platform_Main_Window(0);
+    EXPECT_TRUE(failures.empty()) << failures.front();
 }

@@ -20,6 +20,7 @@
 #include "platform/shell.h"
 #include "season/simulation_stop.h"
 #include "platform/dialog_lint.h"
+#include "platform/menu.h"
 #include "platform/message_loop.h"
 #include "platform/window.h"
 #include "season/manager_hall_of_fame.h"
@@ -488,6 +489,35 @@ TEST_F(StartUpTest, LeavingAsksAboutTheRatingAndUnsavedChanges) {
     nSaveDialogAnswer = 1;
     EXPECT_TRUE(Confirm_Leave_Game(0));
     EXPECT_EQ(asked, (std::vector<std::string>{"Game Not Saved", "Game Not Saved"}));
+}
+
+// The desktop's close with a menu open: the menu goes first, then the main
+// window asks its leave questions with nothing of the menu up; No keeps the game.
+TEST_F(StartUpTest, ADesktopCloseDuringAMenuClosesTheMenuBeforeTheLeaveQuestions) {
+    HWND hMain = Make_Main_Window();
+    Process_Pending_Messages();
+    Set_Universe_Value(UV_RATING_VALID, 1);
+    struct ASKED {
+        std::string sCaption;
+        bool bTracking;
+        std::vector<HWND> ahTopLevel;
+    };
+    std::vector<ASKED> asked;
+    Headless_Set_Responder([&](const UI_CALL& c) -> std::optional<int> {
+        if (c.sKind != "message") return std::nullopt;
+        asked.push_back(ASKED{c.sCaption, Is_Menu_Tracking(), Get_Top_Level_Windows()});
+        return IDNO;
+    });
+    Headless_Script_Desktop_Close();
+    Kit_Click_At(Client_To_Screen(hMain, POINT{12, -8}));  // the Game menu, in the band above the client area
+    Process_Pending_Messages();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].sCaption, "Zurbo Rating Warning");
+    EXPECT_FALSE(asked[0].bTracking);
+    EXPECT_EQ(asked[0].ahTopLevel, std::vector<HWND>{hMain});
+    EXPECT_TRUE(Is_Window(hMain));
+    EXPECT_FALSE(Is_Quit_Requested());
+    EXPECT_FALSE(Headless_Has_Script());
 }
 
 // With no saved game there is nothing to leave the running game for: the
