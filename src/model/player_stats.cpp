@@ -184,7 +184,6 @@ int Get_Player_Stat(int nTeam, int nSlot, int nPeriod, int nStat) {
 // ---------------------------------------------------------------------------
 // Derived statistics
 // ---------------------------------------------------------------------------
-namespace {
 
 // The lines one derived statistic reads: batting, pitching, fielding totals,
 // fielding at one position, and other derived values of the same period.
@@ -198,8 +197,6 @@ struct LINES {
     int Fp(int nPosition, int n) const { return Get_Player_Fielding_Stat(nTeam, nSlot, nPeriod, nPosition, n); }
     int D(int n) const { return Get_Player_Derived_Stat(nTeam, nSlot, nPeriod, n); }
 };
-
-}  // namespace
 
 // Speed score, 0-650, from steals, triples and runs scored.
 static int Speed_Score(const LINES& l) {

@@ -11,40 +11,36 @@
 #include "platform/error_log.h"
 #include "season/playoff_bracket.h"
 
-namespace {
+static bool In_Range(int n, int nLo, int nHi) { return n >= nLo && n <= nHi; }
 
-bool In_Range(int n, int nLo, int nHi) { return n >= nLo && n <= nHi; }
-
-void Report_Bad(const char* pszWhat, const char* pszFunction) {
+static void Report_Bad(const char* pszWhat, const char* pszFunction) {
     Report_Error(std::string(pszWhat) + " out of bounds in " + pszFunction + "()");
 }
 
 // Teams 0-39 may be read; NO_TEAM reads as nothing without a report, since
 // the standings and the news read the record of a missing team as empty.
-bool Readable_Team(int nTeam, const char* pszFunction) {
+static bool Readable_Team(int nTeam, const char* pszFunction) {
     if (In_Range(nTeam, 0, NUM_TEAM_SLOTS - 1)) return true;
     if (nTeam != NO_TEAM) Report_Bad("nTeam", pszFunction);
     return false;
 }
 
 // Writers take teams 0..nLast; NO_TEAM is ignored without a report.
-bool Writable_Team(int nTeam, int nLast, const char* pszFunction) {
+static bool Writable_Team(int nTeam, int nLast, const char* pszFunction) {
     if (In_Range(nTeam, 0, nLast)) return true;
     if (nTeam != NO_TEAM) Report_Bad("nTeam", pszFunction);
     return false;
 }
 
 // The four player pools never show their stored strings.
-const char* const kPoolStrings[4][3] = {
+static const char* const kPoolStrings[4][3] = {
     {"---", "Free Agent", "Batter"},
     {"---", "Free Agent", "Pitcher"},
     {"HOF", "Hall Of Fame", "Batter"},
     {"HOF", "Hall Of Fame", "Pitcher"},
 };
 
-int Season_Row() { return Get_Universe_Value(UV_SEASON_INDEX); }
-
-}  // namespace
+static int Season_Row() { return Get_Universe_Value(UV_SEASON_INDEX); }
 
 // ---------------------------------------------------------------------------
 // Team strings

@@ -12,49 +12,47 @@
 #include "model/stat_line_formulas.h"
 #include "platform/error_log.h"
 
-namespace {
-
-bool Team_Ok(int nTeam, int nLast, const char* pszFunction) {
+static bool Team_Ok(int nTeam, int nLast, const char* pszFunction) {
     return Check_Bounds(nTeam, 0, nLast, "nTeam", pszFunction);
 }
 
-bool Index_Ok(int n, int nCount, const char* pszWhat, const char* pszFunction) {
+static bool Index_Ok(int n, int nCount, const char* pszWhat, const char* pszFunction) {
     if (n >= 0 && n < nCount) return true;
     Report_Error(std::string(pszWhat) + " out of bounds in " + pszFunction + "()");
     return false;
 }
 
-bool Batting_Ok(int nTeam, int nPeriod, int nStat, const char* pszFunction) {
+static bool Batting_Ok(int nTeam, int nPeriod, int nStat, const char* pszFunction) {
     return Team_Ok(nTeam, NUM_TEAM_SLOTS - 1, pszFunction) &&
            Index_Ok(nPeriod, NUM_STORED_PERIODS, "nPeriod", pszFunction) &&
            Index_Ok(nStat, NUM_BATTING_STATS, "nStat", pszFunction);
 }
 
-bool Pitching_Ok(int nTeam, int nPeriod, int nStat, const char* pszFunction) {
+static bool Pitching_Ok(int nTeam, int nPeriod, int nStat, const char* pszFunction) {
     return Team_Ok(nTeam, NUM_TEAM_SLOTS - 1, pszFunction) &&
            Index_Ok(nPeriod, NUM_STORED_PERIODS, "nPeriod", pszFunction) &&
            Index_Ok(nStat, NUM_PITCHING_STATS, "nStat", pszFunction);
 }
 
-bool Fielding_Ok(int nTeam, int nPeriod, int nPosition, int nStat, const char* pszFunction) {
+static bool Fielding_Ok(int nTeam, int nPeriod, int nPosition, int nStat, const char* pszFunction) {
     return Team_Ok(nTeam, NUM_TEAM_SLOTS - 1, pszFunction) &&
            Index_Ok(nPeriod, NUM_STORED_PERIODS, "nPeriod", pszFunction) &&
            Index_Ok(nPosition, NUM_FIELDING_POSITIONS, "nPosition", pszFunction) &&
            Index_Ok(nStat, NUM_FIELDING_STATS, "nStat", pszFunction);
 }
 
-PLAYER& Totals(int nTeam) { return gU.aTeams[nTeam].Totals; }
+static PLAYER& Totals(int nTeam) { return gU.aTeams[nTeam].Totals; }
 
 // Every credited event counts for this season and, in the team record, for
 // the career period too; both start from zero each season.
-void Raise(int16_t& nThisSeason, int16_t& nCareer) {
+static void Raise(int16_t& nThisSeason, int16_t& nCareer) {
     nThisSeason = Saturate16(nThisSeason + 1);
     nCareer = Saturate16(nCareer + 1);
 }
 
 // The team's derived values, before they are handed out as 16-bit values.
 struct TEAM_LINE;
-int Derived(const TEAM_LINE& t, int nStat);
+static int Derived(const TEAM_LINE& t, int nStat);
 
 struct TEAM_LINE {
     int nTeam;
@@ -67,7 +65,7 @@ struct TEAM_LINE {
 
 // 0-675: stealing success, steal attempts per time on first, triples per
 // ball in play and runs scored per time on base, each scaled to 0-1000.
-int Team_Speed_Score(const TEAM_LINE& t) {
+static int Team_Speed_Score(const TEAM_LINE& t) {
     int nSteals = t.B(BAT_SB) + t.B(BAT_CS);
     int a = Mul_Div(1000, t.B(BAT_SB), nSteals) * 2 - 800;
     int b = (Round_Sqrt(Mul_Div(1000, nSteals, Derived(t, DS_FIRST_BASE))) - 12) * 40 + 500;
@@ -81,9 +79,9 @@ int Team_Speed_Score(const TEAM_LINE& t) {
 }
 
 // Errors charged against the pitchers' balls in play: 71 in 100.
-int Charged_Errors(const TEAM_LINE& t) { return Mul_Div(t.F(FLD_E), 71, 100); }
+static int Charged_Errors(const TEAM_LINE& t) { return Mul_Div(t.F(FLD_E), 71, 100); }
 
-int Derived(const TEAM_LINE& t, int nStat) {
+static int Derived(const TEAM_LINE& t, int nStat) {
     if (std::optional<int> nShared = Shared_Derived_Stat(t, nStat)) return *nShared;
     switch (nStat) {
     case DS_OBP: return Mul_Div(1000, t.B(BAT_H) + t.B(BAT_BB), t.B(BAT_AB) + t.B(BAT_BB));
@@ -100,8 +98,6 @@ int Derived(const TEAM_LINE& t, int nStat) {
         return 0;
     }
 }
-
-}  // namespace
 
 void Clear_Team_Totals(int nTeam) {
     if (!Team_Ok(nTeam, NUM_TEAM_SLOTS - 1, "Clear_Team_Totals")) return;

@@ -19,10 +19,8 @@
 #include "platform/error_log.h"
 #include "players/projected_rating.h"
 
-namespace {
-
-constexpr size_t PERFORMANCE_TEXT_FULL = 800;
-constexpr int MAX_LINES_PER_PAIR = 3;
+static constexpr size_t PERFORMANCE_TEXT_FULL = 800;
+static constexpr int MAX_LINES_PER_PAIR = 3;
 
 struct PAIR {
     int nSide;  // 0 winner, 1 loser
@@ -31,24 +29,24 @@ struct PAIR {
 
 // The paragraph plan of a game story; nKeyCategory is NO_KEY_CATEGORY when
 // the plan has no key line.
-constexpr int NO_KEY_CATEGORY = -1;
+static constexpr int NO_KEY_CATEGORY = -1;
 struct PLAN {
     int nKeyCategory;
     std::vector<PAIR> pairs;
 };
 
-constexpr int WINNER = 0;
-constexpr int LOSER = 1;
+static constexpr int WINNER = 0;
+static constexpr int LOSER = 1;
 
 // Scores that change a story's paragraph plan: a loser held under
 // LOW_SCORE_RUNS (the winner's pitching leads), a winner with
 // HIGH_SCORE_RUNS or more (its hitting leads), a losing streak's loser who
 // still scored LOSER_HIT_BACK_RUNS.
-constexpr int LOW_SCORE_RUNS = 3;
-constexpr int HIGH_SCORE_RUNS = 11;
-constexpr int LOSER_HIT_BACK_RUNS = 5;
+static constexpr int LOW_SCORE_RUNS = 3;
+static constexpr int HIGH_SCORE_RUNS = 11;
+static constexpr int LOSER_HIT_BACK_RUNS = 5;
 
-PLAN Performance_Plan(int nKind, int nWinnerRuns, int nLoserRuns) {
+static PLAN Performance_Plan(int nKind, int nWinnerRuns, int nLoserRuns) {
     if ((nKind >= NEWS_CLINCH_DIVISION && nKind <= NEWS_UNSEATED) ||
         (nKind >= NEWS_FIRST_ROUND_GAME && nKind <= NEWS_WORLD_CHAMPIONSHIP_2)) {
         if (nLoserRuns < LOW_SCORE_RUNS)
@@ -123,17 +121,15 @@ PLAN Performance_Plan(int nKind, int nWinnerRuns, int nLoserRuns) {
     return {NO_KEY_CATEGORY, {}};
 }
 
-bool Slot_Ok(int nTeam, int nSlot) {
+static bool Slot_Ok(int nTeam, int nSlot) {
     return nTeam >= 0 && nTeam < NUM_TEAM_SLOTS && nSlot >= 0 && nSlot < ROSTER_SLOTS;
 }
 
-void Add_Player_Body(NEWS_STORY* pStory, const std::string& paragraph, const PLAYER_SLOT* pSlot) {
+static void Add_Player_Body(NEWS_STORY* pStory, const std::string& paragraph, const PLAYER_SLOT* pSlot) {
     std::string body = paragraph + " " + Write_Player_Evaluation(pStory, pSlot) + " " +
                        Write_Team_Finance_Sentence(pStory, pSlot) + " ";
     Copy_Field(pStory->szBody, body);
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // Game stories

@@ -7,11 +7,9 @@
 #include "model/text.h"
 #include "platform/error_log.h"
 
-namespace {
+static const TRADE_OFFER* s_pStoryOffer = nullptr;
 
-const TRADE_OFFER* s_pStoryOffer = nullptr;
-
-std::string Join_Trade_List(int nTeam, const std::vector<int>& slots, int nForm) {
+static std::string Join_Trade_List(int nTeam, const std::vector<int>& slots, int nForm) {
     std::string text;
     for (size_t i = 0; i < slots.size(); ++i) {
         int nRole = Get_Player_Role(nTeam, slots[i]);
@@ -26,20 +24,18 @@ std::string Join_Trade_List(int nTeam, const std::vector<int>& slots, int nForm)
     return text;
 }
 
-std::vector<int> Offer_Slots(const TRADE_OFFER* pOffer, int nSide, int nLimit) {
+static std::vector<int> Offer_Slots(const TRADE_OFFER* pOffer, int nSide, int nLimit) {
     std::vector<int> slots;
     for (int i = 0; i < nLimit && pOffer->nPlayer[nSide][i] != NO_TRADE_SLOT; ++i)
         slots.push_back(pOffer->nPlayer[nSide][i]);
     return slots;
 }
 
-bool Side_Ok(int nSide, const char* pszFunction) {
+static bool Side_Ok(int nSide, const char* pszFunction) {
     if (nSide == 0 || nSide == 1) return true;
     Report_Error(std::string("nSide out of bounds in ") + pszFunction + "()");
     return false;
 }
-
-}  // namespace
 
 void Copy_Trade_Into_Story(const TRADE_OFFER* pOffer, NEWS_STORY* pStory) {
     if (pOffer == nullptr || pStory == nullptr) {

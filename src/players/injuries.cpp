@@ -22,8 +22,6 @@
 #include "news/news_kinds.h"
 #include "news/story_writers.h"
 
-namespace {
-
 // One injury kind: its name (empty for the kinds never drawn), the days out,
 // the largest lasting damage in per mille, and its weight in each of the
 // situation columns; a kind is drawn with a chance proportional to the square
@@ -35,7 +33,7 @@ struct INJURY_KIND {
     int8_t anWeight[NUM_INJURY_COLUMNS];
 };
 
-const INJURY_KIND kInjuryKinds[NUM_INJURY_KINDS] = {
+static const INJURY_KIND kInjuryKinds[NUM_INJURY_KINDS] = {
     {"bruised foot", 1, 200, {3, 0, 0, 2, 2, 3, 2, 0}},  // 0
     {"broken toenail", 1, 150, {0, 0, 0, 0, 0, 3, 0, 0}},  // 1
     {"dislocated toe", 3, 300, {0, 0, 0, 0, 0, 0, 0, 0}},  // 2
@@ -189,24 +187,22 @@ const INJURY_KIND kInjuryKinds[NUM_INJURY_KINDS] = {
 };
 
 // The first kind of each body part, in kind order.
-const int kFirstKindOfBodyPart[NUM_INJURY_BODY_PARTS] = {
+static const int kFirstKindOfBodyPart[NUM_INJURY_BODY_PARTS] = {
     0, 7, 17, 27, 33, 40, 50, 59, 62, 71, 76, 86, 100, 106, 113, 118, 125, 130,
 };
 
-const char* const kBodyPartNames[NUM_INJURY_BODY_PARTS] = {
+static const char* const kBodyPartNames[NUM_INJURY_BODY_PARTS] = {
     "foot", "ankle", "knee",  "hip", "thigh", "calf",   "shoulder", "rotator cuff", "hand",
     "arm",  "elbow", "wrist", "rib", "back",  "head",   "facial",   "neck",         "abdominal",
 };
 
-bool Valid_Kind(int nKind) { return nKind >= 0 && nKind < NUM_INJURY_KINDS; }
+static bool Valid_Kind(int nKind) { return nKind >= 0 && nKind < NUM_INJURY_KINDS; }
 
-bool Valid_Slot(int nTeam, int nSlot) {
+static bool Valid_Slot(int nTeam, int nSlot) {
     return nTeam >= 0 && nTeam < NUM_TEAM_SLOTS && nSlot >= 0 && nSlot < ROSTER_SLOTS;
 }
 
-int Attr(int nTeam, int nSlot, int n) { return Get_Player_Attribute(nTeam, nSlot, n); }
-
-}  // namespace
+static int Attr(int nTeam, int nSlot, int n) { return Get_Player_Attribute(nTeam, nSlot, n); }
 
 // ---------------------------------------------------------------------------
 // The injury table
