@@ -13,7 +13,10 @@
 #include "ui/dialog_ids.h"
 #include "ui/enter_password_dialog.h"
 #include "ui/expenses_dialog.h"
+#include "ui/find_players_dialog.h"
+#include "ui/free_agents_dialog.h"
 #include "ui/game_services.h"
+#include "ui/hall_of_fame_dialog.h"
 #include "ui/heading_dialog.h"
 #include "ui/injury_contingency_dialog.h"
 #include "ui/intro_note_dialog.h"
@@ -156,4 +159,10 @@ void Register_Ui_Templates() {
     Set_Dialog_Procedure(DID_YOU_KNOW_TEMPLATE, &Did_You_Know_Dialog_Proc);
     Register_Dialog_Template(Print_Template());
     Set_Dialog_Procedure(PRINT_TEMPLATE, &Print_Dialog_Proc);
+    Register_Dialog_Template(Free_Agents_Template());
+    Set_Dialog_Procedure(FREE_AGENTS_TEMPLATE, &Free_Agents_Dialog_Proc);
+    Register_Dialog_Template(Find_Players_Template());
+    Set_Dialog_Procedure(FIND_PLAYERS_TEMPLATE, &Find_Players_Dialog_Proc);
+    Register_Dialog_Template(Hall_Of_Fame_Template());
+    Set_Dialog_Procedure(HALL_OF_FAME_TEMPLATE, &Hall_Of_Fame_Dialog_Proc);
 }
