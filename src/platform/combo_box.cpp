@@ -173,6 +173,9 @@ LRESULT Combo_Box_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lPara
     switch (nMessage) {
     case WM_CREATE:
         gCombos[hwnd].list.bSorted = (Get_Window_Style(hwnd) & CBS_SORT) != 0;
+        // The scroll bar belongs to the drop list, which gets one when it
+        // needs it; the closed box keeps its whole width.
+        Set_Window_Style(hwnd, Get_Window_Style(hwnd) & ~static_cast<unsigned>(WS_VSCROLL));
         return 0;
     case WM_DESTROY:
         if (gCombos[hwnd].hDrop != 0) {

@@ -74,7 +74,8 @@ static void Replace_Selection(HWND hwnd, const std::string& sInsert) {
     int nRoom = e.nLimit - (static_cast<int>(s.size()) - (nEnd - nStart));
     std::string sPut = sInsert;
     if (static_cast<int>(sPut.size()) > nRoom) {
-        sPut.resize(static_cast<size_t>(std::max(nRoom, 0)));
+        // A line break goes in whole or not at all.
+        sPut.resize(sInsert == "\r\n" ? 0 : static_cast<size_t>(std::max(nRoom, 0)));
         Notify_Parent(hwnd, EN_MAXTEXT);
         if (sPut.empty() && nStart == nEnd) return;
     }

@@ -221,6 +221,7 @@ TEST_F(Dialogs, EditsSendTheirChangeNotificationOnlyWhenTheTextChanges) {
         {"two letters typed", FX_NAME, "Zed", 0, 0, {VK_END, -'s', -'!'}, "", "Zeds!", 2},
         {"a selection deleted", FX_NAME, "Zed", 0, 0, {VK_HOME, VK_RIGHT | SHIFTED, VK_RIGHT | SHIFTED, VK_BACK}, "", "d", 1},
         {"Enter in a multi-line edit", FX_NOTES, "a", 0, 0, {VK_END, VK_RETURN}, "", "a\r\n", 1},
+        {"Enter with room for half a line break", FX_NOTES, "ab", 0, 3, {VK_END, VK_RETURN}, "", "ab", 0},
         // Last: Enter outside a multi-line edit is the dialog's default button.
         {"Enter in a single-line edit", FX_NAME, "Zed", 0, 0, {VK_END, VK_RETURN}, "", "Zed", 0},
     };
