@@ -20,6 +20,7 @@
 #include "ui/pages/standings_page.h"
 #include "ui/recap_window.h"
 #include "ui/save_resume.h"
+#include "ui/scouting_report.h"
 #include "ui/start_up.h"
 #include "ui/strategies_dialog.h"
 #include "ui/tickets_dialog.h"
@@ -135,4 +136,6 @@ void Register_Ui_Templates() {
     Set_Dialog_Procedure(CONCESSIONS_TEMPLATE, &Concessions_Dialog_Proc);
     Register_Dialog_Template(Tickets_Template());
     Set_Dialog_Procedure(TICKETS_TEMPLATE, &Tickets_Dialog_Proc);
+    Register_Dialog_Template(Scouting_Report_Template());
+    Set_Dialog_Procedure(SCOUTING_REPORT_TEMPLATE, &Scouting_Report_Proc);
 }
