@@ -68,7 +68,7 @@ DIALOG_TEMPLATE Scouting_Report_Template() {
     t.nId = SCOUTING_REPORT_TEMPLATE;
     t.cx = REPORT_WIDTH / DIALOG_UNIT_PIXELS;
     t.cy = REPORT_HEIGHT / DIALOG_UNIT_PIXELS;
-    t.nStyle = WS_POPUP | WS_BORDER;
+    t.nStyle = WS_POPUP | DS_MODALFRAME;  // framed, without a caption
     // Placed here where Layout_Scouting_Buttons puts them.
     const char* const aszCaptions[REPORT_BUTTONS] = {"&Last Player <<", "&Next Player >>", "&Go Get", "&Help",
                                                      "&Done"};
