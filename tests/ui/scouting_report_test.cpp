@@ -26,9 +26,11 @@
 #include "platform/png_capture.h"
 #include "platform/screen.h"
 #include "platform/window.h"
+#include "season/contracts.h"
 #include "season/trade_offers.h"
 #include "test_support.h"
 #include "ui/bitmaps.h"
+#include "ui/contract_offer_dialog.h"
 #include "ui/market_links.h"
 #include "ui/scouting_report.h"
 #include "ui/scouting_stats.h"
@@ -520,6 +522,33 @@ TEST_F(ScoutingReportTest, ReportGolden) {
     Kit_Done(hDlg);
     Free_Bitmap_Cache();
     std::filesystem::current_path(previous);
+}
+
+}  // namespace
+
+namespace {
+
+// The Contract Offer dialog's Scouting button: the report of its player,
+// who is still the one on offer after the user stepped away from him.
+TEST_F(ScoutingReportTest, ContractOfferOpensTheReportOfItsPlayer) {
+    Add_Test_Player(FREE_AGENT_BATTERS, 0, 2, 950);
+    Add_Test_Player(FREE_AGENT_BATTERS, 1, 3, 951);
+    Set_Player_Contract_Demand(FREE_AGENT_BATTERS, 1);
+    Set_Universe_Value(UV_PLAYER_TEAM, FREE_AGENT_BATTERS);
+    Set_Universe_Value(UV_PLAYER_SLOT, 1);
+    HWND hOffer = Kit_Open(CONTRACT_OFFER_TEMPLATE);
+    int nReportSlot = -1;
+    Headless_Set_Responder([&](const UI_CALL& c) -> std::optional<int> {
+        if (c.sKind != "dialog" || c.nId != SCOUTING_REPORT_TEMPLATE) return std::nullopt;
+        nReportSlot = Get_Universe_Value(UV_PLAYER_SLOT);
+        Set_Universe_Value(UV_PLAYER_SLOT, 0);  // as Last Player would
+        return 1;
+    });
+    Kit_Click(hOffer, IDC_CONTRACT_SCOUTING);
+    EXPECT_EQ(nReportSlot, 1);
+    EXPECT_EQ(Get_Universe_Value(UV_PLAYER_SLOT), 1);
+    EXPECT_FALSE(Kit_Ended(hOffer));
+    Kit_Done(hOffer);
 }
 
 }  // namespace
