@@ -10,25 +10,21 @@
 #include "model/universe.h"
 #include "platform/files.h"
 
-namespace {
-
 // Values of a new city, in value order.
-constexpr int kCityDefaults[NUM_CITY_STATS] = {1000000, 2000000, 20000, 25000, 0, 114000, 42000, 3, 0, 0};
+static constexpr int kCityDefaults[NUM_CITY_STATS] = {1000000, 2000000, 20000, 25000, 0, 114000, 42000, 3, 0, 0};
 
-const char* const kTimeZoneNames[4] = {"Pacific", "Mountain", "Central", "Eastern"};
+static const char* const kTimeZoneNames[4] = {"Pacific", "Mountain", "Central", "Eastern"};
 
-bool City_Index_Ok(int nCity, const char* pszFunction) {
+static bool City_Index_Ok(int nCity, const char* pszFunction) {
     return Check_Bounds(nCity, 0, NUM_CITIES - 1, "nCity", pszFunction);
 }
 
-bool City_Stat_Ok(int nCity, int n, const char* pszFunction) {
+static bool City_Stat_Ok(int nCity, int n, const char* pszFunction) {
     return City_Index_Ok(nCity, pszFunction) && Check_Bounds(n, 0, NUM_CITY_STATS - 1, "n", pszFunction);
 }
 
 // Clamped time zone of a team's city: 0 Pacific .. 3 Eastern.
-int Team_Time_Zone(int nTeam) { return Clamp_Int(0, Get_Team_City_Stat(nTeam, CS_TIME_ZONE), 3); }
-
-}  // namespace
+static int Team_Time_Zone(int nTeam) { return Clamp_Int(0, Get_Team_City_Stat(nTeam, CS_TIME_ZONE), 3); }
 
 // ---------------------------------------------------------------------------
 // City table

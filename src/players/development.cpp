@@ -1,5 +1,6 @@
 // Development and aging of players: the yearly rollover, the in-season
 // development step, and the weighted changes of a predicted line.
+#include "model/bounds.h"
 #include "players/development.h"
 
 #include <cstdlib>
@@ -114,10 +115,6 @@ int Get_Fielding_Change_Weight(int nStat, int nChangeType) {
 // ---------------------------------------------------------------------------
 // Changing a predicted line
 // ---------------------------------------------------------------------------
-static bool Valid_Slot(int nTeam, int nSlot) {
-    return nTeam >= 0 && nTeam < NUM_TEAM_SLOTS && nSlot >= 0 && nSlot < ROSTER_SLOTS;
-}
-
 // A gain of k per mille multiplies by (1000 + k); a loss of k divides by it.
 static int Change_Factor(int nModifier, int nWeight) {
     int k = Mul_Div(nModifier, nWeight, 100);
@@ -129,7 +126,7 @@ static int Change_Factor(int nModifier, int nWeight) {
 static int16_t Apply_Factor(int nValue, int nFactor) { return Saturate16(Mul_Div(nValue, nFactor, 1000)); }
 
 void Modify_Predicted_Player_Stats(int nTeam, int nSlot, int nModifier, int nChangeType) {
-    if (!Valid_Slot(nTeam, nSlot)) {
+    if (!Is_Roster_Address(nTeam, nSlot)) {
         Report_Error("nTeam or nSlot out of bounds in Modify_Predicted_Player_Stats()");
         return;
     }
@@ -160,7 +157,7 @@ void Modify_Predicted_Player_Stats(int nTeam, int nSlot, int nModifier, int nCha
 static int Attr(int nTeam, int nSlot, int n) { return Get_Player_Attribute(nTeam, nSlot, n); }
 
 int Get_Aging_Rate(int nTeam, int nSlot) {
-    if (!Valid_Slot(nTeam, nSlot)) {
+    if (!Is_Roster_Address(nTeam, nSlot)) {
         Report_Error("nTeam or nSlot out of bounds in Get_Aging_Rate()");
         return 0;
     }
@@ -172,7 +169,7 @@ int Get_Aging_Rate(int nTeam, int nSlot) {
 }
 
 int Get_Development_Pace(int nTeam, int nSlot) {
-    if (!Valid_Slot(nTeam, nSlot)) {
+    if (!Is_Roster_Address(nTeam, nSlot)) {
         Report_Error("nTeam or nSlot out of bounds in Get_Development_Pace()");
         return 0;
     }
@@ -194,7 +191,7 @@ int Get_Development_Pace(int nTeam, int nSlot) {
 // Development
 // ---------------------------------------------------------------------------
 void Progress_Player(int nTeam, int nSlot) {
-    if (!Valid_Slot(nTeam, nSlot)) {
+    if (!Is_Roster_Address(nTeam, nSlot)) {
         Report_Error("nTeam or nSlot out of bounds in Progress_Player()");
         return;
     }
@@ -239,7 +236,7 @@ void Run_In_Season_Development() {
 // Year-end rollover
 // ---------------------------------------------------------------------------
 int Advance_Player_Year(int nTeam, int nSlot) {
-    if (!Valid_Slot(nTeam, nSlot)) {
+    if (!Is_Roster_Address(nTeam, nSlot)) {
         Report_Error("nTeam or nSlot out of bounds in Advance_Player_Year()");
         return 0;
     }

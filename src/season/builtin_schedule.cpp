@@ -6,15 +6,11 @@
 #include "model/league.h"
 #include "season/builtin_schedule_data.h"
 
-namespace {
-
 // Home games are coded one character per position: the visiting position in
 // kEveningCode for a 7:05 game, in kDayCode for a 1:05 game, '-' otherwise.
-constexpr char kEveningCode[] = "abcdefghijklmnopqrstuvwxyz0123";
-constexpr char kDayCode[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ4567";
-constexpr int BUILTIN_ZONE = 3;
-
-}  // namespace
+static constexpr char kEveningCode[] = "abcdefghijklmnopqrstuvwxyz0123";
+static constexpr char kDayCode[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ4567";
+static constexpr int BUILTIN_ZONE = 3;
 
 BUILTIN_GAME Get_Builtin_Game(int nDay, int nPosition) {
     BUILTIN_GAME game = {false, 0, 0, BUILTIN_ZONE};

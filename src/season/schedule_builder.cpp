@@ -23,30 +23,28 @@ void Set_Matchups_Left(int nHome, int nVisitor, int nGames) { s_anMatchups[nHome
 int Get_Games_To_Schedule() { return s_nGamesToSchedule; }
 void Set_Games_To_Schedule(int nGames) { s_nGamesToSchedule = nGames; }
 
-namespace {
-
 // The last day a game can be booked on.
-constexpr int LAST_DAY = SCHEDULE_DAYS - 1;
+static constexpr int LAST_DAY = SCHEDULE_DAYS - 1;
 // Days of the season covered by the built-in schedule; an All-Star day
 // outside them is moved into the season.
-constexpr int SEASON_DAYS = 183;
-constexpr int ALL_STAR_OFFSET = 100;
+static constexpr int SEASON_DAYS = 183;
+static constexpr int ALL_STAR_OFFSET = 100;
 // Top-up draws tried for one game before a plain scan takes over.
-constexpr int MAX_TOP_UP_DRAWS = 200;
+static constexpr int MAX_TOP_UP_DRAWS = 200;
 
 // Clubs that must stay idle by weekday, Monday first.
-constexpr int kOffDays[DAYS_IN_WEEK] = {4, 2, 2, 4, 2, 2, 2};
+static constexpr int kOffDays[DAYS_IN_WEEK] = {4, 2, 2, 4, 2, 2, 2};
 
-bool Is_Idle(int nTeam, int nDay) {
+static bool Is_Idle(int nTeam, int nDay) {
     if (nDay < 0) return true;
     return !Has_Scheduled_Game(nTeam, nDay);
 }
 
-int Counterpart_Division(int nDivision) { return (nDivision + 3) % 6; }
+static int Counterpart_Division(int nDivision) { return (nDivision + 3) % 6; }
 
 // The All-Star day of a generated season takes no regular game; a series
 // stops short of it, and of the last schedule day.
-int Cut_Series_Length(int nDay, int nLength) {
+static int Cut_Series_Length(int nDay, int nLength) {
     int nAllStar = Get_Season_Date(SD_ALL_STAR_DAY);
     if (nAllStar >= nDay && nAllStar < nDay + nLength) nLength = nAllStar - nDay;
     if (nDay + nLength - 1 > LAST_DAY) nLength = LAST_DAY - nDay + 1;
@@ -55,7 +53,7 @@ int Cut_Series_Length(int nDay, int nLength) {
 
 // One more game for the first pair of short clubs that may meet, in club
 // order; false when no such pair exists.
-bool Top_Up_By_Scan(int nGames) {
+static bool Top_Up_By_Scan(int nGames) {
     int nTeams = Count_Teams();
     for (int r = 0; r < nTeams; ++r) {
         if (Get_Matchup_Total(r) >= nGames) continue;
@@ -68,7 +66,7 @@ bool Top_Up_By_Scan(int nGames) {
     return false;
 }
 
-void Top_Up_Matchups() {
+static void Top_Up_Matchups() {
     int nGames = Get_League_Setting(LS_GAMES_PER_SEASON);
     while (!Matchup_Totals_Complete()) {
         bool bBooked = false;
@@ -83,12 +81,12 @@ void Top_Up_Matchups() {
     }
 }
 
-int Base_Pairing_Score(int nRemaining) {
+static int Base_Pairing_Score(int nRemaining) {
     static constexpr int kScores[8] = {0, 105, 110, 100, 90, 113, 108, 100};
     return kScores[nRemaining < 7 ? nRemaining : 7];
 }
 
-int Series_Length(int nRemaining) {
+static int Series_Length(int nRemaining) {
     switch (nRemaining) {
         case 1: return 1;
         case 2: return 2;
@@ -98,7 +96,7 @@ int Series_Length(int nRemaining) {
 }
 
 // Fills one day: the best-scoring pairs, as many as the idle clubs allow.
-void Fill_Schedule_Day(int nDay, int nMinIdle) {
+static void Fill_Schedule_Day(int nDay, int nMinIdle) {
     static int32_t anScore[36][36];
     int nTeams = Count_Teams();
     for (int a = 0; a < nTeams; ++a) {
@@ -132,14 +130,12 @@ void Fill_Schedule_Day(int nDay, int nMinIdle) {
 }
 
 // A stored All-Star day outside the season moves to its usual place.
-void Keep_All_Star_Day_In_Season(int nFirstDay) {
+static void Keep_All_Star_Day_In_Season(int nFirstDay) {
     int nAllStar = Get_Season_Date(SD_ALL_STAR_DAY);
     if (nAllStar <= nFirstDay || nAllStar >= nFirstDay + SEASON_DAYS) {
         Set_Season_Date(SD_ALL_STAR_DAY, nFirstDay + ALL_STAR_OFFSET);
     }
 }
-
-}  // namespace
 
 void Build_Season_Schedule() {
     int nFirstDay = Get_First_Day_Of_Season();
@@ -404,16 +400,12 @@ void Set_Postseason_Dates() {
     Set_Season_Date(SD_POSTSEASON_END, nEnd);
 }
 
-namespace {
-
-bool Check_Pair_Day_Rule(int nA, int nB, int nDay) {
+static bool Check_Pair_Day_Rule(int nA, int nB, int nDay) {
     int r = s_anMatchups[nA][nB];
     if (r == 0 || (r == 1 && nDay < 50) || ((r == 3 || r == 4) && nDay < 80)) return false;
     if (r >= 6) return true;
     return !Same_Division(nA, nB) || nDay >= 110;
 }
-
-}  // namespace
 
 bool May_Pair_On_Day(int nA, int nB, int nDay) {
     if (!Is_Valid_Team(nA) || !Is_Valid_Team(nB)) return false;

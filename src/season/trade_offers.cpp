@@ -17,7 +17,6 @@ static constexpr int MIN_ROSTER_BATTERS = 14;
 static constexpr int MAX_ROSTER_PITCHERS = 30;
 static constexpr int MIN_ROSTER_PITCHERS = 11;
 
-static bool Side_Ok(int nSide, const char* pszFunction) { return Check_Bounds(nSide, 0, 1, "nSide", pszFunction); }
 
 void Init_Trade_Offer(TRADE_OFFER* pOffer) {
     std::memset(pOffer, 0, sizeof *pOffer);
@@ -32,7 +31,7 @@ void Clear_Trade_Offer_Players(TRADE_OFFER* pOffer) {
 }
 
 void Clear_Trade_Offer_Side(TRADE_OFFER* pOffer, int nSide) {
-    if (!Side_Ok(nSide, "Clear_Trade_Offer_Side")) return;
+    if (!Trade_Side_Ok(nSide, "Clear_Trade_Offer_Side")) return;
     std::memset(pOffer->nPlayer[nSide], NO_TRADE_SLOT, sizeof pOffer->nPlayer[nSide]);
 }
 
@@ -55,7 +54,7 @@ int Get_Trade_Offer_Cash(const TRADE_OFFER* pOffer) {
 // ---------------------------------------------------------------------------
 
 int Count_Trade_Offer_Players(const TRADE_OFFER* pOffer, int nSide) {
-    if (!Side_Ok(nSide, "Count_Trade_Offer_Players")) return TRADE_SIDE_PLAYERS;
+    if (!Trade_Side_Ok(nSide, "Count_Trade_Offer_Players")) return TRADE_SIDE_PLAYERS;
     for (int i = 0; i < TRADE_SIDE_PLAYERS; ++i) {
         if (pOffer->nPlayer[nSide][i] == NO_TRADE_SLOT) return i;
     }
@@ -63,7 +62,7 @@ int Count_Trade_Offer_Players(const TRADE_OFFER* pOffer, int nSide) {
 }
 
 bool Can_Add_To_Trade_Offer(const TRADE_OFFER* pOffer, int nSide, int nSlot) {
-    if (!Side_Ok(nSide, "Can_Add_To_Trade_Offer") || nSlot < 0 || nSlot >= ROSTER_SLOTS) return false;
+    if (!Trade_Side_Ok(nSide, "Can_Add_To_Trade_Offer") || nSlot < 0 || nSlot >= ROSTER_SLOTS) return false;
     for (int i = 0; i < TRADE_SIDE_PLAYERS; ++i) {
         if (pOffer->nPlayer[nSide][i] == nSlot) return false;
     }
