@@ -15,6 +15,7 @@
 #include "season/contracts.h"
 #include "ui/bitmaps.h"
 #include "ui/dialog_conventions.h"
+#include "ui/scouting_report.h"
 
 static constexpr int MIN_CONTRACT_YEARS = 2;  // fewer is offered from this many years
 static constexpr int MAX_CONTRACT_YEARS = 7;
@@ -129,7 +130,11 @@ intptr_t Contract_Offer_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam,
     switch (LOWORD(wParam)) {
     case IDC_CONTRACT_MORE_YEARS: Change_Contract_Years(hDlg, 1); return 1;
     case IDC_CONTRACT_FEWER_YEARS: Change_Contract_Years(hDlg, -1); return 1;
-    case IDC_CONTRACT_SCOUTING: Show_Not_Available("The scouting report"); return 1;
+    case IDC_CONTRACT_SCOUTING:
+        // The report gives the player in focus back when it closes.
+        Show_Scouting_Report(Shown_Team(), Shown_Slot());
+        Invalidate_Rect(hDlg, nullptr, true);
+        return 1;
     case IDC_CONTRACT_ACCEPT: End_Dialog(hDlg, 1); return 1;
     case IDC_CONTRACT_DECLINE:
     case IDCANCEL: End_Dialog(hDlg, 0); return 1;

@@ -30,6 +30,7 @@
 #include "ui/pitching_dialog.h"
 #include "ui/recap_window.h"
 #include "ui/save_resume.h"
+#include "ui/scouting_report.h"
 #include "ui/start_up.h"
 #include "ui/strategies_dialog.h"
 #include "ui/tickets_dialog.h"
@@ -165,4 +166,6 @@ void Register_Ui_Templates() {
     Set_Dialog_Procedure(FIND_PLAYERS_TEMPLATE, &Find_Players_Dialog_Proc);
     Register_Dialog_Template(Hall_Of_Fame_Template());
     Set_Dialog_Procedure(HALL_OF_FAME_TEMPLATE, &Hall_Of_Fame_Dialog_Proc);
+    Register_Dialog_Template(Scouting_Report_Template());
+    Set_Dialog_Procedure(SCOUTING_REPORT_TEMPLATE, &Scouting_Report_Proc);
 }

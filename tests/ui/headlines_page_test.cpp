@@ -207,14 +207,17 @@ TEST_F(HeadlinesPageTest, ButtonsActOnNoStoryAfterAPlayCommandEmptiedThem) {
 TEST_F(HeadlinesPageTest, ScoutingOpensTheKeyPlayersReport) {
     Set_News_Page(ID_HEADLINES);
     std::vector<int> dialogs;
+    int nShownTeam = -1, nShownSlot = -1;
     Headless_Set_Responder([&](const UI_CALL& c) -> std::optional<int> {
         if (c.sKind == "dialog") dialogs.push_back(c.nId);
+        nShownTeam = Get_Universe_Value(UV_PLAYER_TEAM);
+        nShownSlot = Get_Universe_Value(UV_PLAYER_SLOT);
         return 1;
     });
     Press(SCOUTING_BUTTON);
     EXPECT_EQ(dialogs, (std::vector<int>{SCOUTING_REPORT_TEMPLATE}));
-    EXPECT_EQ(Get_Universe_Value(UV_PLAYER_TEAM), 2);
-    EXPECT_EQ(Get_Universe_Value(UV_PLAYER_SLOT), 3);
+    EXPECT_EQ(nShownTeam, 2);
+    EXPECT_EQ(nShownSlot, 3);
     // The pages' buttons go with the page.
     Set_News_Page(ID_STANDINGS);
     EXPECT_EQ(Get_Front_Page_Button(SCOUTING_BUTTON), 0);
