@@ -100,8 +100,8 @@ DIALOG_TEMPLATE Trades_Template() {
         {WC_BUTTON, "&Submit Offer", IDC_TRADE_SUBMIT, 200, 174, 54, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
         {WC_BUTTON, "&Balance Cash", IDC_TRADE_BALANCE, 256, 174, 54, 14, BUTTON},
         {WC_BUTTON, "&Get Counter Offer", IDC_TRADE_COUNTER, 200, 190, 110, 14, BUTTON},
-        {WC_BUTTON, "&Clear Offer", IDC_TRADE_CLEAR, 200, 206, 36, 14, BUTTON},
-        {WC_BUTTON, "&Done", IDOK, 238, 206, 36, 14, BUTTON},
+        {WC_BUTTON, "&Clear Offer", IDC_TRADE_CLEAR, 200, 206, 38, 14, BUTTON},
+        {WC_BUTTON, "&Done", IDOK, 240, 206, 34, 14, BUTTON},
         {WC_BUTTON, "&Help", IDHELP, 276, 206, 34, 14, BUTTON},
     };
     return t;
