@@ -277,9 +277,7 @@ std::string Describe_Team_Need(int nCategory, int nRole) {
     }
 }
 
-std::vector<std::string> List_Trade_Hints(int nTeam) {
-    NEEDS_MATRIX anNeeds;
-    Compute_Team_Needs(nTeam, anNeeds);
+std::vector<std::string> List_Trade_Hints(NEEDS_MATRIX anNeeds) {
     Combine_Reliever_Needs(anNeeds);
     std::vector<std::string> asLines;
     for (int nLine = 1; nLine <= HINT_LINES; ++nLine) {
@@ -305,12 +303,15 @@ void Show_Trade_Hint() { Do_Dialog(TRADE_HINT_TEMPLATE); }
 
 intptr_t Trade_Hint_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM) {
     switch (nMessage) {
-    case WM_INITDIALOG:
+    case WM_INITDIALOG: {
         Center_Window(hDlg, Get_Window(hDlg, GW_OWNER));
-        for (const std::string& sLine : List_Trade_Hints(Get_Universe_Value(UV_TRADE_PARTNER))) {
+        NEEDS_MATRIX anNeeds;
+        Compute_Team_Needs(Get_Universe_Value(UV_TRADE_PARTNER), anNeeds);
+        for (const std::string& sLine : List_Trade_Hints(anNeeds)) {
             Send_Dlg_Item_Message(hDlg, IDC_TRADE_TALK_LIST, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(sLine.c_str()));
         }
         return 1;
+    }
     case WM_PAINT: Paint_Portrait_Only(hDlg, Get_Universe_Value(UV_TRADE_PARTNER)); return 1;
     case WM_COMMAND:
         if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {

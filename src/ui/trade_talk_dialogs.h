@@ -33,5 +33,6 @@ void Show_Trade_Hint();
 // depth category the closer's half too.
 void Combine_Reliever_Needs(NEEDS_MATRIX anNeeds);
 std::string Describe_Team_Need(int nCategory, int nRole);
-// The hint's lines: up to five needs above the ordinary band, largest first.
-std::vector<std::string> List_Trade_Hints(int nTeam);
+// The hint's lines from a club's needs: the relief roles folded, then up to
+// five needs above the ordinary band, largest first.
+std::vector<std::string> List_Trade_Hints(NEEDS_MATRIX anNeeds);

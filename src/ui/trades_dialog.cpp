@@ -636,6 +636,7 @@ static void Open_Trades_Dialog(HWND hDlg) {
     // dialog trades between.
     const OFFER_MEMORY memory = Remember_Offer();
     Refresh_Trades_Dialog(hDlg);
+    Set_Universe_Value(UV_TRADE_PARTNER, gTradeOffer.nTeam[1]);
     Resolve_Offer(memory);
     Fill_Trade_Offer_Lists(hDlg);
     // A proposal's cash stays part of the offer.
