@@ -120,3 +120,27 @@ TEST(SourceFloors, ReadsTheIncludedHeaderAndItsFolder) {
     EXPECT_EQ(Top_Folder("ui/pages/standings_page.h"), "ui");
     EXPECT_EQ(Top_Folder("generated.h"), "");
 }
+
+// What stays inside a file is `static`; a type a file defines for itself
+// has external linkage all the same, so two files defining one name would
+// silently share member functions and template code: each name once.
+TEST(SourceFloors, FileLocalCodeIsStaticAndEachTypeIsDefinedOnce) {
+    const std::filesystem::path Source = std::filesystem::path(ZURBO_TEST_DIR).parent_path() / "src";
+    std::map<std::string, std::string> Definer;
+    for (const auto& Entry : std::filesystem::recursive_directory_iterator(Source)) {
+        if (!Entry.is_regular_file() || Entry.path().extension() != ".cpp") continue;
+        const std::string szFile = Entry.path().lexically_relative(Source).generic_string();
+        std::ifstream In(Entry.path());
+        std::string szLine;
+        while (std::getline(In, szLine)) {
+            if (szLine.rfind("namespace {", 0) == 0) ADD_FAILURE() << "anonymous namespace in " << szFile;
+            for (const char* szKind : {"struct ", "class ", "union "}) {
+                if (szLine.rfind(szKind, 0) != 0 || szLine.back() != '{') continue;
+                std::string szName = szLine.substr(std::string(szKind).size());
+                szName = szName.substr(0, szName.find_first_of(" :{"));
+                auto [it, bNew] = Definer.insert({szName, szFile});
+                if (!bNew) ADD_FAILURE() << szName << " is defined in " << it->second << " and " << szFile;
+            }
+        }
+    }
+}

@@ -10,31 +10,29 @@
 #include "model/team.h"
 #include "platform/error_log.h"
 
-namespace {
-
 // Single advance chances of the runners on first, second, third by location.
-const int anSingleAdvance[NUM_LOCATIONS][3] = {
+static const int anSingleAdvance[NUM_LOCATIONS][3] = {
     {100, 80, 50},   {100, 70, 70},   {100, 100, 80},  {100, 100, 100}, {100, 80, 80},  {100, 100, 100},
     {115, 170, 100}, {140, 170, 100}, {165, 170, 100}, {120, 200, 100}, {100, 140, 100}, {100, 140, 100},
     {120, 140, 100}, {190, 200, 100}, {190, 200, 100}, {180, 200, 100}, {190, 200, 100}, {200, 200, 100},
     {200, 200, 100}, {200, 200, 100}, {200, 200, 100},
 };
-const int anBalkWeights[8] = {0, 1000, 800, 700, 300, 600, 200, 100};
+static const int anBalkWeights[8] = {0, 1000, 800, 700, 300, 600, 200, 100};
 // Per mille by the catching fielder's position; runners on first, second, third.
-const int anDoubledOff[9][3] = {{50, 50, 25}, {50, 50, 25}, {100, 75, 15}, {75, 75, 15}, {25, 75, 50},
+static const int anDoubledOff[9][3] = {{50, 50, 25}, {50, 50, 25}, {100, 75, 15}, {75, 75, 15}, {25, 75, 50},
                                 {25, 75, 40}, {5, 50, 40},  {15, 40, 10},  {50, 35, 5}};
-const int anTagUpSafe[3][3] = {{5, 75, 450}, {5, 175, 650}, {5, 300, 550}};
-const int anTagUpOut[3] = {1, 12, 30};
-const int anThrownOutAfterHit[3][3] = {{20, 20, 25}, {15, 15, 20}, {20, 20, 25}};
+static const int anTagUpSafe[3][3] = {{5, 75, 450}, {5, 175, 650}, {5, 300, 550}};
+static const int anTagUpOut[3] = {1, 12, 30};
+static const int anThrownOutAfterHit[3][3] = {{20, 20, 25}, {15, 15, 20}, {20, 20, 25}};
 
-int Batting_Team(const GAME* g) { return Get_Batting_Team(g); }
-int Fielding_Team(const GAME* g) { return Get_Fielding_Team(g); }
-int Fielder_At(const GAME* g, int nPosition) { return Get_Side_Fielder(g, Get_Fielding_Side(g), nPosition); }
-int Pitcher(const GAME* g) { return g->nPitcher[Get_Fielding_Side(g)]; }
-int Setting(int nTeam, int n) { return Get_Team_Stat(nTeam, n); }
-int Runner_Speed(const GAME* g, int i) { return Engine_Speed_Rating(Batting_Team(g), g->nBase[i]); }
+static int Batting_Team(const GAME* g) { return Get_Batting_Team(g); }
+static int Fielding_Team(const GAME* g) { return Get_Fielding_Team(g); }
+static int Fielder_At(const GAME* g, int nPosition) { return Get_Side_Fielder(g, Get_Fielding_Side(g), nPosition); }
+static int Pitcher(const GAME* g) { return g->nPitcher[Get_Fielding_Side(g)]; }
+static int Setting(int nTeam, int n) { return Get_Team_Stat(nTeam, n); }
+static int Runner_Speed(const GAME* g, int i) { return Engine_Speed_Rating(Batting_Team(g), g->nBase[i]); }
 
-void Start_Runner_Play(const GAME* g, PLAY_RESULT* pPlay, int nCode, int nIndex, int nLocation) {
+static void Start_Runner_Play(const GAME* g, PLAY_RESULT* pPlay, int nCode, int nIndex, int nLocation) {
     pPlay->nResult = static_cast<int8_t>(nCode);
     pPlay->nTeam = static_cast<int8_t>(Batting_Team(g));
     pPlay->nPlayer = g->nBase[nIndex];
@@ -42,16 +40,16 @@ void Start_Runner_Play(const GAME* g, PLAY_RESULT* pPlay, int nCode, int nIndex,
 }
 
 // Second base is covered by the second baseman on an even draw, the shortstop on an odd one.
-int Cover_Second(const GAME* g, int r) { return Fielder_At(g, r % 2 == 0 ? SECOND_BASEMAN : SHORTSTOP); }
+static int Cover_Second(const GAME* g, int r) { return Fielder_At(g, r % 2 == 0 ? SECOND_BASEMAN : SHORTSTOP); }
 
-int Cover_Base(const GAME* g, int nBase, int r) {
+static int Cover_Base(const GAME* g, int nBase, int r) {
     if (nBase == 2) return Cover_Second(g, r);
     if (nBase == 3) return Fielder_At(g, THIRD_BASEMAN);
     if (nBase == 4) return Fielder_At(g, CATCHER);
     return Fielder_At(g, FIRST_BASEMAN);
 }
 
-void Pitcher_Event(GAME* g, PLAY_RESULT* pPlay, int nCode, int nPlayer) {
+static void Pitcher_Event(GAME* g, PLAY_RESULT* pPlay, int nCode, int nPlayer) {
     pPlay->nResult = static_cast<int8_t>(nCode);
     pPlay->nTeam = static_cast<int8_t>(Fielding_Team(g));
     pPlay->nPlayer = static_cast<int8_t>(nPlayer);
@@ -59,11 +57,9 @@ void Pitcher_Event(GAME* g, PLAY_RESULT* pPlay, int nCode, int nPlayer) {
     Advance_Runners(pPlay, g, 0, 100, 100, 100);
 }
 
-int Predicted_Pitching(const GAME* g, int nStat) {
+static int Predicted_Pitching(const GAME* g, int nStat) {
     return Get_Player_Pitching_Stat(Fielding_Team(g), Pitcher(g), PERIOD_PREDICTED, nStat);
 }
-
-}  // namespace
 
 bool Is_Runner_Result_Final(const PLAY_RESULT* pPlay, int nIndex) { return Is_Final_Advance(pPlay->nAdvance[nIndex]); }
 
@@ -312,22 +308,20 @@ void Fix_Runner_Order(const GAME* g, PLAY_RESULT* pPlay) {
     }
 }
 
-namespace {
-
 // The fielder of the play at an outfield or any field position; -1 when he is off the field.
-int Play_Fielder_Position(const GAME* g, const PLAY_RESULT* pPlay) {
+static int Play_Fielder_Position(const GAME* g, const PLAY_RESULT* pPlay) {
     int nPos = Find_Game_Fielder_Position(g, Get_Fielding_Side(g), pPlay->nFielder1);
     return nPos >= 0 && nPos <= 8 ? nPos : -1;
 }
 
-void Runner_Out(PLAY_RESULT* pPlay, int nCode, int nIndex, int nAdvanceCode) {
+static void Runner_Out(PLAY_RESULT* pPlay, int nCode, int nIndex, int nAdvanceCode) {
     pPlay->nResult = static_cast<int8_t>(nCode);
     for (int8_t& n : pPlay->nAdvance) n = 0;
     pPlay->nAdvance[nIndex] = static_cast<int8_t>(nAdvanceCode);
     Set_Play_Outs(pPlay, 1);
 }
 
-bool Try_Doubled_Off(GAME* g, PLAY_RESULT* pPlay) {
+static bool Try_Doubled_Off(GAME* g, PLAY_RESULT* pPlay) {
     int nPos = Play_Fielder_Position(g, pPlay);
     if (nPos < 0) return false;
     int A = Engine_Arm_Factor(Fielding_Team(g), pPlay->nFielder1, nPos);
@@ -346,7 +340,7 @@ bool Try_Doubled_Off(GAME* g, PLAY_RESULT* pPlay) {
     return false;
 }
 
-bool Try_Tag_Up(GAME* g, PLAY_RESULT* pPlay) {
+static bool Try_Tag_Up(GAME* g, PLAY_RESULT* pPlay) {
     int nPos = Play_Fielder_Position(g, pPlay);
     if (nPos < LEFT_FIELDER) return false;
     int A = Engine_Arm_Factor(Fielding_Team(g), pPlay->nFielder1, nPos);
@@ -379,7 +373,7 @@ bool Try_Tag_Up(GAME* g, PLAY_RESULT* pPlay) {
     return false;
 }
 
-bool Try_Thrown_Out_After_Hit(GAME* g, PLAY_RESULT* pPlay) {
+static bool Try_Thrown_Out_After_Hit(GAME* g, PLAY_RESULT* pPlay) {
     int nPos = Play_Fielder_Position(g, pPlay);
     if (nPos < LEFT_FIELDER) return false;
     int A = Engine_Arm_Factor(Fielding_Team(g), pPlay->nFielder1, nPos);
@@ -405,8 +399,6 @@ bool Try_Thrown_Out_After_Hit(GAME* g, PLAY_RESULT* pPlay) {
     }
     return false;
 }
-
-}  // namespace
 
 bool Try_Runner_Extra_Play(GAME* g, PLAY_RESULT* pPlay) {
     if (Get_Game_Outs(g) >= 3 || Get_Base_State(g) == 0) return false;

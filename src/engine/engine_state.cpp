@@ -15,12 +15,10 @@
 
 ENGINE_STATE gEngine;
 
-namespace {
-
-constexpr int UNSET = INT_MIN;
-constexpr int FIRST_DERIVED = DS_TB;
-constexpr int NUM_DERIVED = DS_CG_PCT - DS_TB + 1;
-const int anErrorWeights[9] = {50, 500, 180, 60, 60, 60, 150, 150, 150};
+static constexpr int UNSET = INT_MIN;
+static constexpr int FIRST_DERIVED = DS_TB;
+static constexpr int NUM_DERIVED = DS_CG_PCT - DS_TB + 1;
+static const int anErrorWeights[9] = {50, 500, 180, 60, 60, 60, 150, 150, 150};
 
 struct SLOT_CACHE {
     uint32_t nGeneration;  // the game the values below belong to
@@ -33,11 +31,11 @@ struct SLOT_CACHE {
     bool bBatRates, bPitRates;
 };
 
-SLOT_CACHE aCache[2][ROSTER_SLOTS];
-uint32_t gGeneration = 0;
+static SLOT_CACHE aCache[2][ROSTER_SLOTS];
+static uint32_t gGeneration = 0;
 
 // Values are cleared lazily: a slot first read in a new game starts empty.
-void Clear_Slot(SLOT_CACHE& c) {
+static void Clear_Slot(SLOT_CACHE& c) {
     c.nRating = c.nSpeedRating = c.nArmRating = c.nStamina = c.nExperience = c.nLeadoff = c.nEye = c.nInjured = UNSET;
     c.nDefensiveValue = c.nDefenseRating = UNSET;
     for (int& n : c.anRange) n = UNSET;
@@ -50,7 +48,7 @@ void Clear_Slot(SLOT_CACHE& c) {
     c.nGeneration = gGeneration;
 }
 
-SLOT_CACHE* Find_Cache(int nTeam, int nSlot) {
+static SLOT_CACHE* Find_Cache(int nTeam, int nSlot) {
     if (!gEngine.bActive || nSlot < 0 || nSlot >= ROSTER_SLOTS) return nullptr;
     SLOT_CACHE* p = nullptr;
     if (nTeam == gEngine.nTeam[0]) p = &aCache[0][nSlot];
@@ -61,21 +59,21 @@ SLOT_CACHE* Find_Cache(int nTeam, int nSlot) {
 
 // Returns the cached value, computing it on first use.
 template <class F>
-int Cached(int* pValue, F compute) {
+static int Cached(int* pValue, F compute) {
     if (pValue == nullptr) return compute();
     if (*pValue == UNSET) *pValue = compute();
     return *pValue;
 }
 
-int Predicted(int nTeam, int nSlot, int nStat) { return Get_Player_Stat(nTeam, nSlot, PERIOD_PREDICTED, nStat); }
-int Batting(int nTeam, int nSlot, int nStat) {
+static int Predicted(int nTeam, int nSlot, int nStat) { return Get_Player_Stat(nTeam, nSlot, PERIOD_PREDICTED, nStat); }
+static int Batting(int nTeam, int nSlot, int nStat) {
     return Get_Player_Batting_Stat(nTeam, nSlot, PERIOD_PREDICTED, nStat);
 }
-int Pitching(int nTeam, int nSlot, int nStat) {
+static int Pitching(int nTeam, int nSlot, int nStat) {
     return Get_Player_Pitching_Stat(nTeam, nSlot, PERIOD_PREDICTED, nStat);
 }
 
-void Compute_Batter_Rates(int nTeam, int nSlot, int anRates[10]) {
+static void Compute_Batter_Rates(int nTeam, int nSlot, int anRates[10]) {
     int nOuts = Get_Player_Derived_Stat(nTeam, nSlot, PERIOD_PREDICTED, DS_BIP_OUTS);
     anRates[0] = Mul_Div(nOuts, 50, 100);
     anRates[1] = Mul_Div(nOuts - anRates[0], 2, 3);
@@ -89,7 +87,7 @@ void Compute_Batter_Rates(int nTeam, int nSlot, int anRates[10]) {
     anRates[9] = Batting(nTeam, nSlot, BAT_HBP);
 }
 
-void Compute_Pitcher_Rates(int nTeam, int nSlot, int anRates[10]) {
+static void Compute_Pitcher_Rates(int nTeam, int nSlot, int anRates[10]) {
     int nOuts = Get_Player_Derived_Stat(nTeam, nSlot, PERIOD_PREDICTED, DS_BIP_OUTS_AGAINST);
     int nHR = Pitching(nTeam, nSlot, PIT_HR);
     anRates[0] = Max_Int(Mul_Div(nOuts, 655, 1000) - 3 * nHR, 3);
@@ -106,7 +104,7 @@ void Compute_Pitcher_Rates(int nTeam, int nSlot, int anRates[10]) {
 
 // The error chance of a fielder at a position, from his projected chances
 // there; a fielder who never played it is judged by the league rate.
-void Compute_Error_Chance(int nTeam, int nSlot, int nPosition, int* pnD, int* pnE) {
+static void Compute_Error_Chance(int nTeam, int nSlot, int nPosition, int* pnD, int* pnE) {
     auto F = [&](int nStat) {
         return Get_Player_Fielding_Stat(nTeam, nSlot, PERIOD_PREDICTED, nPosition, nStat);
     };
@@ -140,8 +138,6 @@ void Compute_Error_Chance(int nTeam, int nSlot, int nPosition, int* pnD, int* pn
     *pnD = nD;
     *pnE = nE;
 }
-
-}  // namespace
 
 void Begin_Engine_Game(int nVisitors, int nHome) {
     std::memset(&gEngine, 0, sizeof gEngine);

@@ -7,10 +7,8 @@
 #include "model/arithmetic.h"
 #include "platform/error_log.h"
 
-namespace {
-
 // Per mille by location (rows) for the result codes 0-6 (columns).
-const int anHitLocations[NUM_LOCATIONS][7] = {
+static const int anHitLocations[NUM_LOCATIONS][7] = {
     {45, 3, 3, 10, 0, 0, 0},       {15, 110, 0, 0, 0, 0, 0},     {125, 40, 60, 20, 0, 0, 0},
     {265, 160, 110, 30, 0, 0, 0},  {230, 27, 47, 35, 0, 0, 0},   {320, 170, 120, 35, 0, 0, 0},
     {0, 150, 210, 150, 20, 0, 0},  {0, 190, 250, 130, 10, 40, 0}, {0, 150, 200, 110, 20, 70, 0},
@@ -20,7 +18,7 @@ const int anHitLocations[NUM_LOCATIONS][7] = {
     {0, 0, 0, 0, 40, 30, 460},     {0, 0, 0, 0, 30, 50, 250},    {0, 0, 0, 0, 30, 70, 290},
 };
 
-int Bunt_Weight(int nLocation, int nCode) {
+static int Bunt_Weight(int nLocation, int nCode) {
     switch (nLocation) {
         case 0: { const int a[7] = {290, 300, 400, 150, 0, 0, 0}; return a[nCode]; }
         case 1: { const int a[7] = {50, 100, 0, 50, 0, 0, 0}; return a[nCode]; }
@@ -32,17 +30,17 @@ int Bunt_Weight(int nLocation, int nCode) {
     }
 }
 
-const int anCatchWeights[9] = {300, 1500, 650, 2000, 650, 1400, 200, 515, 385};
-const int anMissWeights[9] = {60, 300, 300, 350, 320, 700, 210, 265, 245};
+static const int anCatchWeights[9] = {300, 1500, 650, 2000, 650, 1400, 200, 515, 385};
+static const int anMissWeights[9] = {60, 300, 300, 350, 320, 700, 210, 265, 245};
 
-bool Is_Bad_Location(int nLocation) { return nLocation < 0 || nLocation > 20; }
+static bool Is_Bad_Location(int nLocation) { return nLocation < 0 || nLocation > 20; }
 
-void Set_Result(PLAY_RESULT* pPlay, int nCode, int nLocation) {
+static void Set_Result(PLAY_RESULT* pPlay, int nCode, int nLocation) {
     pPlay->nResult = static_cast<int8_t>(nCode);
     pPlay->nLocation = static_cast<int8_t>(nLocation);
 }
 
-void Outfield_Miss(PLAY_RESULT* pPlay, int nPos, int r2) {
+static void Outfield_Miss(PLAY_RESULT* pPlay, int nPos, int r2) {
     if (r2 < 600) {
         Set_Result(pPlay, PR_SINGLE, nPos);
     } else if (r2 < 750) {
@@ -54,15 +52,13 @@ void Outfield_Miss(PLAY_RESULT* pPlay, int nPos, int r2) {
     }
 }
 
-void Set_Error(GAME* pGame, PLAY_RESULT* pPlay, int nCode, int c0, int c1, int c2, int c3) {
+static void Set_Error(GAME* pGame, PLAY_RESULT* pPlay, int nCode, int c0, int c1, int c2, int c3) {
     pPlay->nResult = static_cast<int8_t>(nCode);
     Set_Play_Outs(pPlay, 0);
     for (int8_t& n : pPlay->nAdvance) n = 0;
     Advance_Runners(pPlay, pGame, c0, c1, c2, c3);
     Fix_Runner_Order(pGame, pPlay);
 }
-
-}  // namespace
 
 int Get_Side_Fielder(const GAME* pGame, int nSide, int nPosition) {
     if (nSide < 0 || nSide > 1 || nPosition < 0 || nPosition > 8) return NO_PLAYER;

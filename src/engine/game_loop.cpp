@@ -22,18 +22,14 @@
 #include "news/player_game_score.h"
 #include "platform/error_log.h"
 
-namespace {
+static constexpr int LAST_LOG_SLOT = MAX_PLAY_EVENTS - 1;  // kept for the game's final record
 
-constexpr int LAST_LOG_SLOT = MAX_PLAY_EVENTS - 1;  // kept for the game's final record
-
-void Play_Step_Record(GAME* pGame, PLAY_RESULT* pPlay) {
+static void Play_Step_Record(GAME* pGame, PLAY_RESULT* pPlay) {
     Record_Play_Stats(pGame, pPlay);
     Apply_Play_Result(pGame, pPlay);
     Append_Play_Summary(pGame, pPlay);
     Count_Play(pPlay);
 }
-
-}  // namespace
 
 void Start_Half_Inning(GAME* pGame) {
     Set_Game_Outs(pGame, 0);

@@ -2,16 +2,12 @@
 
 #include "players/grades.h"
 
-namespace {
-
-bool Is_Listed(const int anList[MAX_GAME_PITCHERS], int nCount, int nSlot) {
+static bool Is_Listed(const int anList[MAX_GAME_PITCHERS], int nCount, int nSlot) {
     for (int n = 0; n < nCount; ++n) {
         if (anList[n] == nSlot) return true;
     }
     return false;
 }
-
-}  // namespace
 
 int List_Game_Pitchers(const GAME* pGame, int nSide, int anList[MAX_GAME_PITCHERS]) {
     for (int n = 0; n < MAX_GAME_PITCHERS; ++n) anList[n] = NO_PLAYER;

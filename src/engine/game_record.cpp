@@ -9,7 +9,6 @@
 // ---------------------------------------------------------------------------
 // Bit fields
 // ---------------------------------------------------------------------------
-namespace {
 
 struct BOX_FIELD {
     int nWord;
@@ -17,27 +16,27 @@ struct BOX_FIELD {
     int nWidth;
 };
 
-constexpr BOX_FIELD NO_FIELD = {-1, 0, 0};
+static constexpr BOX_FIELD NO_FIELD = {-1, 0, 0};
 
-uint32_t Field_Mask(int nWidth) { return (1u << nWidth) - 1u; }
+static uint32_t Field_Mask(int nWidth) { return (1u << nWidth) - 1u; }
 
-int Get_Field(uint32_t dwWord, int nShift, int nWidth) {
+static int Get_Field(uint32_t dwWord, int nShift, int nWidth) {
     return static_cast<int>((dwWord >> nShift) & Field_Mask(nWidth));
 }
 
-int Get_Signed_Field(uint32_t dwWord, int nShift, int nWidth) {
+static int Get_Signed_Field(uint32_t dwWord, int nShift, int nWidth) {
     int n = Get_Field(dwWord, nShift, nWidth);
     int nSign = 1 << (nWidth - 1);
     return (n ^ nSign) - nSign;
 }
 
-void Set_Field(uint32_t* pWord, int nShift, int nWidth, int nValue) {
+static void Set_Field(uint32_t* pWord, int nShift, int nWidth, int nValue) {
     uint32_t dwMask = Field_Mask(nWidth) << nShift;
     *pWord = (*pWord & ~dwMask) | ((static_cast<uint32_t>(nValue) << nShift) & dwMask);
 }
 
 // A counter field grows by nAmount and stops at its maximum.
-void Add_Saturating(uint32_t* pWord, const BOX_FIELD& field, int nAmount) {
+static void Add_Saturating(uint32_t* pWord, const BOX_FIELD& field, int nAmount) {
     int nMax = static_cast<int>(Field_Mask(field.nWidth));
     int n = Get_Field(*pWord, field.nShift, field.nWidth) + nAmount;
     if (n > nMax) n = nMax;
@@ -45,7 +44,7 @@ void Add_Saturating(uint32_t* pWord, const BOX_FIELD& field, int nAmount) {
     Set_Field(pWord, field.nShift, field.nWidth, n);
 }
 
-BOX_FIELD Batting_Field(int nStat) {
+static BOX_FIELD Batting_Field(int nStat) {
     switch (nStat) {
         case BAT_HR: return {0, 25, 3};
         case BAT_RBI: return {0, 28, 4};
@@ -61,7 +60,7 @@ BOX_FIELD Batting_Field(int nStat) {
     }
 }
 
-BOX_FIELD Pitching_Field(int nStat) {
+static BOX_FIELD Pitching_Field(int nStat) {
     switch (nStat) {
         case PIT_BB: return {0, 6, 5};
         case PIT_H: return {0, 11, 5};
@@ -75,7 +74,7 @@ BOX_FIELD Pitching_Field(int nStat) {
     }
 }
 
-BOX_FIELD Fielding_Field(int nStat) {
+static BOX_FIELD Fielding_Field(int nStat) {
     switch (nStat) {
         case FLD_A: return {0, 16, 4};
         case FLD_DP: return {0, 20, 3};
@@ -84,31 +83,29 @@ BOX_FIELD Fielding_Field(int nStat) {
     }
 }
 
-constexpr int FLAG_PLAYED = 0;
-constexpr int FLAG_STARTED = 1;
-constexpr int SPOT_SHIFT = 3;
-constexpr int POSITION_SHIFT = 7;
+static constexpr int FLAG_PLAYED = 0;
+static constexpr int FLAG_STARTED = 1;
+static constexpr int SPOT_SHIFT = 3;
+static constexpr int POSITION_SHIFT = 7;
 
-bool Is_Side(int nSide) { return nSide == 0 || nSide == 1; }
+static bool Is_Side(int nSide) { return nSide == 0 || nSide == 1; }
 
-bool Is_Box_Slot(int nSide, int nSlot) { return Is_Side(nSide) && nSlot >= 0 && nSlot < ROSTER_SLOTS; }
+static bool Is_Box_Slot(int nSide, int nSlot) { return Is_Side(nSide) && nSlot >= 0 && nSlot < ROSTER_SLOTS; }
 
-bool Is_Pitch_Slot(int nSide, int nSlot) {
+static bool Is_Pitch_Slot(int nSide, int nSlot) {
     return Is_Side(nSide) && nSlot >= FIRST_PITCHER_SLOT && nSlot <= LAST_PITCHER_SLOT;
 }
 
-uint32_t* Bat_Line(GAME* pGame, int nSide, int nSlot) { return pGame->dwBatLine[nSide][nSlot]; }
-const uint32_t* Bat_Line(const GAME* pGame, int nSide, int nSlot) { return pGame->dwBatLine[nSide][nSlot]; }
-uint32_t* Pitch_Line(GAME* pGame, int nSide, int nSlot) {
+static uint32_t* Bat_Line(GAME* pGame, int nSide, int nSlot) { return pGame->dwBatLine[nSide][nSlot]; }
+static const uint32_t* Bat_Line(const GAME* pGame, int nSide, int nSlot) { return pGame->dwBatLine[nSide][nSlot]; }
+static uint32_t* Pitch_Line(GAME* pGame, int nSide, int nSlot) {
     return pGame->dwPitchLine[nSide][nSlot - FIRST_PITCHER_SLOT];
 }
-const uint32_t* Pitch_Line(const GAME* pGame, int nSide, int nSlot) {
+static const uint32_t* Pitch_Line(const GAME* pGame, int nSide, int nSlot) {
     return pGame->dwPitchLine[nSide][nSlot - FIRST_PITCHER_SLOT];
 }
 
-bool Is_Slot_Byte(int n) { return n >= -1 && n < ROSTER_SLOTS; }
-
-}  // namespace
+static bool Is_Slot_Byte(int n) { return n >= -1 && n < ROSTER_SLOTS; }
 
 // ---------------------------------------------------------------------------
 // Code groups

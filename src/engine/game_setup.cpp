@@ -21,23 +21,21 @@
 #include "season/club_finances.h"
 #include "season/franchise_value.h"
 
-namespace {
-
 // Spring-and-autumn and midsummer humidity by club number.
-const int anHumidity[MAX_LEAGUE_TEAMS][2] = {
+static const int anHumidity[MAX_LEAGUE_TEAMS][2] = {
     {40, 20}, {60, 60}, {60, 60}, {60, 60}, {60, 60}, {60, 60}, {60, 60}, {60, 60}, {50, 50},
     {60, 60}, {70, 70}, {50, 50}, {60, 60}, {40, 20}, {60, 60}, {50, 50}, {60, 60}, {60, 60},
     {60, 60}, {40, 20}, {60, 60}, {60, 60}, {40, 20}, {50, 25}, {80, 70}, {60, 60}, {50, 50},
     {60, 60}, {0, 0},   {0, 0},   {0, 0},   {0, 0},   {0, 0},   {0, 0},   {0, 0},   {0, 0},
 };
 
-const int anResortOrder[9] = {3, 2, 0, 4, 1, 5, 6, 7, 8};
+static const int anResortOrder[9] = {3, 2, 0, 4, 1, 5, 6, 7, 8};
 
-bool Is_Healthy(int nTeam, int nSlot) { return Player_Exists(nTeam, nSlot) && !Is_Player_Injured(nTeam, nSlot); }
+static bool Is_Healthy(int nTeam, int nSlot) { return Player_Exists(nTeam, nSlot) && !Is_Player_Injured(nTeam, nSlot); }
 
 // The best batter of slots 9-39 not yet in the game for a role, healthy
 // unless bInjuredToo; -1 none.
-int Find_Fallback_Batter(int nTeam, int nRole, const bool abUsed[NUM_BENCH_FLAGS], int nLineup, bool bInjuredToo) {
+static int Find_Fallback_Batter(int nTeam, int nRole, const bool abUsed[NUM_BENCH_FLAGS], int nLineup, bool bInjuredToo) {
     int nBest = -1;
     int nBestValue = 0;
     for (int nSlot = FIRST_BENCH_SLOT; nSlot <= LAST_BATTER_SLOT; ++nSlot) {
@@ -54,7 +52,7 @@ int Find_Fallback_Batter(int nTeam, int nRole, const bool abUsed[NUM_BENCH_FLAGS
 
 // The pitcher of the staff with the most rest, healthy unless bInjuredToo;
 // -1 none.
-int Find_Most_Rested_Pitcher(int nTeam, bool bInjuredToo) {
+static int Find_Most_Rested_Pitcher(int nTeam, bool bInjuredToo) {
     int nBest = -1;
     int nBestRest = -1;
     for (int p = FIRST_PITCHER_SLOT; p <= LAST_PITCHER_SLOT; ++p) {
@@ -68,7 +66,7 @@ int Find_Most_Rested_Pitcher(int nTeam, bool bInjuredToo) {
     return nBest;
 }
 
-void Resort_Game_Order(GAME* pGame, int nSide) {
+static void Resort_Game_Order(GAME* pGame, int nSide) {
     int nTeam = pGame->nTeam[nSide];
     int m = Get_Lineup_Size(nTeam);
     int anCandidates[9];
@@ -90,8 +88,6 @@ void Resort_Game_Order(GAME* pGame, int nSide) {
         pGame->nOrder[nSide][nSpot] = static_cast<int8_t>(anCandidates[nBest]);
     }
 }
-
-}  // namespace
 
 void Setup_Game(GAME* pGame) {
     Set_Game_Date(pGame);

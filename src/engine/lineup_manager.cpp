@@ -15,26 +15,24 @@
 #include "players/player_value.h"
 #include "players/position_ability.h"
 
-namespace {
-
-constexpr int WORST_VALUE = -2147483647;
+static constexpr int WORST_VALUE = -2147483647;
 
 // Batting-order weights in per cent of OBP, AVG, SLG and speed by spot.
-const int anOrderWeights[9][4] = {
+static const int anOrderWeights[9][4] = {
     {80, -20, -20, 60}, {40, 40, 0, 20},   {0, 60, 40, 0},  {20, -20, 120, -20}, {0, 20, 100, -20},
     {0, 20, 100, -20},  {0, 0, 100, 0},    {0, 0, 100, 0},  {50, 0, 0, 50},
 };
-const int anSpotFillOrder[9] = {3, 2, 0, 4, 1, 5, 6, 7, 8};
-const int anBenchRoles[6] = {ROLE_POWER_PINCH_HITTER, ROLE_PINCH_RUNNER, ROLE_UTILITY_OUTFIELDER,
+static const int anSpotFillOrder[9] = {3, 2, 0, 4, 1, 5, 6, 7, 8};
+static const int anBenchRoles[6] = {ROLE_POWER_PINCH_HITTER, ROLE_PINCH_RUNNER, ROLE_UTILITY_OUTFIELDER,
                              ROLE_UTILITY_INFIELDER,  CATCHER,           ROLE_PINCH_HITTER};
-const int anBullpenRoles[6] = {ROLE_CLOSER, ROLE_SETUP_RELIEVER, ROLE_RELIEVER, ROLE_MIDDLE_RELIEVER,
+static const int anBullpenRoles[6] = {ROLE_CLOSER, ROLE_SETUP_RELIEVER, ROLE_RELIEVER, ROLE_MIDDLE_RELIEVER,
                                ROLE_LONG_RELIEVER, ROLE_LONG_RELIEVER};
 
-bool Is_Available(int nTeam, int nSlot) { return Player_Exists(nTeam, nSlot) && !Is_Player_Injured(nTeam, nSlot); }
+static bool Is_Available(int nTeam, int nSlot) { return Player_Exists(nTeam, nSlot) && !Is_Player_Injured(nTeam, nSlot); }
 
 // The uninjured player of nFirst..nLast with the highest positive value for
 // the role swaps into nFirst; nobody qualifying leaves nFirst as it is.
-void Fill_Slot_With_Best(int nTeam, int nFirst, int nLast, int nRole) {
+static void Fill_Slot_With_Best(int nTeam, int nFirst, int nLast, int nRole) {
     int nBest = -1;
     int nBestValue = 0;
     for (int nSlot = nFirst; nSlot <= nLast; ++nSlot) {
@@ -47,8 +45,6 @@ void Fill_Slot_With_Best(int nTeam, int nFirst, int nLast, int nRole) {
     }
     if (nBest >= 0 && nBest != nFirst) Swap_Players(nTeam, nFirst, nTeam, nBest);
 }
-
-}  // namespace
 
 void Auto_Manage_All_Teams() {
     for (int nTeam = 0; nTeam < Count_Teams(); ++nTeam) Auto_Manage_Team(nTeam);

@@ -13,9 +13,7 @@
 #include "model/player_stats.h"
 #include "model/team.h"
 
-namespace {
-
-const int anReliefStart[4][10] = {
+static const int anReliefStart[4][10] = {
     {50, 49, 49, 48, 48, 47, 47, 46, 45, 45},
     {50, 50, 49, 49, 48, 48, 47, 46, 46, 45},
     {50, 50, 50, 50, 49, 48, 47, 46, 45, 46},
@@ -23,13 +21,13 @@ const int anReliefStart[4][10] = {
 };
 
 // The closer can come in: he exists, is healthy, has not pitched and is rested.
-bool Closer_Available(const GAME* g, int nSide) {
+static bool Closer_Available(const GAME* g, int nSide) {
     int nTeam = g->nTeam[nSide];
     return Player_Exists(nTeam, CLOSER_SLOT) && !Engine_Is_Injured(nTeam, CLOSER_SLOT) &&
            !Game_Pitcher_Appeared(g, nSide, CLOSER_SLOT) && Get_Player_Attribute(nTeam, CLOSER_SLOT, PA_REST) >= 850;
 }
 
-bool Is_Fit_Reliever(const GAME* g, int nSide, int nSlot) {
+static bool Is_Fit_Reliever(const GAME* g, int nSide, int nSlot) {
     int nTeam = g->nTeam[nSide];
     if (Game_Pitcher_Appeared(g, nSide, nSlot) || Engine_Is_Injured(nTeam, nSlot)) return false;
     int nFatigue = 1000 - Get_Player_Attribute(nTeam, nSlot, PA_REST);
@@ -38,7 +36,7 @@ bool Is_Fit_Reliever(const GAME* g, int nSide, int nSlot) {
 }
 
 // The most rested healthy pitcher who has not pitched; -1 when none.
-int Most_Rested_Unused_Pitcher(const GAME* g, int nSide) {
+static int Most_Rested_Unused_Pitcher(const GAME* g, int nSide) {
     int nTeam = g->nTeam[nSide];
     int nBest = -1;
     int nBestRest = INT_MIN;
@@ -53,8 +51,6 @@ int Most_Rested_Unused_Pitcher(const GAME* g, int nSide) {
     }
     return nBest;
 }
-
-}  // namespace
 
 int Get_Reliever_Start_Slot(int nInning, int nSituation) {
     int nColumn = Clamp_Int(1, nInning, 10) - 1;

@@ -12,17 +12,15 @@
 #include "model/universe.h"
 #include "players/rate_factors.h"
 
-namespace {
-
 // The play log holds MAX_PLAY_EVENTS entries: past this many a tied game is
 // ended by a home run, so that the last plays still fit in the log.
-constexpr int OVERLONG_GAME_EVENTS = 224;
+static constexpr int OVERLONG_GAME_EVENTS = 224;
 
 // League norms of the ten classes by the fielding club's league.
-const int anNorms[2][10] = {{145, 95, 49, 94, 27, 3, 16, 55, 105, 7}, {144, 96, 48, 93, 27, 3, 16, 56, 107, 7}};
+static const int anNorms[2][10] = {{145, 95, 49, 94, 27, 3, 16, 55, 105, 7}, {144, 96, 48, 93, 27, 3, 16, 56, 107, 7}};
 
 // Bunt weights by result code; codes not listed weigh 0.
-int Bunt_Weight(int nCode, int L, int E, int nSpeed) {
+static int Bunt_Weight(int nCode, int L, int E, int nSpeed) {
     switch (nCode) {
         case PR_GROUND_OUT: return 300;
         case PR_FLY_OUT: return 100;
@@ -35,15 +33,11 @@ int Bunt_Weight(int nCode, int L, int E, int nSpeed) {
     }
 }
 
-}  // namespace
-
 int Get_Batter_Side(int nBatTeam, int nBatter, int nFldTeam, int nPitcher) {
     int nBats = Get_Player_Attribute(nBatTeam, nBatter, PA_BATS);
     if (nBats == 2) return 1 - Get_Player_Attribute(nFldTeam, nPitcher, PA_THROWS);
     return nBats;
 }
-
-namespace {
 
 // What the ten class adjustments of one plate appearance share.
 struct OUTCOME_CONTEXT {
@@ -52,7 +46,7 @@ struct OUTCOME_CONTEXT {
     bool bHomeBats, bSideRight, bRelief, bGuardLines, bInfieldIn, bFirstNotLoaded;
 };
 
-OUTCOME_CONTEXT Make_Context(const GAME* g) {
+static OUTCOME_CONTEXT Make_Context(const GAME* g) {
     OUTCOME_CONTEXT c;
     int B = Get_Batting_Side(g);
     int F = 1 - B;
@@ -76,7 +70,7 @@ OUTCOME_CONTEXT Make_Context(const GAME* g) {
     return c;
 }
 
-int Adjust_With_Context(const OUTCOME_CONTEXT& c, int i) {
+static int Adjust_With_Context(const OUTCOME_CONTEXT& c, int i) {
     auto PF = [&](int n) { return Get_Team_Stadium_Factor(c.nHome, n); };
     int a = 100;
     switch (i) {
@@ -133,8 +127,6 @@ int Adjust_With_Context(const OUTCOME_CONTEXT& c, int i) {
     }
     return a;
 }
-
-}  // namespace
 
 int Adjust_Outcome_Rate(const GAME* g, int i) { return Adjust_With_Context(Make_Context(g), i); }
 

@@ -9,34 +9,32 @@
 #include "model/universe.h"
 #include "platform/error_log.h"
 
-namespace {
+static bool Day_Counts(int nDay) { return nDay <= Get_Playoff_Start_Day(); }
 
-bool Day_Counts(int nDay) { return nDay <= Get_Playoff_Start_Day(); }
+static bool Is_Club(int nTeam) { return nTeam >= 0 && nTeam < MAX_LEAGUE_TEAMS; }
 
-bool Is_Club(int nTeam) { return nTeam >= 0 && nTeam < MAX_LEAGUE_TEAMS; }
+static PLAYER& Record(int nTeam, int nSlot) { return gU.aTeams[nTeam].aRoster[nSlot]; }
 
-PLAYER& Record(int nTeam, int nSlot) { return gU.aTeams[nTeam].aRoster[nSlot]; }
-
-void Raise(int16_t& nSeason, int16_t& nCareer) {
+static void Raise(int16_t& nSeason, int16_t& nCareer) {
     nSeason = Saturate16(int64_t{nSeason} + 1);
     nCareer = Saturate16(int64_t{nCareer} + 1);
 }
 
-void Add_Batting(int nTeam, int nSlot, int nStat) {
+static void Add_Batting(int nTeam, int nSlot, int nStat) {
     if (nStat < 0 || nStat >= NUM_BATTING_STATS) return;
     PLAYER& p = Record(nTeam, nSlot);
     Raise(p.anBatting[PERIOD_THIS_SEASON][nStat], p.anBatting[PERIOD_CAREER][nStat]);
     Increment_Team_Batting_Stat(nTeam, nStat);
 }
 
-void Add_Pitching(int nTeam, int nSlot, int nStat) {
+static void Add_Pitching(int nTeam, int nSlot, int nStat) {
     if (nStat < 0 || nStat >= NUM_PITCHING_STATS) return;
     PLAYER& p = Record(nTeam, nSlot);
     Raise(p.anPitching[PERIOD_THIS_SEASON][nStat], p.anPitching[PERIOD_CAREER][nStat]);
     Increment_Team_Pitching_Stat(nTeam, nStat);
 }
 
-void Add_Fielding(int nTeam, int nSlot, int nPosition, int nStat) {
+static void Add_Fielding(int nTeam, int nSlot, int nPosition, int nStat) {
     if (nPosition < 0 || nPosition >= NUM_FIELDING_POSITIONS || nStat < 0 || nStat >= NUM_FIELDING_STATS) return;
     PLAYER& p = Record(nTeam, nSlot);
     Raise(p.anFielding[PERIOD_THIS_SEASON][nPosition][nStat], p.anFielding[PERIOD_CAREER][nPosition][nStat]);
@@ -44,7 +42,7 @@ void Add_Fielding(int nTeam, int nSlot, int nPosition, int nStat) {
 }
 
 // A slot within nFirst..nLast of a club; anything else is reported.
-bool Slot_Ok(int nTeam, int nSlot, int nFirst, int nLast, const char* pszFunction) {
+static bool Slot_Ok(int nTeam, int nSlot, int nFirst, int nLast, const char* pszFunction) {
     if (nSlot < nFirst || nSlot > nLast) {
         Report_Error(std::string("Invalid nPlayer in ") + pszFunction);
         return false;
@@ -56,15 +54,13 @@ bool Slot_Ok(int nTeam, int nSlot, int nFirst, int nLast, const char* pszFunctio
     return true;
 }
 
-bool Batter_Ok(int nTeam, int nSlot, const char* pszFunction) {
+static bool Batter_Ok(int nTeam, int nSlot, const char* pszFunction) {
     return Slot_Ok(nTeam, nSlot, 0, ROSTER_SLOTS - 1, pszFunction);
 }
 
-bool Pitcher_Ok(int nTeam, int nSlot, const char* pszFunction) {
+static bool Pitcher_Ok(int nTeam, int nSlot, const char* pszFunction) {
     return Slot_Ok(nTeam, nSlot, FIRST_PITCHER_SLOT, LAST_PITCHER_SLOT, pszFunction);
 }
-
-}  // namespace
 
 bool Stats_Count_Today() { return Day_Counts(Get_Current_Day()) && !Is_All_Star_Day(); }
 
@@ -138,8 +134,6 @@ bool Is_Earned_Run(const GAME* pGame) {
     return e <= Get_Half_Runs(pGame);
 }
 
-namespace {
-
 struct PLAY_CONTEXT {
     GAME* pGame;
     const PLAY_RESULT* pPlay;
@@ -149,12 +143,12 @@ struct PLAY_CONTEXT {
     int p1, p2, p3;
 };
 
-void Fielder(const PLAY_CONTEXT& c, int nSlot, int nPosition, int nStat) {
+static void Fielder(const PLAY_CONTEXT& c, int nSlot, int nPosition, int nStat) {
     Increment_Fielding_Stat(c.pGame, nSlot, nPosition, nStat);
 }
 
 // One double-play credit for each fielder who took part.
-void Credit_Double_Play(const PLAY_CONTEXT& c, int nCount) {
+static void Credit_Double_Play(const PLAY_CONTEXT& c, int nCount) {
     const int anSlots[3] = {c.f1, c.f2, c.f3};
     const int anPositions[3] = {c.p1, c.p2, c.p3};
     for (int n = 0; n < nCount; ++n) {
@@ -164,7 +158,7 @@ void Credit_Double_Play(const PLAY_CONTEXT& c, int nCount) {
     }
 }
 
-void Credit_Runners_With(const PLAY_CONTEXT& c, bool (*pTest)(int), int nStat) {
+static void Credit_Runners_With(const PLAY_CONTEXT& c, bool (*pTest)(int), int nStat) {
     for (int i = 1; i <= 3; ++i) {
         if (c.pGame->nBase[i] != NO_PLAYER && pTest(c.pPlay->nAdvance[i])) {
             Increment_Batting_Stat(c.pGame, c.pGame->nBase[i], nStat);
@@ -172,7 +166,7 @@ void Credit_Runners_With(const PLAY_CONTEXT& c, bool (*pTest)(int), int nStat) {
     }
 }
 
-void Credit_Ground_Out(const PLAY_CONTEXT& c, int k) {
+static void Credit_Ground_Out(const PLAY_CONTEXT& c, int k) {
     if (k >= 3) {
         Fielder(c, c.f1, c.p1, FLD_PO);
         Increment_Pitching_Stat(c.pGame, c.nPitcher, PIT_OUTS);
@@ -194,7 +188,7 @@ void Credit_Ground_Out(const PLAY_CONTEXT& c, int k) {
     Increment_Batting_Stat(c.pGame, c.nBatter, BAT_AB);
 }
 
-void Credit_Air_Out(const PLAY_CONTEXT& c, int k) {
+static void Credit_Air_Out(const PLAY_CONTEXT& c, int k) {
     if (k == 1) Fielder(c, c.f1, c.p1, FLD_PO);
     if (k == 2) {
         Fielder(c, c.f1, c.p1, FLD_A);
@@ -210,7 +204,7 @@ void Credit_Air_Out(const PLAY_CONTEXT& c, int k) {
     Increment_Batting_Stat(c.pGame, c.nBatter, bSacrificeFly ? BAT_SF : BAT_AB);
 }
 
-void Credit_Hit(const PLAY_CONTEXT& c, int nPitchStat, int nBatStat) {
+static void Credit_Hit(const PLAY_CONTEXT& c, int nPitchStat, int nBatStat) {
     Increment_Pitching_Stat(c.pGame, c.nPitcher, PIT_H);
     if (nPitchStat >= 0) Increment_Pitching_Stat(c.pGame, c.nPitcher, nPitchStat);
     Increment_Pitching_Stat(c.pGame, c.nPitcher, PIT_BF);
@@ -219,7 +213,7 @@ void Credit_Hit(const PLAY_CONTEXT& c, int nPitchStat, int nBatStat) {
     Increment_Batting_Stat(c.pGame, c.nBatter, BAT_AB);
 }
 
-void Credit_Code(const PLAY_CONTEXT& c, int nCode, int k) {
+static void Credit_Code(const PLAY_CONTEXT& c, int nCode, int k) {
     GAME* g = c.pGame;
     switch (nCode) {
         case PR_GROUND_OUT: Credit_Ground_Out(c, k); break;
@@ -295,7 +289,7 @@ void Credit_Code(const PLAY_CONTEXT& c, int nCode, int k) {
     }
 }
 
-void Credit_Runs(const PLAY_CONTEXT& c, int nCode, int k) {
+static void Credit_Runs(const PLAY_CONTEXT& c, int nCode, int k) {
     GAME* g = c.pGame;
     // Runs do not count on a play that makes the third out.
     if (Get_Game_Outs(g) + k >= 3) return;
@@ -318,8 +312,6 @@ void Credit_Runs(const PLAY_CONTEXT& c, int nCode, int k) {
         Set_Half_Runs(g, Min_Int(15, Get_Half_Runs(g) + 1));
     }
 }
-
-}  // namespace
 
 void Record_Play_Stats(GAME* pGame, const PLAY_RESULT* pPlay) {
     int F = Get_Fielding_Side(pGame);

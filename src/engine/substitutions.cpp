@@ -13,29 +13,25 @@
 #include "players/player_value.h"
 #include "players/ratings.h"
 
-namespace {
-
-const int anPinchRoles[3][8] = {{12, 12, 9, 9, 9, 13, 13, 13}, {12, 9, 9, 9, 13, 13, 13, 13}, {9, 9, 9, 13, 9, 13, 13, 13}};
-const int anPinchThresholds[3][8] = {
+static const int anPinchRoles[3][8] = {{12, 12, 9, 9, 9, 13, 13, 13}, {12, 9, 9, 9, 13, 13, 13, 13}, {9, 9, 9, 13, 9, 13, 13, 13}};
+static const int anPinchThresholds[3][8] = {
     {20, 30, 40, 40, 30, 40, 50, 50}, {10, 30, 50, 50, 40, 50, 60, 70}, {10, 30, 60, 60, 60, 70, 80, 90}};
-const int anPinchRunWeights[3][3] = {{20, 15, 10}, {30, 35, 40}, {25, 45, 0}};
+static const int anPinchRunWeights[3][3] = {{20, 15, 10}, {30, 35, 40}, {25, 45, 0}};
 
-int Outs_Row(const GAME* g) { return Min_Int(2, Get_Game_Outs(g)); }
+static int Outs_Row(const GAME* g) { return Min_Int(2, Get_Game_Outs(g)); }
 
-int Best_Bench(const GAME* g, int nSide, int nRole) {
+static int Best_Bench(const GAME* g, int nSide, int nRole) {
     bool abUsed[NUM_BENCH_FLAGS];
     Get_Used_Bench_Flags(g, nSide, abUsed);
     return Find_Best_Bench_Player(g->nTeam[nSide], nRole, abUsed);
 }
 
-void Log_Substitution(PLAY_RESULT* pPlay, int nCode, int nTeam, int nNew, int nOld) {
+static void Log_Substitution(PLAY_RESULT* pPlay, int nCode, int nTeam, int nNew, int nOld) {
     pPlay->nResult = static_cast<int8_t>(nCode);
     pPlay->nTeam = static_cast<int8_t>(nTeam);
     pPlay->nPlayer = static_cast<int8_t>(nNew);
     pPlay->nFielder2 = static_cast<int8_t>(nOld);
 }
-
-}  // namespace
 
 int Get_Replacement_Defense_Value(const GAME* g, int nSide, int nPosition) {
     if (nPosition < CATCHER || nPosition > RIGHT_FIELDER) return 1000;  // the designated hitter fields nowhere

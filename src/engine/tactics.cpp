@@ -6,20 +6,18 @@
 #include "model/arithmetic.h"
 #include "model/team.h"
 
-namespace {
+static const int anWalkWeights[3][8] = {{0, 0, 30, 0, 25, 0, 20, 0}, {0, 0, 55, 0, 45, 0, 35, 0}, {15, 0, 60, 0, 50, 0, 40, 0}};
+static const int anBuntThresholds[3][8] = {{0, 75, 30, 75, 15, 30, 10, 0}, {0, 60, 0, 60, 30, 45, 15, 0}, {0, 0, 0, 0, 0, 0, 0, 0}};
+static const int anInfieldInWeights[3][8] = {{0, 0, 0, 0, 40, 10, 20, 0}, {0, 0, 0, 0, 50, 25, 35, 5}, {0, 0, 0, 0, 0, 0, 0, 0}};
+static const int anGuardLinesWeights[3][8] = {{20, 15, 0, 0, 0, 0, 0, 0}, {25, 20, 0, 0, 0, 0, 0, 0}, {30, 25, 0, 0, 0, 0, 0, 0}};
 
-const int anWalkWeights[3][8] = {{0, 0, 30, 0, 25, 0, 20, 0}, {0, 0, 55, 0, 45, 0, 35, 0}, {15, 0, 60, 0, 50, 0, 40, 0}};
-const int anBuntThresholds[3][8] = {{0, 75, 30, 75, 15, 30, 10, 0}, {0, 60, 0, 60, 30, 45, 15, 0}, {0, 0, 0, 0, 0, 0, 0, 0}};
-const int anInfieldInWeights[3][8] = {{0, 0, 0, 0, 40, 10, 20, 0}, {0, 0, 0, 0, 50, 25, 35, 5}, {0, 0, 0, 0, 0, 0, 0, 0}};
-const int anGuardLinesWeights[3][8] = {{20, 15, 0, 0, 0, 0, 0, 0}, {25, 20, 0, 0, 0, 0, 0, 0}, {30, 25, 0, 0, 0, 0, 0, 0}};
+static int Outs_Row(const GAME* pGame) { return Min_Int(2, Get_Game_Outs(pGame)); }
 
-int Outs_Row(const GAME* pGame) { return Min_Int(2, Get_Game_Outs(pGame)); }
-
-int Batter(const GAME* pGame) { return pGame->nBase[0]; }
+static int Batter(const GAME* pGame) { return pGame->nBase[0]; }
 
 // The alignment weight scaled by the batter's average, the club's setting,
 // the score and the inning.
-bool Wants_Alignment(const GAME* pGame, const int anWeights[3][8], int nSetting) {
+static bool Wants_Alignment(const GAME* pGame, const int anWeights[3][8], int nSetting) {
     int nBatTeam = Get_Batting_Team(pGame);
     int nFldTeam = Get_Fielding_Team(pGame);
     int w = anWeights[Outs_Row(pGame)][Get_Base_State(pGame)];
@@ -37,8 +35,6 @@ bool Wants_Alignment(const GAME* pGame, const int anWeights[3][8], int nSetting)
     if (nInning > 5) w = w * (10 * nInning + 50) / 100;
     return w > 100;
 }
-
-}  // namespace
 
 bool Wants_Infield_In(const GAME* pGame) { return Wants_Alignment(pGame, anInfieldInWeights, TS_INFIELD_IN); }
 

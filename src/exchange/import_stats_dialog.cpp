@@ -117,7 +117,7 @@ intptr_t Import_Stats_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, L
     if (nMessage != WM_COMMAND) return 0;
     const int nId = LOWORD(wParam);
     switch (nId) {
-    case 9: Show_Help(IMPORT_STATS_TEMPLATE); return 1;
+    case IDHELP: Show_Help(IMPORT_STATS_TEMPLATE); return 1;
     case IDOK: Import_Stats_File(hDlg); return 1;
     case IDCANCEL: End_Dialog(hDlg, 0); return 1;
     default: break;

@@ -11,18 +11,16 @@
 #include "platform/error_log.h"
 #include "season/franchise_value.h"
 
-namespace {
+static int64_t Stored(int nTeam, int n) { return gU.aTeams[nTeam].anFinancialStats[n]; }
 
-int64_t Stored(int nTeam, int n) { return gU.aTeams[nTeam].anFinancialStats[n]; }
-
-int64_t Sum_Stored(int nTeam, std::initializer_list<int> anStats) {
+static int64_t Sum_Stored(int nTeam, std::initializer_list<int> anStats) {
     int64_t nSum = 0;
     for (int n : anStats) nSum += Stored(nTeam, n);
     return nSum;
 }
 
 // Sum of one attribute over the slots from nFirst to nLast; empty slots add 0.
-int64_t Sum_Attribute(int nTeam, int nFirst, int nLast, int nAttribute) {
+static int64_t Sum_Attribute(int nTeam, int nFirst, int nLast, int nAttribute) {
     int64_t nSum = 0;
     for (int s = nFirst; s <= nLast; ++s) {
         if (Player_Exists(nTeam, s)) nSum += Get_Player_Attribute(nTeam, s, nAttribute);
@@ -31,12 +29,12 @@ int64_t Sum_Attribute(int nTeam, int nFirst, int nLast, int nAttribute) {
 }
 
 // The regulars the averages look at: 14 batter slots and 11 pitcher slots.
-int64_t Sum_Regulars(int nTeam, int nFirstPitcher, int nAttribute) {
+static int64_t Sum_Regulars(int nTeam, int nFirstPitcher, int nAttribute) {
     return Sum_Attribute(nTeam, 0, LAST_ACTIVE_BATTER_SLOT, nAttribute) +
            Sum_Attribute(nTeam, nFirstPitcher, nFirstPitcher + 10, nAttribute);
 }
 
-int64_t Value(int nTeam, int n) {
+static int64_t Value(int nTeam, int n) {
     switch (n) {
     case FS_EXPENSES: return Value(nTeam, FS_COSTS) + Stored(nTeam, FS_DIVIDENDS_SEASON) + Value(nTeam, FS_TAX);
     case FS_EXPENSES_LAST_SEASON:
@@ -82,8 +80,6 @@ int64_t Value(int nTeam, int n) {
     default: return Stored(nTeam, n);
     }
 }
-
-}  // namespace
 
 int Get_Team_Financial_Stat(int nTeam, int n) {
     if (nTeam < 0 || nTeam >= NUM_TEAM_SLOTS) {

@@ -10,25 +10,21 @@
 #include "model/universe.h"
 #include "platform/files.h"
 
-namespace {
-
 // Values of a new city, in value order.
-constexpr int kCityDefaults[NUM_CITY_STATS] = {1000000, 2000000, 20000, 25000, 0, 114000, 42000, 3, 0, 0};
+static constexpr int CITY_DEFAULTS[NUM_CITY_STATS] = {1000000, 2000000, 20000, 25000, 0, 114000, 42000, 3, 0, 0};
 
-const char* const kTimeZoneNames[4] = {"Pacific", "Mountain", "Central", "Eastern"};
+static const char* const TIME_ZONE_NAMES[4] = {"Pacific", "Mountain", "Central", "Eastern"};
 
-bool City_Index_Ok(int nCity, const char* pszFunction) {
+static bool City_Index_Ok(int nCity, const char* pszFunction) {
     return Check_Bounds(nCity, 0, NUM_CITIES - 1, "nCity", pszFunction);
 }
 
-bool City_Stat_Ok(int nCity, int n, const char* pszFunction) {
+static bool City_Stat_Ok(int nCity, int n, const char* pszFunction) {
     return City_Index_Ok(nCity, pszFunction) && Check_Bounds(n, 0, NUM_CITY_STATS - 1, "n", pszFunction);
 }
 
 // Clamped time zone of a team's city: 0 Pacific .. 3 Eastern.
-int Team_Time_Zone(int nTeam) { return Clamp_Int(0, Get_Team_City_Stat(nTeam, CS_TIME_ZONE), 3); }
-
-}  // namespace
+static int Team_Time_Zone(int nTeam) { return Clamp_Int(0, Get_Team_City_Stat(nTeam, CS_TIME_ZONE), 3); }
 
 // ---------------------------------------------------------------------------
 // City table
@@ -94,7 +90,7 @@ int Add_City() {
 
 void Set_City_Defaults(int nCity) {
     if (!City_Index_Ok(nCity, "Set_City_Defaults")) return;
-    for (int n = 0; n < NUM_CITY_STATS; ++n) gU.aCities[nCity].anCityStats[n] = kCityDefaults[n];
+    for (int n = 0; n < NUM_CITY_STATS; ++n) gU.aCities[nCity].anCityStats[n] = CITY_DEFAULTS[n];
 }
 
 void Erase_City() {
@@ -214,6 +210,6 @@ int Get_Nth_Human_Team(int n) {
     return NO_TEAM;
 }
 
-std::string Get_Team_Time_Zone_Name(int nTeam) { return kTimeZoneNames[Team_Time_Zone(nTeam)]; }
+std::string Get_Team_Time_Zone_Name(int nTeam) { return TIME_ZONE_NAMES[Team_Time_Zone(nTeam)]; }
 
 int Get_Team_Time_Zone_Offset(int nTeam) { return Team_Time_Zone(nTeam) - 3; }

@@ -1,5 +1,6 @@
 // Field accessors of a player, the statistics derived from his lines, and the
 // small roster helpers built on them.
+#include "model/bounds.h"
 #include "model/player_stats.h"
 
 #include <cstdlib>
@@ -20,26 +21,6 @@
 #include "players/ratings.h"
 #include "season/contracts.h"
 
-// ---------------------------------------------------------------------------
-// Range checks: a bad number is reported and the access refused.
-// ---------------------------------------------------------------------------
-// The report is kept out of line so the check itself stays small enough to
-// inline into every accessor.
-[[gnu::cold, gnu::noinline]] static bool Report_Out_Of_Range(const char* pszWhat, const char* pszFunction) {
-    Report_Error(std::string(pszWhat) + " out of bounds in " + pszFunction + "()");
-    return false;
-}
-
-static inline bool Check_Range(int nValue, int nLo, int nHi, const char* pszWhat, const char* pszFunction) {
-    if (nValue >= nLo && nValue <= nHi) [[likely]] return true;
-    return Report_Out_Of_Range(pszWhat, pszFunction);
-}
-
-static inline bool Check_Slot(int nTeam, int nSlot, const char* pszFunction) {
-    return Check_Range(nTeam, 0, NUM_TEAM_SLOTS - 1, "nTeam", pszFunction) &&
-           Check_Range(nSlot, 0, ROSTER_SLOTS - 1, "nSlot", pszFunction);
-}
-
 static PLAYER& Record(int nTeam, int nSlot) { return gU.aTeams[nTeam].aRoster[nSlot]; }
 
 static int16_t To_Stored(int nValue) { return Saturate16(nValue); }
@@ -48,26 +29,26 @@ static int16_t To_Stored(int nValue) { return Saturate16(nValue); }
 // ID and attributes
 // ---------------------------------------------------------------------------
 int32_t Get_Player_ID(int nTeam, int nSlot) {
-    if (!Check_Slot(nTeam, nSlot, "Get_Player_ID")) return 0;
+    if (!Check_Player_Slot(nTeam, nSlot, "Get_Player_ID")) return 0;
     return Record(nTeam, nSlot).nPlayerID;
 }
 
 void Set_Player_ID(int nTeam, int nSlot, int32_t nID) {
-    if (!Check_Slot(nTeam, nSlot, "Set_Player_ID")) return;
+    if (!Check_Player_Slot(nTeam, nSlot, "Set_Player_ID")) return;
     Record(nTeam, nSlot).nPlayerID = nID;
 }
 
 int Get_Player_Attribute(int nTeam, int nSlot, int n) {
-    if (!Check_Slot(nTeam, nSlot, "Get_Player_Attribute") ||
-        !Check_Range(n, 0, NUM_PLAYER_ATTRIBUTES - 1, "n", "Get_Player_Attribute")) {
+    if (!Check_Player_Slot(nTeam, nSlot, "Get_Player_Attribute") ||
+        !Check_Bounds(n, 0, NUM_PLAYER_ATTRIBUTES - 1, "n", "Get_Player_Attribute")) {
         return 0;
     }
     return Record(nTeam, nSlot).anAttribute[n];
 }
 
 void Set_Player_Attribute(int nTeam, int nSlot, int n, int nValue) {
-    if (!Check_Slot(nTeam, nSlot, "Set_Player_Attribute") ||
-        !Check_Range(n, 0, NUM_PLAYER_ATTRIBUTES - 1, "n", "Set_Player_Attribute")) {
+    if (!Check_Player_Slot(nTeam, nSlot, "Set_Player_Attribute") ||
+        !Check_Bounds(n, 0, NUM_PLAYER_ATTRIBUTES - 1, "n", "Set_Player_Attribute")) {
         return;
     }
     Record(nTeam, nSlot).anAttribute[n] = To_Stored(nValue);
@@ -89,9 +70,9 @@ static int Peak_Value(int nTeam, int nSlot, int nPredicted, int nGrowthWeight) {
 }
 
 int Get_Player_Batting_Stat(int nTeam, int nSlot, int nPeriod, int nStat) {
-    if (!Check_Slot(nTeam, nSlot, "Get_Player_Batting_Stat") ||
-        !Check_Range(nPeriod, 0, PERIOD_PEAK, "nPeriod", "Get_Player_Batting_Stat") ||
-        !Check_Range(nStat, 0, NUM_BATTING_STATS - 1, "nStat", "Get_Player_Batting_Stat")) {
+    if (!Check_Player_Slot(nTeam, nSlot, "Get_Player_Batting_Stat") ||
+        !Check_Bounds(nPeriod, 0, PERIOD_PEAK, "nPeriod", "Get_Player_Batting_Stat") ||
+        !Check_Bounds(nStat, 0, NUM_BATTING_STATS - 1, "nStat", "Get_Player_Batting_Stat")) {
         return 0;
     }
     const PLAYER& p = Record(nTeam, nSlot);
@@ -103,9 +84,9 @@ int Get_Player_Batting_Stat(int nTeam, int nSlot, int nPeriod, int nStat) {
 }
 
 int Get_Player_Pitching_Stat(int nTeam, int nSlot, int nPeriod, int nStat) {
-    if (!Check_Slot(nTeam, nSlot, "Get_Player_Pitching_Stat") ||
-        !Check_Range(nPeriod, 0, PERIOD_PEAK, "nPeriod", "Get_Player_Pitching_Stat") ||
-        !Check_Range(nStat, 0, NUM_PITCHING_STATS - 1, "nStat", "Get_Player_Pitching_Stat")) {
+    if (!Check_Player_Slot(nTeam, nSlot, "Get_Player_Pitching_Stat") ||
+        !Check_Bounds(nPeriod, 0, PERIOD_PEAK, "nPeriod", "Get_Player_Pitching_Stat") ||
+        !Check_Bounds(nStat, 0, NUM_PITCHING_STATS - 1, "nStat", "Get_Player_Pitching_Stat")) {
         return 0;
     }
     const PLAYER& p = Record(nTeam, nSlot);
@@ -117,10 +98,10 @@ int Get_Player_Pitching_Stat(int nTeam, int nSlot, int nPeriod, int nStat) {
 }
 
 int Get_Player_Fielding_Stat(int nTeam, int nSlot, int nPeriod, int nPosition, int nStat) {
-    if (!Check_Slot(nTeam, nSlot, "Get_Player_Fielding_Stat") ||
-        !Check_Range(nPeriod, 0, PERIOD_PEAK, "nPeriod", "Get_Player_Fielding_Stat") ||
-        !Check_Range(nPosition, 0, DESIGNATED_HITTER, "nPosition", "Get_Player_Fielding_Stat") ||
-        !Check_Range(nStat, 0, NUM_FIELDING_STATS - 1, "nStat", "Get_Player_Fielding_Stat")) {
+    if (!Check_Player_Slot(nTeam, nSlot, "Get_Player_Fielding_Stat") ||
+        !Check_Bounds(nPeriod, 0, PERIOD_PEAK, "nPeriod", "Get_Player_Fielding_Stat") ||
+        !Check_Bounds(nPosition, 0, DESIGNATED_HITTER, "nPosition", "Get_Player_Fielding_Stat") ||
+        !Check_Bounds(nStat, 0, NUM_FIELDING_STATS - 1, "nStat", "Get_Player_Fielding_Stat")) {
         return 0;
     }
     if (nPosition == DESIGNATED_HITTER) {
@@ -146,28 +127,28 @@ int Get_Player_Fielding_Total(int nTeam, int nSlot, int nPeriod, int nStat) {
 }
 
 void Set_Player_Batting_Stat(int nTeam, int nSlot, int nPeriod, int nStat, int nValue) {
-    if (!Check_Slot(nTeam, nSlot, "Set_Player_Batting_Stat") ||
-        !Check_Range(nPeriod, 0, NUM_STORED_PERIODS - 1, "nPeriod", "Set_Player_Batting_Stat") ||
-        !Check_Range(nStat, 0, NUM_BATTING_STATS - 1, "nStat", "Set_Player_Batting_Stat")) {
+    if (!Check_Player_Slot(nTeam, nSlot, "Set_Player_Batting_Stat") ||
+        !Check_Bounds(nPeriod, 0, NUM_STORED_PERIODS - 1, "nPeriod", "Set_Player_Batting_Stat") ||
+        !Check_Bounds(nStat, 0, NUM_BATTING_STATS - 1, "nStat", "Set_Player_Batting_Stat")) {
         return;
     }
     Record(nTeam, nSlot).anBatting[nPeriod][nStat] = To_Stored(nValue);
 }
 
 void Set_Player_Pitching_Stat(int nTeam, int nSlot, int nPeriod, int nStat, int nValue) {
-    if (!Check_Slot(nTeam, nSlot, "Set_Player_Pitching_Stat") ||
-        !Check_Range(nPeriod, 0, NUM_STORED_PERIODS - 1, "nPeriod", "Set_Player_Pitching_Stat") ||
-        !Check_Range(nStat, 0, NUM_PITCHING_STATS - 1, "nStat", "Set_Player_Pitching_Stat")) {
+    if (!Check_Player_Slot(nTeam, nSlot, "Set_Player_Pitching_Stat") ||
+        !Check_Bounds(nPeriod, 0, NUM_STORED_PERIODS - 1, "nPeriod", "Set_Player_Pitching_Stat") ||
+        !Check_Bounds(nStat, 0, NUM_PITCHING_STATS - 1, "nStat", "Set_Player_Pitching_Stat")) {
         return;
     }
     Record(nTeam, nSlot).anPitching[nPeriod][nStat] = To_Stored(nValue);
 }
 
 void Set_Player_Fielding_Stat(int nTeam, int nSlot, int nPeriod, int nPosition, int nStat, int nValue) {
-    if (!Check_Slot(nTeam, nSlot, "Set_Player_Fielding_Stat") ||
-        !Check_Range(nPeriod, 0, NUM_STORED_PERIODS - 1, "nPeriod", "Set_Player_Fielding_Stat") ||
-        !Check_Range(nPosition, 0, NUM_FIELDING_POSITIONS - 1, "nPosition", "Set_Player_Fielding_Stat") ||
-        !Check_Range(nStat, 0, NUM_FIELDING_STATS - 1, "nStat", "Set_Player_Fielding_Stat")) {
+    if (!Check_Player_Slot(nTeam, nSlot, "Set_Player_Fielding_Stat") ||
+        !Check_Bounds(nPeriod, 0, NUM_STORED_PERIODS - 1, "nPeriod", "Set_Player_Fielding_Stat") ||
+        !Check_Bounds(nPosition, 0, NUM_FIELDING_POSITIONS - 1, "nPosition", "Set_Player_Fielding_Stat") ||
+        !Check_Bounds(nStat, 0, NUM_FIELDING_STATS - 1, "nStat", "Set_Player_Fielding_Stat")) {
         return;
     }
     Record(nTeam, nSlot).anFielding[nPeriod][nPosition][nStat] = To_Stored(nValue);
@@ -184,7 +165,6 @@ int Get_Player_Stat(int nTeam, int nSlot, int nPeriod, int nStat) {
 // ---------------------------------------------------------------------------
 // Derived statistics
 // ---------------------------------------------------------------------------
-namespace {
 
 // The lines one derived statistic reads: batting, pitching, fielding totals,
 // fielding at one position, and other derived values of the same period.
@@ -198,8 +178,6 @@ struct LINES {
     int Fp(int nPosition, int n) const { return Get_Player_Fielding_Stat(nTeam, nSlot, nPeriod, nPosition, n); }
     int D(int n) const { return Get_Player_Derived_Stat(nTeam, nSlot, nPeriod, n); }
 };
-
-}  // namespace
 
 // Speed score, 0-650, from steals, triples and runs scored.
 static int Speed_Score(const LINES& l) {
@@ -311,18 +289,18 @@ int Get_Playing_Time_Share(int nTeam, int nSlot) {
 // Names and photo
 // ---------------------------------------------------------------------------
 void Set_Player_Last_Name(int nTeam, int nSlot, std::string_view text) {
-    if (!Check_Slot(nTeam, nSlot, "Set_Player_Last_Name")) return;
+    if (!Check_Player_Slot(nTeam, nSlot, "Set_Player_Last_Name")) return;
     Copy_Field(Record(nTeam, nSlot).szLastName, text);
 }
 
 void Set_Player_First_Name(int nTeam, int nSlot, std::string_view text) {
-    if (!Check_Slot(nTeam, nSlot, "Set_Player_First_Name")) return;
+    if (!Check_Player_Slot(nTeam, nSlot, "Set_Player_First_Name")) return;
     Copy_Field(Record(nTeam, nSlot).szFirstName, text);
 }
 
 // The photo code fills all 12 bytes of its field without a terminator.
 void Set_Player_Photo(int nTeam, int nSlot, std::string_view text) {
-    if (!Check_Slot(nTeam, nSlot, "Set_Player_Photo")) return;
+    if (!Check_Player_Slot(nTeam, nSlot, "Set_Player_Photo")) return;
     constexpr size_t nWidth = sizeof(PLAYER::szPhoto);
     char* pPhoto = Record(nTeam, nSlot).szPhoto;
     size_t nEnd = text.find('\0');
@@ -332,7 +310,7 @@ void Set_Player_Photo(int nTeam, int nSlot, std::string_view text) {
 }
 
 std::string Get_Player_Photo(int nTeam, int nSlot) {
-    if (!Check_Slot(nTeam, nSlot, "Get_Player_Photo")) return {};
+    if (!Check_Player_Slot(nTeam, nSlot, "Get_Player_Photo")) return {};
     return std::string(Field_Text(Record(nTeam, nSlot).szPhoto));
 }
 
@@ -342,7 +320,7 @@ std::string Get_Player_Last_Name(int nTeam, int nSlot) {
 }
 
 std::string Get_Player_First_Name(int nTeam, int nSlot) {
-    if (!Check_Slot(nTeam, nSlot, "Get_Player_First_Name")) return {};
+    if (!Check_Player_Slot(nTeam, nSlot, "Get_Player_First_Name")) return {};
     return std::string(Field_Text(Record(nTeam, nSlot).szFirstName));
 }
 
@@ -368,7 +346,7 @@ std::string Get_Player_Search_Name(int nTeam, int nSlot) {
 // Roster helpers
 // ---------------------------------------------------------------------------
 static int Find_Empty_Slot(int nTeam, int nFirst, int nLast, const char* pszFunction) {
-    if (!Check_Range(nTeam, 0, NUM_TEAM_SLOTS - 1, "nTeam", pszFunction)) return -1;
+    if (!Check_Bounds(nTeam, 0, NUM_TEAM_SLOTS - 1, "nTeam", pszFunction)) return -1;
     for (int nSlot = nFirst; nSlot <= nLast; ++nSlot) {
         if (Record(nTeam, nSlot).nPlayerID == 0) return nSlot;
     }
@@ -394,7 +372,7 @@ int Count_Roster_Pitchers(int nTeam) {
 }
 
 void Swap_Players(int nTeamA, int nSlotA, int nTeamB, int nSlotB) {
-    if (!Check_Slot(nTeamA, nSlotA, "Swap_Players") || !Check_Slot(nTeamB, nSlotB, "Swap_Players")) return;
+    if (!Check_Player_Slot(nTeamA, nSlotA, "Swap_Players") || !Check_Player_Slot(nTeamB, nSlotB, "Swap_Players")) return;
     if (nTeamA == nTeamB && nSlotA == nSlotB) return;
     PLAYER temp;
     std::memcpy(&temp, &Record(nTeamA, nSlotA), sizeof temp);

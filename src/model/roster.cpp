@@ -314,10 +314,10 @@ void Sort_Teams() {
 void Swap_Teams(int nA, int nB) {
     if (!Check_Team(nA, NUM_TEAM_SLOTS - 1, "Swap_Teams") || !Check_Team(nB, NUM_TEAM_SLOTS - 1, "Swap_Teams")) return;
     if (nA == nB) return;
-    static TEAM s_Temp;
-    std::memcpy(&s_Temp, &gU.aTeams[nA], sizeof(TEAM));
+    static TEAM gTemp;
+    std::memcpy(&gTemp, &gU.aTeams[nA], sizeof(TEAM));
     std::memcpy(&gU.aTeams[nA], &gU.aTeams[nB], sizeof(TEAM));
-    std::memcpy(&gU.aTeams[nB], &s_Temp, sizeof(TEAM));
+    std::memcpy(&gU.aTeams[nB], &gTemp, sizeof(TEAM));
 
     int nCurrent = Get_Universe_Value(UV_CURRENT_TEAM);
     TEAM_MAP anMap = Identity_Map();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/arithmetic.h"
+#include "model/bounds.h"
 #include "model/universe.h"
 #include "platform/crc32.h"
 #include "platform/files.h"
@@ -13,42 +14,40 @@
 #include "platform/message_box.h"
 #include "platform/progress_window.h"
 
-namespace {
-
 // A loaded file is read here first; gU changes only when it checked out.
-UNIVERSE s_Scratch;
+static UNIVERSE gScratch;
 
-uint8_t* Image_Bytes(UNIVERSE* pU) { return reinterpret_cast<uint8_t*>(pU); }
+static uint8_t* Image_Bytes(UNIVERSE* pU) { return reinterpret_cast<uint8_t*>(pU); }
 
-size_t Chunk_Offset(int nChunk) { return static_cast<size_t>(nChunk) * SAVE_CHUNK_BYTES; }
+static size_t Chunk_Offset(int nChunk) { return static_cast<size_t>(nChunk) * SAVE_CHUNK_BYTES; }
 
-uint32_t Chunk_Length(int nChunk) {
+static uint32_t Chunk_Length(int nChunk) {
     return nChunk == SAVE_CHUNKS - 1 ? SAVE_LAST_CHUNK_BYTES : SAVE_CHUNK_BYTES;
 }
 
-std::string Make_Header(char cKind) {
+static std::string Make_Header(char cKind) {
     char szHeader[SAVE_HEADER_BYTES + 1];
     std::snprintf(szHeader, sizeof szHeader, "%s%03d%c", SAVE_MAGIC, SAVE_VERSION, cKind);
     return std::string(szHeader, SAVE_HEADER_BYTES);
 }
 
-bool Write_Bytes(FILE* pFile, const void* pData, size_t nBytes) {
+static bool Write_Bytes(FILE* pFile, const void* pData, size_t nBytes) {
     return std::fwrite(pData, 1, nBytes, pFile) == nBytes;
 }
 
-bool Write_U32(FILE* pFile, uint32_t nValue) { return Write_Bytes(pFile, &nValue, sizeof nValue); }
+static bool Write_U32(FILE* pFile, uint32_t nValue) { return Write_Bytes(pFile, &nValue, sizeof nValue); }
 
-bool Read_Bytes(FILE* pFile, void* pData, size_t nBytes) {
+static bool Read_Bytes(FILE* pFile, void* pData, size_t nBytes) {
     return std::fread(pData, 1, nBytes, pFile) == nBytes;
 }
 
-bool Read_U32(FILE* pFile, uint32_t* pnValue) { return Read_Bytes(pFile, pnValue, sizeof *pnValue); }
+static bool Read_U32(FILE* pFile, uint32_t* pnValue) { return Read_Bytes(pFile, pnValue, sizeof *pnValue); }
 
-void Show_Buffer_Space_Error() { Show_Message("Compression Error", "Out of buffer space - #1"); }
+static void Show_Buffer_Space_Error() { Show_Message("Compression Error", "Out of buffer space - #1"); }
 
 // Writes the header and the 100 chunks; compressed chunks carry their length
 // before them and the sum of the chunks' CRCs after the last one.
-bool Write_Image(FILE* pFile, bool bCompressed) {
+static bool Write_Image(FILE* pFile, bool bCompressed) {
     if (!Write_Bytes(pFile, Make_Header(bCompressed ? 'C' : 'U').data(), SAVE_HEADER_BYTES)) return false;
     std::vector<uint8_t> output(bCompressed ? SAVE_LAST_CHUNK_BYTES : 0);
     uint32_t nCrcSum = 0;
@@ -71,7 +70,7 @@ bool Write_Image(FILE* pFile, bool bCompressed) {
 
 // Both writers: the new file replaces the old one only when it was written
 // whole, so a failed save never costs the previous one.
-int Save_Image(std::string_view path, const SAVE_OPENED_CALLBACK& onOpened, bool bCompressed) {
+static int Save_Image(std::string_view path, const SAVE_OPENED_CALLBACK& onOpened, bool bCompressed) {
     ATOMIC_FILE file;
     if (!Begin_Atomic_Write(file, path)) return SAVE_OPEN_FAILED;
     if (onOpened) onOpened();
@@ -85,7 +84,7 @@ int Save_Image(std::string_view path, const SAVE_OPENED_CALLBACK& onOpened, bool
     return Commit_Atomic_Write(file) ? SAVE_OK : SAVE_WRITE_FAILED;
 }
 
-bool Equals_Ignoring_Case(std::string_view a, std::string_view b) {
+static bool Equals_Ignoring_Case(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
         unsigned char ca = static_cast<unsigned char>(a[i]);
@@ -95,7 +94,7 @@ bool Equals_Ignoring_Case(std::string_view a, std::string_view b) {
     return true;
 }
 
-std::string Loading_Title(std::string_view path, const char* pHeader) {
+static std::string Loading_Title(std::string_view path, const char* pHeader) {
     if (Equals_Ignoring_Case(path, "Universe.dat")) return "Loading Database...";
     char szTitle[64];
     std::snprintf(szTitle, sizeof szTitle, "Restoring V%c.%c%c Saved Game...", pHeader[13], pHeader[14],
@@ -107,15 +106,13 @@ std::string Loading_Title(std::string_view path, const char* pHeader) {
 // Sanitising a loaded image
 // ---------------------------------------------------------------------------
 template <size_t N>
-void Terminate(char (&field)[N]) {
+static void Terminate(char (&field)[N]) {
     field[N - 1] = '\0';
 }
 
-bool In_Range(int nValue, int nLo, int nHi) { return nValue >= nLo && nValue <= nHi; }
+static int Team_Or_None(int nTeam) { return In_Range(nTeam, 0, NUM_TEAM_SLOTS - 1) ? nTeam : NO_TEAM; }
 
-int Team_Or_None(int nTeam) { return In_Range(nTeam, 0, NUM_TEAM_SLOTS - 1) ? nTeam : NO_TEAM; }
-
-void Sanitize_Player(PLAYER& player) {
+static void Sanitize_Player(PLAYER& player) {
     Terminate(player.szLastName);
     Terminate(player.szFirstName);
     int16_t& nPosition = player.anAttribute[PA_POSITION];
@@ -124,7 +121,7 @@ void Sanitize_Player(PLAYER& player) {
 
 // The standings, the race figures and the franchise summary multiply and add
 // the season records: each is held to what a season can produce.
-void Sanitize_Season_Records(TEAM& team) {
+static void Sanitize_Season_Records(TEAM& team) {
     for (auto& anRecord : team.anYearlyStats) {
         for (int n : {REC_WINS, REC_LOSSES, REC_HOME_WINS, REC_HOME_LOSSES, REC_PLAYOFF_WINS, REC_PLAYOFF_LOSSES}) {
             anRecord[n] = Clamp_Int(0, anRecord[n], MAX_GAMES_PER_SEASON);
@@ -132,7 +129,7 @@ void Sanitize_Season_Records(TEAM& team) {
     }
 }
 
-void Sanitize_Team(TEAM& team) {
+static void Sanitize_Team(TEAM& team) {
     for (auto& szString : team.aszStrings) Terminate(szString);
     Sanitize_Season_Records(team);
     int32_t& nRank = team.anFinancialStats[FS_FRANCHISE_RANK];
@@ -153,23 +150,23 @@ void Sanitize_Team(TEAM& team) {
     }
 }
 
-void Sanitize_Story(NEWS_STORY& story) {
+static void Sanitize_Story(NEWS_STORY& story) {
     Terminate(story.szHeadline);
     Terminate(story.szBody);
     Terminate(story.szCaption);
     Terminate(story.szPicture);
 }
 
-void Clamp_Value(UNIVERSE* pU, int n, int nLo, int nHi, int nFallback) {
+static void Clamp_Value(UNIVERSE* pU, int n, int nLo, int nHi, int nFallback) {
     if (!In_Range(pU->anUniverseValues[n], nLo, nHi)) pU->anUniverseValues[n] = nFallback;
 }
 
-void Sanitize_League_Settings(UNIVERSE* pU) {
+static void Sanitize_League_Settings(UNIVERSE* pU) {
     int32_t& nGames = pU->anLeagueSettings[LS_GAMES_PER_SEASON];
     nGames = Clamp_Int(MIN_GAMES_PER_SEASON, nGames, MAX_GAMES_PER_SEASON);
 }
 
-void Sanitize_Universe_Values(UNIVERSE* pU) {
+static void Sanitize_Universe_Values(UNIVERSE* pU) {
     for (int n : {UV_HUMAN_TEAM, UV_CURRENT_TEAM, UV_PLAYER_TEAM}) Clamp_Value(pU, n, 0, NUM_TEAM_SLOTS - 1, 0);
     pU->anUniverseValues[UV_TRADE_PARTNER] = Team_Or_None(pU->anUniverseValues[UV_TRADE_PARTNER]);
     Clamp_Value(pU, UV_PLAYER_SLOT, 0, ROSTER_SLOTS - 1, 0);
@@ -179,8 +176,6 @@ void Sanitize_Universe_Values(UNIVERSE* pU) {
     Clamp_Value(pU, UV_HOF_LEVEL, DIFFICULTY_FAN, DIFFICULTY_ZURBO, DIFFICULTY_FAN);
     Clamp_Value(pU, UV_PAGE_LEAGUE, 0, 2, 0);
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // Compression wrappers
@@ -307,19 +302,19 @@ void Sanitize_Universe(UNIVERSE* pU) {
 }
 
 int Load_Universe_File(std::string_view path) {
-    if (!Read_Universe_File(path, &s_Scratch)) {
+    if (!Read_Universe_File(path, &gScratch)) {
         Show_Message("Read Error", "Couldn't load game data. Please re-install Baseball Zurbo.");
         return 0;
     }
     // Files of the first releases stored the season as an absolute year.
-    int32_t& nSeasonIndex = s_Scratch.anUniverseValues[UV_SEASON_INDEX];
+    int32_t& nSeasonIndex = gScratch.anUniverseValues[UV_SEASON_INDEX];
     if (nSeasonIndex >= 1998) {
         nSeasonIndex -= 1998;
-        s_Scratch.anLeagueSettings[LS_START_YEAR] = 1998;
+        gScratch.anLeagueSettings[LS_START_YEAR] = 1998;
     }
     nSeasonIndex = Clamp_Int(0, nSeasonIndex, NUM_SEASON_ROWS - 1);
-    Sanitize_Universe(&s_Scratch);
-    std::memcpy(&gU, &s_Scratch, sizeof gU);
+    Sanitize_Universe(&gScratch);
+    std::memcpy(&gU, &gScratch, sizeof gU);
     Set_Universe_Value(UV_TRADE_ATTEMPTS, 0);
     // The checksum of this release differs from older ones; taking it anew
     // keeps an unchanged game from asking to be saved.

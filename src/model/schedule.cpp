@@ -6,25 +6,17 @@
 #include "model/universe.h"
 #include "platform/error_log.h"
 
-namespace {
+static bool Day_In_Schedule(int nDay) { return nDay >= 0 && nDay < SCHEDULE_DAYS; }
 
-bool Day_In_Schedule(int nDay) { return nDay >= 0 && nDay < SCHEDULE_DAYS; }
-
-bool Team_Ok(int nTeam, int nLast, const char* pszFunction) {
-    return Check_Bounds(nTeam, 0, nLast, "nTeam", pszFunction);
-}
-
-bool Day_Ok(int nDay, const char* pszFunction) {
+static bool Day_Ok(int nDay, const char* pszFunction) {
     return Check_Bounds(nDay, 0, SCHEDULE_DAYS - 1, "nDay", pszFunction);
 }
 
 // The entry of a team 0-39 on a day 0-255, or null (reported).
-SCHEDULE_ENTRY* Entry(int nTeam, int nDay, const char* pszFunction) {
+static SCHEDULE_ENTRY* Entry(int nTeam, int nDay, const char* pszFunction) {
     if (!Team_Ok(nTeam, NUM_TEAM_SLOTS - 1, pszFunction) || !Day_Ok(nDay, pszFunction)) return nullptr;
     return &gU.aTeams[nTeam].aSchedule[nDay];
 }
-
-}  // namespace
 
 int Schedule_Game(int nHome, int nVisitor, int nDay, int nTime) {
     if (nHome == NO_TEAM || nVisitor == NO_TEAM) return 0;

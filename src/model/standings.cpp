@@ -11,34 +11,32 @@
 #include "model/universe.h"
 #include "season/playoff_bracket.h"
 
-namespace {
+static constexpr int NOT_RANKED_KEY = -2147483647;
+static constexpr int FAR_BEHIND = INT_MAX;
+static constexpr int ELIMINATED = INT_MIN;
 
-constexpr int NOT_RANKED_KEY = -2147483647;
-constexpr int FAR_BEHIND = INT_MAX;
-constexpr int ELIMINATED = INT_MIN;
-
-bool Place_Ok(int nDivision, int nPlace, const char* pszFunction) {
+static bool Place_Ok(int nDivision, int nPlace, const char* pszFunction) {
     return Check_Bounds(nDivision, 0, NUM_DIVISIONS - 1, "nDivision", pszFunction) &&
            Check_Bounds(nPlace, 0, MAX_DIVISION_PLACES - 1, "nPlace", pszFunction);
 }
 
-bool Slot_Ok(int nSlot, const char* pszFunction) {
+static bool Slot_Ok(int nSlot, const char* pszFunction) {
     return Check_Bounds(nSlot, 0, NUM_PLAYOFF_SLOTS - 1, "nSlot", pszFunction);
 }
 
-bool Season_Date_Ok(int n, const char* pszFunction) {
+static bool Season_Date_Ok(int n, const char* pszFunction) {
     return Check_Bounds(n, 0, NUM_SEASON_DATES - 1, "n", pszFunction);
 }
 
 // A missing team (NO_TEAM) has no record: 0 wins and 0 losses.
-int Games_Over(int nTeam) { return Get_Team_Wins(nTeam) - Get_Team_Losses(nTeam); }
+static int Games_Over(int nTeam) { return Get_Team_Wins(nTeam) - Get_Team_Losses(nTeam); }
 
-int Division_Leader(int nDivision) {
+static int Division_Leader(int nDivision) {
     if (nDivision < 0 || nDivision >= NUM_DIVISIONS) return NO_TEAM;
     return gU.anStandings[nDivision][0];
 }
 
-bool Leads_Division(int nTeam) {
+static bool Leads_Division(int nTeam) {
     int nDivision = Get_Team_Division(nTeam);
     return nDivision != NO_TEAM && Division_Leader(nDivision) == nTeam;
 }
@@ -46,7 +44,7 @@ bool Leads_Division(int nTeam) {
 // Fewest losses among the given rivals: the rival who can still reach the
 // most wins. A team with no rival at all compares with an empty record.
 template <typename IS_RIVAL>
-int Fewest_Rival_Losses(IS_RIVAL bIsRival) {
+static int Fewest_Rival_Losses(IS_RIVAL bIsRival) {
     int nFewest = INT_MAX;
     int nTeams = Count_Teams();
     for (int t = 0; t < nTeams; ++t) {
@@ -54,8 +52,6 @@ int Fewest_Rival_Losses(IS_RIVAL bIsRival) {
     }
     return nFewest == INT_MAX ? 0 : nFewest;
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // Team-slot counts

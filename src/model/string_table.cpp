@@ -7,9 +7,7 @@
 #include "model/text.h"
 #include "platform/error_log.h"
 
-namespace {
-
-constexpr std::array<const char*, STRING_TABLE_SIZE> kaszStrings = {
+static constexpr std::array<const char*, STRING_TABLE_SIZE> kaszStrings = {
     "",  // 0 is unused
     // 1-6 broadcast policies and their descriptions
     "Normal Broadcast",
@@ -63,7 +61,7 @@ constexpr std::array<const char*, STRING_TABLE_SIZE> kaszStrings = {
     "in the starting rotation",
 };
 
-constexpr bool Entry_Is(int nId, std::string_view text) {
+static constexpr bool Entry_Is(int nId, std::string_view text) {
     return kaszStrings[nId] != nullptr && std::string_view(kaszStrings[nId]) == text;
 }
 
@@ -88,8 +86,6 @@ static_assert(Entry_Is(IDS_BATTING_ORDER_PHRASE, "leadoff hitter"));
 static_assert(Entry_Is(IDS_PERIOD_NAME, "This Season"));
 static_assert(Entry_Is(IDS_POSITION_PHRASE, "on the mound"));
 static_assert(Entry_Is(STRING_TABLE_SIZE - 1, "in the starting rotation"));
-
-}  // namespace
 
 std::string Load_String(int nId) {
     if (nId < 1 || nId >= STRING_TABLE_SIZE) {

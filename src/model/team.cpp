@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "model/arithmetic.h"
+#include "model/bounds.h"
 #include "model/finances.h"
 #include "model/game_state.h"
 #include "model/league.h"
@@ -11,55 +12,45 @@
 #include "platform/error_log.h"
 #include "season/playoff_bracket.h"
 
-namespace {
-
-bool In_Range(int n, int nLo, int nHi) { return n >= nLo && n <= nHi; }
-
-void Report_Bad(const char* pszWhat, const char* pszFunction) {
-    Report_Error(std::string(pszWhat) + " out of bounds in " + pszFunction + "()");
-}
-
 // Teams 0-39 may be read; NO_TEAM reads as nothing without a report, since
 // the standings and the news read the record of a missing team as empty.
-bool Readable_Team(int nTeam, const char* pszFunction) {
+static bool Readable_Team(int nTeam, const char* pszFunction) {
     if (In_Range(nTeam, 0, NUM_TEAM_SLOTS - 1)) return true;
-    if (nTeam != NO_TEAM) Report_Bad("nTeam", pszFunction);
+    if (nTeam != NO_TEAM) Report_Out_Of_Bounds("nTeam", pszFunction);
     return false;
 }
 
 // Writers take teams 0..nLast; NO_TEAM is ignored without a report.
-bool Writable_Team(int nTeam, int nLast, const char* pszFunction) {
+static bool Writable_Team(int nTeam, int nLast, const char* pszFunction) {
     if (In_Range(nTeam, 0, nLast)) return true;
-    if (nTeam != NO_TEAM) Report_Bad("nTeam", pszFunction);
+    if (nTeam != NO_TEAM) Report_Out_Of_Bounds("nTeam", pszFunction);
     return false;
 }
 
 // The four player pools never show their stored strings.
-const char* const kPoolStrings[4][3] = {
+static const char* const POOL_STRINGS[4][3] = {
     {"---", "Free Agent", "Batter"},
     {"---", "Free Agent", "Pitcher"},
     {"HOF", "Hall Of Fame", "Batter"},
     {"HOF", "Hall Of Fame", "Pitcher"},
 };
 
-int Season_Row() { return Get_Universe_Value(UV_SEASON_INDEX); }
-
-}  // namespace
+static int Season_Row() { return Get_Universe_Value(UV_SEASON_INDEX); }
 
 // ---------------------------------------------------------------------------
 // Team strings
 // ---------------------------------------------------------------------------
 std::string Get_Team_String(int nTeam, int n) {
     if (!In_Range(nTeam, 0, NUM_TEAM_SLOTS - 1)) {
-        Report_Bad("nTeam", "Get_Team_String");
+        Report_Out_Of_Bounds("nTeam", "Get_Team_String");
         return {};
     }
     if (!In_Range(n, 0, NUM_TEAM_STRINGS - 1)) {
-        Report_Bad("n", "Get_Team_String");
+        Report_Out_Of_Bounds("n", "Get_Team_String");
         return {};
     }
     if (nTeam >= FREE_AGENT_BATTERS) {
-        return n < 3 ? kPoolStrings[nTeam - FREE_AGENT_BATTERS][n] : "";
+        return n < 3 ? POOL_STRINGS[nTeam - FREE_AGENT_BATTERS][n] : "";
     }
     return std::string(Field_Text(gU.aTeams[nTeam].aszStrings[n]));
 }
@@ -73,7 +64,7 @@ std::string Get_Team_Stadium_Name(int nTeam) { return Get_Team_String(nTeam, TST
 void Set_Team_String(std::string_view text, int nTeam, int n) {
     if (!Writable_Team(nTeam, NUM_TEAM_SLOTS - 1, "Set_Team_String")) return;
     if (!In_Range(n, 0, NUM_TEAM_STRINGS - 1)) {
-        Report_Bad("n", "Set_Team_String");
+        Report_Out_Of_Bounds("n", "Set_Team_String");
         return;
     }
     Copy_Field(gU.aTeams[nTeam].aszStrings[n], text);
@@ -91,7 +82,7 @@ void Set_Team_Stadium_Name(std::string_view text, int nTeam) { Set_Team_String(t
 int Get_Team_Stat(int nTeam, int n) {
     if (!Readable_Team(nTeam, "Get_Team_Stat")) return 0;
     if (!In_Range(n, 0, NUM_TEAM_STATS - 1)) {
-        Report_Bad("n", "Get_Team_Stat");
+        Report_Out_Of_Bounds("n", "Get_Team_Stat");
         return 0;
     }
     return gU.aTeams[nTeam].anTeamStats[n];
@@ -100,7 +91,7 @@ int Get_Team_Stat(int nTeam, int n) {
 void Set_Team_Stat(int nTeam, int n, int nValue) {
     if (!Writable_Team(nTeam, MAX_LEAGUE_TEAMS - 1, "Set_Team_Stat")) return;
     if (!In_Range(n, 0, NUM_TEAM_STATS - 1)) {
-        Report_Bad("n", "Set_Team_Stat");
+        Report_Out_Of_Bounds("n", "Set_Team_Stat");
         return;
     }
     gU.aTeams[nTeam].anTeamStats[n] = nValue;
@@ -113,7 +104,7 @@ void Set_Team_City_Stat(int nTeam, int n, int nValue) { Set_City_Stat(Get_Team_S
 int Get_Team_Stadium_Stat(int nTeam, int n) {
     if (!Readable_Team(nTeam, "Get_Team_Stadium_Stat")) return 0;
     if (!In_Range(n, 0, NUM_STADIUM_STATS - 1)) {
-        Report_Bad("n", "Get_Team_Stadium_Stat");
+        Report_Out_Of_Bounds("n", "Get_Team_Stadium_Stat");
         return 0;
     }
     return gU.aTeams[nTeam].anStadiumStats[n];
@@ -122,7 +113,7 @@ int Get_Team_Stadium_Stat(int nTeam, int n) {
 void Set_Team_Stadium_Stat(int nTeam, int n, int nValue) {
     if (!Writable_Team(nTeam, NUM_TEAM_SLOTS - 1, "Set_Team_Stadium_Stat")) return;
     if (!In_Range(n, 0, NUM_STADIUM_STATS - 1)) {
-        Report_Bad("n", "Set_Team_Stadium_Stat");
+        Report_Out_Of_Bounds("n", "Set_Team_Stadium_Stat");
         return;
     }
     gU.aTeams[nTeam].anStadiumStats[n] = nValue;
@@ -131,7 +122,7 @@ void Set_Team_Stadium_Stat(int nTeam, int n, int nValue) {
 int Get_Team_Stadium_Factor(int nTeam, int n) {
     if (!Readable_Team(nTeam, "Get_Team_Stadium_Factor")) return 0;
     if (!In_Range(n, 0, NUM_PARK_FACTORS - 1)) {
-        Report_Bad("n", "Get_Team_Stadium_Factor");
+        Report_Out_Of_Bounds("n", "Get_Team_Stadium_Factor");
         return 0;
     }
     return gU.aTeams[nTeam].anParkFactors[n];
@@ -140,7 +131,7 @@ int Get_Team_Stadium_Factor(int nTeam, int n) {
 void Set_Team_Stadium_Factor(int nTeam, int n, int nValue) {
     if (!Writable_Team(nTeam, NUM_TEAM_SLOTS - 1, "Set_Team_Stadium_Factor")) return;
     if (!In_Range(n, 0, NUM_PARK_FACTORS - 1)) {
-        Report_Bad("n", "Set_Team_Stadium_Factor");
+        Report_Out_Of_Bounds("n", "Set_Team_Stadium_Factor");
         return;
     }
     gU.aTeams[nTeam].anParkFactors[n] = nValue;
@@ -156,11 +147,11 @@ bool Uses_Designated_Hitter(int nTeam) { return Get_League_DH_Rule(Get_Team_Leag
 int Get_Team_Yearly_Stat(int nTeam, int nSeason, int n) {
     if (!Readable_Team(nTeam, "Get_Team_Yearly_Stat")) return 0;
     if (!In_Range(nSeason, 0, NUM_SEASON_ROWS - 1)) {
-        Report_Bad("nSeason", "Get_Team_Yearly_Stat");
+        Report_Out_Of_Bounds("nSeason", "Get_Team_Yearly_Stat");
         return 0;
     }
     if (!In_Range(n, 0, NUM_YEARLY_STATS - 1)) {
-        Report_Bad("n", "Get_Team_Yearly_Stat");
+        Report_Out_Of_Bounds("n", "Get_Team_Yearly_Stat");
         return 0;
     }
     return gU.aTeams[nTeam].anYearlyStats[nSeason][n];
@@ -169,11 +160,11 @@ int Get_Team_Yearly_Stat(int nTeam, int nSeason, int n) {
 void Set_Team_Yearly_Stat(int nTeam, int nSeason, int n, int nValue) {
     if (!Writable_Team(nTeam, FREE_AGENT_BATTERS, "Set_Team_Yearly_Stat")) return;
     if (!In_Range(nSeason, 0, NUM_SEASON_ROWS - 1)) {
-        Report_Bad("nSeason", "Set_Team_Yearly_Stat");
+        Report_Out_Of_Bounds("nSeason", "Set_Team_Yearly_Stat");
         return;
     }
     if (!In_Range(n, 0, NUM_YEARLY_STATS - 1)) {
-        Report_Bad("n", "Set_Team_Yearly_Stat");
+        Report_Out_Of_Bounds("n", "Set_Team_Yearly_Stat");
         return;
     }
     gU.aTeams[nTeam].anYearlyStats[nSeason][n] = nValue;
@@ -217,7 +208,7 @@ uint64_t Get_Team_Results_History(int nTeam) {
 
 void Add_Team_Win(int nTeam, bool bAtHome) {
     if (!In_Range(nTeam, 0, MAX_LEAGUE_TEAMS - 1)) {
-        Report_Bad("nTeam", "Add_Team_Win");
+        Report_Out_Of_Bounds("nTeam", "Add_Team_Win");
         return;
     }
     if (Get_Current_Day() >= Get_Season_Date(SD_FIRST_ROUND)) {
@@ -231,7 +222,7 @@ void Add_Team_Win(int nTeam, bool bAtHome) {
 
 void Add_Team_Loss(int nTeam, bool bAtHome) {
     if (!In_Range(nTeam, 0, FREE_AGENT_BATTERS)) {
-        Report_Bad("nTeam", "Add_Team_Loss");
+        Report_Out_Of_Bounds("nTeam", "Add_Team_Loss");
         return;
     }
     if (Get_Current_Day() >= Get_Season_Date(SD_FIRST_ROUND)) {
@@ -245,7 +236,7 @@ void Add_Team_Loss(int nTeam, bool bAtHome) {
 
 void Add_Team_Playoff_Win(int nTeam) {
     if (!In_Range(nTeam, 0, MAX_LEAGUE_TEAMS - 1)) {
-        Report_Bad("nTeam", "Add_Team_Playoff_Win");
+        Report_Out_Of_Bounds("nTeam", "Add_Team_Playoff_Win");
         return;
     }
     Set_Team_Record_Stat(nTeam, REC_PLAYOFF_WINS, Get_Team_Playoff_Wins(nTeam) + 1);
@@ -257,7 +248,7 @@ void Add_Team_Playoff_Win(int nTeam) {
 
 void Add_Team_Playoff_Loss(int nTeam) {
     if (!In_Range(nTeam, 0, MAX_LEAGUE_TEAMS - 1)) {
-        Report_Bad("nTeam", "Add_Team_Playoff_Loss");
+        Report_Out_Of_Bounds("nTeam", "Add_Team_Playoff_Loss");
         return;
     }
     Set_Team_Record_Stat(nTeam, REC_PLAYOFF_LOSSES, Get_Team_Playoff_Losses(nTeam) + 1);
@@ -300,7 +291,7 @@ int Get_Franchise_Summary(int nTeam, int nKind) {
         return Max_Int(0, Mul_Div(nRating, nWeight, 1000));
     }
     default:
-        Report_Bad("nKind", "Get_Franchise_Summary");
+        Report_Out_Of_Bounds("nKind", "Get_Franchise_Summary");
         return 0;
     }
 }

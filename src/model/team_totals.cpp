@@ -12,49 +12,37 @@
 #include "model/stat_line_formulas.h"
 #include "platform/error_log.h"
 
-namespace {
-
-bool Team_Ok(int nTeam, int nLast, const char* pszFunction) {
-    return Check_Bounds(nTeam, 0, nLast, "nTeam", pszFunction);
-}
-
-bool Index_Ok(int n, int nCount, const char* pszWhat, const char* pszFunction) {
-    if (n >= 0 && n < nCount) return true;
-    Report_Error(std::string(pszWhat) + " out of bounds in " + pszFunction + "()");
-    return false;
-}
-
-bool Batting_Ok(int nTeam, int nPeriod, int nStat, const char* pszFunction) {
+static bool Batting_Ok(int nTeam, int nPeriod, int nStat, const char* pszFunction) {
     return Team_Ok(nTeam, NUM_TEAM_SLOTS - 1, pszFunction) &&
-           Index_Ok(nPeriod, NUM_STORED_PERIODS, "nPeriod", pszFunction) &&
-           Index_Ok(nStat, NUM_BATTING_STATS, "nStat", pszFunction);
+           Check_Bounds(nPeriod, 0, NUM_STORED_PERIODS - 1, "nPeriod", pszFunction) &&
+           Check_Bounds(nStat, 0, NUM_BATTING_STATS - 1, "nStat", pszFunction);
 }
 
-bool Pitching_Ok(int nTeam, int nPeriod, int nStat, const char* pszFunction) {
+static bool Pitching_Ok(int nTeam, int nPeriod, int nStat, const char* pszFunction) {
     return Team_Ok(nTeam, NUM_TEAM_SLOTS - 1, pszFunction) &&
-           Index_Ok(nPeriod, NUM_STORED_PERIODS, "nPeriod", pszFunction) &&
-           Index_Ok(nStat, NUM_PITCHING_STATS, "nStat", pszFunction);
+           Check_Bounds(nPeriod, 0, NUM_STORED_PERIODS - 1, "nPeriod", pszFunction) &&
+           Check_Bounds(nStat, 0, NUM_PITCHING_STATS - 1, "nStat", pszFunction);
 }
 
-bool Fielding_Ok(int nTeam, int nPeriod, int nPosition, int nStat, const char* pszFunction) {
+static bool Fielding_Ok(int nTeam, int nPeriod, int nPosition, int nStat, const char* pszFunction) {
     return Team_Ok(nTeam, NUM_TEAM_SLOTS - 1, pszFunction) &&
-           Index_Ok(nPeriod, NUM_STORED_PERIODS, "nPeriod", pszFunction) &&
-           Index_Ok(nPosition, NUM_FIELDING_POSITIONS, "nPosition", pszFunction) &&
-           Index_Ok(nStat, NUM_FIELDING_STATS, "nStat", pszFunction);
+           Check_Bounds(nPeriod, 0, NUM_STORED_PERIODS - 1, "nPeriod", pszFunction) &&
+           Check_Bounds(nPosition, 0, NUM_FIELDING_POSITIONS - 1, "nPosition", pszFunction) &&
+           Check_Bounds(nStat, 0, NUM_FIELDING_STATS - 1, "nStat", pszFunction);
 }
 
-PLAYER& Totals(int nTeam) { return gU.aTeams[nTeam].Totals; }
+static PLAYER& Totals(int nTeam) { return gU.aTeams[nTeam].Totals; }
 
 // Every credited event counts for this season and, in the team record, for
 // the career period too; both start from zero each season.
-void Raise(int16_t& nThisSeason, int16_t& nCareer) {
+static void Raise(int16_t& nThisSeason, int16_t& nCareer) {
     nThisSeason = Saturate16(nThisSeason + 1);
     nCareer = Saturate16(nCareer + 1);
 }
 
 // The team's derived values, before they are handed out as 16-bit values.
 struct TEAM_LINE;
-int Derived(const TEAM_LINE& t, int nStat);
+static int Derived(const TEAM_LINE& t, int nStat);
 
 struct TEAM_LINE {
     int nTeam;
@@ -67,7 +55,7 @@ struct TEAM_LINE {
 
 // 0-675: stealing success, steal attempts per time on first, triples per
 // ball in play and runs scored per time on base, each scaled to 0-1000.
-int Team_Speed_Score(const TEAM_LINE& t) {
+static int Team_Speed_Score(const TEAM_LINE& t) {
     int nSteals = t.B(BAT_SB) + t.B(BAT_CS);
     int a = Mul_Div(1000, t.B(BAT_SB), nSteals) * 2 - 800;
     int b = (Round_Sqrt(Mul_Div(1000, nSteals, Derived(t, DS_FIRST_BASE))) - 12) * 40 + 500;
@@ -81,9 +69,9 @@ int Team_Speed_Score(const TEAM_LINE& t) {
 }
 
 // Errors charged against the pitchers' balls in play: 71 in 100.
-int Charged_Errors(const TEAM_LINE& t) { return Mul_Div(t.F(FLD_E), 71, 100); }
+static int Charged_Errors(const TEAM_LINE& t) { return Mul_Div(t.F(FLD_E), 71, 100); }
 
-int Derived(const TEAM_LINE& t, int nStat) {
+static int Derived(const TEAM_LINE& t, int nStat) {
     if (std::optional<int> nShared = Shared_Derived_Stat(t, nStat)) return *nShared;
     switch (nStat) {
     case DS_OBP: return Mul_Div(1000, t.B(BAT_H) + t.B(BAT_BB), t.B(BAT_AB) + t.B(BAT_BB));
@@ -101,8 +89,6 @@ int Derived(const TEAM_LINE& t, int nStat) {
     }
 }
 
-}  // namespace
-
 void Clear_Team_Totals(int nTeam) {
     if (!Team_Ok(nTeam, NUM_TEAM_SLOTS - 1, "Clear_Team_Totals")) return;
     std::memset(&Totals(nTeam), 0, sizeof(PLAYER));
@@ -110,7 +96,7 @@ void Clear_Team_Totals(int nTeam) {
 
 void Increment_Team_Batting_Stat(int nTeam, int nStat) {
     if (!Team_Ok(nTeam, FREE_AGENT_BATTERS, "Increment_Team_Batting_Stat") ||
-        !Index_Ok(nStat, NUM_BATTING_STATS, "nStat", "Increment_Team_Batting_Stat")) {
+        !Check_Bounds(nStat, 0, NUM_BATTING_STATS - 1, "nStat", "Increment_Team_Batting_Stat")) {
         return;
     }
     PLAYER& p = Totals(nTeam);
@@ -119,7 +105,7 @@ void Increment_Team_Batting_Stat(int nTeam, int nStat) {
 
 void Increment_Team_Pitching_Stat(int nTeam, int nStat) {
     if (!Team_Ok(nTeam, MAX_LEAGUE_TEAMS - 1, "Increment_Team_Pitching_Stat") ||
-        !Index_Ok(nStat, NUM_PITCHING_STATS, "nStat", "Increment_Team_Pitching_Stat")) {
+        !Check_Bounds(nStat, 0, NUM_PITCHING_STATS - 1, "nStat", "Increment_Team_Pitching_Stat")) {
         return;
     }
     PLAYER& p = Totals(nTeam);
@@ -128,8 +114,8 @@ void Increment_Team_Pitching_Stat(int nTeam, int nStat) {
 
 void Increment_Team_Fielding_Stat(int nTeam, int nPosition, int nStat) {
     if (!Team_Ok(nTeam, FREE_AGENT_BATTERS, "Increment_Team_Fielding_Stat") ||
-        !Index_Ok(nPosition, NUM_FIELDING_POSITIONS, "nPosition", "Increment_Team_Fielding_Stat") ||
-        !Index_Ok(nStat, NUM_FIELDING_STATS, "nStat", "Increment_Team_Fielding_Stat")) {
+        !Check_Bounds(nPosition, 0, NUM_FIELDING_POSITIONS - 1, "nPosition", "Increment_Team_Fielding_Stat") ||
+        !Check_Bounds(nStat, 0, NUM_FIELDING_STATS - 1, "nStat", "Increment_Team_Fielding_Stat")) {
         return;
     }
     PLAYER& p = Totals(nTeam);
@@ -203,7 +189,7 @@ void Compute_All_Predicted_Team_Totals() {
 
 int Get_Team_Derived_Stat(int nTeam, int nPeriod, int nStat) {
     if (!Team_Ok(nTeam, NUM_TEAM_SLOTS - 1, "Get_Team_Derived_Stat") ||
-        !Index_Ok(nPeriod, NUM_STORED_PERIODS, "nPeriod", "Get_Team_Derived_Stat")) {
+        !Check_Bounds(nPeriod, 0, NUM_STORED_PERIODS - 1, "nPeriod", "Get_Team_Derived_Stat")) {
         return 0;
     }
     return Saturate16(Derived(TEAM_LINE{nTeam, nPeriod}, nStat));

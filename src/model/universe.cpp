@@ -15,37 +15,33 @@
 #include "platform/message_box.h"
 #include "platform/modal_dialog.h"
 
-namespace {
+static constexpr int PASSWORD_STRING = 0;
+static constexpr int ENTER_PASSWORD_DIALOG = 171;
 
-constexpr int PASSWORD_STRING = 0;
-constexpr int ENTER_PASSWORD_DIALOG = 171;
-
-bool Universe_Index_Ok(int n, const char* pszFunction) {
+static bool Universe_Index_Ok(int n, const char* pszFunction) {
     return Check_Bounds(n, 0, NUM_UNIVERSE_VALUES - 1, "n", pszFunction);
 }
 
-bool Setting_Index_Ok(int n, const char* pszFunction) {
+static bool Setting_Index_Ok(int n, const char* pszFunction) {
     return Check_Bounds(n, 0, NUM_LEAGUE_SETTINGS - 1, "n", pszFunction);
 }
 
-bool League_Value_Index_Ok(int nLeague, int n, const char* pszFunction) {
+static bool League_Value_Index_Ok(int nLeague, int n, const char* pszFunction) {
     return Check_Bounds(nLeague, 0, NUM_LEAGUES - 1, "nLeague", pszFunction) &&
            Check_Bounds(n, 0, 9, "n", pszFunction);
 }
 
-bool League_Ok(int nLeague, const char* pszFunction) {
+static bool League_Ok(int nLeague, const char* pszFunction) {
     return Check_Bounds(nLeague, 0, NUM_LEAGUES - 1, "nLeague", pszFunction);
 }
 
-bool Division_Ok(int nDivision, const char* pszFunction) {
+static bool Division_Ok(int nDivision, const char* pszFunction) {
     return Check_Bounds(nDivision, 0, NUM_DIVISIONS - 1, "nDivision", pszFunction);
 }
 
-bool Universe_String_Ok(int n, const char* pszFunction) {
+static bool Universe_String_Ok(int n, const char* pszFunction) {
     return Check_Bounds(n, 0, 4, "n", pszFunction);
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // Universe values and league settings

@@ -17,9 +17,7 @@
 #include "news/story_writers.h"
 #include "platform/error_log.h"
 
-namespace {
-
-constexpr int ELIMINATED = INT_MIN;
+static constexpr int ELIMINATED = INT_MIN;
 
 // The race values of the three clubs a game story reads.
 struct RACE {
@@ -30,14 +28,14 @@ struct RACE {
     int nGames;
 };
 
-RACE Race_Of(int nTeam, const int* pnGbAfter, const int* pnGbBefore, const int* pnMagicAfter,
+static RACE Race_Of(int nTeam, const int* pnGbAfter, const int* pnGbBefore, const int* pnMagicAfter,
              const int* pnMagicBefore) {
     return {pnGbAfter[nTeam], pnGbBefore[nTeam], pnMagicAfter[nTeam], pnMagicBefore[nTeam], Get_Team_Games(nTeam)};
 }
 
 // The first standings rule that holds and passes its roll, or 0. Rules that
 // read the runner-up S fail when there is none.
-int Choose_Standings_Kind(NEWS_STORY* pStory, int W, int L, int S, const RACE& w, const RACE& l, const RACE& s) {
+static int Choose_Standings_Kind(NEWS_STORY* pStory, int W, int L, int S, const RACE& w, const RACE& l, const RACE& s) {
     const bool bSecond = Is_Valid_Team(S);
     const bool bSameDivision = Same_Division(W, L);
     struct RULE {
@@ -71,7 +69,7 @@ int Choose_Standings_Kind(NEWS_STORY* pStory, int W, int L, int S, const RACE& w
     return 0;
 }
 
-void Write_One_Game_Story(const GAME* pGame, const int* pnGbAfter, const int* pnGbBefore, const int* pnMagicAfter,
+static void Write_One_Game_Story(const GAME* pGame, const int* pnGbAfter, const int* pnGbBefore, const int* pnMagicAfter,
                           const int* pnMagicBefore) {
     NEWS_STORY story;
     std::memset(&story, 0, sizeof story);
@@ -108,7 +106,7 @@ void Write_One_Game_Story(const GAME* pGame, const int* pnGbAfter, const int* pn
 
 // The first slot of the range, on the winner's side, that holds the highest
 // score among the players who took part.
-int Best_Performer_Slot(const GAME* pGame, int nSide, bool bPitchers) {
+static int Best_Performer_Slot(const GAME* pGame, int nSide, bool bPitchers) {
     const int nFirst = bPitchers ? FIRST_PITCHER_SLOT : 0;
     const int nLast = bPitchers ? LAST_PITCHER_SLOT : LAST_BATTER_SLOT;
     int nBest = -1;
@@ -127,8 +125,6 @@ int Best_Performer_Slot(const GAME* pGame, int nSide, bool bPitchers) {
     }
     return nBest;
 }
-
-}  // namespace
 
 void Write_Game_News_Stories(const GAME* pGames, int nCount, const int* pnGamesBehindAfter,
                              const int* pnGamesBehindBefore, const int* pnMagicAfter, const int* pnMagicBefore) {

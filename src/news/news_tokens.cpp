@@ -12,11 +12,9 @@
 #include "news/token_values.h"
 #include "platform/error_log.h"
 
-namespace {
+static constexpr size_t MAX_TEXT = 2047;
 
-constexpr size_t MAX_TEXT = 2047;
-
-constexpr const char* GAME_TOKENS[48] = {"KEY PLAYER INJURY",
+static constexpr const char* GAME_TOKENS[48] = {"KEY PLAYER INJURY",
                                          "KEY PLAYER LAST NAME",
                                          "KEY PLAYER NAME",
                                          "WINNER NAME",
@@ -65,7 +63,7 @@ constexpr const char* GAME_TOKENS[48] = {"KEY PLAYER INJURY",
                                          "YEAR",
                                          "LAST YEAR"};
 
-constexpr const char* PLAYER_TOKENS[15] = {"PLAYER NAME",
+static constexpr const char* PLAYER_TOKENS[15] = {"PLAYER NAME",
                                            "PLAYER LAST NAME",
                                            "PLAYER FIRST NAME",
                                            "AGE",
@@ -81,7 +79,7 @@ constexpr const char* PLAYER_TOKENS[15] = {"PLAYER NAME",
                                            "CONTRACT LENGTH",
                                            "YEAR CONTRACT ENDS"};
 
-constexpr const char* STAT_TOKENS[TOKEN_STATS_COUNT] = {"GAMES PLAYED",
+static constexpr const char* STAT_TOKENS[TOKEN_STATS_COUNT] = {"GAMES PLAYED",
                                                         "AT BATS",
                                                         "HITS",
                                                         "WALKS",
@@ -123,7 +121,7 @@ constexpr const char* STAT_TOKENS[TOKEN_STATS_COUNT] = {"GAMES PLAYED",
                                                         "SLUGGING AVERAGE",
                                                         "EARNED RUN AVERAGE"};
 
-constexpr const char* GAME_LINE_TOKENS[23] = {"GAME LINEUP POSITION",
+static constexpr const char* GAME_LINE_TOKENS[23] = {"GAME LINEUP POSITION",
                                               "GAME AT BATS",
                                               "GAME HITS",
                                               "GAME HITS FOR AT BATS",
@@ -147,9 +145,9 @@ constexpr const char* GAME_LINE_TOKENS[23] = {"GAME LINEUP POSITION",
                                               "GAME HOMERS ALLOWED",
                                               "GAME RUNS ALLOWED"};
 
-constexpr const char* RATING_TOKENS[4] = {"CONTACT RATING", "EYE RATING", "RANGE RATING", "SPEED RATING"};
+static constexpr const char* RATING_TOKENS[4] = {"CONTACT RATING", "EYE RATING", "RANGE RATING", "SPEED RATING"};
 
-constexpr const char* TEAM_TOKENS[49] = {"TEAM CITY",
+static constexpr const char* TEAM_TOKENS[49] = {"TEAM CITY",
                                          "TEAM NAME",
                                          "TEAM GAMES",
                                          "TEAM LEAGUE",
@@ -199,12 +197,12 @@ constexpr const char* TEAM_TOKENS[49] = {"TEAM CITY",
                                          "NTH GOLD GLOVE",
                                          "NTH ALL STAR GAME"};
 
-constexpr int CAUGHT_STEALING_OFFSET = 10;  // within a statistics block
-constexpr int GAME_CAUGHT_STEALING = 293;
+static constexpr int CAUGHT_STEALING_OFFSET = 10;  // within a statistics block
+static constexpr int GAME_CAUGHT_STEALING = 293;
 
 using TOKEN_TABLE = std::array<std::string, NUM_NEWS_TOKENS>;
 
-TOKEN_TABLE Build_Token_Table() {
+static TOKEN_TABLE Build_Token_Table() {
     TOKEN_TABLE table;
     for (int i = 0; i < 48; ++i) table[i] = GAME_TOKENS[i];
     for (int i = 0; i < 15; ++i) table[TOKEN_PLAYER_FIRST + i] = PLAYER_TOKENS[i];
@@ -220,22 +218,20 @@ TOKEN_TABLE Build_Token_Table() {
     return table;
 }
 
-const TOKEN_TABLE& Token_Table() {
+static const TOKEN_TABLE& Token_Table() {
     static const TOKEN_TABLE table = Build_Token_Table();
     return table;
 }
 
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+static char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
 // Rewrites every occurrence of from (same length as to, or one longer for
 // the inserted letter) until none is left.
-void Replace_All(std::string& text, std::string_view from, std::string_view to) {
+static void Replace_All(std::string& text, std::string_view from, std::string_view to) {
     for (size_t nAt = text.find(from); nAt != std::string::npos; nAt = text.find(from, nAt)) {
         text.replace(nAt, from.size(), to);
     }
 }
-
-}  // namespace
 
 std::string_view Get_News_Token_Name(int n) {
     if (n < 0 || n >= NUM_NEWS_TOKENS) return "";

@@ -5,19 +5,17 @@
 #include "model/text.h"
 #include "platform/error_log.h"
 
-namespace {
+static constexpr size_t HEADLINE_LENGTH = 63;
+static constexpr size_t BODY_CUT_FROM = 700;  // first place, counted from 1, where the body may end
 
-constexpr size_t HEADLINE_LENGTH = 63;
-constexpr size_t BODY_CUT_FROM = 700;  // first place, counted from 1, where the body may end
+static char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
+static bool Is_Digit(char c) { return c >= '0' && c <= '9'; }
 
 // Templates write "th" straight after a number; a 1, 2 or 3 after the
 // character at i gets its own suffix. The repair never reads past the end. A 1 at i is no trigger, so 11th, 12th
 // and 13th keep theirs.
-void Repair_Ordinal(std::string& text, size_t i) {
+static void Repair_Ordinal(std::string& text, size_t i) {
     if (i + 3 >= text.size() || text[i + 2] != 't' || text[i + 3] != 'h') return;
     const char* pszSuffix = nullptr;
     switch (text[i + 1]) {
@@ -30,9 +28,9 @@ void Repair_Ordinal(std::string& text, size_t i) {
     text[i + 3] = pszSuffix[1];
 }
 
-bool Is_Ordinal_Trigger(char c) { return Is_Digit(c) && c != '1'; }
+static bool Is_Ordinal_Trigger(char c) { return Is_Digit(c) && c != '1'; }
 
-void Clean_Headline(std::string& text) {
+static void Clean_Headline(std::string& text) {
     Capitalize_First_Letter(text);
     if (text.size() > HEADLINE_LENGTH) text.resize(HEADLINE_LENGTH);
     for (size_t i = 0; i + 1 < text.size(); ++i) {
@@ -42,7 +40,7 @@ void Clean_Headline(std::string& text) {
 }
 
 // Ends the body after the first ". " whose space lies at place 700 or later.
-void Cut_Body(std::string& text) {
+static void Cut_Body(std::string& text) {
     for (size_t i = BODY_CUT_FROM; i <= text.size(); ++i) {
         if (text[i - 2] == '.' && text[i - 1] == ' ') {
             text.resize(i);
@@ -51,13 +49,11 @@ void Cut_Body(std::string& text) {
     }
 }
 
-void Repair_Ordinals_In_Text(std::string& text) {
+static void Repair_Ordinals_In_Text(std::string& text) {
     for (size_t i = 0; i < text.size(); ++i) {
         if (text[i] == ' ' || Is_Ordinal_Trigger(text[i])) Repair_Ordinal(text, i);
     }
 }
-
-}  // namespace
 
 void Fix_Article_A_An(std::string& text) {
     for (size_t nAt = text.find(" a a"); nAt != std::string::npos; nAt = text.find(" a a", nAt)) {

@@ -2,11 +2,11 @@
 
 #include "platform/error_log.h"
 
-static const NEWS_LIBRARY* s_pLibrary = nullptr;
+static const NEWS_LIBRARY* gpLibrary = nullptr;
 
-const NEWS_LIBRARY& Get_News_Library() { return s_pLibrary != nullptr ? *s_pLibrary : gCompiledNewsLibrary; }
+const NEWS_LIBRARY& Get_News_Library() { return gpLibrary != nullptr ? *gpLibrary : gCompiledNewsLibrary; }
 
-void Use_News_Library(const NEWS_LIBRARY* pLibrary) { s_pLibrary = pLibrary; }
+void Use_News_Library(const NEWS_LIBRARY* pLibrary) { gpLibrary = pLibrary; }
 
 const char* Get_Library_Cell(const NEWS_LIBRARY& library, int nTable, int nRow, int nColumn) {
     if (nTable < 0 || nTable >= NUM_NEWS_TABLES) return nullptr;

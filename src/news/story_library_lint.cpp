@@ -4,8 +4,6 @@
 
 #include "news/news_tokens.h"
 
-namespace {
-
 // Which writers use a table, and so which tokens have values in it.
 enum TEXT_FAMILY {
     FAMILY_GAME,         // game headlines, leads and captions: a game story, key player's slot
@@ -17,7 +15,7 @@ enum TEXT_FAMILY {
     FAMILY_PLAYER_ONLY,  // evaluations and scout's comments, also shown with no story at all
 };
 
-TEXT_FAMILY Family_Of(int nTable) {
+static TEXT_FAMILY Family_Of(int nTable) {
     switch (nTable) {
     case NT_GAME_HEADLINES:
     case NT_GAME_LEADS:
@@ -37,36 +35,36 @@ TEXT_FAMILY Family_Of(int nTable) {
     }
 }
 
-bool Is_Headline_Table(int nTable) {
+static bool Is_Headline_Table(int nTable) {
     return nTable == NT_GAME_HEADLINES || nTable == NT_INJURY_HEADLINES || nTable == NT_TRADE_HEADLINES ||
            nTable == NT_TRANSACTION_HEADLINES;
 }
 
-bool Is_Caption_Table(int nTable) {
+static bool Is_Caption_Table(int nTable) {
     return nTable == NT_GAME_KEY_SENTENCES || nTable == NT_INJURY_KEY_SENTENCES || nTable == NT_TRADE_KEY_SENTENCES ||
            nTable == NT_AWARD_KEY_SENTENCES;
 }
 
-constexpr int LAST_GAME_ROW = 36;  // kind 37
-constexpr int REPEAT_ROW = 36;     // kind 37 may repeat kind 35
-constexpr int REPEATED_ROW = 34;
+static constexpr int LAST_GAME_ROW = 36;  // kind 37
+static constexpr int REPEAT_ROW = 36;     // kind 37 may repeat kind 35
+static constexpr int REPEATED_ROW = 34;
 
 // Game-story kinds (rows) whose games-behind club is known.
-bool Row_Allows_Games(int nRow) { return nRow == 3 || nRow == 5 || nRow == 6 || nRow == 7 || nRow == 10 || nRow == 13; }
+static bool Row_Allows_Games(int nRow) { return nRow == 3 || nRow == 5 || nRow == 6 || nRow == 7 || nRow == 10 || nRow == 13; }
 
-bool Is_Postseason_Row(int nRow) { return (nRow >= 29 && nRow <= 34) || nRow == 36; }
+static bool Is_Postseason_Row(int nRow) { return (nRow >= 29 && nRow <= 34) || nRow == 36; }
 
-bool In(int n, int nFirst, int nLast) { return n >= nFirst && n <= nLast; }
+static bool In(int n, int nFirst, int nLast) { return n >= nFirst && n <= nLast; }
 
-constexpr int TOKEN_KEY_PLAYER_INJURY = 0;
-constexpr int TOKEN_KEY_PLAYER_LAST = 2;
-constexpr int TOKEN_GAME_BLOCK_LAST = 44;  // STADIUM: the game's own tokens end here
-constexpr int TOKEN_GAME_LEAGUE = 317;
-constexpr int TOKEN_GAME_TEAM_RUNS = 318;
-constexpr int TOKEN_GAME_BATTING_LAST = 295;  // GAME RBIS; the pitching line follows
+static constexpr int TOKEN_KEY_PLAYER_INJURY = 0;
+static constexpr int TOKEN_KEY_PLAYER_LAST = 2;
+static constexpr int TOKEN_GAME_BLOCK_LAST = 44;  // STADIUM: the game's own tokens end here
+static constexpr int TOKEN_GAME_LEAGUE = 317;
+static constexpr int TOKEN_GAME_TEAM_RUNS = 318;
+static constexpr int TOKEN_GAME_BATTING_LAST = 295;  // GAME RBIS; the pitching line follows
 
 // Why token n has no proper value in a cell of this table and row, or "".
-std::string Token_Misuse(int n, int nTable, int nRow, int nColumn) {
+static std::string Token_Misuse(int n, int nTable, int nRow, int nColumn) {
     const TEXT_FAMILY family = Family_Of(nTable);
     const bool bGameBlock = In(n, 3, TOKEN_GAME_BLOCK_LAST);
     const bool bKeyPlayer = In(n, TOKEN_KEY_PLAYER_INJURY, TOKEN_KEY_PLAYER_LAST);
@@ -107,7 +105,7 @@ std::string Token_Misuse(int n, int nTable, int nRow, int nColumn) {
 }
 
 // A rough value length of each token, for the length checks.
-int Typical_Token_Length(int n) {
+static int Typical_Token_Length(int n) {
     std::string_view name = Get_News_Token_Name(n);
     auto has = [&](std::string_view part) { return name.find(part) != std::string_view::npos; };
     if (has("TRADE LIST")) return 45;
@@ -141,7 +139,7 @@ struct TOKEN_USE {
 };
 
 // Splits a text into its tokens; reports unbalanced braces.
-std::vector<TOKEN_USE> Find_Tokens(const std::string& text, std::vector<std::string>& reasons) {
+static std::vector<TOKEN_USE> Find_Tokens(const std::string& text, std::vector<std::string>& reasons) {
     std::vector<TOKEN_USE> uses;
     size_t i = 0;
     while (i < text.size()) {
@@ -168,7 +166,7 @@ std::vector<TOKEN_USE> Find_Tokens(const std::string& text, std::vector<std::str
     return uses;
 }
 
-std::string Replace_Tokens(const std::string& text, bool bTypical) {
+static std::string Replace_Tokens(const std::string& text, bool bTypical) {
     std::string out;
     size_t i = 0;
     while (i < text.size()) {
@@ -184,9 +182,9 @@ std::string Replace_Tokens(const std::string& text, bool bTypical) {
     return out;
 }
 
-bool Is_Word_Char(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+static bool Is_Word_Char(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
-std::string Lower(std::string text) {
+static std::string Lower(std::string text) {
     for (char& c : text) {
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
@@ -195,7 +193,7 @@ std::string Lower(std::string text) {
 
 // Each he, his, him or himself must stand in a form the female switch
 // rewrites; she and her would be wrong for half the league.
-void Check_Pronouns(const std::string& raw, std::vector<std::string>& reasons) {
+static void Check_Pronouns(const std::string& raw, std::vector<std::string>& reasons) {
     const std::string text = Replace_Tokens(raw, false);
     size_t i = 0;
     while (i < text.size()) {
@@ -229,7 +227,7 @@ void Check_Pronouns(const std::string& raw, std::vector<std::string>& reasons) {
     }
 }
 
-std::vector<std::string> Lint_Text(const std::string& text, int nTable, int nRow, int nColumn) {
+static std::vector<std::string> Lint_Text(const std::string& text, int nTable, int nRow, int nColumn) {
     std::vector<std::string> reasons;
     for (const TOKEN_USE& use : Find_Tokens(text, reasons)) {
         if (use.nIndex >= NUM_NEWS_TOKENS) {
@@ -253,8 +251,6 @@ std::vector<std::string> Lint_Text(const std::string& text, int nTable, int nRow
     }
     return reasons;
 }
-
-}  // namespace
 
 bool Is_Required_News_Cell(int nTable, int nRow, int nColumn) {
     if (nTable < 0 || nTable >= NUM_NEWS_TABLES) return false;

@@ -19,48 +19,44 @@
 #include "players/player_value.h"
 #include "players/ratings.h"
 
-namespace {
-
-constexpr int NUM_GAME_ROWS = 47;
+static constexpr int NUM_GAME_ROWS = 47;
 
 // Fills one template with the story and the slot.
-std::string Fill(const NEWS_STORY* pStory, PLAYER_SLOT slot, int nTable, int nRow, int nColumn) {
+static std::string Fill(const NEWS_STORY* pStory, PLAYER_SLOT slot, int nTable, int nRow, int nColumn) {
     std::string text = Get_News_Template(nTable, nRow, nColumn);
     Substitute_News_Strings(pStory, &slot, text);
     return text;
 }
 
-PLAYER_SLOT Slot_Of(int nTeam, int nSlot) {
+static PLAYER_SLOT Slot_Of(int nTeam, int nSlot) {
     PLAYER_SLOT slot;
     Make_Slot(&slot, nTeam, nSlot);
     return slot;
 }
 
-PLAYER_SLOT Key_Player_Slot(const NEWS_STORY* pStory) {
+static PLAYER_SLOT Key_Player_Slot(const NEWS_STORY* pStory) {
     PLAYER_SLOT slot;
     Get_Key_Player_Slot(pStory, &slot);
     return slot;
 }
 
 // Row of a game-story table, or -1 (reported) for a kind outside it.
-int Game_Row(const NEWS_STORY* pStory, const char* pszFunction) {
+static int Game_Row(const NEWS_STORY* pStory, const char* pszFunction) {
     int nRow = pStory->nNewsFlag - 1;
     if (nRow >= 0 && nRow < NUM_GAME_ROWS) return nRow;
     Report_Error(std::string("story kind out of bounds in ") + pszFunction + "()");
     return -1;
 }
 
-bool Is_Pitcher_By_Position(int nTeam, int nSlot) { return Get_Player_Attribute(nTeam, nSlot, PA_POSITION) == PITCHER; }
+static bool Is_Pitcher_By_Position(int nTeam, int nSlot) { return Get_Player_Attribute(nTeam, nSlot, PA_POSITION) == PITCHER; }
 
-int Player_Kind_Row(int nKind, const char* pszFunction) {
+static int Player_Kind_Row(int nKind, const char* pszFunction) {
     if (nKind >= NEWS_RELEASED && nKind <= NEWS_GOLD_GLOVE) return nKind - NEWS_RELEASED;
     Report_Error(std::string("nKind out of bounds in ") + pszFunction + "()");
     return -1;
 }
 
-bool Mentions_Team(const std::string& text) { return text.find("{TEAM") != std::string::npos; }
-
-}  // namespace
+static bool Mentions_Team(const std::string& text) { return text.find("{TEAM") != std::string::npos; }
 
 void Init_Dated_Story(NEWS_STORY* pStory) {
     std::memset(pStory, 0, sizeof *pStory);

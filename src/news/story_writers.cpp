@@ -5,6 +5,7 @@
 
 #include "engine/game_record.h"
 #include "model/arithmetic.h"
+#include "model/bounds.h"
 #include "model/league.h"
 #include "model/player.h"
 #include "model/player_stats.h"
@@ -19,10 +20,8 @@
 #include "platform/error_log.h"
 #include "players/projected_rating.h"
 
-namespace {
-
-constexpr size_t PERFORMANCE_TEXT_FULL = 800;
-constexpr int MAX_LINES_PER_PAIR = 3;
+static constexpr size_t PERFORMANCE_TEXT_FULL = 800;
+static constexpr int MAX_LINES_PER_PAIR = 3;
 
 struct PAIR {
     int nSide;  // 0 winner, 1 loser
@@ -31,24 +30,24 @@ struct PAIR {
 
 // The paragraph plan of a game story; nKeyCategory is NO_KEY_CATEGORY when
 // the plan has no key line.
-constexpr int NO_KEY_CATEGORY = -1;
+static constexpr int NO_KEY_CATEGORY = -1;
 struct PLAN {
     int nKeyCategory;
     std::vector<PAIR> pairs;
 };
 
-constexpr int WINNER = 0;
-constexpr int LOSER = 1;
+static constexpr int WINNER = 0;
+static constexpr int LOSER = 1;
 
 // Scores that change a story's paragraph plan: a loser held under
 // LOW_SCORE_RUNS (the winner's pitching leads), a winner with
 // HIGH_SCORE_RUNS or more (its hitting leads), a losing streak's loser who
 // still scored LOSER_HIT_BACK_RUNS.
-constexpr int LOW_SCORE_RUNS = 3;
-constexpr int HIGH_SCORE_RUNS = 11;
-constexpr int LOSER_HIT_BACK_RUNS = 5;
+static constexpr int LOW_SCORE_RUNS = 3;
+static constexpr int HIGH_SCORE_RUNS = 11;
+static constexpr int LOSER_HIT_BACK_RUNS = 5;
 
-PLAN Performance_Plan(int nKind, int nWinnerRuns, int nLoserRuns) {
+static PLAN Performance_Plan(int nKind, int nWinnerRuns, int nLoserRuns) {
     if ((nKind >= NEWS_CLINCH_DIVISION && nKind <= NEWS_UNSEATED) ||
         (nKind >= NEWS_FIRST_ROUND_GAME && nKind <= NEWS_WORLD_CHAMPIONSHIP_2)) {
         if (nLoserRuns < LOW_SCORE_RUNS)
@@ -123,17 +122,11 @@ PLAN Performance_Plan(int nKind, int nWinnerRuns, int nLoserRuns) {
     return {NO_KEY_CATEGORY, {}};
 }
 
-bool Slot_Ok(int nTeam, int nSlot) {
-    return nTeam >= 0 && nTeam < NUM_TEAM_SLOTS && nSlot >= 0 && nSlot < ROSTER_SLOTS;
-}
-
-void Add_Player_Body(NEWS_STORY* pStory, const std::string& paragraph, const PLAYER_SLOT* pSlot) {
+static void Add_Player_Body(NEWS_STORY* pStory, const std::string& paragraph, const PLAYER_SLOT* pSlot) {
     std::string body = paragraph + " " + Write_Player_Evaluation(pStory, pSlot) + " " +
                        Write_Team_Finance_Sentence(pStory, pSlot) + " ";
     Copy_Field(pStory->szBody, body);
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // Game stories
@@ -241,13 +234,13 @@ void Set_Story_Picture_From_Key_Player(NEWS_STORY* pStory) {
     if (key.nTeam == NO_TEAM) return;
     int nSide = key.nTeam == pStory->Game.nTeam[1] ? 1 : 0;
     int nTeam = pStory->Game.nTeam[nSide];
-    if (Slot_Ok(nTeam, key.nPlayer) && Player_Exists(nTeam, key.nPlayer)) {
+    if (Is_Roster_Address(nTeam, key.nPlayer) && Player_Exists(nTeam, key.nPlayer)) {
         Copy_Field(pStory->szPicture, Get_Player_Photo(nTeam, key.nPlayer));
     }
 }
 
 void Set_Story_Picture(NEWS_STORY* pStory, int nTeam, int nSlot) {
-    std::string photo = Slot_Ok(nTeam, nSlot) && Player_Exists(nTeam, nSlot) ? Get_Player_Photo(nTeam, nSlot) : "";
+    std::string photo = Is_Roster_Address(nTeam, nSlot) && Player_Exists(nTeam, nSlot) ? Get_Player_Photo(nTeam, nSlot) : "";
     Copy_Field(pStory->szPicture, photo);
 }
 
@@ -255,7 +248,7 @@ void Set_Story_Picture(NEWS_STORY* pStory, int nTeam, int nSlot) {
 // Injury stories
 // ---------------------------------------------------------------------------
 void Consider_Injury_News_Story(int nTeam, int nSlot) {
-    if (!Slot_Ok(nTeam, nSlot) || !Player_Exists(nTeam, nSlot)) {
+    if (!Is_Roster_Address(nTeam, nSlot) || !Player_Exists(nTeam, nSlot)) {
         Report_Error("no player in Consider_Injury_News_Story()");
         return;
     }
@@ -276,7 +269,7 @@ void Consider_Injury_News_Story(int nTeam, int nSlot) {
 }
 
 void Write_Injury_News_Story(int nTeam, int nSlot) {
-    if (!Slot_Ok(nTeam, nSlot) || !Player_Exists(nTeam, nSlot)) return;
+    if (!Is_Roster_Address(nTeam, nSlot) || !Player_Exists(nTeam, nSlot)) return;
     NEWS_STORY story;
     Init_Dated_Story(&story);
     story.nNewsFlag = NEWS_INJURY;
@@ -296,7 +289,7 @@ void Write_Injury_News_Story(int nTeam, int nSlot) {
 // Contract and award stories
 // ---------------------------------------------------------------------------
 void Consider_Player_News_Story(int nKind, int nTeam, int nSlot) {
-    if (!Slot_Ok(nTeam, nSlot) || !Player_Exists(nTeam, nSlot)) {
+    if (!Is_Roster_Address(nTeam, nSlot) || !Player_Exists(nTeam, nSlot)) {
         Report_Error("no player in Consider_Player_News_Story()");
         return;
     }
@@ -350,7 +343,7 @@ bool Find_Trade_Key_Player(const TRADE_OFFER* pOffer, PLAYER_SLOT* pSlot) {
         int nTeam = pOffer->nTeam[nSide];
         for (int i = 0; i < TRADE_SIDE_PLAYERS; ++i) {
             int nSlot = pOffer->nPlayer[nSide][i];
-            if (!Slot_Ok(nTeam, nSlot) || !Player_Exists(nTeam, nSlot)) continue;
+            if (!Is_Roster_Address(nTeam, nSlot) || !Player_Exists(nTeam, nSlot)) continue;
             int nRating = Get_Player_Projected_Rating(nTeam, nSlot);
             if (!bFound || nRating > nBest) {
                 bFound = true;

@@ -26,12 +26,10 @@
 #include "players/injuries.h"
 #include "players/ratings.h"
 
-namespace {
-
 // ---------------------------------------------------------------------------
 // Fixed word tables
 // ---------------------------------------------------------------------------
-constexpr const char* WIN_SYNONYMS[5][9] = {
+static constexpr const char* WIN_SYNONYMS[5][9] = {
     {"win", "triumph", "squeaker", "victory", "win", "trouncing", "rout", "shellacking", "rout"},
     {"loss", "heart-breaker", "squeaker", "defeat", "loss", "loss", "loss", "shellacking", "loss"},
     {"defeats", "outlasts", "edges", "defeats", "beats", "trounces", "clobbers", "shellacks", "humiliates"},
@@ -39,7 +37,7 @@ constexpr const char* WIN_SYNONYMS[5][9] = {
     {"defeated", "outlasted", "edged", "defeated", "beat", "trounced", "clobbered", "shellacked", "humiliated"},
 };
 
-constexpr const char* WEATHER_WORDS[5][5] = {
+static constexpr const char* WEATHER_WORDS[5][5] = {
     {"cold and dry", "chilly", "cold", "cold and foggy", "cold and drizzly"},
     {"cool and dry", "cool and clear", "cool", "cool and misty", "cool and drizzly"},
     {"dry", "comfortable", "cloudy", "damp", "drizzly"},
@@ -47,7 +45,7 @@ constexpr const char* WEATHER_WORDS[5][5] = {
     {"hot and dry", "hot and dry", "hot", "hot and sticky", "hot and steamy"},
 };
 
-constexpr const char* DAMAGE_WORDS[20] = {"no",
+static constexpr const char* DAMAGE_WORDS[20] = {"no",
                                           "very little",
                                           "insignificant",
                                           "little if any",
@@ -75,7 +73,7 @@ struct FEAT_NOUNS {
     const char* apszArticle[2];  // for one: "an RBI" is said letter by letter
 };
 
-constexpr FEAT_NOUNS OFFENSE_FEATS[7] = {
+static constexpr FEAT_NOUNS OFFENSE_FEATS[7] = {
     {BAT_BB, {"walk", "base on balls"}, {"walks", "bases on balls"}, {"a", "a"}},
     {BAT_SB, {"steal", "stolen base"}, {"steals", "stolen bases"}, {"a", "a"}},
     {BAT_2B, {"double", "double"}, {"doubles", "doubles"}, {"a", "a"}},
@@ -88,27 +86,27 @@ constexpr FEAT_NOUNS OFFENSE_FEATS[7] = {
 // ---------------------------------------------------------------------------
 // Small formats
 // ---------------------------------------------------------------------------
-std::string Number(long long n) { return std::to_string(n); }
+static std::string Number(long long n) { return std::to_string(n); }
 
-std::string Words_Or_No(long long n) { return Cardinal_To_Words_Or_No(n < 0 ? 0 : n); }
+static std::string Words_Or_No(long long n) { return Cardinal_To_Words_Or_No(n < 0 ? 0 : n); }
 
-std::string Plural(const std::string& count, const char* pszNoun, long long n) {
+static std::string Plural(const std::string& count, const char* pszNoun, long long n) {
     return count + " " + pszNoun + (n == 1 ? "" : "s");
 }
 
-std::string Hundredths(int nValue) {
+static std::string Hundredths(int nValue) {
     char sz[32];
     std::snprintf(sz, sizeof sz, "%d.%02d", nValue / 100, std::abs(nValue % 100));
     return sz;
 }
 
 // Ordinal words that never show an error text: counts below one read "first".
-std::string Ordinal_Words(int n) { return Ordinal_To_Words(n < 1 ? 1 : n); }
+static std::string Ordinal_Words(int n) { return Ordinal_To_Words(n < 1 ? 1 : n); }
 
-int Game_Innings(const GAME* pGame) { return Get_Inning(pGame); }
+static int Game_Innings(const GAME* pGame) { return Get_Inning(pGame); }
 
 // The side of the game on which club T plays: 0 for the visitors, else 1.
-int Team_Side(const GAME* pGame, int nTeam) { return nTeam == pGame->nTeam[0] ? 0 : 1; }
+static int Team_Side(const GAME* pGame, int nTeam) { return nTeam == pGame->nTeam[0] ? 0 : 1; }
 
 // ---------------------------------------------------------------------------
 // Token blocks
@@ -122,7 +120,7 @@ struct TOKEN_CONTEXT {
     int nSlot;  // and roster index
 };
 
-std::string Game_Block_Value(const TOKEN_CONTEXT& c, int nIndex) {
+static std::string Game_Block_Value(const TOKEN_CONTEXT& c, int nIndex) {
     const GAME* g = c.pGame;
     const int W = c.nWinner;
     const int L = c.nLoser;
@@ -179,7 +177,7 @@ std::string Game_Block_Value(const TOKEN_CONTEXT& c, int nIndex) {
     }
 }
 
-std::string Player_Block_Value(const TOKEN_CONTEXT& c, int nIndex) {
+static std::string Player_Block_Value(const TOKEN_CONTEXT& c, int nIndex) {
     const int t = c.nTeam;
     const int s = c.nSlot;
     auto attr = [&](int n) { return Get_Player_Attribute(t, s, n); };
@@ -208,7 +206,7 @@ std::string Player_Block_Value(const TOKEN_CONTEXT& c, int nIndex) {
     }
 }
 
-std::string Statistic_Value(const TOKEN_CONTEXT& c, int nPeriod, int k) {
+static std::string Statistic_Value(const TOKEN_CONTEXT& c, int nPeriod, int k) {
     const int t = c.nTeam;
     const int s = c.nSlot;
     auto bat = [&](int n) { return Get_Player_Batting_Stat(t, s, nPeriod, n); };
@@ -274,7 +272,7 @@ std::string Statistic_Value(const TOKEN_CONTEXT& c, int nPeriod, int k) {
     }
 }
 
-std::string Innings_Pitched_Words(int nOuts) {
+static std::string Innings_Pitched_Words(int nOuts) {
     switch (nOuts) {
     case 0: return "no outs";
     case 1: return "a third of an inning";
@@ -288,7 +286,7 @@ std::string Innings_Pitched_Words(int nOuts) {
     return whole + " innings";
 }
 
-std::string Game_Line_Value(const TOKEN_CONTEXT& c, int nIndex) {
+static std::string Game_Line_Value(const TOKEN_CONTEXT& c, int nIndex) {
     const GAME* g = c.pGame;
     const int nSide = Team_Side(g, c.nTeam);
     const int s = c.nSlot;
@@ -321,7 +319,7 @@ std::string Game_Line_Value(const TOKEN_CONTEXT& c, int nIndex) {
     }
 }
 
-std::string Rating_Value(const TOKEN_CONTEXT& c, int nIndex) {
+static std::string Rating_Value(const TOKEN_CONTEXT& c, int nIndex) {
     switch (nIndex) {
     case 303: return Format_Rating_Adjective(Get_Contact_Rating(c.nTeam, c.nSlot));
     case 304: return Format_Rating_Adjective(Get_Eye_Rating(c.nTeam, c.nSlot));
@@ -333,7 +331,7 @@ std::string Rating_Value(const TOKEN_CONTEXT& c, int nIndex) {
 
 // Series wins of the loser's opponent, of the loser, or both, from the
 // loser's bracket slot; a club outside the bracket reads 0.
-int Series_Count(const TOKEN_CONTEXT& c, int nWhich) {
+static int Series_Count(const TOKEN_CONTEXT& c, int nWhich) {
     int p = Get_Team_Playoff_Slot(c.nLoser);
     if (p < 0 || p >= NUM_PLAYOFF_SLOTS || (p ^ 1) >= NUM_PLAYOFF_SLOTS) return 0;
     int nWins = Get_Playoff_Slot_Wins(p ^ 1);
@@ -341,7 +339,7 @@ int Series_Count(const TOKEN_CONTEXT& c, int nWhich) {
     return nWhich == 0 ? nWins : nWhich == 1 ? nLosses : nWins + nLosses;
 }
 
-std::string Team_Block_Value(const TOKEN_CONTEXT& c, int nIndex) {
+static std::string Team_Block_Value(const TOKEN_CONTEXT& c, int nIndex) {
     const GAME* g = c.pGame;
     const int T = c.nTeam;
     const int nOpponent = T == g->nTeam[1] ? g->nTeam[0] : g->nTeam[1];
@@ -404,12 +402,10 @@ std::string Team_Block_Value(const TOKEN_CONTEXT& c, int nIndex) {
 }
 
 // Place of a club in its division's standings (0 = first), or -1.
-int Standing_Team(int nTeam, int nPlace) {
+static int Standing_Team(int nTeam, int nPlace) {
     if (nPlace < 0 || nPlace >= MAX_DIVISION_PLACES) return NO_TEAM;
     return Get_Standings_Team(Get_Team_Division(nTeam), nPlace);
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // The token dispatcher

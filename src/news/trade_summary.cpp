@@ -3,15 +3,14 @@
 #include <vector>
 
 #include "engine/player_role.h"
+#include "model/bounds.h"
 #include "model/player_stats.h"
 #include "model/text.h"
 #include "platform/error_log.h"
 
-namespace {
+static const TRADE_OFFER* gpStoryOffer = nullptr;
 
-const TRADE_OFFER* s_pStoryOffer = nullptr;
-
-std::string Join_Trade_List(int nTeam, const std::vector<int>& slots, int nForm) {
+static std::string Join_Trade_List(int nTeam, const std::vector<int>& slots, int nForm) {
     std::string text;
     for (size_t i = 0; i < slots.size(); ++i) {
         int nRole = Get_Player_Role(nTeam, slots[i]);
@@ -26,20 +25,12 @@ std::string Join_Trade_List(int nTeam, const std::vector<int>& slots, int nForm)
     return text;
 }
 
-std::vector<int> Offer_Slots(const TRADE_OFFER* pOffer, int nSide, int nLimit) {
+static std::vector<int> Offer_Slots(const TRADE_OFFER* pOffer, int nSide, int nLimit) {
     std::vector<int> slots;
     for (int i = 0; i < nLimit && pOffer->nPlayer[nSide][i] != NO_TRADE_SLOT; ++i)
         slots.push_back(pOffer->nPlayer[nSide][i]);
     return slots;
 }
-
-bool Side_Ok(int nSide, const char* pszFunction) {
-    if (nSide == 0 || nSide == 1) return true;
-    Report_Error(std::string("nSide out of bounds in ") + pszFunction + "()");
-    return false;
-}
-
-}  // namespace
 
 void Copy_Trade_Into_Story(const TRADE_OFFER* pOffer, NEWS_STORY* pStory) {
     if (pOffer == nullptr || pStory == nullptr) {
@@ -59,7 +50,7 @@ void Copy_Trade_Into_Story(const TRADE_OFFER* pOffer, NEWS_STORY* pStory) {
 }
 
 std::string Get_Trade_List_String(const GAME* pSummary, int nSide, int nForm) {
-    if (pSummary == nullptr || !Side_Ok(nSide, "Get_Trade_List_String")) return "";
+    if (pSummary == nullptr || !Trade_Side_Ok(nSide, "Get_Trade_List_String")) return "";
     std::vector<int> slots;
     int nCount = 0;
     for (int i = 0; i < TRADE_SUMMARY_PLAYERS; ++i) {
@@ -73,23 +64,23 @@ std::string Get_Trade_List_String(const GAME* pSummary, int nSide, int nForm) {
 }
 
 std::string Get_Offer_Trade_List_String(const TRADE_OFFER* pOffer, int nSide, int nForm) {
-    if (pOffer == nullptr || !Side_Ok(nSide, "Get_Offer_Trade_List_String")) return "";
+    if (pOffer == nullptr || !Trade_Side_Ok(nSide, "Get_Offer_Trade_List_String")) return "";
     return Join_Trade_List(pOffer->nTeam[nSide], Offer_Slots(pOffer, nSide, TRADE_SIDE_PLAYERS), nForm);
 }
 
 int Count_Offer_Players(const TRADE_OFFER* pOffer, int nSide) {
-    if (pOffer == nullptr || !Side_Ok(nSide, "Count_Offer_Players")) return 0;
+    if (pOffer == nullptr || !Trade_Side_Ok(nSide, "Count_Offer_Players")) return 0;
     return static_cast<int>(Offer_Slots(pOffer, nSide, TRADE_SIDE_PLAYERS).size());
 }
 
-void Set_Story_Trade_Offer(const TRADE_OFFER* pOffer) { s_pStoryOffer = pOffer; }
+void Set_Story_Trade_Offer(const TRADE_OFFER* pOffer) { gpStoryOffer = pOffer; }
 
 int Count_Story_Traded_Players(const NEWS_STORY* pStory, int nSide) {
-    if (s_pStoryOffer != nullptr) return Count_Offer_Players(s_pStoryOffer, nSide);
+    if (gpStoryOffer != nullptr) return Count_Offer_Players(gpStoryOffer, nSide);
     return pStory->Game.nRuns[nSide];
 }
 
 std::string Get_Story_Trade_List(const NEWS_STORY* pStory, int nSide) {
-    if (s_pStoryOffer != nullptr) return Get_Offer_Trade_List_String(s_pStoryOffer, nSide, 0);
+    if (gpStoryOffer != nullptr) return Get_Offer_Trade_List_String(gpStoryOffer, nSide, 0);
     return Get_Trade_List_String(&pStory->Game, nSide, 0);
 }

@@ -1,5 +1,6 @@
 // Development and aging of players: the yearly rollover, the in-season
 // development step, and the weighted changes of a predicted line.
+#include "model/bounds.h"
 #include "players/development.h"
 
 #include <cstdlib>
@@ -21,7 +22,7 @@
 // (legs, arm, trunk, growth, decline). A negative weight moves the statistic
 // against the modifier: a better pitcher allows fewer hits.
 // ---------------------------------------------------------------------------
-static const int kBattingWeights[NUM_BATTING_STATS][NUM_CHANGE_TYPES] = {
+static const int BATTING_WEIGHTS[NUM_BATTING_STATS][NUM_CHANGE_TYPES] = {
     {0, 0, 0, 0, 0},              // G
     {0, 0, 0, 0, 0},              // AB
     {50, 200, 100, 100, 100},     // H
@@ -44,7 +45,7 @@ static const int kBattingWeights[NUM_BATTING_STATS][NUM_CHANGE_TYPES] = {
     {0, 0, 0, 0, 0},
 };
 
-static const int kPitchingWeights[NUM_PITCHING_STATS][NUM_CHANGE_TYPES] = {
+static const int PITCHING_WEIGHTS[NUM_PITCHING_STATS][NUM_CHANGE_TYPES] = {
     {0, 0, 0, 0, 0},                  // G
     {0, 0, 0, 0, 0},                  // BF
     {-30, -120, -30, -40, -60},       // H
@@ -75,7 +76,7 @@ static const int kPitchingWeights[NUM_PITCHING_STATS][NUM_CHANGE_TYPES] = {
     {0, 0, 0, 0, 0},
 };
 
-static const int kFieldingWeights[NUM_FIELDING_STATS][NUM_CHANGE_TYPES] = {
+static const int FIELDING_WEIGHTS[NUM_FIELDING_STATS][NUM_CHANGE_TYPES] = {
     {0, 0, 0, 0, 0},             // G
     {0, 0, 0, 0, 0},             // GS
     {300, 100, 150, 50, 300},    // PO
@@ -92,7 +93,7 @@ int Get_Batting_Change_Weight(int nStat, int nChangeType) {
         Report_Error("Stat or change type out of bounds in Get_Batting_Change_Weight()");
         return 0;
     }
-    return kBattingWeights[nStat][nChangeType];
+    return BATTING_WEIGHTS[nStat][nChangeType];
 }
 
 int Get_Pitching_Change_Weight(int nStat, int nChangeType) {
@@ -100,7 +101,7 @@ int Get_Pitching_Change_Weight(int nStat, int nChangeType) {
         Report_Error("Stat or change type out of bounds in Get_Pitching_Change_Weight()");
         return 0;
     }
-    return kPitchingWeights[nStat][nChangeType];
+    return PITCHING_WEIGHTS[nStat][nChangeType];
 }
 
 int Get_Fielding_Change_Weight(int nStat, int nChangeType) {
@@ -108,16 +109,12 @@ int Get_Fielding_Change_Weight(int nStat, int nChangeType) {
         Report_Error("Stat or change type out of bounds in Get_Fielding_Change_Weight()");
         return 0;
     }
-    return kFieldingWeights[nStat][nChangeType];
+    return FIELDING_WEIGHTS[nStat][nChangeType];
 }
 
 // ---------------------------------------------------------------------------
 // Changing a predicted line
 // ---------------------------------------------------------------------------
-static bool Valid_Slot(int nTeam, int nSlot) {
-    return nTeam >= 0 && nTeam < NUM_TEAM_SLOTS && nSlot >= 0 && nSlot < ROSTER_SLOTS;
-}
-
 // A gain of k per mille multiplies by (1000 + k); a loss of k divides by it.
 static int Change_Factor(int nModifier, int nWeight) {
     int k = Mul_Div(nModifier, nWeight, 100);
@@ -129,7 +126,7 @@ static int Change_Factor(int nModifier, int nWeight) {
 static int16_t Apply_Factor(int nValue, int nFactor) { return Saturate16(Mul_Div(nValue, nFactor, 1000)); }
 
 void Modify_Predicted_Player_Stats(int nTeam, int nSlot, int nModifier, int nChangeType) {
-    if (!Valid_Slot(nTeam, nSlot)) {
+    if (!Is_Roster_Address(nTeam, nSlot)) {
         Report_Error("nTeam or nSlot out of bounds in Modify_Predicted_Player_Stats()");
         return;
     }
@@ -140,16 +137,16 @@ void Modify_Predicted_Player_Stats(int nTeam, int nSlot, int nModifier, int nCha
     PLAYER& p = gU.aTeams[nTeam].aRoster[nSlot];
     for (int s = 0; s < NUM_BATTING_STATS; ++s) {
         int16_t& v = p.anBatting[PERIOD_PREDICTED][s];
-        v = Apply_Factor(v, Change_Factor(nModifier, kBattingWeights[s][nChangeType]));
+        v = Apply_Factor(v, Change_Factor(nModifier, BATTING_WEIGHTS[s][nChangeType]));
     }
     for (int s = 0; s < NUM_PITCHING_STATS; ++s) {
         int16_t& v = p.anPitching[PERIOD_PREDICTED][s];
-        v = Apply_Factor(v, Change_Factor(nModifier, kPitchingWeights[s][nChangeType]));
+        v = Apply_Factor(v, Change_Factor(nModifier, PITCHING_WEIGHTS[s][nChangeType]));
     }
     for (int nPos = 0; nPos < NUM_FIELDING_POSITIONS; ++nPos) {
         for (int s = 0; s < NUM_FIELDING_STATS; ++s) {
             int16_t& v = p.anFielding[PERIOD_PREDICTED][nPos][s];
-            v = Apply_Factor(v, Change_Factor(nModifier, kFieldingWeights[s][nChangeType]));
+            v = Apply_Factor(v, Change_Factor(nModifier, FIELDING_WEIGHTS[s][nChangeType]));
         }
     }
 }
@@ -160,7 +157,7 @@ void Modify_Predicted_Player_Stats(int nTeam, int nSlot, int nModifier, int nCha
 static int Attr(int nTeam, int nSlot, int n) { return Get_Player_Attribute(nTeam, nSlot, n); }
 
 int Get_Aging_Rate(int nTeam, int nSlot) {
-    if (!Valid_Slot(nTeam, nSlot)) {
+    if (!Is_Roster_Address(nTeam, nSlot)) {
         Report_Error("nTeam or nSlot out of bounds in Get_Aging_Rate()");
         return 0;
     }
@@ -172,7 +169,7 @@ int Get_Aging_Rate(int nTeam, int nSlot) {
 }
 
 int Get_Development_Pace(int nTeam, int nSlot) {
-    if (!Valid_Slot(nTeam, nSlot)) {
+    if (!Is_Roster_Address(nTeam, nSlot)) {
         Report_Error("nTeam or nSlot out of bounds in Get_Development_Pace()");
         return 0;
     }
@@ -194,7 +191,7 @@ int Get_Development_Pace(int nTeam, int nSlot) {
 // Development
 // ---------------------------------------------------------------------------
 void Progress_Player(int nTeam, int nSlot) {
-    if (!Valid_Slot(nTeam, nSlot)) {
+    if (!Is_Roster_Address(nTeam, nSlot)) {
         Report_Error("nTeam or nSlot out of bounds in Progress_Player()");
         return;
     }
@@ -239,7 +236,7 @@ void Run_In_Season_Development() {
 // Year-end rollover
 // ---------------------------------------------------------------------------
 int Advance_Player_Year(int nTeam, int nSlot) {
-    if (!Valid_Slot(nTeam, nSlot)) {
+    if (!Is_Roster_Address(nTeam, nSlot)) {
         Report_Error("nTeam or nSlot out of bounds in Advance_Player_Year()");
         return 0;
     }

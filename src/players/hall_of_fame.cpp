@@ -6,23 +6,19 @@
 #include "model/universe.h"
 #include "platform/error_log.h"
 
-namespace {
-
 // In the hall-of-fame pools the decline rate holds the year of induction.
-int Get_Induction_Year(int nPool, int nSlot) {
+static int Get_Induction_Year(int nPool, int nSlot) {
     return Get_Player_Attribute(nPool, nSlot, PA_DECLINE_RATE);
 }
 
 // The first slot that is empty or whose member is inducted after nYear; -1
 // when every member is inducted in that year or before.
-int Find_Induction_Place(int nPool, int nYear) {
+static int Find_Induction_Place(int nPool, int nYear) {
     for (int nSlot = 0; nSlot < ROSTER_SLOTS; ++nSlot) {
         if (!Player_Exists(nPool, nSlot) || Get_Induction_Year(nPool, nSlot) > nYear) return nSlot;
     }
     return -1;
 }
-
-}  // namespace
 
 void Induct_Into_Hall_Of_Fame(int nTeam, int nSlot, int nVote) {
     if (nTeam < 0 || nTeam >= NUM_TEAM_SLOTS) {

@@ -1,5 +1,6 @@
 // Injuries: the daily checks before the games, the injury kinds and their
 // table, the message to the user, and each day's rest and healing.
+#include "model/bounds.h"
 #include "players/injuries.h"
 
 #include <cstdint>
@@ -22,8 +23,6 @@
 #include "news/news_kinds.h"
 #include "news/story_writers.h"
 
-namespace {
-
 // One injury kind: its name (empty for the kinds never drawn), the days out,
 // the largest lasting damage in per mille, and its weight in each of the
 // situation columns; a kind is drawn with a chance proportional to the square
@@ -35,7 +34,7 @@ struct INJURY_KIND {
     int8_t anWeight[NUM_INJURY_COLUMNS];
 };
 
-const INJURY_KIND kInjuryKinds[NUM_INJURY_KINDS] = {
+static const INJURY_KIND INJURY_KINDS[NUM_INJURY_KINDS] = {
     {"bruised foot", 1, 200, {3, 0, 0, 2, 2, 3, 2, 0}},  // 0
     {"broken toenail", 1, 150, {0, 0, 0, 0, 0, 3, 0, 0}},  // 1
     {"dislocated toe", 3, 300, {0, 0, 0, 0, 0, 0, 0, 0}},  // 2
@@ -189,24 +188,18 @@ const INJURY_KIND kInjuryKinds[NUM_INJURY_KINDS] = {
 };
 
 // The first kind of each body part, in kind order.
-const int kFirstKindOfBodyPart[NUM_INJURY_BODY_PARTS] = {
+static const int FIRST_KIND_OF_BODY_PART[NUM_INJURY_BODY_PARTS] = {
     0, 7, 17, 27, 33, 40, 50, 59, 62, 71, 76, 86, 100, 106, 113, 118, 125, 130,
 };
 
-const char* const kBodyPartNames[NUM_INJURY_BODY_PARTS] = {
+static const char* const BODY_PART_NAMES[NUM_INJURY_BODY_PARTS] = {
     "foot", "ankle", "knee",  "hip", "thigh", "calf",   "shoulder", "rotator cuff", "hand",
     "arm",  "elbow", "wrist", "rib", "back",  "head",   "facial",   "neck",         "abdominal",
 };
 
-bool Valid_Kind(int nKind) { return nKind >= 0 && nKind < NUM_INJURY_KINDS; }
+static bool Valid_Kind(int nKind) { return nKind >= 0 && nKind < NUM_INJURY_KINDS; }
 
-bool Valid_Slot(int nTeam, int nSlot) {
-    return nTeam >= 0 && nTeam < NUM_TEAM_SLOTS && nSlot >= 0 && nSlot < ROSTER_SLOTS;
-}
-
-int Attr(int nTeam, int nSlot, int n) { return Get_Player_Attribute(nTeam, nSlot, n); }
-
-}  // namespace
+static int Attr(int nTeam, int nSlot, int n) { return Get_Player_Attribute(nTeam, nSlot, n); }
 
 // ---------------------------------------------------------------------------
 // The injury table
@@ -214,8 +207,8 @@ int Attr(int nTeam, int nSlot, int n) { return Get_Player_Attribute(nTeam, nSlot
 int Get_Injury_Table_Value(int nKind, int nValue) {
     if (!Valid_Kind(nKind)) return 0;
     switch (nValue) {
-    case IT_DAYS_OUT: return kInjuryKinds[nKind].nDaysOut;
-    case IT_MAX_DAMAGE: return kInjuryKinds[nKind].nMaxDamage;
+    case IT_DAYS_OUT: return INJURY_KINDS[nKind].nDaysOut;
+    case IT_MAX_DAMAGE: return INJURY_KINDS[nKind].nMaxDamage;
     default: return 0;  // the severity divisor is not kept
     }
 }
@@ -223,17 +216,17 @@ int Get_Injury_Table_Value(int nKind, int nValue) {
 std::string Get_Injury_Name(int nKind) {
     if (nKind == NO_INJURY) return "NO INJURY";
     if (!Valid_Kind(nKind)) return "";
-    return kInjuryKinds[nKind].pszName;
+    return INJURY_KINDS[nKind].pszName;
 }
 
 std::string Get_Player_Injury_Text(int nTeam, int nSlot) {
-    if (!Valid_Slot(nTeam, nSlot)) {
+    if (!Is_Roster_Address(nTeam, nSlot)) {
         Report_Error("nTeam or nSlot out of bounds in Get_Player_Injury_Text()");
         return "";
     }
     int nKind = Attr(nTeam, nSlot, PA_INJURY);
     if (!Valid_Kind(nKind)) return "Injured";
-    return kInjuryKinds[nKind].pszName;
+    return INJURY_KINDS[nKind].pszName;
 }
 
 int Get_Injury_Region(int nKind) {
@@ -246,14 +239,14 @@ int Get_Injury_Region(int nKind) {
 int Get_Injury_Body_Part(int nKind) {
     if (nKind < 0) return NO_INJURY;
     int nPart = 0;
-    while (nPart + 1 < NUM_INJURY_BODY_PARTS && kFirstKindOfBodyPart[nPart + 1] <= nKind) ++nPart;
+    while (nPart + 1 < NUM_INJURY_BODY_PARTS && FIRST_KIND_OF_BODY_PART[nPart + 1] <= nKind) ++nPart;
     return nPart;
 }
 
 std::string Get_Injury_Body_Part_Name(int nKind) {
     int nPart = Get_Injury_Body_Part(nKind);
     if (nPart < 0) return "NO INJURY";
-    return kBodyPartNames[nPart];
+    return BODY_PART_NAMES[nPart];
 }
 
 int Get_Injury_Severity(int nKind) {
@@ -268,7 +261,7 @@ void Injury_Stub() {}
 // State of a player
 // ---------------------------------------------------------------------------
 bool Is_Player_Injured(int nTeam, int nSlot) {
-    if (!Valid_Slot(nTeam, nSlot)) {
+    if (!Is_Roster_Address(nTeam, nSlot)) {
         Report_Error("nTeam or nSlot out of bounds in Is_Player_Injured()");
         return false;
     }
@@ -276,7 +269,7 @@ bool Is_Player_Injured(int nTeam, int nSlot) {
 }
 
 int Get_Pitcher_Tiredness(int nTeam, int nSlot) {
-    if (!Valid_Slot(nTeam, nSlot)) {
+    if (!Is_Roster_Address(nTeam, nSlot)) {
         Report_Error("nTeam or nSlot out of bounds in Get_Pitcher_Tiredness()");
         return 0;
     }
@@ -316,7 +309,7 @@ static int Base_Injury_Chance(int nTeam, int nSlot) {
 }
 
 void Check_Batter_Injury(int nTeam, int nSlot) {
-    if (!Valid_Slot(nTeam, nSlot)) {
+    if (!Is_Roster_Address(nTeam, nSlot)) {
         Report_Error("nTeam or nSlot out of bounds in Check_Batter_Injury()");
         return;
     }
@@ -327,7 +320,7 @@ void Check_Batter_Injury(int nTeam, int nSlot) {
 }
 
 void Check_Pitcher_Injury(int nTeam, int nSlot) {
-    if (!Valid_Slot(nTeam, nSlot)) {
+    if (!Is_Roster_Address(nTeam, nSlot)) {
         Report_Error("nTeam or nSlot out of bounds in Check_Pitcher_Injury()");
         return;
     }
@@ -346,7 +339,7 @@ void Check_Pitcher_Injury(int nTeam, int nSlot) {
 }
 
 int Choose_Injury_Kind(int nTeam, int nSlot, int nColumn) {
-    if (!Valid_Slot(nTeam, nSlot) || nColumn < 0 || nColumn >= NUM_INJURY_COLUMNS) {
+    if (!Is_Roster_Address(nTeam, nSlot) || nColumn < 0 || nColumn >= NUM_INJURY_COLUMNS) {
         Report_Error("nTeam, nSlot or nColumn out of bounds in Choose_Injury_Kind()");
         return NO_INJURY;
     }
@@ -358,7 +351,7 @@ int Choose_Injury_Kind(int nTeam, int nSlot, int nColumn) {
     int anWeights[NUM_INJURY_KINDS];
     int nTotal = 0;
     for (int k = 0; k < NUM_INJURY_KINDS; ++k) {
-        int w = kInjuryKinds[k].anWeight[nColumn];
+        int w = INJURY_KINDS[k].anWeight[nColumn];
         anWeights[k] = w * w;
         nTotal += anWeights[k];
     }
@@ -367,7 +360,7 @@ int Choose_Injury_Kind(int nTeam, int nSlot, int nColumn) {
 }
 
 void Injure_Player(int nTeam, int nSlot, int nColumn) {
-    if (!Valid_Slot(nTeam, nSlot)) {
+    if (!Is_Roster_Address(nTeam, nSlot)) {
         Report_Error("nTeam or nSlot out of bounds in Injure_Player()");
         return;
     }
@@ -392,7 +385,7 @@ void Injure_Player(int nTeam, int nSlot, int nColumn) {
 // Telling the user
 // ---------------------------------------------------------------------------
 void Report_Injury_To_User(int nTeam, int nSlot, [[maybe_unused]] int nKind, int nDays) {
-    if (!Valid_Slot(nTeam, nSlot)) {
+    if (!Is_Roster_Address(nTeam, nSlot)) {
         Report_Error("nTeam or nSlot out of bounds in Report_Injury_To_User()");
         return;
     }
@@ -405,7 +398,7 @@ void Report_Injury_To_User(int nTeam, int nSlot, [[maybe_unused]] int nKind, int
 }
 
 void Show_Injury_Message(int nTeam, int nSlot) {
-    if (!Valid_Slot(nTeam, nSlot)) {
+    if (!Is_Roster_Address(nTeam, nSlot)) {
         Report_Error("nTeam or nSlot out of bounds in Show_Injury_Message()");
         return;
     }
@@ -421,7 +414,7 @@ void Show_Injury_Message(int nTeam, int nSlot) {
 // Rest and healing
 // ---------------------------------------------------------------------------
 void Rest_Pitcher(int nTeam, int nSlot, int nDays) {
-    if (!Valid_Slot(nTeam, nSlot)) {
+    if (!Is_Roster_Address(nTeam, nSlot)) {
         Report_Error("nTeam or nSlot out of bounds in Rest_Pitcher()");
         return;
     }
@@ -430,7 +423,7 @@ void Rest_Pitcher(int nTeam, int nSlot, int nDays) {
 }
 
 void Heal_Player_Injury(int nTeam, int nSlot, int nDays) {
-    if (!Valid_Slot(nTeam, nSlot)) {
+    if (!Is_Roster_Address(nTeam, nSlot)) {
         Report_Error("nTeam or nSlot out of bounds in Heal_Player_Injury()");
         return;
     }

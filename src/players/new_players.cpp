@@ -21,50 +21,48 @@
 
 PLAYER_TEMPLATE aPlayerTemplates[MAX_PLAYER_TEMPLATES];
 
-namespace {
-
-constexpr int TEMPLATE_MIN_GAMES = 50;  // a template needs more career games than this
-constexpr int MAX_NAME_LENGTH = 18;
+static constexpr int TEMPLATE_MIN_GAMES = 50;  // a template needs more career games than this
+static constexpr int MAX_NAME_LENGTH = 18;
 // A name list whose names are all too long must not hold the draw forever.
-constexpr int MAX_NAME_ATTEMPTS = 100;
+static constexpr int MAX_NAME_ATTEMPTS = 100;
 // The template draw is a rejection loop; past this many draws a library with
 // very few fitting templates is searched directly.
-constexpr int MAX_TEMPLATE_DRAWS = 100000;
+static constexpr int MAX_TEMPLATE_DRAWS = 100000;
 
-constexpr const char* MALE_NAMES = "names/male.txt";
-constexpr const char* FEMALE_NAMES = "names/female.txt";
-constexpr const char* LAST_NAMES = "names/last.txt";
+static constexpr const char* MALE_NAMES = "names/male.txt";
+static constexpr const char* FEMALE_NAMES = "names/female.txt";
+static constexpr const char* LAST_NAMES = "names/last.txt";
 
-constexpr int HEIGHT_BASE[10] = {73, 71, 72, 68, 71, 70, 72, 71, 72, 72};
+static constexpr int HEIGHT_BASE[10] = {73, 71, 72, 68, 71, 70, 72, 71, 72, 72};
 
-constexpr int MIN_PITCHERS = 11;
-constexpr int MIN_BATTERS = 14;
+static constexpr int MIN_PITCHERS = 11;
+static constexpr int MIN_BATTERS = 14;
 
-bool Check_Slot(int nTeam, int nSlot, const char* pszFunction) {
+static bool Check_Slot(int nTeam, int nSlot, const char* pszFunction) {
     return Check_Player_Slot(nTeam, nSlot, pszFunction);
 }
 
-bool Check_Index(int nIndex, const char* pszFunction) {
+static bool Check_Index(int nIndex, const char* pszFunction) {
     return Check_Bounds(nIndex, 0, MAX_PLAYER_TEMPLATES - 1, "nIndex", pszFunction);
 }
 
-int Attribute(int nTeam, int nSlot, int n) { return Get_Player_Attribute(nTeam, nSlot, n); }
-void Set_Attribute(int nTeam, int nSlot, int n, int nValue) { Set_Player_Attribute(nTeam, nSlot, n, nValue); }
+static int Attribute(int nTeam, int nSlot, int n) { return Get_Player_Attribute(nTeam, nSlot, n); }
+static void Set_Attribute(int nTeam, int nSlot, int n, int nValue) { Set_Player_Attribute(nTeam, nSlot, n, nValue); }
 
 // ---------------------------------------------------------------------------
 // Templates
 // ---------------------------------------------------------------------------
-bool Template_Is_Filled(int nIndex) { return aPlayerTemplates[nIndex].anAttribute[PA_AGE] != 0; }
+static bool Template_Is_Filled(int nIndex) { return aPlayerTemplates[nIndex].anAttribute[PA_AGE] != 0; }
 
 // A wanted designated hitter stands for any hitter.
-bool Template_Fits(int nIndex, int nWanted) {
+static bool Template_Fits(int nIndex, int nWanted) {
     if (!Template_Is_Filled(nIndex)) return false;
     int nPosition = aPlayerTemplates[nIndex].anAttribute[PA_POSITION];
     if (nWanted == DESIGNATED_HITTER) return nPosition != PITCHER;
     return nPosition == nWanted;
 }
 
-bool Library_Has_Template(int nWanted) {
+static bool Library_Has_Template(int nWanted) {
     for (int i = 0; i < MAX_PLAYER_TEMPLATES; ++i) {
         if (Template_Fits(i, nWanted)) return true;
     }
@@ -73,13 +71,13 @@ bool Library_Has_Template(int nWanted) {
 
 // A position no template has falls back to any hitter for a batter; a
 // library without any fitting template gives -1 (no player can be made).
-int Fallback_Position(int nWanted) {
+static int Fallback_Position(int nWanted) {
     if (Library_Has_Template(nWanted)) return nWanted;
     if (nWanted != PITCHER && Library_Has_Template(DESIGNATED_HITTER)) return DESIGNATED_HITTER;
     return -1;
 }
 
-int Draw_Template(int nWanted) {
+static int Draw_Template(int nWanted) {
     for (int nDraws = 0; nDraws < MAX_TEMPLATE_DRAWS; ++nDraws) {
         int t = Random_Int(MAX_PLAYER_TEMPLATES);
         if (Template_Fits(t, nWanted)) return t;
@@ -90,7 +88,7 @@ int Draw_Template(int nWanted) {
     return -1;
 }
 
-int Get_Wanted_Position(int nTeam, int nSlot) {
+static int Get_Wanted_Position(int nTeam, int nSlot) {
     if (nTeam == FREE_AGENT_BATTERS) return DESIGNATED_HITTER;
     if (nTeam == FREE_AGENT_PITCHERS) return PITCHER;
     if (nSlot <= RIGHT_FIELDER - 1) return nSlot + 1;
@@ -100,7 +98,7 @@ int Get_Wanted_Position(int nTeam, int nSlot) {
 
 // A new player starts his own record: nothing the template had collected
 // carries over.
-void Clear_Inherited_Counters(int nTeam, int nSlot) {
+static void Clear_Inherited_Counters(int nTeam, int nSlot) {
     for (int n : {PA_INJURY_DAMAGE, PA_PLAYOFFS, PA_CHAMPIONSHIPS, PA_ASK_SALARY, PA_ASK_YEARS, PA_RENEWING,
                   PA_DEVELOPED, PA_FA_SIGNED, PA_ALL_STAR_VOTES}) {
         Set_Attribute(nTeam, nSlot, n, 0);
@@ -110,7 +108,7 @@ void Clear_Inherited_Counters(int nTeam, int nSlot) {
 // ---------------------------------------------------------------------------
 // Names and photos
 // ---------------------------------------------------------------------------
-std::string Draw_Name(const char* pszPath, int nLinesValue, const char* pszDefault) {
+static std::string Draw_Name(const char* pszPath, int nLinesValue, const char* pszDefault) {
     int n = Get_Universe_Value(nLinesValue);
     std::string name;
     // A missing file is reported once: its line count drops to 0, so the
@@ -120,19 +118,19 @@ std::string Draw_Name(const char* pszPath, int nLinesValue, const char* pszDefau
     return name;
 }
 
-char Hand_Letter(int nHand) { return nHand == 1 ? 'R' : 'L'; }
-char Variant_Letter(int nVariant) { return nVariant == 0 ? 'P' : 'D'; }
+static char Hand_Letter(int nHand) { return nHand == 1 ? 'R' : 'L'; }
+static char Variant_Letter(int nVariant) { return nVariant == 0 ? 'P' : 'D'; }
 
-std::string Photo_Code(char cGroup, int nNumber, char cBuild, char cHand, char cVariant) {
+static std::string Photo_Code(char cGroup, int nNumber, char cBuild, char cHand, char cVariant) {
     char sz[32];
     std::snprintf(sz, sizeof sz, "%c%d%c%c%c", cGroup, nNumber, cBuild, cHand, cVariant);
     return sz;
 }
 
-bool Is_Infield_Position(int nPosition) { return nPosition >= FIRST_BASEMAN && nPosition <= SHORTSTOP; }
-bool Is_Outfield_Position(int nPosition) { return nPosition >= LEFT_FIELDER && nPosition <= RIGHT_FIELDER; }
+static bool Is_Infield_Position(int nPosition) { return nPosition >= FIRST_BASEMAN && nPosition <= SHORTSTOP; }
+static bool Is_Outfield_Position(int nPosition) { return nPosition >= LEFT_FIELDER && nPosition <= RIGHT_FIELDER; }
 
-std::string Make_Male_Photo_Code(int nTeam, int nSlot, int nOffense, int nDefense) {
+static std::string Make_Male_Photo_Code(int nTeam, int nSlot, int nOffense, int nDefense) {
     int nPosition = Attribute(nTeam, nSlot, PA_POSITION);
     char cThrows = Hand_Letter(Attribute(nTeam, nSlot, PA_THROWS));
     char cBats = Hand_Letter(Attribute(nTeam, nSlot, PA_BATS));
@@ -148,7 +146,7 @@ std::string Make_Male_Photo_Code(int nTeam, int nSlot, int nOffense, int nDefens
     return Photo_Code('b', Random_Int(53), 'N', cBats, cVariant);
 }
 
-std::string Make_Female_Photo_Code(int nTeam, int nSlot, int nOffense, int nDefense) {
+static std::string Make_Female_Photo_Code(int nTeam, int nSlot, int nOffense, int nDefense) {
     int nPosition = Attribute(nTeam, nSlot, PA_POSITION);
     char cThrows = Hand_Letter(Attribute(nTeam, nSlot, PA_THROWS));
     char cBats = Hand_Letter(Attribute(nTeam, nSlot, PA_BATS));
@@ -164,11 +162,9 @@ std::string Make_Female_Photo_Code(int nTeam, int nSlot, int nOffense, int nDefe
     return Photo_Code('b', Random_Int(9), 'F', cBats, cVariant);
 }
 
-int Count_Players_Of_Kind(int nTeam, int nKind) {
+static int Count_Players_Of_Kind(int nTeam, int nKind) {
     return nKind == 0 ? Count_Team_Batters(nTeam) : Count_Team_Pitchers(nTeam);
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // Template library

@@ -1,5 +1,6 @@
 // Making predicted lines: a projection from a player's career, the counts a
 // projection source leaves out, and the import of projection files.
+#include "model/bounds.h"
 #include "players/projections.h"
 
 #include <cmath>
@@ -16,10 +17,6 @@
 #include "platform/error_log.h"
 #include "platform/files.h"
 #include "players/development.h"
-
-static bool Valid_Slot(int nTeam, int nSlot) {
-    return nTeam >= 0 && nTeam < NUM_TEAM_SLOTS && nSlot >= 0 && nSlot < ROSTER_SLOTS;
-}
 
 static int Attr(int nTeam, int nSlot, int n) { return Get_Player_Attribute(nTeam, nSlot, n); }
 
@@ -60,7 +57,7 @@ static int Projection_Age_Step(int nAge) {
 }
 
 void Build_Player_Projection(int nTeam, int nSlot) {
-    if (!Valid_Slot(nTeam, nSlot)) {
+    if (!Is_Roster_Address(nTeam, nSlot)) {
         Report_Error("nTeam or nSlot out of bounds in Build_Player_Projection()");
         return;
     }
@@ -128,7 +125,7 @@ static int Projected_GIDP(int nTeam, int nSlot) {
 }
 
 void Complete_Batting_Projection(int nTeam, int nSlot) {
-    if (!Valid_Slot(nTeam, nSlot)) {
+    if (!Is_Roster_Address(nTeam, nSlot)) {
         Report_Error("nTeam or nSlot out of bounds in Complete_Batting_Projection()");
         return;
     }
@@ -139,7 +136,7 @@ void Complete_Batting_Projection(int nTeam, int nSlot) {
 }
 
 void Complete_Pitching_Projection(int nTeam, int nSlot) {
-    if (!Valid_Slot(nTeam, nSlot)) {
+    if (!Is_Roster_Address(nTeam, nSlot)) {
         Report_Error("nTeam or nSlot out of bounds in Complete_Pitching_Projection()");
         return;
     }
@@ -183,7 +180,7 @@ void Complete_Pitching_Projection(int nTeam, int nSlot) {
 }
 
 void Fill_Batting_Projection(int nTeam, int nSlot) {
-    if (!Valid_Slot(nTeam, nSlot)) {
+    if (!Is_Roster_Address(nTeam, nSlot)) {
         Report_Error("nTeam or nSlot out of bounds in Fill_Batting_Projection()");
         return;
     }
@@ -202,7 +199,7 @@ void Fill_Batting_Projection(int nTeam, int nSlot) {
 }
 
 void Fill_Pitching_Projection(int nTeam, int nSlot) {
-    if (!Valid_Slot(nTeam, nSlot)) {
+    if (!Is_Roster_Address(nTeam, nSlot)) {
         Report_Error("nTeam or nSlot out of bounds in Fill_Pitching_Projection()");
         return;
     }
@@ -249,24 +246,24 @@ static int Bats_From_Text(const std::string& field) {
 static int Throws_From_Text(const std::string& field) { return field == "L" ? 0 : 1; }
 
 int Set_Batting_Projection_Column(int nTeam, int nSlot, std::string_view field, int nColumn) {
-    if (!Valid_Slot(nTeam, nSlot)) {
+    if (!Is_Roster_Address(nTeam, nSlot)) {
         Report_Error("nTeam or nSlot out of bounds in Set_Batting_Projection_Column()");
         return 1;
     }
-    static const int kColumnStats[] = {BAT_AB, BAT_R, BAT_H, BAT_2B, BAT_3B, BAT_HR, BAT_RBI, BAT_SB};
+    static const int COLUMN_STATS[] = {BAT_AB, BAT_R, BAT_H, BAT_2B, BAT_3B, BAT_HR, BAT_RBI, BAT_SB};
     std::string text(field);
     if (nColumn == 1) {
         Set_Player_Attribute(nTeam, nSlot, PA_BATS, Bats_From_Text(text));
     } else if (nColumn == 2) {
         Set_Player_Attribute(nTeam, nSlot, PA_THROWS, Throws_From_Text(text));
     } else if (nColumn >= 3 && nColumn <= 10) {
-        Set_Bat(nTeam, nSlot, kColumnStats[nColumn - 3], Read_Count(text));
+        Set_Bat(nTeam, nSlot, COLUMN_STATS[nColumn - 3], Read_Count(text));
     }
     return 1;
 }
 
 int Set_Pitching_Projection_Column(int nTeam, int nSlot, std::string_view field, int nColumn) {
-    if (!Valid_Slot(nTeam, nSlot)) {
+    if (!Is_Roster_Address(nTeam, nSlot)) {
         Report_Error("nTeam or nSlot out of bounds in Set_Pitching_Projection_Column()");
         return 1;
     }

@@ -20,42 +20,40 @@
 #include "news/news_kinds.h"
 #include "news/story_writers.h"
 
-namespace {
+static constexpr int MINIMUM_SALARY = 170;
+static constexpr int HALL_OF_FAME_SEASONS = 10;
+static constexpr int HALL_OF_FAME_MARK = 75;
+static constexpr const char* RETIRED_LIST = "Output/Retired.txt";
 
-constexpr int MINIMUM_SALARY = 170;
-constexpr int HALL_OF_FAME_SEASONS = 10;
-constexpr int HALL_OF_FAME_MARK = 75;
-constexpr const char* RETIRED_LIST = "Output/Retired.txt";
+static bool Check_Slot(int nTeam, int nSlot, const char* pszFunction) { return Check_Player_Slot(nTeam, nSlot, pszFunction); }
 
-bool Check_Slot(int nTeam, int nSlot, const char* pszFunction) { return Check_Player_Slot(nTeam, nSlot, pszFunction); }
-
-int Attribute(int nTeam, int nSlot, int n) { return Get_Player_Attribute(nTeam, nSlot, n); }
-int Career_Batting(int nTeam, int nSlot, int nStat) {
+static int Attribute(int nTeam, int nSlot, int n) { return Get_Player_Attribute(nTeam, nSlot, n); }
+static int Career_Batting(int nTeam, int nSlot, int nStat) {
     return Get_Player_Batting_Stat(nTeam, nSlot, PERIOD_CAREER, nStat);
 }
-int Career_Pitching(int nTeam, int nSlot, int nStat) {
+static int Career_Pitching(int nTeam, int nSlot, int nStat) {
     return Get_Player_Pitching_Stat(nTeam, nSlot, PERIOD_CAREER, nStat);
 }
-bool Is_Pitcher_By_Position(int nTeam, int nSlot) { return Attribute(nTeam, nSlot, PA_POSITION) == PITCHER; }
+static bool Is_Pitcher_By_Position(int nTeam, int nSlot) { return Attribute(nTeam, nSlot, PA_POSITION) == PITCHER; }
 
 // The released player goes to the free-agent pool; his old slot is closed
 // at once so the roster never holds a hole.
-void Release_To_Free_Agency(int nTeam, int nSlot) {
+static void Release_To_Free_Agency(int nTeam, int nSlot) {
     Release_Player_From_Team(nTeam, nSlot, true);
     Compact_Team_Roster(nTeam);
 }
 
 // Bonus of one milestone band: the total counts from the band's lower bound.
-int Band_Bonus(int nTotal, int nLow, int nHigh, int nMul, int nDiv) {
+static int Band_Bonus(int nTotal, int nLow, int nHigh, int nMul, int nDiv) {
     if (nTotal <= nLow || nTotal > nHigh) return 0;
     return (nTotal - nLow) * nMul / nDiv;
 }
 
 // Gold Glove weight by primary position; a designated hitter's gloves count
 // as a first baseman's.
-constexpr int GOLD_GLOVE_WEIGHT[10] = {3, 8, 3, 8, 5, 10, 4, 8, 5, 3};
+static constexpr int GOLD_GLOVE_WEIGHT[10] = {3, 8, 3, 8, 5, 10, 4, 8, 5, 3};
 
-int Get_Hitter_Score(int nTeam, int nSlot) {
+static int Get_Hitter_Score(int nTeam, int nSlot) {
     int nHits = Career_Batting(nTeam, nSlot, BAT_H);
     int nAssists = 0;
     for (int nPos = 0; nPos < NUM_FIELDING_POSITIONS; ++nPos) {
@@ -67,7 +65,7 @@ int Get_Hitter_Score(int nTeam, int nSlot) {
     return Mul_Div(s, 110, 100);
 }
 
-int Get_Pitcher_Score(int nTeam, int nSlot) {
+static int Get_Pitcher_Score(int nTeam, int nSlot) {
     int nWins = Career_Pitching(nTeam, nSlot, PIT_W);
     int e = Max_Int(Get_Player_Derived_Stat(nTeam, nSlot, PERIOD_CAREER, DS_ERA), 200 - nWins);
     int s = nWins + Career_Pitching(nTeam, nSlot, PIT_SHO) + Career_Pitching(nTeam, nSlot, PIT_K) / 50 +
@@ -75,20 +73,18 @@ int Get_Pitcher_Score(int nTeam, int nSlot) {
     return Mul_Div(s, 85, 100);
 }
 
-int Get_Award_Points(int nTeam, int nSlot) {
+static int Get_Award_Points(int nTeam, int nSlot) {
     int nPosition = Clamp_Int(0, Attribute(nTeam, nSlot, PA_POSITION), DESIGNATED_HITTER);
     return Attribute(nTeam, nSlot, PA_GOLD_GLOVES) * GOLD_GLOVE_WEIGHT[nPosition] +
            Attribute(nTeam, nSlot, PA_MVP_AWARDS) * 30 + Attribute(nTeam, nSlot, PA_PITCHER_AWARDS) * 25 +
            Attribute(nTeam, nSlot, PA_ALL_STAR_GAMES) * 4;
 }
 
-std::string Format_Line(const char* pszFormat, auto... args) {
+static std::string Format_Line(const char* pszFormat, auto... args) {
     char sz[256];
     std::snprintf(sz, sizeof sz, pszFormat, args...);
     return sz;
 }
-
-}  // namespace
 
 int Renew_Contract(int nTeam, int nSlot) {
     if (!Check_Slot(nTeam, nSlot, "Renew_Contract")) return 0;

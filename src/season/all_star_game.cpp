@@ -27,25 +27,23 @@
 #include "season/season_value.h"
 #include "season/strategy_settings.h"
 
-namespace {
-
-constexpr int ALL_STAR_BATTERS = 14;
-constexpr int ALL_STAR_PITCHERS = 11;
-constexpr int ALL_STAR_CATCHERS = 2;
+static constexpr int ALL_STAR_BATTERS = 14;
+static constexpr int ALL_STAR_PITCHERS = 11;
+static constexpr int ALL_STAR_CATCHERS = 2;
 // From this many pitchers on, the rest of the staff are relievers.
-constexpr int ALL_STAR_STARTERS_ON_STAFF = 7;
+static constexpr int ALL_STAR_STARTERS_ON_STAFF = 7;
 // Pick codes beside the positions 1-8.
-constexpr int CODE_ANY_PITCHER = 0;
-constexpr int CODE_ANY_BATTER = 9;
-constexpr int CODE_RELIEVER = 16;
+static constexpr int CODE_ANY_PITCHER = 0;
+static constexpr int CODE_ANY_BATTER = 9;
+static constexpr int CODE_RELIEVER = 16;
 // The starters' share of the vote: one place, or three for outfielders.
-constexpr int STARTER_VOTES = 7500;
+static constexpr int STARTER_VOTES = 7500;
 
 // Host clubs of the years 1970 to 2001.
-constexpr int FIRST_HOST_YEAR = 1970;
-constexpr int HOST_TABLE[] = {7, 10, 2, 13, 22, 15, 21, 19, 23, 25, 14, 8, 17, 6, 24, 16,
+static constexpr int FIRST_HOST_YEAR = 1970;
+static constexpr int HOST_TABLE[] = {7, 10, 2, 13, 22, 15, 21, 19, 23, 25, 14, 8, 17, 6, 24, 16,
                               12, 20, 7, 0, 5, 29, 23, 3, 22, 28, 21, 8, 9, 4, 2, 25};
-constexpr int NUM_HOST_YEARS = static_cast<int>(sizeof HOST_TABLE / sizeof HOST_TABLE[0]);
+static constexpr int NUM_HOST_YEARS = static_cast<int>(sizeof HOST_TABLE / sizeof HOST_TABLE[0]);
 
 // An All-Star team as it is selected, outside the league: the copies in the
 // slots they will hold, and where each came from.
@@ -56,15 +54,15 @@ struct ALL_STAR_ROSTER {
     int anCode[ROSTER_SLOTS];  // the position code of a starter, else -1
 };
 
-ALL_STAR_ROSTER gaRoster[NUM_LEAGUES];
+static ALL_STAR_ROSTER gaRoster[NUM_LEAGUES];
 // The club records 34 and 35 while the All-Star teams use their places.
-TEAM gaBackup[NUM_LEAGUES];
+static TEAM gaBackup[NUM_LEAGUES];
 // The clubs of each league, taken before the All-Star teams exist, so that
 // neither the selection nor the host counts them.
-std::vector<int> gavLeagueClubs[NUM_LEAGUES];
-bool gbClubsCaptured = false;
+static std::vector<int> gavLeagueClubs[NUM_LEAGUES];
+static bool gbClubsCaptured = false;
 
-std::vector<int> Find_League_Clubs(int nLeague) {
+static std::vector<int> Find_League_Clubs(int nLeague) {
     std::vector<int> vClubs;
     for (int t = 0; t < MAX_LEAGUE_TEAMS; ++t) {
         if (Is_Valid_Team(t) && Get_Team_League(t) == nLeague) vClubs.push_back(t);
@@ -72,18 +70,18 @@ std::vector<int> Find_League_Clubs(int nLeague) {
     return vClubs;
 }
 
-const std::vector<int>& League_Clubs(int nLeague) {
+static const std::vector<int>& League_Clubs(int nLeague) {
     if (!gbClubsCaptured) gavLeagueClubs[nLeague] = Find_League_Clubs(nLeague);
     return gavLeagueClubs[nLeague];
 }
 
-void Capture_League_Clubs() {
+static void Capture_League_Clubs() {
     gbClubsCaptured = false;
     for (int l = 0; l < NUM_LEAGUES; ++l) League_Clubs(l);
     gbClubsCaptured = true;
 }
 
-int League_Of_Club(int nClub) {
+static int League_Of_Club(int nClub) {
     for (int l = 0; l < NUM_LEAGUES; ++l) {
         for (int c : League_Clubs(l)) {
             if (c == nClub) return l;
@@ -92,12 +90,12 @@ int League_Of_Club(int nClub) {
     return NO_TEAM;
 }
 
-ALL_STAR_ROSTER* Roster_Of(int nTeam) {
+static ALL_STAR_ROSTER* Roster_Of(int nTeam) {
     int l = nTeam - FIRST_ALL_STAR_TEAM;
     return l >= 0 && l < NUM_LEAGUES ? &gaRoster[l] : nullptr;
 }
 
-void Clear_All_Star_Roster(ALL_STAR_ROSTER* pRoster) {
+static void Clear_All_Star_Roster(ALL_STAR_ROSTER* pRoster) {
     std::memset(pRoster->aPlayer, 0, sizeof pRoster->aPlayer);
     for (int s = 0; s < ROSTER_SLOTS; ++s) {
         pRoster->anClub[s] = NO_TEAM;
@@ -106,7 +104,7 @@ void Clear_All_Star_Roster(ALL_STAR_ROSTER* pRoster) {
     }
 }
 
-int Count_Roster_Range(const ALL_STAR_ROSTER* pRoster, int nFirst, int nLast) {
+static int Count_Roster_Range(const ALL_STAR_ROSTER* pRoster, int nFirst, int nLast) {
     int nCount = 0;
     for (int s = nFirst; s <= nLast; ++s) {
         if (pRoster->anClub[s] != NO_TEAM) ++nCount;
@@ -114,7 +112,7 @@ int Count_Roster_Range(const ALL_STAR_ROSTER* pRoster, int nFirst, int nLast) {
     return nCount;
 }
 
-int Count_All_Star_Catchers(const ALL_STAR_ROSTER* pRoster) {
+static int Count_All_Star_Catchers(const ALL_STAR_ROSTER* pRoster) {
     int nCount = 0;
     for (int s = 0; s <= LAST_BATTER_SLOT; ++s) {
         if (pRoster->anClub[s] != NO_TEAM && pRoster->aPlayer[s].anAttribute[PA_POSITION] == CATCHER) ++nCount;
@@ -122,7 +120,7 @@ int Count_All_Star_Catchers(const ALL_STAR_ROSTER* pRoster) {
     return nCount;
 }
 
-int First_Empty_Slot(const ALL_STAR_ROSTER* pRoster, int nFirst, int nLast) {
+static int First_Empty_Slot(const ALL_STAR_ROSTER* pRoster, int nFirst, int nLast) {
     for (int s = nFirst; s <= nLast; ++s) {
         if (pRoster->anClub[s] == NO_TEAM) return s;
     }
@@ -130,7 +128,7 @@ int First_Empty_Slot(const ALL_STAR_ROSTER* pRoster, int nFirst, int nLast) {
 }
 
 // The copy is taken now, with the selection's mark and counters on it.
-void Place_All_Star(ALL_STAR_ROSTER* pRoster, int nDest, int nClub, int nSlot, int nCode) {
+static void Place_All_Star(ALL_STAR_ROSTER* pRoster, int nDest, int nClub, int nSlot, int nCode) {
     if (nDest == NO_PLAYER) return;
     Copy_Player_To_Memory(&pRoster->aPlayer[nDest], nClub, nSlot);
     pRoster->aPlayer[nDest].anAttribute[PA_LINK_TEAM] = static_cast<int16_t>(nClub);
@@ -139,9 +137,9 @@ void Place_All_Star(ALL_STAR_ROSTER* pRoster, int nDest, int nClub, int nSlot, i
     pRoster->anCode[nDest] = nCode;
 }
 
-bool Is_Outfield(int nPosition) { return nPosition >= LEFT_FIELDER && nPosition <= RIGHT_FIELDER; }
+static bool Is_Outfield(int nPosition) { return nPosition >= LEFT_FIELDER && nPosition <= RIGHT_FIELDER; }
 
-bool Is_Eligible(int nClub, int nSlot, int nCode) {
+static bool Is_Eligible(int nClub, int nSlot, int nCode) {
     if (nSlot >= FIRST_PITCHER_SLOT) {
         if (nCode == CODE_ANY_PITCHER) return true;
         if (nCode != CODE_RELIEVER) return false;
@@ -157,17 +155,17 @@ bool Is_Eligible(int nClub, int nSlot, int nCode) {
     return nListed == nCode && nPlayed == nCode;
 }
 
-bool Is_Candidate(int nClub, int nSlot) {
+static bool Is_Candidate(int nClub, int nSlot) {
     return Player_Exists(nClub, nSlot) && Get_Player_Attribute(nClub, nSlot, PA_MARK) == 0;
 }
 
-void Mark_All_Star(int nClub, int nSlot) {
+static void Mark_All_Star(int nClub, int nSlot) {
     Set_Player_Attribute(nClub, nSlot, PA_MARK, 1);
     Set_Player_Attribute(nClub, nSlot, PA_ALL_STAR_GAMES, Get_Player_Attribute(nClub, nSlot, PA_ALL_STAR_GAMES) + 1);
 }
 
 // Picks by the code and adds the pick; false when nobody qualifies.
-bool Pick_And_Add(int nTeam, int nLeague, int nCode) {
+static bool Pick_And_Add(int nTeam, int nLeague, int nCode) {
     PLAYER_SLOT pick;
     if (!Pick_All_Star_At_Position(&pick, nLeague, nCode)) return false;
     Add_All_Star(nTeam, pick.nTeam, pick.nPlayer);
@@ -176,7 +174,7 @@ bool Pick_And_Add(int nTeam, int nLeague, int nCode) {
 
 // A code with no candidate left falls back on any batter or any pitcher, so
 // the loops that fill the team always end.
-void Fill_Batters(int nTeam, int nLeague, const ALL_STAR_ROSTER* pRoster) {
+static void Fill_Batters(int nTeam, int nLeague, const ALL_STAR_ROSTER* pRoster) {
     while (Count_Roster_Range(pRoster, 0, LAST_BATTER_SLOT) < ALL_STAR_BATTERS) {
         int nCode = Count_All_Star_Catchers(pRoster) >= ALL_STAR_CATCHERS ? CODE_ANY_BATTER : CATCHER;
         if (Pick_And_Add(nTeam, nLeague, nCode)) continue;
@@ -184,7 +182,7 @@ void Fill_Batters(int nTeam, int nLeague, const ALL_STAR_ROSTER* pRoster) {
     }
 }
 
-void Fill_Pitchers(int nTeam, int nLeague, const ALL_STAR_ROSTER* pRoster) {
+static void Fill_Pitchers(int nTeam, int nLeague, const ALL_STAR_ROSTER* pRoster) {
     while (Count_Roster_Range(pRoster, FIRST_PITCHER_SLOT, LAST_PITCHER_SLOT) < ALL_STAR_PITCHERS) {
         int nPitchers = Count_Roster_Range(pRoster, FIRST_PITCHER_SLOT, LAST_PITCHER_SLOT);
         int nCode = nPitchers >= ALL_STAR_STARTERS_ON_STAFF ? CODE_RELIEVER : CODE_ANY_PITCHER;
@@ -196,12 +194,12 @@ void Fill_Pitchers(int nTeam, int nLeague, const ALL_STAR_ROSTER* pRoster) {
 // ---------------------------------------------------------------------------
 // The rosters file
 // ---------------------------------------------------------------------------
-const char* Starter_Label(int nCode) {
+static const char* Starter_Label(int nCode) {
     static const char* const aszLabels[] = {"C", "1B", "2B", "3B", "SS"};
     return nCode >= CATCHER && nCode <= SHORTSTOP ? aszLabels[nCode - CATCHER] : "OF";
 }
 
-void Write_Roster_Lines(const std::string& sPath, int nLeague) {
+static void Write_Roster_Lines(const std::string& sPath, int nLeague) {
     const ALL_STAR_ROSTER* pRoster = &gaRoster[nLeague];
     std::string sLeague = Get_League_Name(nLeague);
     Str_Upper(sLeague);
@@ -234,7 +232,7 @@ void Write_Roster_Lines(const std::string& sPath, int nLeague) {
 // ---------------------------------------------------------------------------
 // The All-Star teams in the places of clubs 34 and 35
 // ---------------------------------------------------------------------------
-void Install_All_Star_Team(int nTeam, int nLeague) {
+static void Install_All_Star_Team(int nTeam, int nLeague) {
     Clear_Team_Record(nTeam);
     Set_Team_Stat(nTeam, TS_CONTROL, CONTROL_COMPUTER);
     Set_Team_Stat(nTeam, TS_DIVISION, 3 * nLeague);
@@ -251,7 +249,7 @@ void Install_All_Star_Team(int nTeam, int nLeague) {
 
 // The home team plays in the host's city and stadium. A host among clubs 34
 // and 35 lends them from its saved record.
-void Lend_Host_Stadium(int nHome, int nHost) {
+static void Lend_Host_Stadium(int nHome, int nHost) {
     int k = nHost - FIRST_ALL_STAR_TEAM;
     if (k >= 0 && k < NUM_LEAGUES) {
         Copy_Stadium_From_Record(nHome, &gaBackup[k]);
@@ -261,8 +259,6 @@ void Lend_Host_Stadium(int nHome, int nHost) {
         Set_Team_Stat(nHome, TS_CITY, Get_Team_Stat(nHost, TS_CITY));
     }
 }
-
-}  // namespace
 
 void Hold_All_Star_Game() {
     if (Count_Leagues() < 2) return;

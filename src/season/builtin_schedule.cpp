@@ -6,27 +6,23 @@
 #include "model/league.h"
 #include "season/builtin_schedule_data.h"
 
-namespace {
-
 // Home games are coded one character per position: the visiting position in
-// kEveningCode for a 7:05 game, in kDayCode for a 1:05 game, '-' otherwise.
-constexpr char kEveningCode[] = "abcdefghijklmnopqrstuvwxyz0123";
-constexpr char kDayCode[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ4567";
-constexpr int BUILTIN_ZONE = 3;
-
-}  // namespace
+// EVENING_CODE for a 7:05 game, in DAY_CODE for a 1:05 game, '-' otherwise.
+static constexpr char EVENING_CODE[] = "abcdefghijklmnopqrstuvwxyz0123";
+static constexpr char DAY_CODE[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ4567";
+static constexpr int BUILTIN_ZONE = 3;
 
 BUILTIN_GAME Get_Builtin_Game(int nDay, int nPosition) {
     BUILTIN_GAME game = {false, 0, 0, BUILTIN_ZONE};
     if (nDay < 0 || nDay >= BUILTIN_SCHEDULE_DAYS || nPosition < 0 || nPosition >= BUILTIN_POSITIONS) return game;
-    char c = kBuiltinScheduleDays[nDay][nPosition];
+    char c = BUILTIN_SCHEDULE_TEXT[nDay][nPosition];
     if (c == '-' || c == '\0') return game;
-    const char* pEvening = std::strchr(kEveningCode, c);
-    const char* pDay = std::strchr(kDayCode, c);
+    const char* pEvening = std::strchr(EVENING_CODE, c);
+    const char* pDay = std::strchr(DAY_CODE, c);
     if (pEvening != nullptr) {
-        game = {true, static_cast<int>(pEvening - kEveningCode), 705, BUILTIN_ZONE};
+        game = {true, static_cast<int>(pEvening - EVENING_CODE), 705, BUILTIN_ZONE};
     } else if (pDay != nullptr) {
-        game = {true, static_cast<int>(pDay - kDayCode), 105, BUILTIN_ZONE};
+        game = {true, static_cast<int>(pDay - DAY_CODE), 105, BUILTIN_ZONE};
     }
     return game;
 }

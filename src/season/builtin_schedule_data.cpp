@@ -2,7 +2,7 @@
 
 // Generated once by our schedule generator from a fixed seed (14 and 16
 // clubs, interleague play, day 100 kept free for the All-Star game).
-const char* const kBuiltinScheduleDays[183] = {
+const char* const BUILTIN_SCHEDULE_TEXT[183] = {
     "--MI-BKE---J-A-Y-W-SX------Z4V",
     "--mi-bKe---j-a-Y-w-sx------z0v",
     "--mI-bKE---j-A-y-W-sX------z0v",

@@ -14,27 +14,23 @@
 #include "season/franchise_value.h"
 #include "season/game_finances.h"
 
-namespace {
+static constexpr int REFERENCE_CASH = 15000000;
+static constexpr int RICH_CASH = 100000000;
+static constexpr int DEEP_DEBT = -15000000;
+static constexpr int LOW_PAYROLL = 20000;  // thousands of dollars
 
-constexpr int REFERENCE_CASH = 15000000;
-constexpr int RICH_CASH = 100000000;
-constexpr int DEEP_DEBT = -15000000;
-constexpr int LOW_PAYROLL = 20000;  // thousands of dollars
-
-int Stat(int nTeam, int n) { return Get_Team_Financial_Stat(nTeam, n); }
-void Set(int nTeam, int n, int nValue) { Set_Team_Financial_Stat(nTeam, n, nValue); }
-int Round_Down(int nValue, int nStep) { return nValue / nStep * nStep; }
+static int Stat(int nTeam, int n) { return Get_Team_Financial_Stat(nTeam, n); }
+static void Set(int nTeam, int n, int nValue) { Set_Team_Financial_Stat(nTeam, n, nValue); }
+static int Round_Down(int nValue, int nStep) { return nValue / nStep * nStep; }
 
 // The truncated average of one stored statistic over the league clubs.
-int League_Average(int n) {
+static int League_Average(int n) {
     int nTeams = Count_Teams();
     if (nTeams <= 0) return 0;
     int64_t nSum = 0;
     for (int t = 0; t < nTeams; ++t) nSum += Stat(t, n);
     return static_cast<int>(nSum / nTeams);
 }
-
-}  // namespace
 
 int Get_League_Cash_Factor() { return Max_Int(Mul_Div(1000, League_Average(FS_CASH), REFERENCE_CASH), 500); }
 

@@ -21,19 +21,17 @@
 #include "season/trade_offers.h"
 #include "season/trade_valuation.h"
 
-namespace {
-
 // The first slots past what a computer club keeps.
-constexpr int FIRST_EXTRA_BATTER_SLOT = 37;
-constexpr int FIRST_EXTRA_PITCHER_SLOT = 67;
-constexpr int TRIM_RELEASES = 3;
-constexpr int MIN_AUCTION_SALARY = 1000;  // thousands: a million dollars
+static constexpr int FIRST_EXTRA_BATTER_SLOT = 37;
+static constexpr int FIRST_EXTRA_PITCHER_SLOT = 67;
+static constexpr int TRIM_RELEASES = 3;
+static constexpr int MIN_AUCTION_SALARY = 1000;  // thousands: a million dollars
 
-bool Is_League_Club(int nTeam) { return nTeam >= 0 && nTeam < Count_Teams(); }
+static bool Is_League_Club(int nTeam) { return nTeam >= 0 && nTeam < Count_Teams(); }
 
 // Releases to free agency from one slot up to three times; the roster is
 // closed up after each release, so the next player moves into the slot.
-void Release_From_Slot(int nTeam, int nSlot) {
+static void Release_From_Slot(int nTeam, int nSlot) {
     for (int i = 0; i < TRIM_RELEASES; ++i) {
         if (!Player_Exists(nTeam, nSlot)) return;
         Release_Player_From_Team(nTeam, nSlot, true);
@@ -41,7 +39,7 @@ void Release_From_Slot(int nTeam, int nSlot) {
     }
 }
 
-void Trim_All_Computer_Rosters() {
+static void Trim_All_Computer_Rosters() {
     int nTeams = Count_Teams();
     for (int t = 0; t < nTeams; ++t) Trim_Computer_Roster(t);
 }
@@ -49,7 +47,7 @@ void Trim_All_Computer_Rosters() {
 // What the club offers for a free agent: his rating weighed by how much the
 // club needs him (at his best role and his position) and by its wealth
 // against its payroll. Clubs the user runs bid nothing.
-int Get_Free_Agent_Bid(int nTeam, int nPool, int nSlot) {
+static int Get_Free_Agent_Bid(int nTeam, int nPool, int nSlot) {
     if (Is_Human_Team(nTeam)) return 0;
     int f = Mul_Div(1000, Get_Team_Financial_Stat(nTeam, FS_WEALTH), Get_Team_Financial_Stat(nTeam, FS_PAYROLL_RATIO));
     int nCategory = Get_Player_Need_Category(nTeam, nPool, nSlot);
@@ -61,7 +59,7 @@ int Get_Free_Agent_Bid(int nTeam, int nPool, int nSlot) {
 
 // The highest bid above 0; the lower club number wins a tie. NO_TEAM when
 // nobody bids.
-int Find_Winning_Bidder(int nPool, int nSlot) {
+static int Find_Winning_Bidder(int nPool, int nSlot) {
     int nWinner = NO_TEAM;
     int nBest = 0;
     int nTeams = Count_Teams();
@@ -77,15 +75,13 @@ int Find_Winning_Bidder(int nPool, int nSlot) {
 
 // The offer of a free agent to a club: the pool gives the player, the club
 // pays the asked salary in whole millions.
-void Make_Signing_Offer(TRADE_OFFER* pOffer, int nPool, int nSlot, int nTeam) {
+static void Make_Signing_Offer(TRADE_OFFER* pOffer, int nPool, int nSlot, int nTeam) {
     Init_Trade_Offer(pOffer);
     pOffer->nTeam[0] = static_cast<int8_t>(nPool);
     pOffer->nTeam[1] = static_cast<int8_t>(nTeam);
     Add_To_Trade_Offer(pOffer, 0, nSlot);
     pOffer->nCash = -(Get_Player_Attribute(nPool, nSlot, PA_ASK_SALARY) / 1000);
 }
-
-}  // namespace
 
 void Computer_Team_Moves(int nTeam) {
     if (!Is_League_Club(nTeam) || Is_Human_Team(nTeam)) return;

@@ -9,15 +9,13 @@
 #include "model/universe.h"
 #include "season/club_finances.h"
 
-namespace {
-
-int Stat(int nTeam, int n) { return Get_Team_Financial_Stat(nTeam, n); }
-void Set(int nTeam, int n, int nValue) { Set_Team_Financial_Stat(nTeam, n, nValue); }
-int Round_Down(int nValue, int nStep) { return nValue / nStep * nStep; }
+static int Stat(int nTeam, int n) { return Get_Team_Financial_Stat(nTeam, n); }
+static void Set(int nTeam, int n, int nValue) { Set_Team_Financial_Stat(nTeam, n, nValue); }
+static int Round_Down(int nValue, int nStep) { return nValue / nStep * nStep; }
 
 // Poor clubs sell their games to pay television or black them out; rich
 // ones go back to normal broadcasts; the middle keeps its policy.
-void Set_Broadcast_Policy(int nTeam, int nWealth) {
+static void Set_Broadcast_Policy(int nTeam, int nWealth) {
     if (nWealth < 300) {
         Set(nTeam, FS_BROADCAST_POLICY, BROADCAST_PAY_ONLY);
     } else if (nWealth < 600) {
@@ -27,7 +25,7 @@ void Set_Broadcast_Policy(int nTeam, int nWealth) {
     }
 }
 
-void Set_Prices(int nTeam, int nWealth) {
+static void Set_Prices(int nTeam, int nWealth) {
     int nDemand = Get_Market_Demand(nTeam);
     if (nWealth < 1000) nDemand = Mul_Div(nDemand, 11000 - nWealth, 10000);
     if (nDemand < 2000) nDemand = (nDemand + 8000) / 5;
@@ -39,7 +37,7 @@ void Set_Prices(int nTeam, int nWealth) {
     Set(nTeam, FS_ICE_CREAM_PRICE, Round_Down(Mul_Div(nDemand / 16, f, 1000), 5));
 }
 
-void Set_Budgets(int nTeam, int w) {
+static void Set_Budgets(int nTeam, int w) {
     int s = Mul_Div(1000, Stat(nTeam, FS_SALARY_AVERAGE), 1500);
     int nScouting = std::max({0, Mul_Div(19000, Mul_Div(w, 1000, s / 5 + 800), 1000), w + 2000 - s});
     int nMedical = std::max({0, Mul_Div(16000, Mul_Div(w, s, 1000), 1000), w + s + 1000});
@@ -48,8 +46,6 @@ void Set_Budgets(int nTeam, int w) {
     Set(nTeam, FS_MEDICAL_BUDGET, Round_Down(nMedical, 100));
     Set(nTeam, FS_FARM_BUDGET, Round_Down(nFarm, 100));
 }
-
-}  // namespace
 
 void Set_Computer_Team_Prices(int nTeam) {
     if (!Check_Bounds(nTeam, 0, MAX_LEAGUE_TEAMS - 1, "nTeam", "Set_Computer_Team_Prices")) return;

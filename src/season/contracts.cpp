@@ -14,24 +14,20 @@
 #include "players/player_value.h"
 #include "players/retirement.h"
 
-namespace {
+static constexpr int IDD_CONTRACT_OFFER = 132;
+static constexpr int MINIMUM_SALARY = 170;  // thousands of dollars
 
-constexpr int IDD_CONTRACT_OFFER = 132;
-constexpr int MINIMUM_SALARY = 170;  // thousands of dollars
-
-int Attribute(int nTeam, int nSlot, int n) { return Get_Player_Attribute(nTeam, nSlot, n); }
+static int Attribute(int nTeam, int nSlot, int n) { return Get_Player_Attribute(nTeam, nSlot, n); }
 
 // An extension: a player of a club the user runs, signed again during the
 // season rather than at the renewal.
-bool Is_Extension(int nTeam, int nSlot) {
+static bool Is_Extension(int nTeam, int nSlot) {
     return Attribute(nTeam, nSlot, PA_RENEWING) == 0 && Is_Human_Team(nTeam);
 }
 
-std::string Year_Word(int nYears) { return nYears == 1 ? "year" : "years"; }
+static std::string Year_Word(int nYears) { return nYears == 1 ? "year" : "years"; }
 
-std::string Format_Salary(int nThousands) { return Format_With_Commas(static_cast<long long>(nThousands) * 1000); }
-
-}  // namespace
+static std::string Format_Salary(int nThousands) { return Format_With_Commas(static_cast<long long>(nThousands) * 1000); }
 
 void Set_Player_Contract_Demand(int nTeam, int nSlot) {
     Set_Player_Attribute(nTeam, nSlot, PA_ASK_YEARS, Contract_Years_Demand(nTeam, nSlot));

@@ -31,24 +31,22 @@
 #include "season/strategy_settings.h"
 #include "season/todays_games.h"
 
-namespace {
-
-DAY_LOOP_SCREEN gScreen = {};
+static DAY_LOOP_SCREEN gScreen = {};
 
 // Computer trades stop at the trading deadline.
-constexpr int TRADING_DEADLINE_DAY = 122;
+static constexpr int TRADING_DEADLINE_DAY = 122;
 // Free agents are bid for five rounds a day in the season's first two weeks.
-constexpr int OPENING_BIDDING_DAYS = 14;
+static constexpr int OPENING_BIDDING_DAYS = 14;
 // The last day the post-season may run to; schedules end at day 255.
-int Last_Target_Day() { return Min_Int(Get_Season_Date(SD_POSTSEASON_END) + 3, SCHEDULE_DAYS - 1); }
+static int Last_Target_Day() { return Min_Int(Get_Season_Date(SD_POSTSEASON_END) + 3, SCHEDULE_DAYS - 1); }
 
-void Set_Play_Menu(int nState) {
+static void Set_Play_Menu(int nState) {
     if (gScreen.pSet_Play_Menu != nullptr) gScreen.pSet_Play_Menu(nState);
 }
 
 // A command never runs from the regular season into the post-season, nor
 // past the post-season's end.
-void Clip_Target_Day() {
+static void Clip_Target_Day() {
     int nTarget = Get_Target_Day();
     int nToday = Get_Current_Day();
     int nPlayoffStart = Get_Playoff_Start_Day();
@@ -56,7 +54,7 @@ void Clip_Target_Day() {
     Set_Target_Day(Min_Int(nTarget, Last_Target_Day()));
 }
 
-void Run_Post_Season_Step(int nToday) {
+static void Run_Post_Season_Step(int nToday) {
     int nPlayoffStart = Get_Playoff_Start_Day();
     if (nToday == nPlayoffStart) {
         int nExtra = End_Regular_Season(nToday);
@@ -67,14 +65,14 @@ void Run_Post_Season_Step(int nToday) {
     }
 }
 
-void Try_Scheduled_Computer_Trade(int nToday) {
+static void Try_Scheduled_Computer_Trade(int nToday) {
     if (nToday % 5 != 0 || Get_Universe_Value(UV_TRADING_DEADLINE) == 0) return;
     if (Count_Computer_Teams() <= 0 || nToday >= TRADING_DEADLINE_DAY) return;
     Try_Computer_Trade();
     Set_Universe_Value(UV_TRADE_ATTEMPTS, Get_Universe_Value(UV_TRADE_ATTEMPTS) + 1);
 }
 
-void Play_One_Day(int nTeams, int* pnPreviousStories) {
+static void Play_One_Day(int nTeams, int* pnPreviousStories) {
     int nToday = Get_Current_Day();
     if (Is_All_Star_Day()) Hold_All_Star_Game();
     Run_In_Season_Development();
@@ -93,7 +91,7 @@ void Play_One_Day(int nTeams, int* pnPreviousStories) {
     *pnPreviousStories = nStories;
 }
 
-void Show_Pending_Injury() {
+static void Show_Pending_Injury() {
     int nId = Get_Universe_Value(UV_PENDING_INJURY);
     if (nId != 0) {
         PLAYER_SLOT slot;
@@ -105,8 +103,6 @@ void Show_Pending_Injury() {
     }
     Set_Universe_Value(UV_PENDING_INJURY, 0);
 }
-
-}  // namespace
 
 void Install_Day_Loop_Screen(const DAY_LOOP_SCREEN& screen) { gScreen = screen; }
 

@@ -8,19 +8,17 @@
 #include "model/team.h"
 #include "season/franchise_value.h"
 
-namespace {
+static constexpr int LOYALTY_FLOOR = 600;
+static constexpr int LOYALTY_CAP = 1400;
 
-constexpr int LOYALTY_FLOOR = 600;
-constexpr int LOYALTY_CAP = 1400;
+static constexpr int CHAMPION_SLOT = 14;
+static constexpr int FIRST_FINAL_SLOT = 12;
+static constexpr int FIRST_SECOND_ROUND_SLOT = 8;
 
-constexpr int CHAMPION_SLOT = 14;
-constexpr int FIRST_FINAL_SLOT = 12;
-constexpr int FIRST_SECOND_ROUND_SLOT = 8;
+static int Loyalty(int nTeam) { return Get_Team_Financial_Stat(nTeam, FS_FAN_LOYALTY); }
+static void Set_Loyalty(int nTeam, int nValue) { Set_Team_Financial_Stat(nTeam, FS_FAN_LOYALTY, nValue); }
 
-int Loyalty(int nTeam) { return Get_Team_Financial_Stat(nTeam, FS_FAN_LOYALTY); }
-void Set_Loyalty(int nTeam, int nValue) { Set_Team_Financial_Stat(nTeam, FS_FAN_LOYALTY, nValue); }
-
-int Place_Level(int nTeam) {
+static int Place_Level(int nTeam) {
     switch (Get_Team_Standing(nTeam)) {
     case 0: return 5;
     case 1: return Get_Team_Playoff_Slot(nTeam) >= 0 ? 4 : 3;
@@ -29,8 +27,6 @@ int Place_Level(int nTeam) {
     default: return 0;
     }
 }
-
-}  // namespace
 
 void Drift_Fan_Loyalty(int nTeam) {
     if (!Club_Ok(nTeam, "Drift_Fan_Loyalty")) return;

@@ -12,17 +12,13 @@
 #include "model/team.h"
 #include "model/universe.h"
 
-namespace {
+static constexpr int AVERAGE_INCOME = 22500;
+static constexpr int NEAR_DISTANCE = 2000;  // longitude plus latitude, thousandths of a degree
 
-constexpr int AVERAGE_INCOME = 22500;
-constexpr int NEAR_DISTANCE = 2000;  // longitude plus latitude, thousandths of a degree
-
-int City_Income(int nTeam) { return Get_Market_Income(nTeam); }
+static int City_Income(int nTeam) { return Get_Market_Income(nTeam); }
 
 // City figures come from the editor unchecked: a negative count is no one.
-int City_People(int nTeam, int n) { return Max_Int(Get_Team_City_Stat(nTeam, n), 0); }
-
-}  // namespace
+static int City_People(int nTeam, int n) { return Max_Int(Get_Team_City_Stat(nTeam, n), 0); }
 
 int Get_Market_Income(int nTeam) { return Max_Int(Get_Team_City_Stat(nTeam, CS_INCOME), 0); }
 

@@ -13,15 +13,13 @@
 #include "season/fan_loyalty.h"
 #include "season/franchise_value.h"
 
-namespace {
+static constexpr int LUXURY_THRESHOLD = 339506;  // dollars of payroll a game
+static constexpr int AVERAGE_INCOME = 22500;
 
-constexpr int LUXURY_THRESHOLD = 339506;  // dollars of payroll a game
-constexpr int AVERAGE_INCOME = 22500;
-
-int Stat(int nTeam, int n) { return Get_Team_Financial_Stat(nTeam, n); }
-void Set(int nTeam, int n, int64_t nValue) { Set_Team_Financial_Stat(nTeam, n, Saturate32(nValue)); }
+static int Stat(int nTeam, int n) { return Get_Team_Financial_Stat(nTeam, n); }
+static void Set(int nTeam, int n, int64_t nValue) { Set_Team_Financial_Stat(nTeam, n, Saturate32(nValue)); }
 // Season totals are held at the top of the 32-bit range rather than wrap.
-void Add(int nTeam, int n, int64_t nAmount) { Set(nTeam, n, static_cast<int64_t>(Stat(nTeam, n)) + nAmount); }
+static void Add(int nTeam, int n, int64_t nAmount) { Set(nTeam, n, static_cast<int64_t>(Stat(nTeam, n)) + nAmount); }
 
 // The books of one club during the booking of a game.
 struct BOOKS {
@@ -31,26 +29,26 @@ struct BOOKS {
     int64_t nNet;
 };
 
-void Earn(BOOKS& b, int64_t nAmount) {
+static void Earn(BOOKS& b, int64_t nAmount) {
     b.nCash += nAmount;
     b.nNet += nAmount;
 }
 
-void Book_Local_Broadcast(BOOKS& b) {
+static void Book_Local_Broadcast(BOOKS& b) {
     int l = Get_Local_Broadcast_Revenue(b.nTeam, b.nSide);
     Set(b.nTeam, FS_LOCAL_TV_GAME, l);
     Add(b.nTeam, FS_LOCAL_TV_SEASON, l);
     Earn(b, l);
 }
 
-void Book_National_Broadcast(BOOKS& b) {
+static void Book_National_Broadcast(BOOKS& b) {
     int n = Get_National_Broadcast_Revenue();
     Set(b.nTeam, FS_NATIONAL_TV_GAME, n);
     Add(b.nTeam, FS_NATIONAL_TV_SEASON, n);
     Earn(b, n);
 }
 
-void Book_Operating_Costs(BOOKS& b) {
+static void Book_Operating_Costs(BOOKS& b) {
     int o = Get_Operating_Expenses_Per_Game(b.nTeam);
     Set(b.nTeam, FS_OPERATING_GAME, o);
     Add(b.nTeam, FS_OPERATING_SEASON, o);
@@ -58,7 +56,7 @@ void Book_Operating_Costs(BOOKS& b) {
 }
 
 // The payroll total books without the luxury charge; the cash pays it.
-void Book_Payroll(BOOKS& b) {
+static void Book_Payroll(BOOKS& b) {
     int64_t q = Get_Payroll_Per_Game(b.nTeam);
     Set(b.nTeam, FS_PAYROLL_GAME, q);
     Add(b.nTeam, FS_PAYROLL_SEASON, q);
@@ -68,7 +66,7 @@ void Book_Payroll(BOOKS& b) {
 }
 
 // Dividends leave the cash but are no cost of the game, so no tax relief.
-void Book_Dividends(BOOKS& b) {
+static void Book_Dividends(BOOKS& b) {
     int d = Get_Owner_Dividends_Per_Game(b.nTeam);
     Set(b.nTeam, FS_DIVIDENDS_GAME, d);
     Add(b.nTeam, FS_DIVIDENDS_SEASON, d);
@@ -78,7 +76,7 @@ void Book_Dividends(BOOKS& b) {
 // One budget: its spending this game, and the quality level it feeds, a
 // running average with nWeight per cent given to this game's spending
 // against the reference budget.
-void Book_Budget(BOOKS& b, int nBudget, int nSpent, int nQuality, int nReference, int nWeight) {
+static void Book_Budget(BOOKS& b, int nBudget, int nSpent, int nQuality, int nReference, int nWeight) {
     int64_t m = Stat(b.nTeam, nBudget);
     Add(b.nTeam, nSpent, m);
     Earn(b, -m);
@@ -87,7 +85,7 @@ void Book_Budget(BOOKS& b, int nBudget, int nSpent, int nQuality, int nReference
     Set(b.nTeam, nQuality, (nOld * (100 - nWeight) + nLevel * nWeight + 50) / 100);
 }
 
-void Book_Regular_Season_Costs(BOOKS& b) {
+static void Book_Regular_Season_Costs(BOOKS& b) {
     Book_Payroll(b);
     Book_Dividends(b);
     Book_Budget(b, FS_MEDICAL_BUDGET, FS_MEDICAL_SEASON, FS_MEDICAL_QUALITY, 16000, 3);
@@ -96,7 +94,7 @@ void Book_Regular_Season_Costs(BOOKS& b) {
 }
 
 // 35 per cent of the game's net; a loss is refunded the same share.
-void Book_Tax(BOOKS& b) { b.nCash -= Mul_Div64(b.nNet, 35, 100); }
+static void Book_Tax(BOOKS& b) { b.nCash -= Mul_Div64(b.nNet, 35, 100); }
 
 // One concession item: what it sells at its price against the fair price,
 // the complaint it draws, and its profit after the unit cost.
@@ -107,7 +105,7 @@ struct ITEM {
     int nUnitCost;    // cents in an average city
 };
 
-const ITEM ITEMS[3] = {
+static const ITEM ITEMS[3] = {
     {FS_HOT_DOG_PRICE, FS_HOT_DOG_GAME, 9, 40},
     {FS_BEER_PRICE, FS_BEER_GAME, 7, 30},
     {FS_ICE_CREAM_PRICE, FS_ICE_CREAM_GAME, 13, 25},
@@ -115,7 +113,7 @@ const ITEM ITEMS[3] = {
 
 // A fair price of 0 or less (a ticket dearer than twice what the fans will
 // pay) leaves no money for food: nothing is sold and nobody complains.
-int64_t Sell_Item(const ITEM& item, int nHome, int a, int64_t D, int nIncome, int64_t& nComplaint) {
+static int64_t Sell_Item(const ITEM& item, int nHome, int a, int64_t D, int nIncome, int64_t& nComplaint) {
     int64_t x = Stat(nHome, item.nPrice);
     int64_t F = D / item.nFairDivisor;
     int64_t nSold = 0;
@@ -132,8 +130,6 @@ int64_t Sell_Item(const ITEM& item, int nHome, int a, int64_t D, int nIncome, in
     Add(nHome, item.nLastGame + 1, nProfit);
     return nProfit;
 }
-
-}  // namespace
 
 int Sell_Concessions(int nHome, const GAME* pGame) {
     if (!Club_Ok(nHome, "Sell_Concessions")) return 0;

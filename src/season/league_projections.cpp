@@ -6,22 +6,20 @@
 #include "model/player_stats.h"
 #include "platform/progress_window.h"
 
-namespace {
+static constexpr int MIN_OPPONENT_HITS_PER_OUT = 220;
+static constexpr int MAX_AVERAGE = 350;
+static constexpr int MAX_HOME_RUNS_PER_AT_BAT = 70;
 
-constexpr int MIN_OPPONENT_HITS_PER_OUT = 220;
-constexpr int MAX_AVERAGE = 350;
-constexpr int MAX_HOME_RUNS_PER_AT_BAT = 70;
-
-int Predicted_Batting(int nTeam, int nSlot, int nStat) {
+static int Predicted_Batting(int nTeam, int nSlot, int nStat) {
     return Get_Player_Batting_Stat(nTeam, nSlot, PERIOD_PREDICTED, nStat);
 }
 
-int Predicted_Pitching(int nTeam, int nSlot, int nStat) {
+static int Predicted_Pitching(int nTeam, int nSlot, int nStat) {
     return Get_Player_Pitching_Stat(nTeam, nSlot, PERIOD_PREDICTED, nStat);
 }
 
 // The batting average of the league's regulars (slots 0-13) last season.
-int League_Average_Last_Season() {
+static int League_Average_Last_Season() {
     long long nHits = 0, nAtBats = 0;
     for (int t = 0; t < MAX_LEAGUE_TEAMS; ++t) {
         for (int s = 0; s <= LAST_ACTIVE_BATTER_SLOT; ++s) {
@@ -35,13 +33,11 @@ int League_Average_Last_Season() {
 }
 
 // A high league average lets pitchers face more batters, a low one fewer.
-int Batters_Faced_Factor(int nAverage) {
+static int Batters_Faced_Factor(int nAverage) {
     if (nAverage >= 276) return 1000 + 4 * nAverage - 1100;
     if (nAverage < 270) return 1000 + (270 - nAverage) * 4;
     return 1000;
 }
-
-}  // namespace
 
 void Cap_Projected_Line(int nTeam, int nSlot) {
     if (!Player_Exists(nTeam, nSlot)) return;

@@ -9,10 +9,8 @@
 #include "model/universe.h"
 #include "season/schedule_builder.h"
 
-namespace {
-
 // Divisions of a league that hold teams, in division order.
-int League_Divisions(int nLeague, int anDivision[3]) {
+static int League_Divisions(int nLeague, int anDivision[3]) {
     int nCount = 0;
     for (int d = 3 * nLeague; d < 3 * nLeague + 3; ++d) {
         if (Get_Teams_In_Division(d) > 0) anDivision[nCount++] = d;
@@ -23,7 +21,7 @@ int League_Divisions(int nLeague, int anDivision[3]) {
 // Best second-place club of the league's divisions; on equal records the
 // human club in focus, otherwise the lower division. A division of one club
 // has no second place and offers nobody.
-int Pick_Wild_Card(const int anDivision[3]) {
+static int Pick_Wild_Card(const int anDivision[3]) {
     int nBest = NO_TEAM;
     for (int i = 0; i < 3; ++i) {
         int nTeam = Get_Standings_Team(anDivision[i], 1);
@@ -36,7 +34,7 @@ int Pick_Wild_Card(const int anDivision[3]) {
     return nBest;
 }
 
-void Seed_Three_Divisions(int nLeague, const int anDivision[3]) {
+static void Seed_Three_Divisions(int nLeague, const int anDivision[3]) {
     // Division leaders ranked by record; a better record is needed to pass,
     // so equal records keep division order.
     int anLeader[3];
@@ -60,8 +58,6 @@ void Seed_Three_Divisions(int nLeague, const int anDivision[3]) {
     Set_Playoff_Slot_Team(4 * nLeague + 2, anLeader[1]);
     Set_Playoff_Slot_Team(4 * nLeague + 3, anLeader[2]);
 }
-
-}  // namespace
 
 void Clear_Playoff_Slots() {
     for (int s = 0; s < NUM_PLAYOFF_SLOTS; ++s) {
@@ -121,16 +117,14 @@ bool Is_Season_Complete() {
     return Get_Playoff_Slot_Team(nSlot) != NO_TEAM;
 }
 
-namespace {
-
 // Rounds of tie-break games played since the regular season ended; after
 // two, the bracket is seeded from the records as they stand.
-constexpr int MAX_TIEBREAK_ROUNDS = 2;
-int nTiebreakRounds = 0;
-int nTiebreakDay = -1;
+static constexpr int MAX_TIEBREAK_ROUNDS = 2;
+static int nTiebreakRounds = 0;
+static int nTiebreakDay = -1;
 
 // Clubs tied for the lead of a division, in standings order.
-int Tied_Division_Leaders(int nDivision, int anTeams[]) {
+static int Tied_Division_Leaders(int nDivision, int anTeams[]) {
     int nCount = 0;
     for (int p = 0; p < MAX_DIVISION_PLACES; ++p) {
         int nTeam = Get_Standings_Team(nDivision, p);
@@ -140,7 +134,7 @@ int Tied_Division_Leaders(int nDivision, int anTeams[]) {
     return nCount;
 }
 
-int Schedule_Division_Ties(int nDay) {
+static int Schedule_Division_Ties(int nDay) {
     bool bTie = false;
     int anTeams[MAX_DIVISION_PLACES];
     for (int l = 0; l < NUM_LEAGUES; ++l) {
@@ -163,7 +157,7 @@ int Schedule_Division_Ties(int nDay) {
     return nExtra;
 }
 
-int Schedule_Wild_Card_Ties(int nDay) {
+static int Schedule_Wild_Card_Ties(int nDay) {
     int nExtra = 0;
     for (int l = 0; l < NUM_LEAGUES; ++l) {
         int anDivision[3];
@@ -181,24 +175,22 @@ int Schedule_Wild_Card_Ties(int nDay) {
 }
 
 // Tie-break games must leave the whole post-season inside the schedule.
-bool Tiebreaks_Fit(int nDay) {
+static bool Tiebreaks_Fit(int nDay) {
     return nTiebreakRounds < MAX_TIEBREAK_ROUNDS && nDay + 3 <= SCHEDULE_DAYS - 1 &&
            Get_Season_Date(SD_POSTSEASON_END) + 3 + 3 <= SCHEDULE_DAYS - 1;
 }
 
-void Book_Series_Games(int nHome, int nVisitor, int nDay, const int anOffsets[], int nGames) {
+static void Book_Series_Games(int nHome, int nVisitor, int nDay, const int anOffsets[], int nGames) {
     for (int i = 0; i < nGames; ++i) Schedule_Games_In_Row(nHome, nVisitor, nDay + anOffsets[i], 1);
 }
 
 // A best-of-seven: two games at A's park, three at B's, two at A's.
-void Book_Seven_Game_Series(int nA, int nB, int nDay) {
-    static constexpr int kHomeA[] = {1, 2, 8, 9};
-    static constexpr int kHomeB[] = {4, 5, 6};
-    Book_Series_Games(nA, nB, nDay, kHomeA, 4);
-    Book_Series_Games(nB, nA, nDay, kHomeB, 3);
+static void Book_Seven_Game_Series(int nA, int nB, int nDay) {
+    static constexpr int HOME_GAMES_OF_A[] = {1, 2, 8, 9};
+    static constexpr int HOME_GAMES_OF_B[] = {4, 5, 6};
+    Book_Series_Games(nA, nB, nDay, HOME_GAMES_OF_A, 4);
+    Book_Series_Games(nB, nA, nDay, HOME_GAMES_OF_B, 3);
 }
-
-}  // namespace
 
 int Schedule_Tiebreakers(int nDay) {
     if (nDay != nTiebreakDay) nTiebreakRounds = 0;
@@ -247,15 +239,15 @@ void Schedule_First_Round(int nDay) {
         int nB = Get_Playoff_Slot_Team(2 * i + 1);
         if (nA == NO_TEAM || nB == NO_TEAM) continue;
         if (Get_Current_Year() >= 1999) {
-            static constexpr int kHomeA[] = {1, 2, 7};
-            static constexpr int kHomeB[] = {4, 5};
-            Book_Series_Games(nA, nB, nDay, kHomeA, 3);
-            Book_Series_Games(nB, nA, nDay, kHomeB, 2);
+            static constexpr int HOME_GAMES_OF_A[] = {1, 2, 7};
+            static constexpr int HOME_GAMES_OF_B[] = {4, 5};
+            Book_Series_Games(nA, nB, nDay, HOME_GAMES_OF_A, 3);
+            Book_Series_Games(nB, nA, nDay, HOME_GAMES_OF_B, 2);
         } else {
-            static constexpr int kHomeB[] = {1, 2};
-            static constexpr int kHomeA[] = {4, 5, 6};
-            Book_Series_Games(nB, nA, nDay, kHomeB, 2);
-            Book_Series_Games(nA, nB, nDay, kHomeA, 3);
+            static constexpr int HOME_GAMES_OF_B[] = {1, 2};
+            static constexpr int HOME_GAMES_OF_A[] = {4, 5, 6};
+            Book_Series_Games(nB, nA, nDay, HOME_GAMES_OF_B, 2);
+            Book_Series_Games(nA, nB, nDay, HOME_GAMES_OF_A, 3);
         }
     }
 }

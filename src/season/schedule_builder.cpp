@@ -15,38 +15,36 @@
 #include "platform/progress_window.h"
 #include "season/builtin_schedule.h"
 
-static int32_t s_anMatchups[MAX_LEAGUE_TEAMS][MAX_LEAGUE_TEAMS];
-static int s_nGamesToSchedule = 0;
+static int32_t ganMatchups[MAX_LEAGUE_TEAMS][MAX_LEAGUE_TEAMS];
+static int gnGamesToSchedule = 0;
 
-int Get_Matchups_Left(int nHome, int nVisitor) { return s_anMatchups[nHome][nVisitor]; }
-void Set_Matchups_Left(int nHome, int nVisitor, int nGames) { s_anMatchups[nHome][nVisitor] = nGames; }
-int Get_Games_To_Schedule() { return s_nGamesToSchedule; }
-void Set_Games_To_Schedule(int nGames) { s_nGamesToSchedule = nGames; }
-
-namespace {
+int Get_Matchups_Left(int nHome, int nVisitor) { return ganMatchups[nHome][nVisitor]; }
+void Set_Matchups_Left(int nHome, int nVisitor, int nGames) { ganMatchups[nHome][nVisitor] = nGames; }
+int Get_Games_To_Schedule() { return gnGamesToSchedule; }
+void Set_Games_To_Schedule(int nGames) { gnGamesToSchedule = nGames; }
 
 // The last day a game can be booked on.
-constexpr int LAST_DAY = SCHEDULE_DAYS - 1;
+static constexpr int LAST_DAY = SCHEDULE_DAYS - 1;
 // Days of the season covered by the built-in schedule; an All-Star day
 // outside them is moved into the season.
-constexpr int SEASON_DAYS = 183;
-constexpr int ALL_STAR_OFFSET = 100;
+static constexpr int SEASON_DAYS = 183;
+static constexpr int ALL_STAR_OFFSET = 100;
 // Top-up draws tried for one game before a plain scan takes over.
-constexpr int MAX_TOP_UP_DRAWS = 200;
+static constexpr int MAX_TOP_UP_DRAWS = 200;
 
 // Clubs that must stay idle by weekday, Monday first.
-constexpr int kOffDays[DAYS_IN_WEEK] = {4, 2, 2, 4, 2, 2, 2};
+static constexpr int OFF_DAYS[DAYS_IN_WEEK] = {4, 2, 2, 4, 2, 2, 2};
 
-bool Is_Idle(int nTeam, int nDay) {
+static bool Is_Idle(int nTeam, int nDay) {
     if (nDay < 0) return true;
     return !Has_Scheduled_Game(nTeam, nDay);
 }
 
-int Counterpart_Division(int nDivision) { return (nDivision + 3) % 6; }
+static int Counterpart_Division(int nDivision) { return (nDivision + 3) % 6; }
 
 // The All-Star day of a generated season takes no regular game; a series
 // stops short of it, and of the last schedule day.
-int Cut_Series_Length(int nDay, int nLength) {
+static int Cut_Series_Length(int nDay, int nLength) {
     int nAllStar = Get_Season_Date(SD_ALL_STAR_DAY);
     if (nAllStar >= nDay && nAllStar < nDay + nLength) nLength = nAllStar - nDay;
     if (nDay + nLength - 1 > LAST_DAY) nLength = LAST_DAY - nDay + 1;
@@ -55,20 +53,20 @@ int Cut_Series_Length(int nDay, int nLength) {
 
 // One more game for the first pair of short clubs that may meet, in club
 // order; false when no such pair exists.
-bool Top_Up_By_Scan(int nGames) {
+static bool Top_Up_By_Scan(int nGames) {
     int nTeams = Count_Teams();
     for (int r = 0; r < nTeams; ++r) {
         if (Get_Matchup_Total(r) >= nGames) continue;
         for (int s = 0; s < nTeams; ++s) {
             if (Get_Matchup_Total(s) >= nGames || Is_Forbidden_Pairing(r, s)) continue;
-            s_anMatchups[r][s] += 1;
+            ganMatchups[r][s] += 1;
             return true;
         }
     }
     return false;
 }
 
-void Top_Up_Matchups() {
+static void Top_Up_Matchups() {
     int nGames = Get_League_Setting(LS_GAMES_PER_SEASON);
     while (!Matchup_Totals_Complete()) {
         bool bBooked = false;
@@ -76,19 +74,19 @@ void Top_Up_Matchups() {
             int r = Pick_Matchup_Team(0);
             int s = Pick_Matchup_Team(1);
             if (r == NO_TEAM || s == NO_TEAM || Is_Forbidden_Pairing(r, s)) continue;
-            s_anMatchups[r][s] += 1;
+            ganMatchups[r][s] += 1;
             bBooked = true;
         }
         if (!bBooked && !Top_Up_By_Scan(nGames)) return;
     }
 }
 
-int Base_Pairing_Score(int nRemaining) {
-    static constexpr int kScores[8] = {0, 105, 110, 100, 90, 113, 108, 100};
-    return kScores[nRemaining < 7 ? nRemaining : 7];
+static int Base_Pairing_Score(int nRemaining) {
+    static constexpr int REMAINING_GAMES_SCORES[8] = {0, 105, 110, 100, 90, 113, 108, 100};
+    return REMAINING_GAMES_SCORES[nRemaining < 7 ? nRemaining : 7];
 }
 
-int Series_Length(int nRemaining) {
+static int Series_Length(int nRemaining) {
     switch (nRemaining) {
         case 1: return 1;
         case 2: return 2;
@@ -98,7 +96,7 @@ int Series_Length(int nRemaining) {
 }
 
 // Fills one day: the best-scoring pairs, as many as the idle clubs allow.
-void Fill_Schedule_Day(int nDay, int nMinIdle) {
+static void Fill_Schedule_Day(int nDay, int nMinIdle) {
     static int32_t anScore[36][36];
     int nTeams = Count_Teams();
     for (int a = 0; a < nTeams; ++a) {
@@ -108,7 +106,7 @@ void Fill_Schedule_Day(int nDay, int nMinIdle) {
     for (int t = 0; t < nTeams; ++t) {
         if (Is_Idle(t, nDay)) ++nIdle;
     }
-    int nOff = Max_Int(kOffDays[Get_Weekday(nDay)], nMinIdle);
+    int nOff = Max_Int(OFF_DAYS[Get_Weekday(nDay)], nMinIdle);
     int nPairs = nIdle > nOff ? (nIdle - nOff) / 2 : 0;
     for (int p = 0; p < nPairs; ++p) {
         int nBestA = 0, nBestB = 0;
@@ -132,14 +130,12 @@ void Fill_Schedule_Day(int nDay, int nMinIdle) {
 }
 
 // A stored All-Star day outside the season moves to its usual place.
-void Keep_All_Star_Day_In_Season(int nFirstDay) {
+static void Keep_All_Star_Day_In_Season(int nFirstDay) {
     int nAllStar = Get_Season_Date(SD_ALL_STAR_DAY);
     if (nAllStar <= nFirstDay || nAllStar >= nFirstDay + SEASON_DAYS) {
         Set_Season_Date(SD_ALL_STAR_DAY, nFirstDay + ALL_STAR_OFFSET);
     }
 }
-
-}  // namespace
 
 void Build_Season_Schedule() {
     int nFirstDay = Get_First_Day_Of_Season();
@@ -182,13 +178,13 @@ void Build_Builtin_Schedule(int nFirstDay) {
 
 void Generate_Season_Schedule(int nFirstDay) {
     int nTeams = Count_Teams();
-    s_nGamesToSchedule = nTeams * (Get_League_Setting(LS_GAMES_PER_SEASON) / 2);
+    gnGamesToSchedule = nTeams * (Get_League_Setting(LS_GAMES_PER_SEASON) / 2);
     int nMinIdle = Get_Min_Idle_Teams();
     Build_Matchup_Matrix();
     Open_Progress_Window("Building Season Schedule", 0, SCHEDULE_DAYS);
     for (int d = nFirstDay; d <= LAST_DAY; ++d) {
         if (d != Get_Season_Date(SD_ALL_STAR_DAY)) Fill_Schedule_Day(d, nMinIdle);
-        if (s_nGamesToSchedule < 1) break;
+        if (gnGamesToSchedule < 1) break;
         Step_Progress_Once();
     }
     Close_Progress_Window();
@@ -229,7 +225,7 @@ int Get_Matchup_Weight() {
 }
 
 void Build_Matchup_Matrix() {
-    std::memset(s_anMatchups, 0, sizeof s_anMatchups);
+    std::memset(ganMatchups, 0, sizeof ganMatchups);
     int nTeams = Count_Teams();
     MATCHUP_WEIGHT weight = Split_Matchup_Weight(Get_Matchup_Weight());
     for (int i = 0; i < nTeams; ++i) {
@@ -237,11 +233,11 @@ void Build_Matchup_Matrix() {
             int nDivI = Get_Team_Division(i);
             int nDivJ = Get_Team_Division(j);
             if (nDivI == nDivJ) {
-                s_anMatchups[i][j] = weight.nDivision;
+                ganMatchups[i][j] = weight.nDivision;
             } else if (Get_Team_League(i) == Get_Team_League(j)) {
-                s_anMatchups[i][j] = weight.nLeague;
+                ganMatchups[i][j] = weight.nLeague;
             } else if (nDivI % 3 == nDivJ % 3) {
-                s_anMatchups[i][j] = weight.nOther;
+                ganMatchups[i][j] = weight.nOther;
             }
         }
     }
@@ -251,13 +247,13 @@ void Build_Matchup_Matrix() {
 
 int Get_Matchup_Row_Sum(int nTeam) {
     int nSum = 0;
-    for (int j = 0; j < MAX_LEAGUE_TEAMS; ++j) nSum += s_anMatchups[nTeam][j];
+    for (int j = 0; j < MAX_LEAGUE_TEAMS; ++j) nSum += ganMatchups[nTeam][j];
     return nSum;
 }
 
 int Get_Matchup_Column_Sum(int nTeam) {
     int nSum = 0;
-    for (int i = 0; i < MAX_LEAGUE_TEAMS; ++i) nSum += s_anMatchups[i][nTeam];
+    for (int i = 0; i < MAX_LEAGUE_TEAMS; ++i) nSum += ganMatchups[i][nTeam];
     return nSum;
 }
 
@@ -298,12 +294,12 @@ void Split_Home_Games() {
     for (int i = 0; i < nTeams; ++i) {
         int p = Get_Season_Index() % 2;
         for (int j = i + 1; j < nTeams; ++j) {
-            int t = s_anMatchups[i][j] + s_anMatchups[j][i];
+            int t = ganMatchups[i][j] + ganMatchups[j][i];
             if (t % 2 == 0) {
-                s_anMatchups[i][j] = s_anMatchups[j][i] = t / 2;
+                ganMatchups[i][j] = ganMatchups[j][i] = t / 2;
             } else {
-                s_anMatchups[i][j] = t / 2 + p;
-                s_anMatchups[j][i] = t / 2 + 1 - p;
+                ganMatchups[i][j] = t / 2 + p;
+                ganMatchups[j][i] = t / 2 + 1 - p;
                 p = 1 - p;
             }
         }
@@ -312,7 +308,7 @@ void Split_Home_Games() {
 
 int Score_Pairing(int nA, int nB, int nDay) {
     if (!Is_Idle(nA, nDay) || !Is_Idle(nB, nDay)) return 0;
-    int nScore = Base_Pairing_Score(s_anMatchups[nA][nB]);
+    int nScore = Base_Pairing_Score(ganMatchups[nA][nB]);
     if (nScore == 0) return 0;
     if (Get_Previous_Opponent(nA, nDay) == nB) nScore = Mul_Div(nScore, 50, 100);
     const bool abIdle[4] = {Is_Idle(nA, nDay - 1), Is_Idle(nB, nDay - 1), Is_Idle(nA, nDay - 2),
@@ -333,9 +329,9 @@ int Get_Previous_Opponent(int nTeam, int nDay) {
 }
 
 void Schedule_Series(int nA, int nB, int nDay) {
-    int nLength = Cut_Series_Length(nDay, Series_Length(s_anMatchups[nA][nB]));
-    s_nGamesToSchedule -= nLength;
-    s_anMatchups[nA][nB] -= nLength;
+    int nLength = Cut_Series_Length(nDay, Series_Length(ganMatchups[nA][nB]));
+    gnGamesToSchedule -= nLength;
+    ganMatchups[nA][nB] -= nLength;
     Schedule_Games_In_Row(nA, nB, nDay, nLength);
 }
 
@@ -348,8 +344,8 @@ void Schedule_Games_In_Row(int nHome, int nVisitor, int nDay, int n) {
 
 int Get_Game_Start_Time(int nHome, int nDay) {
     if (Get_Current_Day() > Get_First_Day_Of_Season()) return 830;
-    static constexpr int kDayGameChance[DAYS_IN_WEEK] = {30, 20, 20, 20, 30, 80, 90};
-    int nChance = kDayGameChance[Get_Weekday(nDay)];
+    static constexpr int DAY_GAME_CHANCE[DAYS_IN_WEEK] = {30, 20, 20, 20, 30, 80, 90};
+    int nChance = DAY_GAME_CHANCE[Get_Weekday(nDay)];
     int nMonth = Get_Month_Of_Day(nDay);
     if (nMonth == 0 || nMonth == 6) nChance += 20;
     if (nMonth == 1 || nMonth == MONTH_SEPTEMBER) nChance += 10;
@@ -404,16 +400,12 @@ void Set_Postseason_Dates() {
     Set_Season_Date(SD_POSTSEASON_END, nEnd);
 }
 
-namespace {
-
-bool Check_Pair_Day_Rule(int nA, int nB, int nDay) {
-    int r = s_anMatchups[nA][nB];
+static bool Check_Pair_Day_Rule(int nA, int nB, int nDay) {
+    int r = ganMatchups[nA][nB];
     if (r == 0 || (r == 1 && nDay < 50) || ((r == 3 || r == 4) && nDay < 80)) return false;
     if (r >= 6) return true;
     return !Same_Division(nA, nB) || nDay >= 110;
 }
-
-}  // namespace
 
 bool May_Pair_On_Day(int nA, int nB, int nDay) {
     if (!Is_Valid_Team(nA) || !Is_Valid_Team(nB)) return false;

@@ -13,24 +13,22 @@
 #include "players/player_value.h"
 #include "players/ratings.h"
 
-namespace {
-
-constexpr int LAST_BENCH_SLOT = LAST_ACTIVE_BATTER_SLOT;
+static constexpr int LAST_BENCH_SLOT = LAST_ACTIVE_BATTER_SLOT;
 
 // Starting fielders sit in the slot one below their position number.
-constexpr int CATCHER_SLOT = CATCHER - 1;
-constexpr int SECOND_BASE_SLOT = SECOND_BASEMAN - 1;
-constexpr int SHORTSTOP_SLOT = SHORTSTOP - 1;
+static constexpr int CATCHER_SLOT = CATCHER - 1;
+static constexpr int SECOND_BASE_SLOT = SECOND_BASEMAN - 1;
+static constexpr int SHORTSTOP_SLOT = SHORTSTOP - 1;
 
 using SLOT_VALUE = int (*)(int nTeam, int nSlot);
 
-int Age(int nTeam, int nSlot) { return Get_Player_Attribute(nTeam, nSlot, PA_AGE); }
-int Pitching_Value(int nTeam, int nSlot) { return Evaluate_Season_Pitching(nTeam, nSlot, PERIOD_PREDICTED); }
-int Offense_Value(int nTeam, int nSlot) { return Evaluate_Season_Offense(nTeam, nSlot, PERIOD_PREDICTED); }
+static int Age(int nTeam, int nSlot) { return Get_Player_Attribute(nTeam, nSlot, PA_AGE); }
+static int Pitching_Value(int nTeam, int nSlot) { return Evaluate_Season_Pitching(nTeam, nSlot, PERIOD_PREDICTED); }
+static int Offense_Value(int nTeam, int nSlot) { return Evaluate_Season_Offense(nTeam, nSlot, PERIOD_PREDICTED); }
 
 // Sum over the slots from nFirst to nLast divided by a fixed count: an empty
 // slot adds nothing but still counts.
-int Slot_Average(int nTeam, int nFirst, int nLast, int nCount, SLOT_VALUE pValue) {
+static int Slot_Average(int nTeam, int nFirst, int nLast, int nCount, SLOT_VALUE pValue) {
     int nSum = 0;
     for (int s = nFirst; s <= nLast; ++s) {
         if (Player_Exists(nTeam, s)) nSum += pValue(nTeam, s);
@@ -38,19 +36,19 @@ int Slot_Average(int nTeam, int nFirst, int nLast, int nCount, SLOT_VALUE pValue
     return nSum / nCount;
 }
 
-int Slot_Value(int nTeam, int nSlot, SLOT_VALUE pValue) {
+static int Slot_Value(int nTeam, int nSlot, SLOT_VALUE pValue) {
     return Player_Exists(nTeam, nSlot) ? pValue(nTeam, nSlot) : 0;
 }
 
-int Team_Rate(int nTeam, int nStat) { return Get_Team_Derived_Stat(nTeam, PERIOD_PREDICTED, nStat); }
+static int Team_Rate(int nTeam, int nStat) { return Get_Team_Derived_Stat(nTeam, PERIOD_PREDICTED, nStat); }
 
 // The bench runs from the first slot after the line-up to slot 13.
-int First_Bench_Slot(int nTeam) { return Get_Lineup_Size(nTeam); }
-int Bench_Count(int nTeam) { return Max_Int(LAST_BENCH_SLOT + 1 - First_Bench_Slot(nTeam), 1); }
+static int First_Bench_Slot(int nTeam) { return Get_Lineup_Size(nTeam); }
+static int Bench_Count(int nTeam) { return Max_Int(LAST_BENCH_SLOT + 1 - First_Bench_Slot(nTeam), 1); }
 
 // Short rest pays off when the top two starters are much better than the
 // back of the rotation.
-int Short_Rest_Base(int nTeam) {
+static int Short_Rest_Base(int nTeam) {
     int nTop = Slot_Value(nTeam, 40, Pitching_Value) + Slot_Value(nTeam, 41, Pitching_Value);
     int nBack = Slot_Value(nTeam, 43, Pitching_Value) + Slot_Value(nTeam, 44, Pitching_Value);
     return 500 + Mul_Div(500, nTop / 5, Max_Int(nBack, 500));
@@ -62,12 +60,12 @@ struct STEP {
 };
 
 template <int N>
-int Apply_Steps(int v, const STEP (&aSteps)[N]) {
+static int Apply_Steps(int v, const STEP (&aSteps)[N]) {
     for (const STEP& step : aSteps) v = Mul_Div(v, step.a, step.b);
     return v;
 }
 
-int Raw_Setting(int nTeam, int nSetting) {
+static int Raw_Setting(int nTeam, int nSetting) {
     const int OBP = Team_Rate(nTeam, DS_OBP);
     const int AVG = Team_Rate(nTeam, DS_AVG);
     const int ISO = Team_Rate(nTeam, DS_ISO);
@@ -122,8 +120,6 @@ int Raw_Setting(int nTeam, int nSetting) {
     default: return 1000;
     }
 }
-
-}  // namespace
 
 void Reset_Team_Strategies(int nTeam) {
     if (!Club_Ok(nTeam, "Reset_Team_Strategies")) return;

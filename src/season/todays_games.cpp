@@ -13,10 +13,8 @@
 #include "players/injuries.h"
 #include "season/game_finances.h"
 
-namespace {
-
 // The race figures of every club: games behind and magic number.
-void Record_Race(int* pnGamesBehind, int* pnMagic) {
+static void Record_Race(int* pnGamesBehind, int* pnMagic) {
     for (int c = 0; c < MAX_LEAGUE_TEAMS; ++c) {
         bool bValid = Is_Valid_Team(c);
         pnGamesBehind[c] = bValid ? Get_Games_Behind(c) : 0;
@@ -24,12 +22,10 @@ void Record_Race(int* pnGamesBehind, int* pnMagic) {
     }
 }
 
-bool Writes_File(int nSetting, const GAME* pGame) {
+static bool Writes_File(int nSetting, const GAME* pGame) {
     if (nSetting == 2) return true;
     return nSetting == 1 && (Is_Human_Team(pGame->nTeam[1]) || Is_Human_Team(pGame->nTeam[0]));
 }
-
-}  // namespace
 
 void Play_Todays_Games() {
     static GAME aGames[MAX_LEAGUE_TEAMS / 2];

@@ -23,7 +23,6 @@ static constexpr int MIN_ROSTER_PITCHERS = 11;
 static constexpr int TRADING_DEADLINE_DAY = 122;  // August 1
 static constexpr int64_t DOLLARS_PER_MILLION = 1000000;
 
-static bool Side_Ok(int nSide, const char* pszFunction) { return Check_Bounds(nSide, 0, 1, "nSide", pszFunction); }
 
 void Init_Trade_Offer(TRADE_OFFER* pOffer) {
     std::memset(pOffer, 0, sizeof *pOffer);
@@ -38,7 +37,7 @@ void Clear_Trade_Offer_Players(TRADE_OFFER* pOffer) {
 }
 
 void Clear_Trade_Offer_Side(TRADE_OFFER* pOffer, int nSide) {
-    if (!Side_Ok(nSide, "Clear_Trade_Offer_Side")) return;
+    if (!Trade_Side_Ok(nSide, "Clear_Trade_Offer_Side")) return;
     std::memset(pOffer->nPlayer[nSide], NO_TRADE_SLOT, sizeof pOffer->nPlayer[nSide]);
 }
 
@@ -61,7 +60,7 @@ int Get_Trade_Offer_Cash(const TRADE_OFFER* pOffer) {
 // ---------------------------------------------------------------------------
 
 int Count_Trade_Offer_Players(const TRADE_OFFER* pOffer, int nSide) {
-    if (!Side_Ok(nSide, "Count_Trade_Offer_Players")) return TRADE_SIDE_PLAYERS;
+    if (!Trade_Side_Ok(nSide, "Count_Trade_Offer_Players")) return TRADE_SIDE_PLAYERS;
     for (int i = 0; i < TRADE_SIDE_PLAYERS; ++i) {
         if (pOffer->nPlayer[nSide][i] == NO_TRADE_SLOT) return i;
     }
@@ -69,7 +68,7 @@ int Count_Trade_Offer_Players(const TRADE_OFFER* pOffer, int nSide) {
 }
 
 bool Can_Add_To_Trade_Offer(const TRADE_OFFER* pOffer, int nSide, int nSlot) {
-    if (!Side_Ok(nSide, "Can_Add_To_Trade_Offer") || nSlot < 0 || nSlot >= ROSTER_SLOTS) return false;
+    if (!Trade_Side_Ok(nSide, "Can_Add_To_Trade_Offer") || nSlot < 0 || nSlot >= ROSTER_SLOTS) return false;
     for (int i = 0; i < TRADE_SIDE_PLAYERS; ++i) {
         if (pOffer->nPlayer[nSide][i] == nSlot) return false;
     }

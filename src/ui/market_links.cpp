@@ -8,7 +8,7 @@
 #include "model/universe.h"
 #include "season/trade_offers.h"
 
-static std::vector<int> s_anMarketHosts;
+static std::vector<int> ganMarketHosts;
 
 struct MARKET_ADOPTION {
     bool bPending = false;
@@ -17,25 +17,25 @@ struct MARKET_ADOPTION {
     int32_t nID = 0;
 };
 
-static MARKET_ADOPTION s_Adoption;
+static MARKET_ADOPTION gAdoption;
 
-void Push_Market_Host(int nHost) { s_anMarketHosts.push_back(nHost); }
+void Push_Market_Host(int nHost) { ganMarketHosts.push_back(nHost); }
 
 void Pop_Market_Host() {
-    if (!s_anMarketHosts.empty()) s_anMarketHosts.pop_back();
+    if (!ganMarketHosts.empty()) ganMarketHosts.pop_back();
 }
 
-int Get_Market_Host() { return s_anMarketHosts.empty() ? MARKET_HOST_NONE : s_anMarketHosts.back(); }
+int Get_Market_Host() { return ganMarketHosts.empty() ? MARKET_HOST_NONE : ganMarketHosts.back(); }
 
 void Offer_Market_Adoption(int nTeam, int nSlot) {
-    s_Adoption = {};
+    gAdoption = {};
     if (!Player_Exists(nTeam, nSlot)) return;
-    s_Adoption = {true, nTeam, nSlot, Get_Player_ID(nTeam, nSlot)};
+    gAdoption = {true, nTeam, nSlot, Get_Player_ID(nTeam, nSlot)};
 }
 
 bool Take_Market_Adoption(int* pnTeam, int* pnSlot) {
-    MARKET_ADOPTION adoption = s_Adoption;
-    s_Adoption = {};
+    MARKET_ADOPTION adoption = gAdoption;
+    gAdoption = {};
     if (!adoption.bPending) return false;
     if (Player_Exists(adoption.nTeam, adoption.nSlot) && Get_Player_ID(adoption.nTeam, adoption.nSlot) == adoption.nID) {
         *pnTeam = adoption.nTeam;

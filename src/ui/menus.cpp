@@ -12,6 +12,7 @@
 #include "platform/modal_dialog.h"
 #include "platform/screen.h"
 #include "platform/window.h"
+#include "season/finances_text.h"
 #include "ui/dialog_ids.h"
 #include "ui/page_ids.h"
 #include "ui/pages/graphs_page.h"
@@ -260,7 +261,7 @@ static void Finances_Click(HWND hwnd, POINT pt) {
         Play_Sound("button.wav");
         Set_Universe_Value(UV_HEADING_SLOT, 5 + k);
         int nRemembered = Get_Universe_Value(UV_FINANCE_COL1 + k);
-        Set_Universe_Value(UV_FINANCE_COL1 + k, 17);  // the pressed picture
+        Set_Universe_Value(UV_FINANCE_COL1 + k, FINANCE_PRESSED_KIND);
         Invalidate_And_Update(hwnd, rcButton);
         if (Do_Dialog(FINANCIAL_STAT_TEMPLATE) == 0) Set_Universe_Value(UV_FINANCE_COL1 + k, nRemembered);
         Invalidate_And_Update(hwnd, RECT{rcButton.left, 44, rcButton.left + 63, 436});
