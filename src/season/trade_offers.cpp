@@ -85,7 +85,7 @@ void Add_To_Trade_Offer(TRADE_OFFER* pOffer, int nSide, int nSlot) {
 }
 
 void Remove_From_Trade_Offer(TRADE_OFFER* pOffer, int nSide, int nPlace) {
-    if (!Side_Ok(nSide, "Remove_From_Trade_Offer") ||
+    if (!Trade_Side_Ok(nSide, "Remove_From_Trade_Offer") ||
         !Check_Bounds(nPlace, 0, TRADE_SIDE_PLAYERS - 1, "nPlace", "Remove_From_Trade_Offer")) {
         return;
     }

@@ -42,8 +42,8 @@ static constexpr unsigned DEFAULT_BUTTON = BS_DEFPUSHBUTTON | WS_TABSTOP;
 static constexpr unsigned LIST = WS_BORDER | WS_VSCROLL | WS_TABSTOP;
 
 // The club and score the response dialog answers; set before it opens.
-static int s_nResponseTeam = NO_TEAM;
-static int s_nResponseScore = 0;
+static int gnResponseTeam = NO_TEAM;
+static int gnResponseScore = 0;
 
 // ---------------------------------------------------------------------------
 // Templates
@@ -192,15 +192,15 @@ std::string Get_Trade_Reply_Text(int nScore) {
 // ---------------------------------------------------------------------------
 
 int Show_Trade_Offer_Response(int nTeam, int nScore) {
-    s_nResponseTeam = nTeam;
-    s_nResponseScore = nScore;
+    gnResponseTeam = nTeam;
+    gnResponseScore = nScore;
     return Do_Dialog(TRADE_OFFER_RESPONSE_TEMPLATE) == 1 ? 1 : 0;
 }
 
 static void Paint_Trade_Reply(HWND hDlg) {
     PAINTSTRUCT ps;
     HDC hdc = Begin_Paint(hDlg, &ps);
-    Draw_GM_Portrait(hdc, s_nResponseTeam);
+    Draw_GM_Portrait(hdc, gnResponseTeam);
     const HFONT hOldFont = Select_Font(hdc, Get_Font(REPLY_FONT));
     const PEN oldPen = Select_Pen(hdc, Solid_Pen(RGB(0, 0, 0)));
     const BRUSH oldBrush = Select_Brush(hdc, Solid_Brush(RGB(255, 255, 255)));
@@ -209,7 +209,7 @@ static void Paint_Trade_Reply(HWND hDlg) {
                     REPLY_BOX_CORNER);
     Set_Bk_Mode(hdc, TRANSPARENT);
     const RECT rcText{pt.x + 5, pt.y + 5, pt.x + REPLY_BOX_WIDTH - 5, pt.y + REPLY_BOX_HEIGHT - 2};
-    Draw_Text(hdc, Get_Trade_Reply_Text(s_nResponseScore), REPLY_TEXT_COLOR, rcText, DT_CENTER | DT_WORDBREAK);
+    Draw_Text(hdc, Get_Trade_Reply_Text(gnResponseScore), REPLY_TEXT_COLOR, rcText, DT_CENTER | DT_WORDBREAK);
     Select_Brush(hdc, oldBrush);
     Select_Pen(hdc, oldPen);
     Select_Font(hdc, hOldFont);
@@ -220,7 +220,7 @@ intptr_t Trade_Offer_Response_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM w
     switch (nMessage) {
     case WM_INITDIALOG:
         Center_Window(hDlg, Get_Window(hDlg, GW_OWNER));
-        if (s_nResponseScore < ACCEPTED_SCORE) {
+        if (gnResponseScore < ACCEPTED_SCORE) {
             Set_Dlg_Item_Text(hDlg, IDOK, "Hint");
             Set_Dlg_Item_Text(hDlg, IDCANCEL, "OK");
         }
