@@ -110,6 +110,9 @@ void Propose_Computer_Trades() {
 }
 
 void Propose_Trade_To_User(const TRADE_OFFER* pOffer) {
+    // Past the deadline the Trades dialog would refuse to open, so the
+    // proposal could not be acted on: it is not made.
+    if (Are_Trades_Closed()) return;
     Set_Trade_Offer(pOffer);
     if (Do_Dialog(IDD_TRADE_OFFER) != 1) return;
     // The human club becomes the side that edits the offer.

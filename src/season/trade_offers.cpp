@@ -8,7 +8,11 @@
 #include "model/bounds.h"
 #include "model/game_state.h"
 #include "model/player_stats.h"
+#include "model/finances.h"
+#include "model/player.h"
 #include "model/text.h"
+#include "model/universe.h"
+#include "season/playoff_bracket.h"
 
 TRADE_OFFER gTradeOffer = {{static_cast<int8_t>(NO_TEAM), static_cast<int8_t>(NO_TEAM)}, {}, 0};
 
@@ -16,6 +20,8 @@ static constexpr int MAX_ROSTER_BATTERS = 40;
 static constexpr int MIN_ROSTER_BATTERS = 14;
 static constexpr int MAX_ROSTER_PITCHERS = 30;
 static constexpr int MIN_ROSTER_PITCHERS = 11;
+static constexpr int TRADING_DEADLINE_DAY = 122;  // August 1
+static constexpr int64_t DOLLARS_PER_MILLION = 1000000;
 
 
 void Init_Trade_Offer(TRADE_OFFER* pOffer) {
@@ -78,6 +84,15 @@ void Add_To_Trade_Offer(TRADE_OFFER* pOffer, int nSide, int nSlot) {
     pOffer->nPlayer[nSide][nPlace] = static_cast<uint8_t>(nSlot);
 }
 
+void Remove_From_Trade_Offer(TRADE_OFFER* pOffer, int nSide, int nPlace) {
+    if (!Trade_Side_Ok(nSide, "Remove_From_Trade_Offer") ||
+        !Check_Bounds(nPlace, 0, TRADE_SIDE_PLAYERS - 1, "nPlace", "Remove_From_Trade_Offer")) {
+        return;
+    }
+    for (int i = nPlace; i < TRADE_SIDE_PLAYERS - 1; ++i) pOffer->nPlayer[nSide][i] = pOffer->nPlayer[nSide][i + 1];
+    pOffer->nPlayer[nSide][TRADE_SIDE_PLAYERS - 1] = NO_TRADE_SLOT;
+}
+
 // ---------------------------------------------------------------------------
 // Roster limits
 // ---------------------------------------------------------------------------
@@ -133,4 +148,43 @@ int Check_Trade_Roster_Limits(const TRADE_OFFER* pOffer, std::string* pReason) {
         if (!pReason->empty()) return 0;
     }
     return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Cash and the deadline
+// ---------------------------------------------------------------------------
+
+// Salaries in thousands of the side's existing players.
+static int64_t Sum_Offered_Salaries(const TRADE_OFFER* pOffer, int nSide) {
+    int64_t nSum = 0;
+    for (int i = 0; i < TRADE_SIDE_PLAYERS; ++i) {
+        const int nSlot = pOffer->nPlayer[nSide][i];
+        if (nSlot >= ROSTER_SLOTS || !Player_Exists(pOffer->nTeam[nSide], nSlot)) continue;
+        nSum += Get_Player_Attribute(pOffer->nTeam[nSide], nSlot, PA_SALARY);
+    }
+    return nSum;
+}
+
+int Check_Trade_Cash(const TRADE_OFFER* pOffer, std::string* pReason) {
+    pReason->clear();
+    const int nTeam = pOffer->nTeam[0];
+    if (nTeam != Get_Human_Team()) return 1;
+    const int64_t nCash = Get_Team_Financial_Stat(nTeam, FS_CASH);
+    if (nCash < 0) {
+        if (Sum_Offered_Salaries(pOffer, 1) > Sum_Offered_Salaries(pOffer, 0)) {
+            *pReason = "While in debt, you cannot offer a trade that increases your payroll.";
+            return 0;
+        }
+        return 1;
+    }
+    if (nCash < static_cast<int64_t>(Get_Trade_Offer_Cash(pOffer)) * DOLLARS_PER_MILLION) {
+        *pReason = "You do not have enough cash to cover that offer.";
+        return 0;
+    }
+    return 1;
+}
+
+bool Are_Trades_Closed() {
+    return Get_Universe_Value(UV_TRADING_DEADLINE) != 0 && Get_Universe_Value(UV_COMMISSIONER) == 0 &&
+           Get_Current_Day() >= TRADING_DEADLINE_DAY && !Is_Season_Complete();
 }

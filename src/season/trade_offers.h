@@ -30,8 +30,18 @@ int Count_Trade_Offer_Players(const TRADE_OFFER* pOffer, int nSide);
 bool Can_Add_To_Trade_Offer(const TRADE_OFFER* pOffer, int nSide, int nSlot);
 // Writes the slot into the side's first free place.
 void Add_To_Trade_Offer(TRADE_OFFER* pOffer, int nSide, int nSlot);
+// Takes the place out of the side's list; the places after it move up.
+void Remove_From_Trade_Offer(TRADE_OFFER* pOffer, int nSide, int nPlace);
 
 // 1 when after the trade each club keeps 14-40 batters and 11-30 pitchers;
 // otherwise 0, with the first broken limit described in the reason (when
 // one is given).
 int Check_Trade_Roster_Limits(const TRADE_OFFER* pOffer, std::string* pReason = nullptr);
+// 1 when the human club in focus on side 0 can pay for the offer: a club in
+// debt may not take on payroll, any other must hold the cash it adds.
+// Otherwise 0 with the reason. Offers from any other side 0 pass.
+int Check_Trade_Cash(const TRADE_OFFER* pOffer, std::string* pReason);
+
+// True after the trading deadline (August 1) while the season is still on
+// and the deadline is set, outside commissioner mode: no trade may be made.
+bool Are_Trades_Closed();

@@ -16,18 +16,12 @@
 #include "platform/window.h"
 #include "season/playoff_bracket.h"
 #include "season/simulation_stop.h"
+#include "season/trade_offers.h"
 #include "ui/dialog_conventions.h"
 #include "ui/play_screen.h"
 #include "ui/sound_help.h"
 #include "ui/start_up.h"
 #include "ui/ui_templates.h"
-
-static constexpr int TRADING_DEADLINE_DAY = 122;  // August 1
-
-static bool Trades_Are_Closed() {
-    return Get_Universe_Value(UV_TRADING_DEADLINE) != 0 && Get_Universe_Value(UV_COMMISSIONER) == 0 &&
-           Get_Current_Day() >= TRADING_DEADLINE_DAY && !Is_Season_Complete();
-}
 
 // The tools that renumber clubs or replace statistics must not run between
 // two games of a day: the run stops first, as Save does.
@@ -41,7 +35,7 @@ static bool Refuse_While_Simulating(int nTemplateId) {
 }
 
 static int Dispatch_One_Dialog(int nTemplateId) {
-    if (nTemplateId == TRADES_TEMPLATE && Trades_Are_Closed()) {
+    if (nTemplateId == TRADES_TEMPLATE && Are_Trades_Closed()) {
         Show_Message("Trading Deadline",
                      "No trades are allowed after the July 31st trading deadline (until the season is over). To "
                      "disable the trading deadline, select the 'League Editor' from the Tools menu.");

@@ -34,6 +34,8 @@
 #include "ui/start_up.h"
 #include "ui/strategies_dialog.h"
 #include "ui/tickets_dialog.h"
+#include "ui/trade_talk_dialogs.h"
+#include "ui/trades_dialog.h"
 
 static constexpr unsigned BUTTON = BS_PUSHBUTTON | WS_TABSTOP;
 static constexpr unsigned DEFAULT_BUTTON = BS_DEFPUSHBUTTON | WS_TABSTOP;
@@ -168,4 +170,12 @@ void Register_Ui_Templates() {
     Set_Dialog_Procedure(HALL_OF_FAME_TEMPLATE, &Hall_Of_Fame_Dialog_Proc);
     Register_Dialog_Template(Scouting_Report_Template());
     Set_Dialog_Procedure(SCOUTING_REPORT_TEMPLATE, &Scouting_Report_Proc);
+    Register_Dialog_Template(Trades_Template());
+    Set_Dialog_Procedure(TRADES_TEMPLATE, &Trades_Dialog_Proc);
+    Register_Dialog_Template(Trade_Offer_Response_Template());
+    Set_Dialog_Procedure(TRADE_OFFER_RESPONSE_TEMPLATE, &Trade_Offer_Response_Dialog_Proc);
+    Register_Dialog_Template(Trade_Hint_Template());
+    Set_Dialog_Procedure(TRADE_HINT_TEMPLATE, &Trade_Hint_Dialog_Proc);
+    Register_Dialog_Template(Trade_Offer_Template());
+    Set_Dialog_Procedure(TRADE_OFFER_TEMPLATE, &Trade_Offer_Dialog_Proc);
 }

@@ -249,6 +249,21 @@ TEST_F(ComputerTradesTest, AProposalIsShownAndTalksOpenTheTradesDialogWithTheHum
     }
 }
 
+// Past the trading deadline the Trades dialog cannot open, so a proposal
+// the user could not act on is not shown; the day before it is.
+TEST_F(ComputerTradesTest, ProposalsPastTheDeadlineAreNotShown) {
+    Add_To_Trade_Offer(&Offer, 0, 12);
+    Add_To_Trade_Offer(&Offer, 1, 12);
+    gU.anUniverseValues[UV_TRADING_DEADLINE] = 1;
+    for (int nDay : {121, 122}) {
+        gU.anUniverseValues[UV_CURRENT_DAY] = nDay;
+        Headless_Clear_Calls();
+        Headless_Set_Responder([](const UI_CALL&) -> std::optional<int> { return 2; });
+        Propose_Trade_To_User(&Offer);
+        EXPECT_EQ(Headless_Calls().size(), nDay == 121 ? 1u : 0u) << nDay;
+    }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
