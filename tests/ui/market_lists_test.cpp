@@ -494,9 +494,11 @@ TEST_F(FindPlayersTest, AfterASigningTheResultsFollowThePlayer) {
         nShown = Get_Player_ID(Get_Universe_Value(UV_PLAYER_TEAM), Get_Universe_Value(UV_PLAYER_SLOT));
         return IDOK;
     });
+    const int nTeamBefore = Get_Universe_Value(UV_PLAYER_TEAM);
     Kit_Click(hDlg, IDC_FIND_SCOUTING);
     EXPECT_EQ(nShown, 300);
-    EXPECT_EQ(Get_Universe_Value(UV_PLAYER_TEAM), HUMAN);
+    // The report gives back the player in focus when it closes.
+    EXPECT_EQ(Get_Universe_Value(UV_PLAYER_TEAM), nTeamBefore);
     Kit_Done(hDlg);
 }
 
