@@ -33,9 +33,9 @@
 namespace {
 
 constexpr int FIRST_PITCHER = FIRST_PITCHER_SLOT;
-constexpr int ROTATION_END = 45;     // slots 40-44 start games
-constexpr int LINEUP_END = 9;        // slots 0-8 play every day (8 with a designated hitter)
-constexpr int RATED_WELL = 1000;     // a regular at the league norm rates near this
+constexpr int ROTATION_END = 45;  // slots 40-44 start games
+constexpr int LINEUP_END = 9;     // slots 0-8 play every day (8 with a designated hitter)
+constexpr int RATED_WELL = 1000;  // a regular at the league norm rates near this
 constexpr int OLD_AGE = 37;
 constexpr int YOUNG_AGE = 25;
 // A player ID carries the club that numbered him: 2800 x year + 70 x club + slot.
@@ -66,12 +66,13 @@ void Print_League_Line(int nRegularGames, const PLAY_TALLY& tally) {
     const double dAB = B(BAT_AB), dH = B(BAT_H), dBB = B(BAT_BB), dHBP = B(BAT_HBP), dSF = B(BAT_SF);
     const double dTB = dH + B(BAT_2B) + 2 * B(BAT_3B) + 3 * B(BAT_HR);
     const double dIBB = double(tally.anCode[PR_INTENTIONAL_WALK]);
-    std::printf("  line R %.2f  H %.2f  2B %.2f  3B %.3f  HR %.2f  BB %.2f (IBB %.2f)  SO %.2f  SB %.2f  CS %.2f  E %.2f"
-                "  DP %.2f  GIDP %.2f\n",
-                B(BAT_R) / dTeamGames, dH / dTeamGames, B(BAT_2B) / dTeamGames, B(BAT_3B) / dTeamGames,
-                B(BAT_HR) / dTeamGames, (dBB - dIBB) / dTeamGames, dIBB / dTeamGames, B(BAT_K) / dTeamGames,
-                B(BAT_SB) / dTeamGames, B(BAT_CS) / dTeamGames, F(FLD_E) / dTeamGames,
-                double(tally.nDoublePlays) / dTeamGames, B(BAT_GIDP) / dTeamGames);
+    std::printf(
+        "  line R %.2f  H %.2f  2B %.2f  3B %.3f  HR %.2f  BB %.2f (IBB %.2f)  SO %.2f  SB %.2f  CS %.2f  E %.2f"
+        "  DP %.2f  GIDP %.2f\n",
+        B(BAT_R) / dTeamGames, dH / dTeamGames, B(BAT_2B) / dTeamGames, B(BAT_3B) / dTeamGames, B(BAT_HR) / dTeamGames,
+        (dBB - dIBB) / dTeamGames, dIBB / dTeamGames, B(BAT_K) / dTeamGames, B(BAT_SB) / dTeamGames,
+        B(BAT_CS) / dTeamGames, F(FLD_E) / dTeamGames, double(tally.nDoublePlays) / dTeamGames,
+        B(BAT_GIDP) / dTeamGames);
     std::printf("       AVG %.3f  OBP %.3f  SLG %.3f  ERA %.2f  CG %.1f %% of starts\n", dH / dAB,
                 (dH + dBB + dHBP) / (dAB + dBB + dHBP + dSF), dTB / dAB, 27.0 * P(PIT_ER) / P(PIT_OUTS),
                 100.0 * P(PIT_CG) / P(PIT_GS));
@@ -114,10 +115,11 @@ void Print_Opening_Day(int nDay) {
     Print_Ages("all", anAll);
     Print_Ages(" regulars", anRegular);
     std::printf("  on clubs aged %d+: %d\n", OLD_AGE, nOld);
-    std::printf("  rating median: active %d  line-ups and rotations %d  benches and bullpens %d  rated %d+: %d"
-                "  rookie reserves %d\n",
-                Percentile(anActive, 50), Percentile(anStarters, 50), Percentile(anReserves, 50), RATED_WELL,
-                nRatedWell, nGreenReserves);
+    std::printf(
+        "  rating median: active %d  line-ups and rotations %d  benches and bullpens %d  rated %d+: %d"
+        "  rookie reserves %d\n",
+        Percentile(anActive, 50), Percentile(anStarters, 50), Percentile(anReserves, 50), RATED_WELL, nRatedWell,
+        nGreenReserves);
     std::printf("  ten best free agents: best %d median %d\n", anFreeAgents.empty() ? 0 : anFreeAgents.front(),
                 Percentile(anFreeAgents, 50));
 }
@@ -135,7 +137,8 @@ std::map<int32_t, WHEREABOUTS> Take_Census() {
         if (t < FREE_AGENT_BATTERS && !Is_Valid_Team(t)) continue;
         for (int s = 0; s < ROSTER_SLOTS; ++s) {
             if (!Player_Exists(t, s)) continue;
-            census[Get_Player_ID(t, s)] = {t, Get_Player_Attribute(t, s, PA_AGE), Get_Player_Attribute(t, s, PA_SEASONS)};
+            census[Get_Player_ID(t, s)] = {t, Get_Player_Attribute(t, s, PA_AGE),
+                                           Get_Player_Attribute(t, s, PA_SEASONS)};
         }
     }
     return census;

@@ -23,11 +23,11 @@ static size_t Chunk_Length(size_t nChunk) {
     return nChunk + 1 < CHUNK_COUNT ? CHUNK_SIZE : sizeof(UNIVERSE) - CHUNK_SIZE * (CHUNK_COUNT - 1);
 }
 
-static const char* const gaszLast[] = {"Alvarez", "Brennan", "Castillo", "Dunleavy", "Eckert", "Fujita",
-                                       "Garrity", "Holloway", "Ibarra", "Jessup", "Kowalski", "Lindgren"};
+static const char* const gaszLast[] = {"Alvarez", "Brennan",  "Castillo", "Dunleavy", "Eckert",   "Fujita",
+                                       "Garrity", "Holloway", "Ibarra",   "Jessup",   "Kowalski", "Lindgren"};
 static const char* const gaszFirst[] = {"Al", "Bo", "Carl", "Dee", "Eli", "Fritz", "Gus", "Hank", "Ike", "Jo"};
-static const char* const gaszWords[] = {"the", "club", "won", "again", "behind", "a", "strong", "start",
-                                        "from", "its", "ace", "and", "two", "home", "runs", "late"};
+static const char* const gaszWords[] = {"the",  "club", "won", "again", "behind", "a",    "strong", "start",
+                                        "from", "its",  "ace", "and",   "two",    "home", "runs",   "late"};
 
 template <class T>
 static T Pick(std::mt19937& gen, T nLimit) {

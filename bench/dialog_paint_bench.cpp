@@ -7,14 +7,14 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/controls.h"
-#include "platform/dialog.h"
-#include "platform/message_loop.h"
-#include "platform/window.h"
 #include "model/game_state.h"
 #include "model/saved_game.h"
 #include "model/team.h"
 #include "model/universe.h"
+#include "platform/controls.h"
+#include "platform/dialog.h"
+#include "platform/message_loop.h"
+#include "platform/window.h"
 #include "ui/game_services.h"
 #include "ui/lineup_dialog.h"
 
@@ -46,7 +46,8 @@ static DIALOG_TEMPLATE Busy_Dialog() {
     for (int i = 0; i < 3; ++i) Add(WC_TRACKBAR, "", 700 + i, 6, 140 + 16 * i, 170, 14, TBS_AUTOTICKS);
     Add(WC_PROGRESS, "", 800, 6, 190, 170, 8, 0);
     const char* aszButtons[] = {"&Up", "&Down", "&Swap", "&Release", "&Help", "&Done"};
-    for (int i = 0; i < 6; ++i) Add(WC_BUTTON, aszButtons[i], 900 + i, 6 + 50 * i, 202, 46, 14, i == 5 ? BS_DEFPUSHBUTTON : 0u);
+    for (int i = 0; i < 6; ++i)
+        Add(WC_BUTTON, aszButtons[i], 900 + i, 6 + 50 * i, 202, 46, 14, i == 5 ? BS_DEFPUSHBUTTON : 0u);
     return t;
 }
 

@@ -4,9 +4,9 @@
 // the league's line per team-game.
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string>
-#include <ctime>
 #include <utility>
 
 #include "engine/game_loop.h"
@@ -115,16 +115,19 @@ int main() {
     double dAB = B(BAT_AB), dH = B(BAT_H), dBB = B(BAT_BB), dHBP = B(BAT_HBP), dSF = B(BAT_SF);
     double dTB = dH + B(BAT_2B) + 2 * B(BAT_3B) + 3 * B(BAT_HR);
     std::printf("games %ld in %.3f s: %.0f games per second\n", tally.nGames, dSeconds, tally.nGames / dSeconds);
-    std::printf("per team-game: R %.2f  H %.2f  2B %.2f  3B %.2f  HR %.2f  BB %.2f  SO %.2f  SB %.2f  CS %.2f  E %.2f  DP %.2f\n",
-                B(BAT_R) / dTeamGames, dH / dTeamGames, B(BAT_2B) / dTeamGames, B(BAT_3B) / dTeamGames,
-                B(BAT_HR) / dTeamGames, dBB / dTeamGames, B(BAT_K) / dTeamGames, B(BAT_SB) / dTeamGames,
-                B(BAT_CS) / dTeamGames, F(FLD_E) / dTeamGames, tally.nDoublePlays / dTeamGames);
+    std::printf(
+        "per team-game: R %.2f  H %.2f  2B %.2f  3B %.2f  HR %.2f  BB %.2f  SO %.2f  SB %.2f  CS %.2f  E %.2f  DP "
+        "%.2f\n",
+        B(BAT_R) / dTeamGames, dH / dTeamGames, B(BAT_2B) / dTeamGames, B(BAT_3B) / dTeamGames, B(BAT_HR) / dTeamGames,
+        dBB / dTeamGames, B(BAT_K) / dTeamGames, B(BAT_SB) / dTeamGames, B(BAT_CS) / dTeamGames, F(FLD_E) / dTeamGames,
+        tally.nDoublePlays / dTeamGames);
     std::printf("AVG %.3f  OBP %.3f  SLG %.3f  ERA %.2f\n", dH / dAB, (dH + dBB + dHBP) / (dAB + dBB + dHBP + dSF),
                 dTB / dAB, 27.0 * P(PIT_ER) / P(PIT_OUTS));
     std::printf("complete games per start %.3f  home win share %.3f  extra-inning share %.3f\n",
                 double(tally.nComplete) / tally.nStarts, double(tally.nHomeWins) / tally.nGames,
                 double(tally.nExtra) / tally.nGames);
     std::printf("internal errors reported: %zu\n", Get_Reported_Errors().size());
-    for (size_t n = 0; n < Get_Reported_Errors().size() && n < 5; ++n) std::printf("  %s\n", Get_Reported_Errors()[n].c_str());
+    for (size_t n = 0; n < Get_Reported_Errors().size() && n < 5; ++n)
+        std::printf("  %s\n", Get_Reported_Errors()[n].c_str());
     return 0;
 }

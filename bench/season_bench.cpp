@@ -52,10 +52,12 @@ void Print_League_Line(int nRegularGames) {
     const double dTeamGames = 2.0 * nRegularGames;
     const double dAB = B(BAT_AB), dH = B(BAT_H), dBB = B(BAT_BB), dHBP = B(BAT_HBP), dSF = B(BAT_SF);
     const double dTB = dH + B(BAT_2B) + 2 * B(BAT_3B) + 3 * B(BAT_HR);
-    std::printf("per team-game: R %.2f  H %.2f  2B %.2f  3B %.2f  HR %.2f  BB %.2f  SO %.2f  SB %.2f  CS %.2f  E %.2f  GIDP %.2f\n",
-                B(BAT_R) / dTeamGames, dH / dTeamGames, B(BAT_2B) / dTeamGames, B(BAT_3B) / dTeamGames,
-                B(BAT_HR) / dTeamGames, dBB / dTeamGames, B(BAT_K) / dTeamGames, B(BAT_SB) / dTeamGames,
-                B(BAT_CS) / dTeamGames, F(FLD_E) / dTeamGames, B(BAT_GIDP) / dTeamGames);
+    std::printf(
+        "per team-game: R %.2f  H %.2f  2B %.2f  3B %.2f  HR %.2f  BB %.2f  SO %.2f  SB %.2f  CS %.2f  E %.2f  GIDP "
+        "%.2f\n",
+        B(BAT_R) / dTeamGames, dH / dTeamGames, B(BAT_2B) / dTeamGames, B(BAT_3B) / dTeamGames, B(BAT_HR) / dTeamGames,
+        dBB / dTeamGames, B(BAT_K) / dTeamGames, B(BAT_SB) / dTeamGames, B(BAT_CS) / dTeamGames, F(FLD_E) / dTeamGames,
+        B(BAT_GIDP) / dTeamGames);
     std::printf("AVG %.3f  OBP %.3f  SLG %.3f  ERA %.2f\n", dH / dAB, (dH + dBB + dHBP) / (dAB + dBB + dHBP + dSF),
                 dTB / dAB, 27.0 * P(PIT_ER) / P(PIT_OUTS));
 }

@@ -14,8 +14,8 @@
 
 static const std::map<std::string, int>& Floors() {
     static const std::map<std::string, int> mFloors = {
-        {"platform", 0}, {"model", 1}, {"players", 1}, {"engine", 2}, {"news", 2},
-        {"season", 3},   {"ui", 4},    {"exchange", 4},
+        {"platform", 0}, {"model", 1},  {"players", 1}, {"engine", 2},
+        {"news", 2},     {"season", 3}, {"ui", 4},      {"exchange", 4},
     };
     return mFloors;
 }
@@ -59,11 +59,13 @@ static const ALLOWED_CALL aAllowed[] = {
     {"model/universe.cpp", "news/story_filing.h", "filing a story cleans its text and adds the dateline"},
     {"players/injuries.cpp", "news/news_kinds.h", "an injury writes a story of its kind"},
     {"players/injuries.cpp", "news/story_writers.h", "an injury writes a story"},
-    {"players/injuries.cpp", "season/simulation_stop.h", "a long injury on the human club stops the simulation when the user asked so"},
+    {"players/injuries.cpp", "season/simulation_stop.h",
+     "a long injury on the human club stops the simulation when the user asked so"},
     {"players/player_value.cpp", "season/season_value.h", "a player's value weighs his season's value"},
     {"players/retirement.cpp", "news/news_kinds.h", "a retirement writes a story of its kind"},
     {"players/retirement.cpp", "news/story_writers.h", "a retirement writes a story"},
-    {"players/retirement.cpp", "season/contracts.h", "a player of the human club who stays on negotiates a new contract"},
+    {"players/retirement.cpp", "season/contracts.h",
+     "a player of the human club who stays on negotiates a new contract"},
     {"engine/game_setup.cpp", "season/club_finances.h", "the crowd of a game follows the market's demand"},
     {"engine/game_setup.cpp", "season/franchise_value.h", "the crowd of a game follows market size and draw"},
 };

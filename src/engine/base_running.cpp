@@ -12,7 +12,7 @@
 
 // Single advance chances of the runners on first, second, third by location.
 static const int anSingleAdvance[NUM_LOCATIONS][3] = {
-    {100, 80, 50},   {100, 70, 70},   {100, 100, 80},  {100, 100, 100}, {100, 80, 80},  {100, 100, 100},
+    {100, 80, 50},   {100, 70, 70},   {100, 100, 80},  {100, 100, 100}, {100, 80, 80},   {100, 100, 100},
     {115, 170, 100}, {140, 170, 100}, {165, 170, 100}, {120, 200, 100}, {100, 140, 100}, {100, 140, 100},
     {120, 140, 100}, {190, 200, 100}, {190, 200, 100}, {180, 200, 100}, {190, 200, 100}, {200, 200, 100},
     {200, 200, 100}, {200, 200, 100}, {200, 200, 100},
@@ -20,7 +20,7 @@ static const int anSingleAdvance[NUM_LOCATIONS][3] = {
 static const int anBalkWeights[8] = {0, 1000, 800, 700, 300, 600, 200, 100};
 // Per mille by the catching fielder's position; runners on first, second, third.
 static const int anDoubledOff[9][3] = {{50, 50, 25}, {50, 50, 25}, {100, 75, 15}, {75, 75, 15}, {25, 75, 50},
-                                {25, 75, 40}, {5, 50, 40},  {15, 40, 10},  {50, 35, 5}};
+                                       {25, 75, 40}, {5, 50, 40},  {15, 40, 10},  {50, 35, 5}};
 static const int anTagUpSafe[3][3] = {{5, 75, 450}, {5, 175, 650}, {5, 300, 550}};
 static const int anTagUpOut[3] = {1, 12, 30};
 static const int anThrownOutAfterHit[3][3] = {{20, 20, 25}, {15, 15, 20}, {20, 20, 25}};
@@ -95,8 +95,9 @@ int Get_Caught_Stealing_Chance(const GAME* g, int nBase) {
 int Get_Pickoff_Chance(const GAME* g, int nBase) { return Get_Caught_Stealing_Chance(g, nBase) / 6; }
 
 int Get_Balk_Chance(const GAME* g) {
-    return Mul_Div(Mul_Div(anBalkWeights[Get_Base_State(g)], Predicted_Pitching(g, PIT_BK), Predicted_Pitching(g, PIT_BF)),
-                   100, 60);
+    return Mul_Div(
+        Mul_Div(anBalkWeights[Get_Base_State(g)], Predicted_Pitching(g, PIT_BK), Predicted_Pitching(g, PIT_BF)), 100,
+        60);
 }
 
 int Get_Wild_Pitch_Chance(const GAME* g) {
@@ -123,10 +124,26 @@ bool Try_Stolen_Base(GAME* g, PLAY_RESULT* pPlay) {
     int S = 0;
     int C = 0;
     switch (Get_Base_State(g)) {
-        case 1: nFrom = 1; S = Get_Steal_Chance(g, 1); C = Get_Caught_Stealing_Chance(g, 1); break;
-        case 2: nFrom = 2; S = Get_Steal_Chance(g, 2); C = Get_Caught_Stealing_Chance(g, 2); break;
-        case 3: nFrom = 2; S = Get_Steal_Chance(g, 2) / 3; C = Get_Caught_Stealing_Chance(g, 2) / 4; break;
-        case 5: nFrom = 1; S = Get_Steal_Chance(g, 1) / 2; C = Get_Caught_Stealing_Chance(g, 1) / 5; break;
+        case 1:
+            nFrom = 1;
+            S = Get_Steal_Chance(g, 1);
+            C = Get_Caught_Stealing_Chance(g, 1);
+            break;
+        case 2:
+            nFrom = 2;
+            S = Get_Steal_Chance(g, 2);
+            C = Get_Caught_Stealing_Chance(g, 2);
+            break;
+        case 3:
+            nFrom = 2;
+            S = Get_Steal_Chance(g, 2) / 3;
+            C = Get_Caught_Stealing_Chance(g, 2) / 4;
+            break;
+        case 5:
+            nFrom = 1;
+            S = Get_Steal_Chance(g, 1) / 2;
+            C = Get_Caught_Stealing_Chance(g, 1) / 5;
+            break;
         default: return false;
     }
     if (r >= S + C) return false;

@@ -12,7 +12,6 @@
 #include "model/universe.h"
 #include "platform/error_log.h"
 
-
 static std::string Upper(std::string text) {
     Str_Upper(text);
     return text;
@@ -61,11 +60,13 @@ std::string Format_Line_Score(const GAME* pGame) {
         const int* an = line.anInning[nSide];
         std::string sName = Get_Team_Nickname(nTeam) + " (" + Get_Team_Abbrev(nTeam) + ")";
         // The home club that did not need its 9th shows "x" there.
-        std::string sNinth = nSide == HOME && line.nHalvesPlayed == REGULATION_HALVES - 1 ? "x" : Format_Text("%d", an[8]);
+        std::string sNinth =
+            nSide == HOME && line.nHalvesPlayed == REGULATION_HALVES - 1 ? "x" : Format_Text("%d", an[8]);
         std::string sExtra = line.nHalvesPlayed > REGULATION_HALVES ? Format_Text("%d", line.anExtra[nSide]) : "";
-        text += Format_Text("%18s%2d%2d%2d%2d%2d%2d%2d%2d%2s%2s%3d%3d%3d%c", sName.c_str(), an[0], an[1], an[2], an[3], an[4],
-                       an[5], an[6], an[7], sNinth.c_str(), sExtra.c_str(), static_cast<int8_t>(pGame->nRuns[nSide]),
-                       static_cast<int8_t>(pGame->nHits[nSide]), static_cast<int8_t>(pGame->nErrors[nSide]), LINE_END);
+        text += Format_Text("%18s%2d%2d%2d%2d%2d%2d%2d%2d%2s%2s%3d%3d%3d%c", sName.c_str(), an[0], an[1], an[2], an[3],
+                            an[4], an[5], an[6], an[7], sNinth.c_str(), sExtra.c_str(),
+                            static_cast<int8_t>(pGame->nRuns[nSide]), static_cast<int8_t>(pGame->nHits[nSide]),
+                            static_cast<int8_t>(pGame->nErrors[nSide]), LINE_END);
     }
     return text;
 }
@@ -81,18 +82,18 @@ static std::string Format_Season_Average(int nTeam, int nSlot) {
 
 static std::string Format_Box_Batter_Line(const GAME* pGame, int nSide, int nSlot, bool bStarter) {
     int nTeam = pGame->nTeam[nSide];
-    std::string sName = Get_Player_Last_Name(nTeam, nSlot) + " (" +
-                        Get_Position_Abbrev(Get_Game_Position(pGame, nSide, nSlot)) + ")";
+    std::string sName =
+        Get_Player_Last_Name(nTeam, nSlot) + " (" + Get_Position_Abbrev(Get_Game_Position(pGame, nSide, nSlot)) + ")";
     auto B = [&](int nStat) { return Get_Game_Batting_Stat(pGame, nSide, nSlot, nStat); };
     const char* szFormat = bStarter ? "%-18s %2d %2d %2d %2d %2d %2d %2d %2d" : " %-18s%2d %2d %2d %2d %2d %2d %2d %2d";
     std::string text = Format_Text(szFormat, sName.c_str(), B(BAT_AB), B(BAT_H), B(BAT_BB), B(BAT_R), B(BAT_HR),
-                              B(BAT_RBI), B(BAT_K), B(BAT_SB));
+                                   B(BAT_RBI), B(BAT_K), B(BAT_SB));
     return text + Format_Season_Average(nTeam, nSlot);
 }
 
 static std::string Format_Box_Batting(const GAME* pGame, int nSide) {
     std::string text = Format_Text("%c%-18s ab  h bb  r hr bi  k sb    avg%c", LINE_END,
-                              Upper(Get_Team_City(pGame->nTeam[nSide])).c_str(), LINE_END);
+                                   Upper(Get_Team_City(pGame->nTeam[nSide])).c_str(), LINE_END);
     for (int nSpot = 0; nSpot < 9; ++nSpot) {
         for (int nSlot = 0; nSlot < ROSTER_SLOTS; ++nSlot) {
             if (Game_Batter_Started(pGame, nSide, nSlot) && Get_Game_Batting_Spot(pGame, nSide, nSlot) == nSpot) {
@@ -114,14 +115,15 @@ std::string Format_Box_Pitcher_Line(const GAME* pGame, int nSide, int nSlot) {
     auto P = [&](int nStat) { return Get_Game_Pitching_Stat(pGame, nSide, nSlot, nStat); };
     int nOuts = P(PIT_OUTS);
     int nERA = Get_Player_Derived_Stat(nTeam, nSlot, PERIOD_THIS_SEASON, DS_ERA);
-    return Format_Text("%16s %2d.%1d %2d %2d %2d %2d %2d %2d %3d  %d.%02d%c", Get_Player_Last_Name(nTeam, nSlot).c_str(),
-                  nOuts / 3, nOuts % 3, P(PIT_H), P(PIT_BB), P(PIT_HR), P(PIT_R), P(PIT_ER), P(PIT_K),
-                  Get_Game_Pitch_Count(pGame, nSide, nSlot), nERA / 100, nERA % 100, LINE_END);
+    return Format_Text("%16s %2d.%1d %2d %2d %2d %2d %2d %2d %3d  %d.%02d%c",
+                       Get_Player_Last_Name(nTeam, nSlot).c_str(), nOuts / 3, nOuts % 3, P(PIT_H), P(PIT_BB), P(PIT_HR),
+                       P(PIT_R), P(PIT_ER), P(PIT_K), Get_Game_Pitch_Count(pGame, nSide, nSlot), nERA / 100, nERA % 100,
+                       LINE_END);
 }
 
 static std::string Format_Box_Pitching(const GAME* pGame, int nSide) {
     std::string text = Format_Text("%c%16s   ip  h bb hr  r er  k pit   ERA%c", LINE_END,
-                              Upper(Get_Team_City(pGame->nTeam[nSide])).c_str(), LINE_END);
+                                   Upper(Get_Team_City(pGame->nTeam[nSide])).c_str(), LINE_END);
     int anPitchers[MAX_GAME_PITCHERS];
     int nCount = List_Game_Pitchers(pGame, nSide, anPitchers);
     for (int n = 0; n < nCount; ++n) text += Format_Box_Pitcher_Line(pGame, nSide, anPitchers[n]);
@@ -156,7 +158,7 @@ std::string Format_Pitchers_Of_Record(const GAME* pGame) {
         std::string text = Format_Text("     %s: %s", szLabel, Get_Player_Last_Name(nTeam, nSlot).c_str());
         if (bRecords && nSlot != NO_PLAYER) {
             text += Format_Text(" (%d-%d)", Get_Player_Pitching_Stat(nTeam, nSlot, PERIOD_THIS_SEASON, PIT_W),
-                           Get_Player_Pitching_Stat(nTeam, nSlot, PERIOD_THIS_SEASON, PIT_L));
+                                Get_Player_Pitching_Stat(nTeam, nSlot, PERIOD_THIS_SEASON, PIT_L));
         }
         return text + LINE_END;
     };

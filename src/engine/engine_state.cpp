@@ -105,9 +105,7 @@ static void Compute_Pitcher_Rates(int nTeam, int nSlot, int anRates[10]) {
 // The error chance of a fielder at a position, from his projected chances
 // there; a fielder who never played it is judged by the league rate.
 static void Compute_Error_Chance(int nTeam, int nSlot, int nPosition, int* pnD, int* pnE) {
-    auto F = [&](int nStat) {
-        return Get_Player_Fielding_Stat(nTeam, nSlot, PERIOD_PREDICTED, nPosition, nStat);
-    };
+    auto F = [&](int nStat) { return Get_Player_Fielding_Stat(nTeam, nSlot, PERIOD_PREDICTED, nPosition, nStat); };
     int nE = F(FLD_E);
     int nC = F(FLD_A) + F(FLD_PO) + nE;
     int nOwn = Get_Player_Attribute(nTeam, nSlot, PA_POSITION);

@@ -8,10 +8,10 @@
 constexpr int MAX_STEPS_PER_GAME = 5000;
 
 struct ENGINE_STATE {
-    bool bActive;      // a game is being played; the caches below are valid
+    bool bActive;  // a game is being played; the caches below are valid
     int nTeam[2];
-    int nHalfHits;     // hits of the half being played
-    int nHalfErrors;   // error plays (the no-RBI codes) of the half
+    int nHalfHits;                      // hits of the half being played
+    int nHalfErrors;                    // error plays (the no-RBI codes) of the half
     int anPitchers[2][NUM_TEAM_SLOTS];  // pitchers in order of appearance
     int nPitchers[2];
     int nSaveCandidate[2];  // per side; -1 none

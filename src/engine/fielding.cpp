@@ -9,23 +9,38 @@
 
 // Per mille by location (rows) for the result codes 0-6 (columns).
 static const int anHitLocations[NUM_LOCATIONS][7] = {
-    {45, 3, 3, 10, 0, 0, 0},       {15, 110, 0, 0, 0, 0, 0},     {125, 40, 60, 20, 0, 0, 0},
-    {265, 160, 110, 30, 0, 0, 0},  {230, 27, 47, 35, 0, 0, 0},   {320, 170, 120, 35, 0, 0, 0},
-    {0, 150, 210, 150, 20, 0, 0},  {0, 190, 250, 130, 10, 40, 0}, {0, 150, 200, 110, 20, 70, 0},
-    {0, 0, 0, 100, 160, 0, 0},     {0, 0, 0, 120, 0, 0, 0},      {0, 0, 0, 140, 0, 0, 0},
-    {0, 0, 0, 80, 0, 0, 0},        {0, 0, 0, 0, 30, 30, 0},      {0, 0, 0, 30, 230, 50, 0},
-    {0, 0, 0, 30, 130, 230, 0},    {0, 0, 0, 50, 120, 350, 0},   {0, 0, 0, 20, 180, 100, 0},
-    {0, 0, 0, 0, 40, 30, 460},     {0, 0, 0, 0, 30, 50, 250},    {0, 0, 0, 0, 30, 70, 290},
+    {45, 3, 3, 10, 0, 0, 0},      {15, 110, 0, 0, 0, 0, 0},      {125, 40, 60, 20, 0, 0, 0},
+    {265, 160, 110, 30, 0, 0, 0}, {230, 27, 47, 35, 0, 0, 0},    {320, 170, 120, 35, 0, 0, 0},
+    {0, 150, 210, 150, 20, 0, 0}, {0, 190, 250, 130, 10, 40, 0}, {0, 150, 200, 110, 20, 70, 0},
+    {0, 0, 0, 100, 160, 0, 0},    {0, 0, 0, 120, 0, 0, 0},       {0, 0, 0, 140, 0, 0, 0},
+    {0, 0, 0, 80, 0, 0, 0},       {0, 0, 0, 0, 30, 30, 0},       {0, 0, 0, 30, 230, 50, 0},
+    {0, 0, 0, 30, 130, 230, 0},   {0, 0, 0, 50, 120, 350, 0},    {0, 0, 0, 20, 180, 100, 0},
+    {0, 0, 0, 0, 40, 30, 460},    {0, 0, 0, 0, 30, 50, 250},     {0, 0, 0, 0, 30, 70, 290},
 };
 
 static int Bunt_Weight(int nLocation, int nCode) {
     switch (nLocation) {
-        case 0: { const int a[7] = {290, 300, 400, 150, 0, 0, 0}; return a[nCode]; }
-        case 1: { const int a[7] = {50, 100, 0, 50, 0, 0, 0}; return a[nCode]; }
-        case 2: { const int a[7] = {250, 300, 300, 400, 0, 0, 0}; return a[nCode]; }
-        case 4: { const int a[7] = {410, 300, 300, 400, 0, 0, 0}; return a[nCode]; }
+        case 0: {
+            const int a[7] = {290, 300, 400, 150, 0, 0, 0};
+            return a[nCode];
+        }
+        case 1: {
+            const int a[7] = {50, 100, 0, 50, 0, 0, 0};
+            return a[nCode];
+        }
+        case 2: {
+            const int a[7] = {250, 300, 300, 400, 0, 0, 0};
+            return a[nCode];
+        }
+        case 4: {
+            const int a[7] = {410, 300, 300, 400, 0, 0, 0};
+            return a[nCode];
+        }
         case 9:
-        case 13: { const int a[7] = {0, 0, 0, 0, 500, 500, 500}; return a[nCode]; }
+        case 13: {
+            const int a[7] = {0, 0, 0, 0, 500, 500, 500};
+            return a[nCode];
+        }
         default: return 0;
     }
 }
@@ -69,7 +84,8 @@ int Pick_Hit_Location(int nCode) {
     if (nCode < 0 || nCode > 6) return 1;
     int r = Random_Int(1000);
     int anWeights[NUM_LOCATIONS];
-    for (int nLocation = 0; nLocation < NUM_LOCATIONS; ++nLocation) anWeights[nLocation] = anHitLocations[nLocation][nCode];
+    for (int nLocation = 0; nLocation < NUM_LOCATIONS; ++nLocation)
+        anWeights[nLocation] = anHitLocations[nLocation][nCode];
     int nLocation = First_Running_Sum_Passing(anWeights, r);
     if (nLocation >= 0) return nLocation;
     Report_Error("Field Location table error!");
@@ -80,7 +96,8 @@ int Pick_Bunt_Location(int nCode) {
     if (nCode < 0 || nCode > 6) return 1;
     int r = Random_Int(1000);
     int anWeights[NUM_LOCATIONS];
-    for (int nLocation = 0; nLocation < NUM_LOCATIONS; ++nLocation) anWeights[nLocation] = Bunt_Weight(nLocation, nCode);
+    for (int nLocation = 0; nLocation < NUM_LOCATIONS; ++nLocation)
+        anWeights[nLocation] = Bunt_Weight(nLocation, nCode);
     int nLocation = First_Running_Sum_Reaching(anWeights, r);
     if (nLocation >= 0) return nLocation;
     Report_Error("Field Location table error!");
@@ -99,10 +116,12 @@ int Get_Key_Fielder(int nLocation) {
         case 11: return r >= 50 ? 3 : 5;
         case 12: return r >= 60 ? 2 : 3;
         case 13: return 2;
-        case 14: case 18: return 6;
+        case 14:
+        case 18: return 6;
         case 15: return r >= 40 ? 7 : 6;
         case 16: return r >= 40 ? 7 : 8;
-        case 17: case 20: return 8;
+        case 17:
+        case 20: return 8;
         case 19: return 7;
         default: return nLocation;  // 0-8: the position itself
     }
@@ -115,9 +134,16 @@ int Get_Play_Fielder(int nLocation) {
         return NO_FIELDER_POSITION;
     }
     switch (nLocation) {
-        case 9: case 10: case 14: case 18: return 6;
-        case 11: case 19: return 7;
-        case 12: case 13: case 17: case 20: return 8;
+        case 9:
+        case 10:
+        case 14:
+        case 18: return 6;
+        case 11:
+        case 19: return 7;
+        case 12:
+        case 13:
+        case 17:
+        case 20: return 8;
         case 15: return r >= 40 ? 7 : 6;
         case 16: return r >= 40 ? 7 : 8;
         default: return nLocation;
@@ -170,24 +196,33 @@ void Resolve_Fielding_Play(GAME* pGame, PLAY_RESULT* pPlay, int nKeyPosition) {
                 case 1: break;
                 case 2: r2 < 500 ? Set_Result(pPlay, PR_SINGLE, 8) : Set_Result(pPlay, PR_DOUBLE, 17); break;
                 case 3:
-                    if (r2 < 400) Set_Result(pPlay, PR_SINGLE, 8);
-                    else if (r2 < 800) Set_Result(pPlay, PR_SINGLE, 7);
-                    else Set_Result(pPlay, PR_DOUBLE, 16);
+                    if (r2 < 400)
+                        Set_Result(pPlay, PR_SINGLE, 8);
+                    else if (r2 < 800)
+                        Set_Result(pPlay, PR_SINGLE, 7);
+                    else
+                        Set_Result(pPlay, PR_DOUBLE, 16);
                     break;
                 case 4: r2 < 500 ? Set_Result(pPlay, PR_SINGLE, 6) : Set_Result(pPlay, PR_DOUBLE, 14); break;
                 case 5:
-                    if (r2 < 400) Set_Result(pPlay, PR_SINGLE, 6);
-                    else if (r2 < 800) Set_Result(pPlay, PR_SINGLE, 7);
-                    else Set_Result(pPlay, PR_DOUBLE, 15);
+                    if (r2 < 400)
+                        Set_Result(pPlay, PR_SINGLE, 6);
+                    else if (r2 < 800)
+                        Set_Result(pPlay, PR_SINGLE, 7);
+                    else
+                        Set_Result(pPlay, PR_DOUBLE, 15);
                     break;
                 default: Outfield_Miss(pPlay, pos, r2); break;
             }
             return;
         case PR_SINGLE:
             if (r1 >= Get_Range_Catch_Chance(nTeam, nSlot, pos)) return;
-            if (pos == 1) Set_Result(pPlay, PR_FLY_OUT, pos);
-            else if (pos >= 6) Set_Result(pPlay, PR_LINE_OUT, pos);
-            else Set_Result(pPlay, r2 < 700 ? PR_GROUND_OUT : PR_LINE_OUT, pos);
+            if (pos == 1)
+                Set_Result(pPlay, PR_FLY_OUT, pos);
+            else if (pos >= 6)
+                Set_Result(pPlay, PR_LINE_OUT, pos);
+            else
+                Set_Result(pPlay, r2 < 700 ? PR_GROUND_OUT : PR_LINE_OUT, pos);
             return;
         case PR_DOUBLE:
         case PR_TRIPLE: {
@@ -195,8 +230,10 @@ void Resolve_Fielding_Play(GAME* pGame, PLAY_RESULT* pPlay, int nKeyPosition) {
             if (r1 < nCatch) {
                 Set_Result(pPlay, (pos == 1 || pos >= 6) ? PR_FLY_OUT : PR_LINE_OUT, pos);
             } else if (r1 < 2 * nCatch) {
-                if (pPlay->nResult == PR_TRIPLE) pPlay->nResult = PR_DOUBLE;
-                else if (pos != 1) pPlay->nResult = PR_SINGLE;
+                if (pPlay->nResult == PR_TRIPLE)
+                    pPlay->nResult = PR_DOUBLE;
+                else if (pos != 1)
+                    pPlay->nResult = PR_SINGLE;
             }
             return;
         }
@@ -249,14 +286,18 @@ void Try_Fielding_Error(GAME* pGame, PLAY_RESULT* pPlay) {
             return;
         case PR_FLY_OUT:
             if (Is_Fielding_Error(nFld, f1, pos1)) {
-                if (bOutfielder) Set_Error(pGame, pPlay, PR_FIELDING_ERROR, 180, 150, 150, 100);
-                else Set_Error(pGame, pPlay, PR_FIELDING_ERROR, 100, 100, 100, 100);
+                if (bOutfielder)
+                    Set_Error(pGame, pPlay, PR_FIELDING_ERROR, 180, 150, 150, 100);
+                else
+                    Set_Error(pGame, pPlay, PR_FIELDING_ERROR, 100, 100, 100, 100);
             }
             return;
         case PR_LINE_OUT:
             if (Is_Fielding_Error(nFld, f1, pos1)) {
-                if (bOutfielder) Set_Error(pGame, pPlay, PR_FIELDING_ERROR, 120, 140, 160, 100);
-                else Set_Error(pGame, pPlay, PR_FIELDING_ERROR, 100, 100, 100, 100);
+                if (bOutfielder)
+                    Set_Error(pGame, pPlay, PR_FIELDING_ERROR, 120, 140, 160, 100);
+                else
+                    Set_Error(pGame, pPlay, PR_FIELDING_ERROR, 100, 100, 100, 100);
             }
             return;
         default: return;
@@ -288,17 +329,19 @@ int Get_Base_Coverer(int nBase, int nFielderPosition) {
         case 1: return (nFielderPosition == 2 && r < 50) ? 0 : 2;
         case 2:
             switch (nFielderPosition) {
-                case 0: case 1: case 7: return r >= 50 ? 5 : 3;
-                case 2: case 8: return 5;
+                case 0:
+                case 1:
+                case 7: return r >= 50 ? 5 : 3;
+                case 2:
+                case 8: return 5;
                 case 3: return r >= 15 ? 5 : 3;
-                case 4: case 6: return 3;
+                case 4:
+                case 6: return 3;
                 case 5: return r >= 90 ? 5 : 3;
                 default: return 4;
             }
         case 3: return 4;
         case 4: return 1;
-        default:
-            Report_Error("Invalid parameter to Get_Base_Coverer()");
-            return NO_FIELDER_POSITION;
+        default: Report_Error("Invalid parameter to Get_Base_Coverer()"); return NO_FIELDER_POSITION;
     }
 }

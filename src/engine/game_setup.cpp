@@ -35,7 +35,8 @@ static bool Is_Healthy(int nTeam, int nSlot) { return Player_Exists(nTeam, nSlot
 
 // The best batter of slots 9-39 not yet in the game for a role, healthy
 // unless bInjuredToo; -1 none.
-static int Find_Fallback_Batter(int nTeam, int nRole, const bool abUsed[NUM_BENCH_FLAGS], int nLineup, bool bInjuredToo) {
+static int Find_Fallback_Batter(int nTeam, int nRole, const bool abUsed[NUM_BENCH_FLAGS], int nLineup,
+                                bool bInjuredToo) {
     int nBest = -1;
     int nBestValue = 0;
     for (int nSlot = FIRST_BENCH_SLOT; nSlot <= LAST_BATTER_SLOT; ++nSlot) {

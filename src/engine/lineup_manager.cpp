@@ -19,16 +19,18 @@ static constexpr int WORST_VALUE = -2147483647;
 
 // Batting-order weights in per cent of OBP, AVG, SLG and speed by spot.
 static const int anOrderWeights[9][4] = {
-    {80, -20, -20, 60}, {40, 40, 0, 20},   {0, 60, 40, 0},  {20, -20, 120, -20}, {0, 20, 100, -20},
-    {0, 20, 100, -20},  {0, 0, 100, 0},    {0, 0, 100, 0},  {50, 0, 0, 50},
+    {80, -20, -20, 60}, {40, 40, 0, 20}, {0, 60, 40, 0}, {20, -20, 120, -20}, {0, 20, 100, -20},
+    {0, 20, 100, -20},  {0, 0, 100, 0},  {0, 0, 100, 0}, {50, 0, 0, 50},
 };
 static const int anSpotFillOrder[9] = {3, 2, 0, 4, 1, 5, 6, 7, 8};
 static const int anBenchRoles[6] = {ROLE_POWER_PINCH_HITTER, ROLE_PINCH_RUNNER, ROLE_UTILITY_OUTFIELDER,
-                             ROLE_UTILITY_INFIELDER,  CATCHER,           ROLE_PINCH_HITTER};
-static const int anBullpenRoles[6] = {ROLE_CLOSER, ROLE_SETUP_RELIEVER, ROLE_RELIEVER, ROLE_MIDDLE_RELIEVER,
-                               ROLE_LONG_RELIEVER, ROLE_LONG_RELIEVER};
+                                    ROLE_UTILITY_INFIELDER,  CATCHER,           ROLE_PINCH_HITTER};
+static const int anBullpenRoles[6] = {ROLE_CLOSER,          ROLE_SETUP_RELIEVER, ROLE_RELIEVER,
+                                      ROLE_MIDDLE_RELIEVER, ROLE_LONG_RELIEVER,  ROLE_LONG_RELIEVER};
 
-static bool Is_Available(int nTeam, int nSlot) { return Player_Exists(nTeam, nSlot) && !Is_Player_Injured(nTeam, nSlot); }
+static bool Is_Available(int nTeam, int nSlot) {
+    return Player_Exists(nTeam, nSlot) && !Is_Player_Injured(nTeam, nSlot);
+}
 
 // The uninjured player of nFirst..nLast with the highest positive value for
 // the role swaps into nFirst; nobody qualifying leaves nFirst as it is.
@@ -151,7 +153,8 @@ void Auto_Set_Batting_Order(int nTeam) {
 
 void Sort_Bench(int nTeam) {
     int n = Get_Lineup_Size(nTeam);
-    for (int s = n; s <= LAST_BATTER_SLOT; ++s) Fill_Slot_With_Best(nTeam, s, LAST_BATTER_SLOT, anBenchRoles[(s - n) % 6]);
+    for (int s = n; s <= LAST_BATTER_SLOT; ++s)
+        Fill_Slot_With_Best(nTeam, s, LAST_BATTER_SLOT, anBenchRoles[(s - n) % 6]);
 }
 
 void Auto_Set_Rotation(int nTeam) {

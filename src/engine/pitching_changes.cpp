@@ -102,8 +102,9 @@ bool Should_Remove_Pitcher(const GAME* g, int nSide) {
     } else if (P == 49 || P == 50) {
         if (st >= 9) st = st / 3 + 5;
     }
-    st += Mul_Div(Mul_Div(25 * bf - 200 * ra + 2 * nEra - 800, 2000 - Get_Team_Stat(nTeam, TS_PITCH_THROUGH_TROUBLE), 1000),
-                  1, 100);
+    st += Mul_Div(
+        Mul_Div(25 * bf - 200 * ra + 2 * nEra - 800, 2000 - Get_Team_Stat(nTeam, TS_PITCH_THROUGH_TROUBLE), 1000), 1,
+        100);
     if (cg) {
         int h = Get_Team_Stat(nTeam, TS_HIGH_PITCH_COUNTS);
         st = Mul_Div(st, h + 9000, 10000);

@@ -9,7 +9,6 @@
 #include "model/text.h"
 #include "platform/error_log.h"
 
-
 static std::string Upper(std::string text) {
     Str_Upper(text);
     return text;
@@ -94,10 +93,16 @@ static const char* const kaszHomeRunLocation[3] = {
 static const char* const kaszBase[4] = {"first", "second", "third", "home"};
 
 static const char* const kaszRunsBattedIn[4] = {
-    ", scoring a run", " for two RBIs", " for three RBIs", " for a grand slam!",
+    ", scoring a run",
+    " for two RBIs",
+    " for three RBIs",
+    " for a grand slam!",
 };
 static const char* const kaszRunsScored[4] = {
-    " - a run scored", " - two runs scored!", " - three runs scored!", " - four runs scored!",
+    " - a run scored",
+    " - two runs scored!",
+    " - three runs scored!",
+    " - four runs scored!",
 };
 
 constexpr int LAST_INFIELD_LOCATION = 5;  // short
@@ -132,19 +137,14 @@ std::string Format_Play_Verb(const PLAY_RESULT* pPlay) {
     std::string text = " " + Plain_Verb(pPlay);
     switch (pPlay->nResult) {
         case PR_PINCH_HITTER:
-        case PR_PINCH_RUNNER:
-            text += Get_Player_Full_Name(pPlay->nTeam, pPlay->nFielder2);
-            break;
+        case PR_PINCH_RUNNER: text += Get_Player_Full_Name(pPlay->nTeam, pPlay->nFielder2); break;
         case PR_DEFENSIVE_SUB:
             if (pPlay->nLocation >= 0 && pPlay->nLocation <= DESIGNATED_HITTER) {
                 text += Get_Position_Name(pPlay->nLocation);
             }
             break;
-        case PR_PITCHING_CHANGE:
-            text += Get_Team_Nickname(pPlay->nTeam);
-            break;
-        default:
-            break;
+        case PR_PITCHING_CHANGE: text += Get_Team_Nickname(pPlay->nTeam); break;
+        default: break;
     }
     return text;
 }
@@ -167,8 +167,7 @@ std::string Format_Location_Phrase(int nResult, int nLocation) {
         case PR_PINCH_HITTER:
         case PR_PINCH_RUNNER:
         case PR_INFIELD_IN:
-        case PR_GUARD_LINES:
-            return "";
+        case PR_GUARD_LINES: return "";
         case PR_FIELDING_ERROR:
         case PR_THROWING_ERROR:
         case PR_RECEIVING_ERROR:
@@ -274,9 +273,7 @@ int Format_Play_Sentence(const GAME* pGame, int nEvent, std::string& text) {
         case PR_END_OF_HALF:
             text += Is_Final_Event(pGame, nEvent) ? Format_Final_Line(pGame) : Format_Half_Summary(pPlay);
             break;
-        default:
-            text += Format_Player_Sentence(pGame, nEvent);
-            break;
+        default: text += Format_Player_Sentence(pGame, nEvent); break;
     }
     return pPlay->nResult;
 }
@@ -309,8 +306,8 @@ std::string Format_Half_Summary(const PLAY_RESULT* pEndOfHalf) {
     int nOurs = bBottom ? summary.nHomeRuns : summary.nVisitorRuns;
     int nTheirs = bBottom ? summary.nVisitorRuns : summary.nHomeRuns;
 
-    std::string sPhrase = Format_Text(bBottom ? "At the end of the %s," : "In the middle of the %s,",
-                                 Ordinal_To_Words(nInning).c_str());
+    std::string sPhrase =
+        Format_Text(bBottom ? "At the end of the %s," : "In the middle of the %s,", Ordinal_To_Words(nInning).c_str());
     std::string sScore;
     std::string sCity = Get_Team_City(summary.nBattingTeam);
     if (nOurs > nTheirs) {
@@ -329,7 +326,7 @@ std::string Format_Final_Line(const GAME* pGame) {
     int nWinnerRuns = static_cast<int8_t>(pGame->nRuns[Get_Game_Side(pGame, nWinner)]);
     int nLoserRuns = static_cast<int8_t>(pGame->nRuns[Get_Game_Side(pGame, nLoser)]);
     std::string text = Format_Text("%c%s win: %d-%d%c", RECAP_LINE_END, Get_Team_Nickname(nWinner).c_str(), nWinnerRuns,
-                              nLoserRuns, RECAP_LINE_END);
+                                   nLoserRuns, RECAP_LINE_END);
     return Upper(text);
 }
 
@@ -344,8 +341,8 @@ std::string Write_Play_By_Play(const GAME* pGame) {
     int nVisitors = pGame->nTeam[VISITORS];
     int nHome = pGame->nTeam[HOME];
     std::string text = Upper(Format_Text("%s %s at %s %s:%c%c", Get_Team_City(nVisitors).c_str(),
-                                    Get_Team_Nickname(nVisitors).c_str(), Get_Team_City(nHome).c_str(),
-                                    Get_Team_Nickname(nHome).c_str(), RECAP_LINE_END, RECAP_LINE_END));
+                                         Get_Team_Nickname(nVisitors).c_str(), Get_Team_City(nHome).c_str(),
+                                         Get_Team_Nickname(nHome).c_str(), RECAP_LINE_END, RECAP_LINE_END));
     int nHalf = 0;
     if (pGame->nEvent > 0) text += Format_Inning_Header(nHalf);
     for (int n = 0; n < pGame->nEvent; ++n) {

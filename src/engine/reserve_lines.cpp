@@ -37,10 +37,8 @@ static SCALE Batting_Scale(int nStat) {
         case BAT_AB:
         case BAT_K:
         case BAT_GIDP:
-        case BAT_CS:
-            return {9, 10};
-        default:
-            return UNSCALED;
+        case BAT_CS: return {9, 10};
+        default: return UNSCALED;
     }
 }
 
@@ -54,16 +52,12 @@ static SCALE Pitching_Scale(int nStat) {
         case PIT_R:
         case PIT_ER:
         case PIT_L:
-        case PIT_BS:
-            return {9, 10};
+        case PIT_BS: return {9, 10};
         case PIT_K:
-        case PIT_W:
-            return {6, 5};
+        case PIT_W: return {6, 5};
         case PIT_G:
-        case PIT_SV:
-            return {1, 2};
-        default:
-            return UNSCALED;
+        case PIT_SV: return {1, 2};
+        default: return UNSCALED;
     }
 }
 

@@ -13,9 +13,7 @@
 
 static constexpr int EMPTY_SLOT_VALUE = -2147483647;
 
-static int Predicted(int nTeam, int nSlot, int nStat) {
-    return Get_Player_Stat(nTeam, nSlot, PERIOD_PREDICTED, nStat);
-}
+static int Predicted(int nTeam, int nSlot, int nStat) { return Get_Player_Stat(nTeam, nSlot, PERIOD_PREDICTED, nStat); }
 
 static int Clamp_To_Int(int64_t v) {
     if (v > INT32_MAX) return INT32_MAX;
@@ -39,13 +37,11 @@ int Get_Player_Role_Value(int nTeam, int nSlot, int nRole) {
         case DESIGNATED_HITTER: return Evaluate_Season_Offense(nTeam, nSlot, PERIOD_PREDICTED);
         case ROLE_UTILITY_OUTFIELDER:
             return A(CENTER_FIELDER) + A(RIGHT_FIELDER) / 2 + A(LEFT_FIELDER) / 2 + Round_Sqrt(R());
-        case ROLE_UTILITY_INFIELDER:
-            return A(SHORTSTOP) + A(SECOND_BASEMAN) + A(THIRD_BASEMAN) / 2 + Round_Sqrt(R());
+        case ROLE_UTILITY_INFIELDER: return A(SHORTSTOP) + A(SECOND_BASEMAN) + A(THIRD_BASEMAN) / 2 + Round_Sqrt(R());
         case ROLE_PINCH_HITTER: return Predicted(nTeam, nSlot, DS_OBP);
         case ROLE_POWER_PINCH_HITTER: return Predicted(nTeam, nSlot, DS_SLG);
         case ROLE_PINCH_RUNNER: return Predicted(nTeam, nSlot, DS_SPEED);
-        case ROLE_STARTING_PITCHER:
-            return Clamp_To_Int(int64_t{Max_Int(1, R() + 2000)} * Max_Int(0, S() - 10) / 10);
+        case ROLE_STARTING_PITCHER: return Clamp_To_Int(int64_t{Max_Int(1, R() + 2000)} * Max_Int(0, S() - 10) / 10);
         case ROLE_CLOSER: {
             int nGames = Get_Player_Pitching_Stat(nTeam, nSlot, PERIOD_PREDICTED, PIT_G);
             int nSaves = Get_Player_Pitching_Stat(nTeam, nSlot, PERIOD_PREDICTED, PIT_SV);

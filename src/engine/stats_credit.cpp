@@ -263,15 +263,20 @@ static void Credit_Code(const PLAY_CONTEXT& c, int nCode, int k) {
         case PR_WILD_PITCH: Increment_Pitching_Stat(g, c.nPitcher, PIT_WP); break;
         case PR_BALK: Increment_Pitching_Stat(g, c.nPitcher, PIT_BK); break;
         case PR_PASSED_BALL: Fielder(c, c.pPlay->nPlayer, CATCHER, FLD_PB); break;
-        case PR_STOLEN_BASE: Credit_Runners_With(c, [](int a) { return a == 1; }, BAT_SB); break;
+        case PR_STOLEN_BASE:
+            Credit_Runners_With(
+                c, [](int a) { return a == 1; }, BAT_SB);
+            break;
         case PR_CAUGHT_STEALING:
-            Credit_Runners_With(c, [](int a) { return a == ADV_THROWN_OUT; }, BAT_CS);
+            Credit_Runners_With(
+                c, [](int a) { return a == ADV_THROWN_OUT; }, BAT_CS);
             Increment_Pitching_Stat(g, c.nPitcher, PIT_OUTS);
             Fielder(c, c.f1, CATCHER, FLD_A);
             Fielder(c, c.f2, c.p2, FLD_PO);
             break;
         case PR_PICKED_OFF:
-            Credit_Runners_With(c, [](int a) { return a == ADV_THROWN_OUT; }, BAT_CS);
+            Credit_Runners_With(
+                c, [](int a) { return a == ADV_THROWN_OUT; }, BAT_CS);
             Increment_Pitching_Stat(g, c.nPitcher, PIT_OUTS);
             Increment_Pitching_Stat(g, c.f1, PIT_PICKOFFS);
             Fielder(c, c.f1, PITCHER, FLD_A);

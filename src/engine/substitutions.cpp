@@ -13,7 +13,8 @@
 #include "players/player_value.h"
 #include "players/ratings.h"
 
-static const int anPinchRoles[3][8] = {{12, 12, 9, 9, 9, 13, 13, 13}, {12, 9, 9, 9, 13, 13, 13, 13}, {9, 9, 9, 13, 9, 13, 13, 13}};
+static const int anPinchRoles[3][8] = {
+    {12, 12, 9, 9, 9, 13, 13, 13}, {12, 9, 9, 9, 13, 13, 13, 13}, {9, 9, 9, 13, 9, 13, 13, 13}};
 static const int anPinchThresholds[3][8] = {
     {20, 30, 40, 40, 30, 40, 50, 50}, {10, 30, 50, 50, 40, 50, 60, 70}, {10, 30, 60, 60, 60, 70, 80, 90}};
 static const int anPinchRunWeights[3][3] = {{20, 15, 10}, {30, 35, 40}, {25, 45, 0}};

@@ -6,10 +6,14 @@
 #include "model/arithmetic.h"
 #include "model/team.h"
 
-static const int anWalkWeights[3][8] = {{0, 0, 30, 0, 25, 0, 20, 0}, {0, 0, 55, 0, 45, 0, 35, 0}, {15, 0, 60, 0, 50, 0, 40, 0}};
-static const int anBuntThresholds[3][8] = {{0, 75, 30, 75, 15, 30, 10, 0}, {0, 60, 0, 60, 30, 45, 15, 0}, {0, 0, 0, 0, 0, 0, 0, 0}};
-static const int anInfieldInWeights[3][8] = {{0, 0, 0, 0, 40, 10, 20, 0}, {0, 0, 0, 0, 50, 25, 35, 5}, {0, 0, 0, 0, 0, 0, 0, 0}};
-static const int anGuardLinesWeights[3][8] = {{20, 15, 0, 0, 0, 0, 0, 0}, {25, 20, 0, 0, 0, 0, 0, 0}, {30, 25, 0, 0, 0, 0, 0, 0}};
+static const int anWalkWeights[3][8] = {
+    {0, 0, 30, 0, 25, 0, 20, 0}, {0, 0, 55, 0, 45, 0, 35, 0}, {15, 0, 60, 0, 50, 0, 40, 0}};
+static const int anBuntThresholds[3][8] = {
+    {0, 75, 30, 75, 15, 30, 10, 0}, {0, 60, 0, 60, 30, 45, 15, 0}, {0, 0, 0, 0, 0, 0, 0, 0}};
+static const int anInfieldInWeights[3][8] = {
+    {0, 0, 0, 0, 40, 10, 20, 0}, {0, 0, 0, 0, 50, 25, 35, 5}, {0, 0, 0, 0, 0, 0, 0, 0}};
+static const int anGuardLinesWeights[3][8] = {
+    {20, 15, 0, 0, 0, 0, 0, 0}, {25, 20, 0, 0, 0, 0, 0, 0}, {30, 25, 0, 0, 0, 0, 0, 0}};
 
 static int Outs_Row(const GAME* pGame) { return Min_Int(2, Get_Game_Outs(pGame)); }
 

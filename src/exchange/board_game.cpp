@@ -19,12 +19,12 @@
 static constexpr const char* aszBoardBatterFiles[NUM_LEAGUES] = {"ALBGB.xls", "NLBGB.xls"};
 static constexpr const char* aszBoardPitcherFiles[NUM_LEAGUES] = {"ALBGP.xls", "NLBGP.xls"};
 
-static constexpr int anBatterColumns[] = {BOARD_TEAM,    BOARD_NAME,    BOARD_POSITION, BOARD_CONTACT,
-                                          BOARD_POWER,   BOARD_SPEED,   BOARD_DEFENSE,  BOARD_DURABILITY,
-                                          BOARD_AGE,     BOARD_STARS,   BOARD_SALARY};
-static constexpr int anPitcherColumns[] = {BOARD_TEAM,      BOARD_NAME,       BOARD_POSITION, BOARD_CONTROL,
+static constexpr int anBatterColumns[] = {BOARD_TEAM,  BOARD_NAME,  BOARD_POSITION, BOARD_CONTACT,
+                                          BOARD_POWER, BOARD_SPEED, BOARD_DEFENSE,  BOARD_DURABILITY,
+                                          BOARD_AGE,   BOARD_STARS, BOARD_SALARY};
+static constexpr int anPitcherColumns[] = {BOARD_TEAM,          BOARD_NAME,     BOARD_POSITION,   BOARD_CONTROL,
                                            BOARD_PITCHER_POWER, BOARD_MOVEMENT, BOARD_DURABILITY, BOARD_AGE,
-                                           BOARD_STARS,     BOARD_SALARY};
+                                           BOARD_STARS,         BOARD_SALARY};
 static constexpr int NUM_BATTER_COLUMNS = sizeof anBatterColumns / sizeof anBatterColumns[0];
 static constexpr int NUM_PITCHER_COLUMNS = sizeof anPitcherColumns / sizeof anPitcherColumns[0];
 
@@ -175,8 +175,8 @@ int Get_Board_Value(int nTeam, int nSlot) {
     if (Is_Board_Pitcher_Slot(nSlot) && Is_Board_Starter(nTeam, nSlot)) {
         v = (r[BOARD_CONTROL] - 5) * 18 + (r[BOARD_PITCHER_POWER] - 5) * 14 + (r[BOARD_MOVEMENT] - 5) * 12;
     } else if (Is_Board_Pitcher_Slot(nSlot)) {
-        v = Mul_Div((r[BOARD_CONTROL] - 5) * 10 + (r[BOARD_PITCHER_POWER] - 5) * 10 + (r[BOARD_MOVEMENT] - 5) * 5,
-                    30, 25);
+        v = Mul_Div((r[BOARD_CONTROL] - 5) * 10 + (r[BOARD_PITCHER_POWER] - 5) * 10 + (r[BOARD_MOVEMENT] - 5) * 5, 30,
+                    25);
     } else {
         int s = r[BOARD_SPEED] - 5;
         if (s > 3) s = 2 * s - 3;

@@ -9,8 +9,8 @@
 #include "model/player_stats.h"
 #include "model/roster.h"
 #include "model/standings.h"
-#include "platform/error_log.h"
 #include "model/text.h"
+#include "platform/error_log.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "players/grades.h"
@@ -21,12 +21,12 @@ static constexpr const char* aszCardBatterFiles[NUM_LEAGUES] = {"ALCGB.xls", "NL
 static constexpr const char* aszCardPitcherFiles[NUM_LEAGUES] = {"ALCGP.xls", "NLCGP.xls"};
 
 // The columns of a batter's and a pitcher's row, stars last.
-static constexpr int anBatterColumns[] = {CARD_TEAM,    CARD_NAME,    CARD_POSITION,   CARD_CONTACT,
-                                          CARD_POWER,   CARD_SPEED,   CARD_EYE,        CARD_DEFENSE,
-                                          CARD_DURABILITY, CARD_AGE, CARD_STARS};
-static constexpr int anPitcherColumns[] = {CARD_TEAM,      CARD_NAME,    CARD_POSITION,   CARD_CONTROL,
-                                           CARD_PITCHER_POWER, CARD_MOVEMENT, CARD_STAMINA, CARD_DURABILITY,
-                                           CARD_AGE,       CARD_STARS};
+static constexpr int anBatterColumns[] = {CARD_TEAM,       CARD_NAME,  CARD_POSITION, CARD_CONTACT,
+                                          CARD_POWER,      CARD_SPEED, CARD_EYE,      CARD_DEFENSE,
+                                          CARD_DURABILITY, CARD_AGE,   CARD_STARS};
+static constexpr int anPitcherColumns[] = {CARD_TEAM,          CARD_NAME,     CARD_POSITION, CARD_CONTROL,
+                                           CARD_PITCHER_POWER, CARD_MOVEMENT, CARD_STAMINA,  CARD_DURABILITY,
+                                           CARD_AGE,           CARD_STARS};
 static constexpr int NUM_BATTER_COLUMNS = sizeof anBatterColumns / sizeof anBatterColumns[0];
 static constexpr int NUM_PITCHER_COLUMNS = sizeof anPitcherColumns / sizeof anPitcherColumns[0];
 
@@ -126,8 +126,7 @@ std::string Get_Card_Game_Column(int nTeam, int nSlot, int nColumn) {
         case CARD_POSITION:
             if (Is_Card_Pitcher_Slot(nSlot)) return Get_Card_Pitcher_Role_Name(Is_Card_Starter(nTeam, nSlot) != 0);
             return Get_Position_Name(Get_Card_Position(nTeam, nSlot));
-        case CARD_STARS:
-            return aszStarText[Clamp_Int(0, Get_Card_Value(nTeam, nSlot) / 15, MAX_CARD_STARS)];
+        case CARD_STARS: return aszStarText[Clamp_Int(0, Get_Card_Value(nTeam, nSlot) / 15, MAX_CARD_STARS)];
         case CARD_AGE: return Format_Text("%d", Get_Player_Attribute(nTeam, nSlot, PA_AGE));
         default:
             if (nColumn < CARD_CONTACT || nColumn > CARD_AGE) return "";

@@ -56,7 +56,8 @@ static int Position_Games(int t, int s, int nPosition) {
         return Get_Player_Fielding_Stat(t, s, PERIOD_LAST_SEASON, nPosition, FLD_G);
     }
     int nGames = 0;
-    for (int p = LEFT_FIELDER; p <= RIGHT_FIELDER; ++p) nGames += Get_Player_Fielding_Stat(t, s, PERIOD_LAST_SEASON, p, FLD_G);
+    for (int p = LEFT_FIELDER; p <= RIGHT_FIELDER; ++p)
+        nGames += Get_Player_Fielding_Stat(t, s, PERIOD_LAST_SEASON, p, FLD_G);
     return nGames;
 }
 
@@ -116,7 +117,8 @@ bool Write_Fielding_Rates() {
     for (int p = 0; p < NUM_FIELDING_POSITIONS; ++p) {
         int64_t anSum[NUM_FIELDING_STATS] = {};
         For_Each_Player([&](int t, int s) {
-            for (int k = 0; k < NUM_FIELDING_STATS; ++k) anSum[k] += Get_Player_Fielding_Stat(t, s, PERIOD_CAREER, p, k);
+            for (int k = 0; k < NUM_FIELDING_STATS; ++k)
+                anSum[k] += Get_Player_Fielding_Stat(t, s, PERIOD_CAREER, p, k);
         });
         auto Rate = [&](int k) { return anSum[FLD_G] == 0 ? 0 : static_cast<int>(anSum[k] * 1000 / anSum[FLD_G]); };
         text += Format_Text("PO/G: %d\nA/G: %d\nDP/G: %d\n\n", Rate(FLD_PO), Rate(FLD_A), Rate(FLD_DP));

@@ -51,8 +51,8 @@ int Purge_Invalid_Players() {
                 ++s;
                 continue;
             }
-            Append_Line_To_File(PURGED_FILE, Format_Text("%s (%s)", Get_Player_Full_Name(t, s).c_str(),
-                                                         Get_Team_Abbrev(t).c_str()));
+            Append_Line_To_File(PURGED_FILE,
+                                Format_Text("%s (%s)", Get_Player_Full_Name(t, s).c_str(), Get_Team_Abbrev(t).c_str()));
             Release_Player_From_Team(t, s, false);
             ++nPurged;
         }

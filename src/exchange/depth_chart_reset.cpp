@@ -7,7 +7,6 @@
 #include "model/standings.h"
 #include "model/team.h"
 
-
 void Reset_All_Depth_Charts() {
     for (int t = 0; t < MAX_LEAGUE_TEAMS; ++t) {
         if (Is_Valid_Team(t)) Reset_Depth_Chart(t);

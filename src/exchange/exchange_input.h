@@ -16,9 +16,9 @@ constexpr size_t MAX_INPUT_LINE = 4095;
 // An open input file and what reading it has met so far.
 struct INPUT_FILE {
     FILE* pFile = nullptr;
-    int nLines = 0;      // lines read so far, the last one without a newline included
-    int nOverlong = 0;   // lines longer than the caller's limit, cut to it
-    bool bEnded = false; // the end of the file was reached
+    int nLines = 0;       // lines read so far, the last one without a newline included
+    int nOverlong = 0;    // lines longer than the caller's limit, cut to it
+    bool bEnded = false;  // the end of the file was reached
 };
 
 // Opens a text file for reading; false when it cannot be opened.

@@ -96,8 +96,8 @@ int32_t Get_Fantasy_Threshold(int nPosition, int nClubs, int nLeague) {
 std::vector<int32_t> Get_Fantasy_Thresholds(int nClubs, int nLeague) {
     std::vector<int32_t> t(NUM_FANTASY_POSITIONS);
     for (int p = 0; p < NUM_FANTASY_POSITIONS; ++p) t[p] = Get_Fantasy_Threshold(p, nClubs, nLeague);
-    int32_t nOutfield = static_cast<int32_t>((static_cast<int64_t>(t[LEFT_FIELDER]) + t[CENTER_FIELDER] +
-                                              t[RIGHT_FIELDER]) / 3);
+    int32_t nOutfield =
+        static_cast<int32_t>((static_cast<int64_t>(t[LEFT_FIELDER]) + t[CENTER_FIELDER] + t[RIGHT_FIELDER]) / 3);
     t[LEFT_FIELDER] = t[CENTER_FIELDER] = t[RIGHT_FIELDER] = nOutfield;
     t[DESIGNATED_HITTER] = t[FIRST_BASEMAN];
     int32_t nCorners = static_cast<int32_t>((static_cast<int64_t>(t[FIRST_BASEMAN]) + t[THIRD_BASEMAN]) / 2);
@@ -121,8 +121,8 @@ std::vector<int> Get_Fantasy_Bids(int nClubs, int nLeague) {
         if (!In_League(t, nLeague)) continue;
         for (int s = 0; s < ROSTER_SLOTS; ++s) {
             if (!Is_Listed(t, s)) continue;
-            nSurplus += std::max<int64_t>(0, static_cast<int64_t>(Get_Fantasy_Value(t, s)) -
-                                                 thresholds[Get_Fantasy_Position(t, s)]);
+            nSurplus += std::max<int64_t>(
+                0, static_cast<int64_t>(Get_Fantasy_Value(t, s)) - thresholds[Get_Fantasy_Position(t, s)]);
         }
     }
     int64_t nUnit = nSurplus / (static_cast<int64_t>(nClubs) * 1000);
@@ -189,7 +189,10 @@ static std::string Batter_Row(const FANTASY_ROW& r, bool bTabs) {
                          Format_Text("%d", Get_Fantasy_Stat(t, s, BAT_HR)),
                          Format_Text("%d", Get_Fantasy_Stat(t, s, BAT_RBI)),
                          Format_Text("%d", Get_Fantasy_Stat(t, s, BAT_SB)),
-                         Bid_Text(r.anBid[0]), Bid_Text(r.anBid[1]), Bid_Text(r.anBid[2]), Bid_Text(r.anBid[3])};
+                         Bid_Text(r.anBid[0]),
+                         Bid_Text(r.anBid[1]),
+                         Bid_Text(r.anBid[2]),
+                         Bid_Text(r.anBid[3])};
     if (!bTabs) {
         return Format_Text(BATTER_TEXT_FORMAT, c[0].c_str(), c[1].c_str(), c[2].c_str(), c[3].c_str(), c[4].c_str(),
                            c[5].c_str(), c[6].c_str(), c[7].c_str(), c[8].c_str(), c[9].c_str(), c[10].c_str());
@@ -210,7 +213,10 @@ static std::string Pitcher_Row(const FANTASY_ROW& r, bool bTabs) {
                          Format_Text("%d", Get_Fantasy_Stat(t, s, PIT_W)),
                          Format_Text("%d", Get_Fantasy_Stat(t, s, PIT_SV)),
                          Hundredths_Text(nRatio),
-                         Bid_Text(r.anBid[0]), Bid_Text(r.anBid[1]), Bid_Text(r.anBid[2]), Bid_Text(r.anBid[3])};
+                         Bid_Text(r.anBid[0]),
+                         Bid_Text(r.anBid[1]),
+                         Bid_Text(r.anBid[2]),
+                         Bid_Text(r.anBid[3])};
     if (!bTabs) {
         return Format_Text(PITCHER_TEXT_FORMAT, c[0].c_str(), c[1].c_str(), c[2].c_str(), c[3].c_str(), c[4].c_str(),
                            c[5].c_str(), c[6].c_str(), c[7].c_str(), c[8].c_str(), c[9].c_str(), c[10].c_str());

@@ -73,7 +73,8 @@ void Init_Import_Stats_Dialog(HWND hDlg) {
     Send_Message(hPeriod, CB_SETCURSEL, 0);
     for (int n = 0; n < IMPORT_FIELDS; ++n) {
         HWND hField = Get_Import_Field_Combo(hDlg, n);
-        for (int nCode = 0; nCode < NUM_IMPORT_CATEGORIES; ++nCode) Add_Combo_Text(hField, Get_Import_Category_Name(nCode));
+        for (int nCode = 0; nCode < NUM_IMPORT_CATEGORIES; ++nCode)
+            Add_Combo_Text(hField, Get_Import_Category_Name(nCode));
         Send_Message(hField, CB_SETCURSEL, 0);
     }
 }
@@ -117,12 +118,13 @@ intptr_t Import_Stats_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, L
     if (nMessage != WM_COMMAND) return 0;
     const int nId = LOWORD(wParam);
     switch (nId) {
-    case IDHELP: Show_Help(IMPORT_STATS_TEMPLATE); return 1;
-    case IDOK: Import_Stats_File(hDlg); return 1;
-    case IDCANCEL: End_Dialog(hDlg, 0); return 1;
-    default: break;
+        case IDHELP: Show_Help(IMPORT_STATS_TEMPLATE); return 1;
+        case IDOK: Import_Stats_File(hDlg); return 1;
+        case IDCANCEL: End_Dialog(hDlg, 0); return 1;
+        default: break;
     }
-    if (nId >= IDC_IMPORT_FIELD_FIRST && nId < IDC_IMPORT_FIELD_FIRST + IMPORT_FIELDS && HIWORD(wParam) == CBN_SELCHANGE) {
+    if (nId >= IDC_IMPORT_FIELD_FIRST && nId < IDC_IMPORT_FIELD_FIRST + IMPORT_FIELDS &&
+        HIWORD(wParam) == CBN_SELCHANGE) {
         Update_Write_To_Combo(hDlg);
         return 1;
     }

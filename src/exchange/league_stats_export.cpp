@@ -23,7 +23,8 @@ static constexpr const char* aszPeriodCode[NUM_STORED_PERIODS] = {"LY", "TY", "C
 static constexpr const char* aszFormExtension[NUM_LEAGUE_FORMS] = {".txt", ".xls", ".csv", ".htm"};
 
 static constexpr char BATTING_ROW_FORMAT[] = "%-20.20s %3s %2s %4d %5d %4s %4d %3d %3d %3d %4s %4d %4d %4d %4d %4d\n";
-static constexpr char PITCHING_ROW_FORMAT[] = "%-20.20s %3s %3d %4d.%01d %2d.%02d %3d %3d %3d %4d %3d %4d %4d %4d %4s\n";
+static constexpr char PITCHING_ROW_FORMAT[] =
+    "%-20.20s %3s %3d %4d.%01d %2d.%02d %3d %3d %3d %4d %3d %4d %4d %4d %4s\n";
 static constexpr char BATTING_TITLE_FORMAT[] = "%-20.20s %3s %2s %4s %5s %4s %4s %3s %3s %3s %4s %4s %4s %4s %4s %4s\n";
 static constexpr char PITCHING_TITLE_FORMAT[] = "%-20.20s %3s %3s %6s %5s %3s %3s %3s %4s %3s %4s %4s %4s %4s\n";
 
@@ -69,12 +70,12 @@ static bool Is_Fixed_Width(int nForm) { return nForm == LEAGUE_FORM_TEXT || nFor
 
 std::string Write_League_Batting_Header(int nForm) {
     if (Is_Fixed_Width(nForm)) {
-        std::string row = Format_Text(BATTING_TITLE_FORMAT, "NAME", "TM", "PS", "G", "AB", "AVG", "H", "2B", "3B",
-                                      "HR", "SLG", "BB", "K", "SB", "R", "RBI");
+        std::string row = Format_Text(BATTING_TITLE_FORMAT, "NAME", "TM", "PS", "G", "AB", "AVG", "H", "2B", "3B", "HR",
+                                      "SLG", "BB", "K", "SB", "R", "RBI");
         return nForm == LEAGUE_FORM_HTML ? "<PRE>\n" + row : row;
     }
-    std::vector<std::string> fields = {"TM", "PS", "G", "AB", "AVG", "H", "2B", "3B", "HR", "SLG", "BB", "K",
-                                       "SB", "R", "RBI"};
+    std::vector<std::string> fields = {"TM", "PS",  "G",  "AB", "AVG", "H", "2B", "3B",
+                                       "HR", "SLG", "BB", "K",  "SB",  "R", "RBI"};
     if (nForm == LEAGUE_FORM_CSV) {
         fields.insert(fields.begin(), {"LAST", "FIRST"});
     } else {
@@ -85,8 +86,8 @@ std::string Write_League_Batting_Header(int nForm) {
 
 std::string Write_League_Pitching_Header(int nForm) {
     if (Is_Fixed_Width(nForm)) {
-        std::string row = Format_Text(PITCHING_TITLE_FORMAT, "NAME", "TM", "G", "IP", "ERA", "W", "L", "SV", "H",
-                                      "HR", "BB", "K", "ER", "OAVG");
+        std::string row = Format_Text(PITCHING_TITLE_FORMAT, "NAME", "TM", "G", "IP", "ERA", "W", "L", "SV", "H", "HR",
+                                      "BB", "K", "ER", "OAVG");
         return nForm == LEAGUE_FORM_HTML ? "<PRE>\n" + row : row;
     }
     std::vector<std::string> fields = {"TM", "G", "IP", "ERA", "W", "L", "SV", "H", "HR", "BB", "K", "ER", "OAVG"};
@@ -136,8 +137,7 @@ static std::string Pitching_Row(int t, int s, int p, int nForm) {
         return nForm == LEAGUE_FORM_HTML ? Escape_Html(row) : row;
     }
     std::vector<std::string> fields = {nForm == LEAGUE_FORM_CSV ? Csv_Name(t, s) : szName, szTeam,
-                                       Format_Text("%d", P(PIT_G)),
-                                       Format_Text("%d.%01d", nOuts / 3, nOuts % 3),
+                                       Format_Text("%d", P(PIT_G)), Format_Text("%d.%01d", nOuts / 3, nOuts % 3),
                                        Format_Text("%d.%02d", nEra / 100, nEra % 100)};
     for (int nStat : {PIT_W, PIT_L, PIT_SV, PIT_H, PIT_HR, PIT_BB, PIT_K, PIT_ER}) {
         fields.push_back(Format_Text("%d", P(nStat)));

@@ -32,20 +32,20 @@ static constexpr int16_t aanBattingTemplate[NUM_FIELDING_POSITIONS + 1][NUM_BATT
 // reliever and a starter.
 static constexpr int anPitchingTemplateStats[NUM_PITCHING_TEMPLATE_STATS] = {
     PIT_G, PIT_BF, PIT_H, PIT_2B, PIT_3B, PIT_HR, PIT_BB, PIT_K, PIT_HBP, PIT_GIDP, PIT_OUTS, PIT_R, PIT_ER, PIT_GS};
-static constexpr int16_t anRelieverTemplate[NUM_PITCHING_TEMPLATE_STATS] = {65, 300, 65, 13, 1, 7, 27,
+static constexpr int16_t anRelieverTemplate[NUM_PITCHING_TEMPLATE_STATS] = {65, 300, 65, 13,  1,  7,  27,
                                                                             65, 3,   6,  210, 32, 29, 0};
-static constexpr int16_t anStarterTemplate[NUM_PITCHING_TEMPLATE_STATS] = {32,  850, 200, 40, 4,  22, 65,
+static constexpr int16_t anStarterTemplate[NUM_PITCHING_TEMPLATE_STATS] = {32,  850, 200, 40,  4,  22, 65,
                                                                            160, 7,   18,  600, 95, 87, 32};
 
 // Fielding lines by position 0-8: games, games started, putouts, assists,
 // double plays, errors, passed balls.
 static constexpr int16_t aanFieldingTemplate[NUM_FIELDING_POSITIONS][NUM_FIELDING_STATS] = {
-    {32, 32, 19, 34, 3, 3, 0},       {150, 150, 976, 67, 6, 11, 8}, {150, 150, 1327, 97, 112, 11, 0},
+    {32, 32, 19, 34, 3, 3, 0},       {150, 150, 976, 67, 6, 11, 8},   {150, 150, 1327, 97, 112, 11, 0},
     {150, 150, 320, 400, 88, 14, 0}, {150, 150, 105, 262, 21, 20, 0}, {150, 150, 234, 402, 82, 21, 0},
     {150, 150, 292, 8, 1, 7, 0},     {150, 150, 379, 7, 1, 6, 0},     {150, 150, 297, 8, 1, 6, 0}};
 // Statistics in the order of the fielding template.
-static constexpr int anFieldingTemplateStats[NUM_FIELDING_STATS] = {FLD_G, FLD_GS, FLD_PO, FLD_A,
-                                                                    FLD_DP, FLD_E, FLD_PB};
+static constexpr int anFieldingTemplateStats[NUM_FIELDING_STATS] = {FLD_G,  FLD_GS, FLD_PO, FLD_A,
+                                                                    FLD_DP, FLD_E,  FLD_PB};
 
 // Heights (inches) of each position 0-9.
 static constexpr int anBaseHeight[NUM_FIELDING_POSITIONS + 1] = {74, 71, 72, 68, 71, 70, 72, 71, 72, 72};
@@ -53,8 +53,8 @@ static constexpr int anBaseHeight[NUM_FIELDING_POSITIONS + 1] = {74, 71, 72, 68,
 // Age terms (per mille) of the ages 20-39.
 static constexpr int MIN_TERM_AGE = 20;
 static constexpr int MAX_TERM_AGE = 39;
-static constexpr int anAgeTerm[MAX_TERM_AGE - MIN_TERM_AGE + 1] = {25, 20, 20, 15, 15, 10, 10, 5, 5, 0,
-                                                                    0,  0,  0,  0,  0,  0,  -10, -20, -30, -40};
+static constexpr int anAgeTerm[MAX_TERM_AGE - MIN_TERM_AGE + 1] = {25, 20, 20, 15, 15, 10, 10,  5,   5,   0,
+                                                                   0,  0,  0,  0,  0,  0,  -10, -20, -30, -40};
 
 static bool Is_Pitcher_Slot(int nSlot) { return nSlot >= FIRST_PITCHER_SLOT; }
 

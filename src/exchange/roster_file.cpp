@@ -119,7 +119,8 @@ int Read_Roster_Line(INPUT_FILE& file, int8_t* pnSection) {
     // kind. The kind is his position, the pool the move puts him in, so a
     // pool player listed under his own pool stays where he is.
     if (*pnSection >= ROSTER_SECTION_FREE_AGENTS) {
-        *pnSection = static_cast<int8_t>(Is_Pitcher_By_Position(nTeam, nSlot) ? FREE_AGENT_PITCHERS : FREE_AGENT_BATTERS);
+        *pnSection =
+            static_cast<int8_t>(Is_Pitcher_By_Position(nTeam, nSlot) ? FREE_AGENT_PITCHERS : FREE_AGENT_BATTERS);
     }
     if (*pnSection != NO_TEAM && nTeam != *pnSection) Set_Player_Attribute(nTeam, nSlot, PA_LINK_TEAM, *pnSection);
     return 0;
@@ -168,20 +169,22 @@ int Check_Roster_Limits() {
     int nTeams = Count_Teams();
     for (int nTeam = 0; nTeam < nTeams; ++nTeam) {
         if (anBatters[nTeam] > ROSTER_BATTER_LIMIT) {
-            return Limit_Failed(Format_Text("ROSTERS.TXT lists %d batters for %s. There is a limit of %d batters per team.",
-                                            anBatters[nTeam], Get_Team_Full_Name(nTeam).c_str(), ROSTER_BATTER_LIMIT));
+            return Limit_Failed(
+                Format_Text("ROSTERS.TXT lists %d batters for %s. There is a limit of %d batters per team.",
+                            anBatters[nTeam], Get_Team_Full_Name(nTeam).c_str(), ROSTER_BATTER_LIMIT));
         }
         if (anPitchers[nTeam] > ROSTER_PITCHER_LIMIT) {
-            return Limit_Failed(Format_Text("ROSTERS.TXT lists %d pitchers for %s. There is a limit of %d pitchers per team.",
-                                            anPitchers[nTeam], Get_Team_Full_Name(nTeam).c_str(), ROSTER_PITCHER_LIMIT));
+            return Limit_Failed(
+                Format_Text("ROSTERS.TXT lists %d pitchers for %s. There is a limit of %d pitchers per team.",
+                            anPitchers[nTeam], Get_Team_Full_Name(nTeam).c_str(), ROSTER_PITCHER_LIMIT));
         }
     }
     // Each pool holds one kind in all its slots.
     int nPoolBatters = anBatters[FREE_AGENT_BATTERS] + anPitchers[FREE_AGENT_BATTERS];
     int nPoolPitchers = anBatters[FREE_AGENT_PITCHERS] + anPitchers[FREE_AGENT_PITCHERS];
     if (nPoolBatters > FREE_AGENT_POOL_LIMIT) {
-        return Limit_Failed(Format_Text("ROSTERS.TXT lists %d free agent batters. There is a limit of %d.", nPoolBatters,
-                                        FREE_AGENT_POOL_LIMIT));
+        return Limit_Failed(Format_Text("ROSTERS.TXT lists %d free agent batters. There is a limit of %d.",
+                                        nPoolBatters, FREE_AGENT_POOL_LIMIT));
     }
     if (nPoolPitchers > FREE_AGENT_POOL_LIMIT) {
         return Limit_Failed(Format_Text("ROSTERS.TXT lists %d free agent pitchers. There is a limit of %d.",

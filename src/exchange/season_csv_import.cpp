@@ -21,12 +21,12 @@ struct SEASON_COLUMN {
     int nColumn;
     int nStat;
 };
-static const SEASON_COLUMN aBattingColumns[] = {{10, BAT_G},  {11, BAT_AB}, {12, BAT_R},   {13, BAT_H},
-                                                {14, BAT_2B}, {15, BAT_3B}, {16, BAT_HR},  {17, BAT_RBI},
+static const SEASON_COLUMN aBattingColumns[] = {{10, BAT_G},  {11, BAT_AB}, {12, BAT_R},  {13, BAT_H},
+                                                {14, BAT_2B}, {15, BAT_3B}, {16, BAT_HR}, {17, BAT_RBI},
                                                 {18, BAT_BB}, {19, BAT_K},  {28, BAT_SB}};
-static const SEASON_COLUMN aPitchingColumns[] = {{10, PIT_W},  {11, PIT_L},  {13, PIT_G},  {14, PIT_GS},
+static const SEASON_COLUMN aPitchingColumns[] = {{10, PIT_W},  {11, PIT_L},   {13, PIT_G},  {14, PIT_GS},
                                                  {15, PIT_CG}, {16, PIT_SHO}, {17, PIT_SV}, {19, PIT_H},
-                                                 {20, PIT_HR}, {21, PIT_BB}, {23, PIT_K},  {29, PIT_HBP}};
+                                                 {20, PIT_HR}, {21, PIT_BB},  {23, PIT_K},  {29, PIT_HBP}};
 
 static void Add_Attribute(int t, int s, int n, int nAdd) {
     Set_Player_Attribute(t, s, n, Saturate16(int64_t{Get_Player_Attribute(t, s, n)} + nAdd));
@@ -42,7 +42,9 @@ static bool Store_Common_Field(int t, int s, std::string_view text, int nColumn)
             Add_Attribute(t, s, PA_SEASONS, 1);
             return true;
         case SEASON_COLUMN_THROWS: Set_Player_Attribute(t, s, PA_THROWS, text == "L" ? 0 : 1); return true;
-        case SEASON_COLUMN_BATS: Set_Player_Attribute(t, s, PA_BATS, text == "L" ? 0 : text == "S" ? 2 : 1); return true;
+        case SEASON_COLUMN_BATS:
+            Set_Player_Attribute(t, s, PA_BATS, text == "L" ? 0 : text == "S" ? 2 : 1);
+            return true;
         case SEASON_COLUMN_PLAYOFFS:
             if (!text.empty()) Add_Attribute(t, s, PA_PLAYOFFS, 1);
             return true;

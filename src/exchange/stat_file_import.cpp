@@ -25,26 +25,25 @@ static constexpr int BATTING_STAT_7 = 7;
 static constexpr int PITCHING_STAT_7 = 7;
 
 static const STAT_FIELD aBattingFields[] = {
-    {13, FIELD_SKIP}, {4, FIELD_PLAYER_ID}, {2, FIELD_CLUB}, {1, FIELD_SKIP}, {3, BAT_G},     {1, FIELD_SKIP},
-    {3, BAT_AB},      {1, FIELD_SKIP},      {3, BAT_R},      {1, FIELD_SKIP}, {3, BAT_H},     {2, BAT_2B},
-    {2, BAT_3B},      {2, BAT_HR},          {3, FIELD_SKIP}, {1, FIELD_SKIP}, {3, BAT_RBI},   {1, FIELD_SKIP},
+    {13, FIELD_SKIP}, {4, FIELD_PLAYER_ID}, {2, FIELD_CLUB}, {1, FIELD_SKIP}, {3, BAT_G},          {1, FIELD_SKIP},
+    {3, BAT_AB},      {1, FIELD_SKIP},      {3, BAT_R},      {1, FIELD_SKIP}, {3, BAT_H},          {2, BAT_2B},
+    {2, BAT_3B},      {2, BAT_HR},          {3, FIELD_SKIP}, {1, FIELD_SKIP}, {3, BAT_RBI},        {1, FIELD_SKIP},
     {2, BAT_SH},      {2, BAT_SF},          {2, BAT_HBP},    {3, BAT_BB},     {2, BATTING_STAT_7}, {3, BAT_K},
     {3, BAT_SB},      {2, BAT_CS},          {2, FIELD_SKIP}, {3, FIELD_SKIP}, {2, BAT_GIDP}};
 static const STAT_FIELD aPitchingFields[] = {
-    {13, FIELD_SKIP}, {4, FIELD_PLAYER_ID}, {2, FIELD_CLUB}, {2, PIT_W},   {2, PIT_L},   {2, PIT_SV},
-    {2, PIT_G},       {2, PIT_GS},          {2, PIT_CG},     {2, PIT_GF},  {2, PIT_QS},  {2, PIT_SHO},
-    {2, PIT_BS},      {2, FIELD_SKIP},      {5, FIELD_INNINGS}, {4, PIT_BF}, {3, PIT_H}, {3, PIT_R},
-    {3, PIT_ER},      {2, PIT_HR},          {2, FIELD_SKIP}, {2, FIELD_SKIP}, {2, PIT_HBP}, {3, PIT_BB},
-    {2, PITCHING_STAT_7}, {3, PIT_K},       {2, PIT_WP},     {1, PIT_BK}};
+    {13, FIELD_SKIP},     {4, FIELD_PLAYER_ID}, {2, FIELD_CLUB},    {2, PIT_W},      {2, PIT_L},   {2, PIT_SV},
+    {2, PIT_G},           {2, PIT_GS},          {2, PIT_CG},        {2, PIT_GF},     {2, PIT_QS},  {2, PIT_SHO},
+    {2, PIT_BS},          {2, FIELD_SKIP},      {5, FIELD_INNINGS}, {4, PIT_BF},     {3, PIT_H},   {3, PIT_R},
+    {3, PIT_ER},          {2, PIT_HR},          {2, FIELD_SKIP},    {2, FIELD_SKIP}, {2, PIT_HBP}, {3, PIT_BB},
+    {2, PITCHING_STAT_7}, {3, PIT_K},           {2, PIT_WP},        {1, PIT_BK}};
 static const STAT_FIELD aDefenseFields[] = {
     {15, FIELD_SKIP}, {4, FIELD_PLAYER_ID}, {2, FIELD_SKIP}, {2, FIELD_POSITION}, {3, FLD_G},
     {3, FLD_GS},      {6, FIELD_SKIP},      {4, FLD_PO},     {3, FLD_A},          {3, FLD_E},
     {3, FLD_DP},      {2, FIELD_SKIP},      {3, FLD_PB},     {5, FIELD_SKIP},     {4, FIELD_SKIP}};
 
 // The club index of each published club number 1-30.
-static constexpr int anImportTeamIndex[NUM_IMPORT_CLUBS] = {3,  4,  0,  6,  8,  10, 13, 15, 16, 19,
-                                                            20, 25, 28, 29, 2,  5,  7,  12, 14, 17,
-                                                            18, 21, 22, 26, 23, 24, 9,  11, 1,  27};
+static constexpr int anImportTeamIndex[NUM_IMPORT_CLUBS] = {3, 4, 0,  6,  8,  10, 13, 15, 16, 19, 20, 25, 28, 29, 2,
+                                                            5, 7, 12, 14, 17, 18, 21, 22, 26, 23, 24, 9,  11, 1,  27};
 
 static constexpr const char* aszClubAbbrevs[NUM_ABBREVIATED_CLUBS] = {
     "BKN", "BOS", "MON", "BAL", "CHA", "CHI", "DET", "IND", "MIN", "LOS", "SEA", "SLC",
@@ -88,8 +87,8 @@ static void Add_Stat(int nKind, int t, int s, int nPeriod, int nPosition, int nS
 // Reads the fields of one record in order. The player's ID comes before any
 // statistic; a record whose player is unknown, or whose club or position
 // number is out of range, is refused as a whole before anything is stored.
-static bool Read_Stat_Record(const std::string& line, int nPeriod, const STAT_FIELD* pFields, int nFields,
-                             int nKind, std::string* pReason) {
+static bool Read_Stat_Record(const std::string& line, int nPeriod, const STAT_FIELD* pFields, int nFields, int nKind,
+                             std::string* pReason) {
     int t = NO_TEAM, s = NO_PLAYER, nPosition = 0, nLinkTeam = NO_TEAM;
     bool bFound = false;
     // First pass: identity, club and position.
@@ -100,8 +99,8 @@ static bool Read_Stat_Record(const std::string& line, int nPeriod, const STAT_FI
         if (pFields[k].nTarget == FIELD_PLAYER_ID) {
             int nID = Parse_Saturated_Int(field, 0, INT32_MAX);
             int8_t nTeam = 0, nSlot = 0;
-            if (nID == 0 || Find_Player_ID_Parts(nID, &nTeam, &nSlot) == 0 || nTeam < 0 ||
-                nTeam >= MAX_LEAGUE_TEAMS || !Is_Valid_Team(nTeam)) {
+            if (nID == 0 || Find_Player_ID_Parts(nID, &nTeam, &nSlot) == 0 || nTeam < 0 || nTeam >= MAX_LEAGUE_TEAMS ||
+                !Is_Valid_Team(nTeam)) {
                 if (pReason != nullptr) *pReason = "unknown player ID: " + line;
                 return false;
             }
@@ -157,7 +156,8 @@ bool Read_Defense_Stat_Record(const std::string& line, int nPeriod, std::string*
 
 // Skips the title line, then reads one record per line to the end of the
 // file; blank lines are passed over.
-static IMPORT_SUMMARY Import_Records(std::string_view path, const std::function<bool(const std::string&, std::string*)>& read) {
+static IMPORT_SUMMARY Import_Records(std::string_view path,
+                                     const std::function<bool(const std::string&, std::string*)>& read) {
     IMPORT_SUMMARY summary;
     INPUT_FILE file;
     if (!Open_Input_File(file, path)) return summary;
@@ -179,21 +179,18 @@ static IMPORT_SUMMARY Import_Records(std::string_view path, const std::function<
 }
 
 IMPORT_SUMMARY Import_Batting_Stat_File(std::string_view path, int nPeriod) {
-    return Import_Records(path, [nPeriod](const std::string& l, std::string* r) {
-        return Read_Batting_Stat_Record(l, nPeriod, r);
-    });
+    return Import_Records(
+        path, [nPeriod](const std::string& l, std::string* r) { return Read_Batting_Stat_Record(l, nPeriod, r); });
 }
 
 IMPORT_SUMMARY Import_Pitching_Stat_File(std::string_view path, int nPeriod) {
-    return Import_Records(path, [nPeriod](const std::string& l, std::string* r) {
-        return Read_Pitching_Stat_Record(l, nPeriod, r);
-    });
+    return Import_Records(
+        path, [nPeriod](const std::string& l, std::string* r) { return Read_Pitching_Stat_Record(l, nPeriod, r); });
 }
 
 IMPORT_SUMMARY Import_Defense_Stat_File(std::string_view path, int nPeriod) {
-    return Import_Records(path, [nPeriod](const std::string& l, std::string* r) {
-        return Read_Defense_Stat_Record(l, nPeriod, r);
-    });
+    return Import_Records(
+        path, [nPeriod](const std::string& l, std::string* r) { return Read_Defense_Stat_Record(l, nPeriod, r); });
 }
 
 int Get_Import_Team_Index(int nNumber) {
@@ -261,8 +258,8 @@ bool Read_Player_Name_Record(const std::string& line, std::string* pReason) {
     int nID = 0;
     std::string last, first;
     int8_t nTeam = 0, nSlot = 0;
-    if (!Parse_Name_Record(line, &nID, &last, &first) || Find_Player_ID_Parts(nID, &nTeam, &nSlot) == 0 ||
-        nTeam < 0 || nTeam >= MAX_LEAGUE_TEAMS) {
+    if (!Parse_Name_Record(line, &nID, &last, &first) || Find_Player_ID_Parts(nID, &nTeam, &nSlot) == 0 || nTeam < 0 ||
+        nTeam >= MAX_LEAGUE_TEAMS) {
         if (pReason != nullptr) *pReason = "unknown player ID: " + line;
         return false;
     }
@@ -286,8 +283,7 @@ bool Read_Player_ID_Record(const std::string& line, std::string* pReason) {
         return false;
     }
     int8_t nHolderTeam = 0, nHolderSlot = 0;
-    if (Find_Player_ID_Parts(nID, &nHolderTeam, &nHolderSlot) != 0 &&
-        (nHolderTeam != nTeam || nHolderSlot != nSlot)) {
+    if (Find_Player_ID_Parts(nID, &nHolderTeam, &nHolderSlot) != 0 && (nHolderTeam != nTeam || nHolderSlot != nSlot)) {
         if (pReason != nullptr) *pReason = "player ID already in use: " + line;
         return false;
     }
@@ -295,9 +291,7 @@ bool Read_Player_ID_Record(const std::string& line, std::string* pReason) {
     return true;
 }
 
-IMPORT_SUMMARY Import_Player_Name_File(std::string_view path) {
-    return Import_Records(path, Read_Player_Name_Record);
-}
+IMPORT_SUMMARY Import_Player_Name_File(std::string_view path) { return Import_Records(path, Read_Player_Name_Record); }
 
 IMPORT_SUMMARY Import_Player_ID_File(std::string_view path) { return Import_Records(path, Read_Player_ID_Record); }
 
@@ -310,8 +304,7 @@ int Get_Team_Number(std::string_view text) {
 
 int Skip_Line_Into(FILE* pFile, int* pnByte) {
     int c;
-    while ((c = getc(pFile)) != EOF && c != '\n') {
-    }
+    while ((c = getc(pFile)) != EOF && c != '\n') {}
     *pnByte = c;
     return c == EOF ? 1 : 0;
 }

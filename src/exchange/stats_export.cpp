@@ -58,10 +58,10 @@ static const STATS_COLUMN gaBattingColumns[] = {
 };
 
 static const STATS_COLUMN gaPitchingColumns[] = {
-    {"Pitching", SRC_NAME, 0, FORM_TEXT},      {"Team", SRC_CLUB, 0, FORM_TEXT},
-    {"IP", SRC_DERIVED, DS_IP, FORM_INNINGS},  {"ERA", SRC_DERIVED, DS_ERA, FORM_HUNDREDTHS},
-    {"G", SRC_PITCHING, PIT_G, FORM_INTEGER},  {"GS", SRC_PITCHING, PIT_GS, FORM_INTEGER},
-    {"W", SRC_PITCHING, PIT_W, FORM_INTEGER},  {"L", SRC_PITCHING, PIT_L, FORM_INTEGER},
+    {"Pitching", SRC_NAME, 0, FORM_TEXT},       {"Team", SRC_CLUB, 0, FORM_TEXT},
+    {"IP", SRC_DERIVED, DS_IP, FORM_INNINGS},   {"ERA", SRC_DERIVED, DS_ERA, FORM_HUNDREDTHS},
+    {"G", SRC_PITCHING, PIT_G, FORM_INTEGER},   {"GS", SRC_PITCHING, PIT_GS, FORM_INTEGER},
+    {"W", SRC_PITCHING, PIT_W, FORM_INTEGER},   {"L", SRC_PITCHING, PIT_L, FORM_INTEGER},
     {"SV", SRC_PITCHING, PIT_SV, FORM_INTEGER}, {"K", SRC_PITCHING, PIT_K, FORM_INTEGER},
     {"BB", SRC_PITCHING, PIT_BB, FORM_INTEGER}, {"R/9", SRC_DERIVED, DS_RUNNERS_PER_9, FORM_HUNDREDTHS},
 };
@@ -121,12 +121,12 @@ std::string Get_Stats_Column_Title(int nPage, int nColumn) {
 
 static int Column_Value(const STATS_COLUMN& column, int nTeam, int nSlot, int nPeriod) {
     switch (column.source) {
-    case SRC_BATTING: return Get_Player_Batting_Stat(nTeam, nSlot, nPeriod, column.nStat);
-    case SRC_PITCHING: return Get_Player_Pitching_Stat(nTeam, nSlot, nPeriod, column.nStat);
-    case SRC_FIELDING: return Get_Player_Fielding_Total(nTeam, nSlot, nPeriod, column.nStat);
-    case SRC_DERIVED: return Get_Player_Derived_Stat(nTeam, nSlot, nPeriod, column.nStat);
-    case SRC_ATTRIBUTE: return Get_Player_Attribute(nTeam, nSlot, column.nStat);
-    default: return 0;
+        case SRC_BATTING: return Get_Player_Batting_Stat(nTeam, nSlot, nPeriod, column.nStat);
+        case SRC_PITCHING: return Get_Player_Pitching_Stat(nTeam, nSlot, nPeriod, column.nStat);
+        case SRC_FIELDING: return Get_Player_Fielding_Total(nTeam, nSlot, nPeriod, column.nStat);
+        case SRC_DERIVED: return Get_Player_Derived_Stat(nTeam, nSlot, nPeriod, column.nStat);
+        case SRC_ATTRIBUTE: return Get_Player_Attribute(nTeam, nSlot, column.nStat);
+        default: return 0;
     }
 }
 
@@ -139,13 +139,13 @@ std::string Get_Stats_Column_Text(int nTeam, int nSlot, int nPeriod, int nPage, 
     if (column.source == SRC_CLUB) return Get_Team_Abbrev(nTeam);
     int v = Column_Value(column, nTeam, nSlot, nPeriod);
     switch (column.form) {
-    case FORM_AVERAGE: return Format_Average(v);
-    case FORM_HUNDREDTHS: return Format_Text("%d.%02d", v / 100, v % 100);
-    case FORM_INNINGS: return Format_Text("%d.%d", v / 10, v % 10);
-    case FORM_POSITION: return Get_Position_Abbrev(v);
-    case FORM_HAND: return Get_Hand_Letter(v);
-    case FORM_THOUSANDS: return Format_Text("%d000", v);
-    default: return Format_Text("%d", v);
+        case FORM_AVERAGE: return Format_Average(v);
+        case FORM_HUNDREDTHS: return Format_Text("%d.%02d", v / 100, v % 100);
+        case FORM_INNINGS: return Format_Text("%d.%d", v / 10, v % 10);
+        case FORM_POSITION: return Get_Position_Abbrev(v);
+        case FORM_HAND: return Get_Hand_Letter(v);
+        case FORM_THOUSANDS: return Format_Text("%d000", v);
+        default: return Format_Text("%d", v);
     }
 }
 
@@ -154,13 +154,13 @@ std::string Get_Stats_Column_Text(int nTeam, int nSlot, int nPeriod, int nPage, 
 // ---------------------------------------------------------------------------
 std::string Get_Period_Title(int nPeriod) {
     switch (nPeriod) {
-    case PERIOD_THIS_SEASON: return Format_Text("%d", Get_Current_Year());
-    case PERIOD_LAST_SEASON: return Format_Text("%d", Get_Current_Year() - 1);
-    case PERIOD_CAREER: return "Career";
-    case PERIOD_MINORS: return Format_Text("%d AAA", Get_Current_Year());
-    // The import names the predicted period so too.
-    case PERIOD_PREDICTED: return "Projected";
-    default: return {};
+        case PERIOD_THIS_SEASON: return Format_Text("%d", Get_Current_Year());
+        case PERIOD_LAST_SEASON: return Format_Text("%d", Get_Current_Year() - 1);
+        case PERIOD_CAREER: return "Career";
+        case PERIOD_MINORS: return Format_Text("%d AAA", Get_Current_Year());
+        // The import names the predicted period so too.
+        case PERIOD_PREDICTED: return "Projected";
+        default: return {};
     }
 }
 
@@ -185,10 +185,10 @@ std::string Escape_Html(std::string_view text) {
     s.reserve(text.size());
     for (char c : text) {
         switch (c) {
-        case '&': s += "&amp;"; break;
-        case '<': s += "&lt;"; break;
-        case '>': s += "&gt;"; break;
-        default: s += c; break;
+            case '&': s += "&amp;"; break;
+            case '<': s += "&lt;"; break;
+            case '>': s += "&gt;"; break;
+            default: s += c; break;
         }
     }
     return s;
@@ -231,16 +231,16 @@ static std::string Lay_Out_Fields(const char* szFormat, const std::vector<std::s
 static std::string Build_Row(int nPage, int nForm, const std::vector<std::string>& fields) {
     std::string s;
     switch (nForm) {
-    case STATS_TAB_SEPARATED:
-        for (const std::string& field : fields) s += field + "\t";
-        break;
-    case STATS_COMMA_SEPARATED:
-        for (size_t i = 0; i < fields.size(); ++i) s += (i > 0 ? "," : "") + Quote_Csv_Field(fields[i]);
-        break;
-    default:
-        s = Lay_Out_Fields(gaPages[nPage].szRowFormat, fields);
-        s.pop_back();  // the format's newline
-        break;
+        case STATS_TAB_SEPARATED:
+            for (const std::string& field : fields) s += field + "\t";
+            break;
+        case STATS_COMMA_SEPARATED:
+            for (size_t i = 0; i < fields.size(); ++i) s += (i > 0 ? "," : "") + Quote_Csv_Field(fields[i]);
+            break;
+        default:
+            s = Lay_Out_Fields(gaPages[nPage].szRowFormat, fields);
+            s.pop_back();  // the format's newline
+            break;
     }
     if (s.size() > MAX_STATS_ROW) s.resize(MAX_STATS_ROW);
     if (nForm == STATS_HTML) s = Escape_Html(s);
@@ -281,12 +281,17 @@ static constexpr const char* MAKER_ADDRESS = "http://www.tesmark.example/";
 
 bool Write_Stats_Html_Head(FILE* pFile, int nSelection, int nPeriod, int nPage) {
     std::string sTitle = Escape_Html(Get_Stats_Page_Title(nSelection, nPeriod, nPage));
-    return Write_Text(pFile, "<HTML>\n"
-                             "<HEAD><TITLE>" + sTitle + "</TITLE></HEAD>\n\n"
-                             "<META CONTENT=\"Baseball Zurbo 4.00 [Tesmark]\">\n"
-                             "<BODY TEXT=\"#FFFFFF\" BGCOLOR=\"#008000\" LINK=\"#80FF00\" VLINK=\"#60BF00\">\n"
-                             "<CENTER><H1>" + sTitle + "</CENTER></H1>\n"
-                             "<PRE>\n");
+    return Write_Text(pFile,
+                      "<HTML>\n"
+                      "<HEAD><TITLE>" +
+                          sTitle +
+                          "</TITLE></HEAD>\n\n"
+                          "<META CONTENT=\"Baseball Zurbo 4.00 [Tesmark]\">\n"
+                          "<BODY TEXT=\"#FFFFFF\" BGCOLOR=\"#008000\" LINK=\"#80FF00\" VLINK=\"#60BF00\">\n"
+                          "<CENTER><H1>" +
+                          sTitle +
+                          "</CENTER></H1>\n"
+                          "<PRE>\n");
 }
 
 bool Write_Stats_Html_Tail(FILE* pFile) {
@@ -316,19 +321,19 @@ int Get_Name_Sort_Key(std::string_view lastName) {
 
 static bool Has_Playing_Time(int nPage, int nTeam, int nSlot, int nPeriod) {
     switch (nPage) {
-    case STATS_BATTING: return Get_Player_Derived_Stat(nTeam, nSlot, nPeriod, DS_PA) != 0;
-    case STATS_PITCHING: return Get_Player_Pitching_Stat(nTeam, nSlot, nPeriod, PIT_BF) != 0;
-    case STATS_FIELDING: return Get_Player_Fielding_Total(nTeam, nSlot, nPeriod, FLD_G) != 0;
-    default: return true;
+        case STATS_BATTING: return Get_Player_Derived_Stat(nTeam, nSlot, nPeriod, DS_PA) != 0;
+        case STATS_PITCHING: return Get_Player_Pitching_Stat(nTeam, nSlot, nPeriod, PIT_BF) != 0;
+        case STATS_FIELDING: return Get_Player_Fielding_Total(nTeam, nSlot, nPeriod, FLD_G) != 0;
+        default: return true;
     }
 }
 
 static int64_t Page_Stat(int nPage, int nTeam, int nSlot, int nPeriod, int nKey) {
     switch (nPage) {
-    case STATS_BATTING: return Get_Player_Batting_Stat(nTeam, nSlot, nPeriod, nKey);
-    case STATS_PITCHING: return Get_Player_Pitching_Stat(nTeam, nSlot, nPeriod, nKey);
-    case STATS_FIELDING: return Get_Player_Fielding_Total(nTeam, nSlot, nPeriod, nKey);
-    default: return Get_Player_Attribute(nTeam, nSlot, nKey);
+        case STATS_BATTING: return Get_Player_Batting_Stat(nTeam, nSlot, nPeriod, nKey);
+        case STATS_PITCHING: return Get_Player_Pitching_Stat(nTeam, nSlot, nPeriod, nKey);
+        case STATS_FIELDING: return Get_Player_Fielding_Total(nTeam, nSlot, nPeriod, nKey);
+        default: return Get_Player_Attribute(nTeam, nSlot, nKey);
     }
 }
 
@@ -378,10 +383,12 @@ static std::vector<SORTED_ROW> Sorted_Rows(int nSelection, int nPeriod, int nPag
         for (int nSlot = 0; nSlot < ROSTER_SLOTS; ++nSlot) {
             int32_t nValue = 0;
             if (!Player_Exists(nTeam, nSlot)) continue;
-            if (Get_Stat_Sort_Value(nPage, nTeam, nSlot, nPeriod, nSortKey, &nValue)) rows.push_back({nTeam, nSlot, nValue});
+            if (Get_Stat_Sort_Value(nPage, nTeam, nSlot, nPeriod, nSortKey, &nValue))
+                rows.push_back({nTeam, nSlot, nValue});
         }
     }
-    std::stable_sort(rows.begin(), rows.end(), [](const SORTED_ROW& a, const SORTED_ROW& b) { return a.nValue > b.nValue; });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const SORTED_ROW& a, const SORTED_ROW& b) { return a.nValue > b.nValue; });
     return rows;
 }
 

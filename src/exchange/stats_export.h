@@ -18,10 +18,10 @@ enum STATS_PAGE : int {
 
 // PLAYER_STATS_FILE: the file forms.
 enum STATS_FORMAT : int {
-    STATS_TAB_SEPARATED = 0,   // ".xls"
-    STATS_COMMA_SEPARATED = 1, // ".csv"
-    STATS_FIXED_WIDTH = 2,     // ".txt"
-    STATS_HTML = 3,            // ".htm": the fixed-width text inside a web page
+    STATS_TAB_SEPARATED = 0,    // ".xls"
+    STATS_COMMA_SEPARATED = 1,  // ".csv"
+    STATS_FIXED_WIDTH = 2,      // ".txt"
+    STATS_HTML = 3,             // ".htm": the fixed-width text inside a web page
     NUM_STATS_FORMATS = 4,
 };
 

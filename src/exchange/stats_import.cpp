@@ -12,32 +12,58 @@
 #include "model/text_file.h"
 
 static const char* const gaszCategoryNames[NUM_IMPORT_CATEGORIES] = {
-    "(No Stat)",        "Age",
-    "All Star Games",   "Assists",
-    "At Bats",          "Batters Faced",
-    "Batting Hand",     "Blown Saves",
-    "Caught Stealing",  "Complete Games",
-    "Contract Length",  "Double Plays",
-    "Doubles",          "Doubles Allowed",
-    "Earned Runs",      "Errors",
-    "Games Played",     "Games Started",
-    "Gold Gloves",      "Height",
-    "Hit Batters",      "Hit By Pitch",
-    "Hits",             "Hits Allowed",
-    "Homers",           "Homers Allowed",
-    "Injured Days",     "Innings Pitched",
-    "Losses",           "Passed Balls",
-    "Playoff Appearances", "Position",
-    "Putouts",          "RBIs",
-    "Runs",             "Runs Allowed",
-    "Salary",           "Saves",
-    "Seasons Played",   "Shutouts",
-    "Starts",           "Stolen Bases",
-    "Strikeouts",       "Strikeouts Allowed",
-    "Throwing Hand",    "Triples",
-    "Triples Allowed",  "Walks",
-    "Walks Allowed",    "Weight",
-    "Wild Pitches",     "Wins",
+    "(No Stat)",
+    "Age",
+    "All Star Games",
+    "Assists",
+    "At Bats",
+    "Batters Faced",
+    "Batting Hand",
+    "Blown Saves",
+    "Caught Stealing",
+    "Complete Games",
+    "Contract Length",
+    "Double Plays",
+    "Doubles",
+    "Doubles Allowed",
+    "Earned Runs",
+    "Errors",
+    "Games Played",
+    "Games Started",
+    "Gold Gloves",
+    "Height",
+    "Hit Batters",
+    "Hit By Pitch",
+    "Hits",
+    "Hits Allowed",
+    "Homers",
+    "Homers Allowed",
+    "Injured Days",
+    "Innings Pitched",
+    "Losses",
+    "Passed Balls",
+    "Playoff Appearances",
+    "Position",
+    "Putouts",
+    "RBIs",
+    "Runs",
+    "Runs Allowed",
+    "Salary",
+    "Saves",
+    "Seasons Played",
+    "Shutouts",
+    "Starts",
+    "Stolen Bases",
+    "Strikeouts",
+    "Strikeouts Allowed",
+    "Throwing Hand",
+    "Triples",
+    "Triples Allowed",
+    "Walks",
+    "Walks Allowed",
+    "Weight",
+    "Wild Pitches",
+    "Wins",
 };
 
 std::string Get_Import_Category_Name(int nCode) {
@@ -47,12 +73,21 @@ std::string Get_Import_Category_Name(int nCode) {
 
 bool Is_Period_Free_Category(int nCode) {
     switch (nCode) {
-    case IC_NO_STAT: case IC_AGE: case IC_ALL_STAR_GAMES: case IC_BATTING_HAND: case IC_CONTRACT_LENGTH:
-    case IC_GOLD_GLOVES: case IC_HEIGHT: case IC_INJURED_DAYS: case IC_PLAYOFF_APPEARANCES: case IC_POSITION:
-    case IC_SALARY: case IC_SEASONS_PLAYED: case IC_THROWING_HAND: case IC_WEIGHT:
-        return true;
-    default:
-        return false;
+        case IC_NO_STAT:
+        case IC_AGE:
+        case IC_ALL_STAR_GAMES:
+        case IC_BATTING_HAND:
+        case IC_CONTRACT_LENGTH:
+        case IC_GOLD_GLOVES:
+        case IC_HEIGHT:
+        case IC_INJURED_DAYS:
+        case IC_PLAYOFF_APPEARANCES:
+        case IC_POSITION:
+        case IC_SALARY:
+        case IC_SEASONS_PLAYED:
+        case IC_THROWING_HAND:
+        case IC_WEIGHT: return true;
+        default: return false;
     }
 }
 
@@ -67,23 +102,40 @@ struct STAT_TARGET {
 
 // The rows that write one statistic and nothing else.
 static const STAT_TARGET gaStatTargets[] = {
-    {IC_ASSISTS, KIND_FIELDING, FLD_A},          {IC_AT_BATS, KIND_BATTING, BAT_AB},
-    {IC_BATTERS_FACED, KIND_PITCHING, PIT_BF},   {IC_BLOWN_SAVES, KIND_PITCHING, PIT_BS},
-    {IC_CAUGHT_STEALING, KIND_BATTING, BAT_CS},  {IC_COMPLETE_GAMES, KIND_PITCHING, PIT_CG},
-    {IC_DOUBLE_PLAYS, KIND_FIELDING, FLD_DP},    {IC_DOUBLES, KIND_BATTING, BAT_2B},
-    {IC_DOUBLES_ALLOWED, KIND_PITCHING, PIT_2B}, {IC_EARNED_RUNS, KIND_PITCHING, PIT_ER},
-    {IC_ERRORS, KIND_FIELDING, FLD_E},           {IC_HIT_BATTERS, KIND_PITCHING, PIT_HBP},
-    {IC_HIT_BY_PITCH, KIND_BATTING, BAT_HBP},    {IC_HITS, KIND_BATTING, BAT_H},
-    {IC_HITS_ALLOWED, KIND_PITCHING, PIT_H},     {IC_HOMERS, KIND_BATTING, BAT_HR},
-    {IC_HOMERS_ALLOWED, KIND_PITCHING, PIT_HR},  {IC_LOSSES, KIND_PITCHING, PIT_L},
-    {IC_PUTOUTS, KIND_FIELDING, FLD_PO},         {IC_RBIS, KIND_BATTING, BAT_RBI},
-    {IC_RUNS, KIND_BATTING, BAT_R},              {IC_RUNS_ALLOWED, KIND_PITCHING, PIT_R},
-    {IC_SAVES, KIND_PITCHING, PIT_SV},           {IC_SHUTOUTS, KIND_PITCHING, PIT_SHO},
-    {IC_STARTS, KIND_PITCHING, PIT_GS},          {IC_STOLEN_BASES, KIND_BATTING, BAT_SB},
-    {IC_STRIKEOUTS, KIND_BATTING, BAT_K},        {IC_STRIKEOUTS_ALLOWED, KIND_PITCHING, PIT_K},
-    {IC_TRIPLES, KIND_BATTING, BAT_3B},          {IC_TRIPLES_ALLOWED, KIND_PITCHING, PIT_3B},
-    {IC_WALKS, KIND_BATTING, BAT_BB},            {IC_WALKS_ALLOWED, KIND_PITCHING, PIT_BB},
-    {IC_WILD_PITCHES, KIND_PITCHING, PIT_WP},    {IC_WINS, KIND_PITCHING, PIT_W},
+    {IC_ASSISTS, KIND_FIELDING, FLD_A},
+    {IC_AT_BATS, KIND_BATTING, BAT_AB},
+    {IC_BATTERS_FACED, KIND_PITCHING, PIT_BF},
+    {IC_BLOWN_SAVES, KIND_PITCHING, PIT_BS},
+    {IC_CAUGHT_STEALING, KIND_BATTING, BAT_CS},
+    {IC_COMPLETE_GAMES, KIND_PITCHING, PIT_CG},
+    {IC_DOUBLE_PLAYS, KIND_FIELDING, FLD_DP},
+    {IC_DOUBLES, KIND_BATTING, BAT_2B},
+    {IC_DOUBLES_ALLOWED, KIND_PITCHING, PIT_2B},
+    {IC_EARNED_RUNS, KIND_PITCHING, PIT_ER},
+    {IC_ERRORS, KIND_FIELDING, FLD_E},
+    {IC_HIT_BATTERS, KIND_PITCHING, PIT_HBP},
+    {IC_HIT_BY_PITCH, KIND_BATTING, BAT_HBP},
+    {IC_HITS, KIND_BATTING, BAT_H},
+    {IC_HITS_ALLOWED, KIND_PITCHING, PIT_H},
+    {IC_HOMERS, KIND_BATTING, BAT_HR},
+    {IC_HOMERS_ALLOWED, KIND_PITCHING, PIT_HR},
+    {IC_LOSSES, KIND_PITCHING, PIT_L},
+    {IC_PUTOUTS, KIND_FIELDING, FLD_PO},
+    {IC_RBIS, KIND_BATTING, BAT_RBI},
+    {IC_RUNS, KIND_BATTING, BAT_R},
+    {IC_RUNS_ALLOWED, KIND_PITCHING, PIT_R},
+    {IC_SAVES, KIND_PITCHING, PIT_SV},
+    {IC_SHUTOUTS, KIND_PITCHING, PIT_SHO},
+    {IC_STARTS, KIND_PITCHING, PIT_GS},
+    {IC_STOLEN_BASES, KIND_BATTING, BAT_SB},
+    {IC_STRIKEOUTS, KIND_BATTING, BAT_K},
+    {IC_STRIKEOUTS_ALLOWED, KIND_PITCHING, PIT_K},
+    {IC_TRIPLES, KIND_BATTING, BAT_3B},
+    {IC_TRIPLES_ALLOWED, KIND_PITCHING, PIT_3B},
+    {IC_WALKS, KIND_BATTING, BAT_BB},
+    {IC_WALKS_ALLOWED, KIND_PITCHING, PIT_BB},
+    {IC_WILD_PITCHES, KIND_PITCHING, PIT_WP},
+    {IC_WINS, KIND_PITCHING, PIT_W},
 };
 
 // A number of the file: any int, held to the int range however long.
@@ -101,19 +153,19 @@ static int Sum_Of(int nOld, int nAdd) {
 static void Store_Stat(int nTeam, int nSlot, int nPeriod, STAT_KIND kind, int nStat, int nPosition, int nValue) {
     bool bAdd = nPeriod == PERIOD_CAREER;
     switch (kind) {
-    case KIND_BATTING:
-        if (bAdd) nValue = Sum_Of(Get_Player_Batting_Stat(nTeam, nSlot, nPeriod, nStat), nValue);
-        Set_Player_Batting_Stat(nTeam, nSlot, nPeriod, nStat, nValue);
-        break;
-    case KIND_PITCHING:
-        if (bAdd) nValue = Sum_Of(Get_Player_Pitching_Stat(nTeam, nSlot, nPeriod, nStat), nValue);
-        Set_Player_Pitching_Stat(nTeam, nSlot, nPeriod, nStat, nValue);
-        break;
-    case KIND_FIELDING:
-        if (nPosition < 0 || nPosition >= NUM_FIELDING_POSITIONS) return;
-        if (bAdd) nValue = Sum_Of(Get_Player_Fielding_Stat(nTeam, nSlot, nPeriod, nPosition, nStat), nValue);
-        Set_Player_Fielding_Stat(nTeam, nSlot, nPeriod, nPosition, nStat, nValue);
-        break;
+        case KIND_BATTING:
+            if (bAdd) nValue = Sum_Of(Get_Player_Batting_Stat(nTeam, nSlot, nPeriod, nStat), nValue);
+            Set_Player_Batting_Stat(nTeam, nSlot, nPeriod, nStat, nValue);
+            break;
+        case KIND_PITCHING:
+            if (bAdd) nValue = Sum_Of(Get_Player_Pitching_Stat(nTeam, nSlot, nPeriod, nStat), nValue);
+            Set_Player_Pitching_Stat(nTeam, nSlot, nPeriod, nStat, nValue);
+            break;
+        case KIND_FIELDING:
+            if (nPosition < 0 || nPosition >= NUM_FIELDING_POSITIONS) return;
+            if (bAdd) nValue = Sum_Of(Get_Player_Fielding_Stat(nTeam, nSlot, nPeriod, nPosition, nStat), nValue);
+            Set_Player_Fielding_Stat(nTeam, nSlot, nPeriod, nPosition, nStat, nValue);
+            break;
     }
 }
 
@@ -151,27 +203,27 @@ static void Store_Position(int nTeam, int nSlot, std::string_view text) {
 
 static bool Import_Attribute(int nTeam, int nSlot, int nPeriod, int nCategory, std::string_view text) {
     switch (nCategory) {
-    case IC_NO_STAT: break;
-    case IC_AGE: Set_Player_Attribute(nTeam, nSlot, PA_AGE, Read_Number(text)); break;
-    case IC_ALL_STAR_GAMES: Add_To_Attribute(nTeam, nSlot, PA_ALL_STAR_GAMES, Read_Number(text)); break;
-    case IC_BATTING_HAND: Store_Hand(nTeam, nSlot, PA_BATS, text, true); break;
-    case IC_CONTRACT_LENGTH: Set_Player_Attribute(nTeam, nSlot, PA_CONTRACT_YEARS, Read_Number(text)); break;
-    case IC_GOLD_GLOVES: Add_To_Attribute(nTeam, nSlot, PA_GOLD_GLOVES, Read_Number(text)); break;
-    case IC_HEIGHT: Set_Player_Attribute(nTeam, nSlot, PA_HEIGHT, Height_In_Inches(text)); break;
-    case IC_INJURED_DAYS: Set_Player_Attribute(nTeam, nSlot, PA_INJURY_DAYS, Read_Number(text)); break;
-    case IC_PLAYOFF_APPEARANCES: Add_To_Attribute(nTeam, nSlot, PA_PLAYOFFS, Read_Number(text)); break;
-    case IC_POSITION: Store_Position(nTeam, nSlot, text); break;
-    case IC_SALARY: Set_Player_Attribute(nTeam, nSlot, PA_SALARY, Read_Number(text) / 1000); break;
-    case IC_SEASONS_PLAYED:
-        if (nPeriod == PERIOD_CAREER) {
-            Add_To_Attribute(nTeam, nSlot, PA_SEASONS, Read_Number(text));
-        } else {
-            Set_Player_Attribute(nTeam, nSlot, PA_SEASONS, Read_Number(text));
-        }
-        break;
-    case IC_THROWING_HAND: Store_Hand(nTeam, nSlot, PA_THROWS, text, false); break;
-    case IC_WEIGHT: Set_Player_Attribute(nTeam, nSlot, PA_WEIGHT, Read_Number(text)); break;
-    default: return false;
+        case IC_NO_STAT: break;
+        case IC_AGE: Set_Player_Attribute(nTeam, nSlot, PA_AGE, Read_Number(text)); break;
+        case IC_ALL_STAR_GAMES: Add_To_Attribute(nTeam, nSlot, PA_ALL_STAR_GAMES, Read_Number(text)); break;
+        case IC_BATTING_HAND: Store_Hand(nTeam, nSlot, PA_BATS, text, true); break;
+        case IC_CONTRACT_LENGTH: Set_Player_Attribute(nTeam, nSlot, PA_CONTRACT_YEARS, Read_Number(text)); break;
+        case IC_GOLD_GLOVES: Add_To_Attribute(nTeam, nSlot, PA_GOLD_GLOVES, Read_Number(text)); break;
+        case IC_HEIGHT: Set_Player_Attribute(nTeam, nSlot, PA_HEIGHT, Height_In_Inches(text)); break;
+        case IC_INJURED_DAYS: Set_Player_Attribute(nTeam, nSlot, PA_INJURY_DAYS, Read_Number(text)); break;
+        case IC_PLAYOFF_APPEARANCES: Add_To_Attribute(nTeam, nSlot, PA_PLAYOFFS, Read_Number(text)); break;
+        case IC_POSITION: Store_Position(nTeam, nSlot, text); break;
+        case IC_SALARY: Set_Player_Attribute(nTeam, nSlot, PA_SALARY, Read_Number(text) / 1000); break;
+        case IC_SEASONS_PLAYED:
+            if (nPeriod == PERIOD_CAREER) {
+                Add_To_Attribute(nTeam, nSlot, PA_SEASONS, Read_Number(text));
+            } else {
+                Set_Player_Attribute(nTeam, nSlot, PA_SEASONS, Read_Number(text));
+            }
+            break;
+        case IC_THROWING_HAND: Store_Hand(nTeam, nSlot, PA_THROWS, text, false); break;
+        case IC_WEIGHT: Set_Player_Attribute(nTeam, nSlot, PA_WEIGHT, Read_Number(text)); break;
+        default: return false;
     }
     return true;
 }
@@ -181,29 +233,29 @@ void Import_Stat_Value(int nTeam, int nSlot, int nPeriod, int nCategory, std::st
     int nPosition = Get_Player_Attribute(nTeam, nSlot, PA_POSITION);
     bool bPitcher = nPosition == PITCHER;
     switch (nCategory) {
-    case IC_GAMES_PLAYED: {
-        int nGames = Read_Number(text);
-        Store_Stat(nTeam, nSlot, nPeriod, KIND_FIELDING, FLD_G, nPosition, nGames);
-        if (bPitcher) {
-            Store_Stat(nTeam, nSlot, nPeriod, KIND_PITCHING, PIT_G, nPosition, nGames);
-        } else {
-            Store_Stat(nTeam, nSlot, nPeriod, KIND_BATTING, BAT_G, nPosition, nGames);
+        case IC_GAMES_PLAYED: {
+            int nGames = Read_Number(text);
+            Store_Stat(nTeam, nSlot, nPeriod, KIND_FIELDING, FLD_G, nPosition, nGames);
+            if (bPitcher) {
+                Store_Stat(nTeam, nSlot, nPeriod, KIND_PITCHING, PIT_G, nPosition, nGames);
+            } else {
+                Store_Stat(nTeam, nSlot, nPeriod, KIND_BATTING, BAT_G, nPosition, nGames);
+            }
+            return;
         }
-        return;
-    }
-    case IC_GAMES_STARTED: {
-        int nStarts = Read_Number(text);
-        Store_Stat(nTeam, nSlot, nPeriod, KIND_FIELDING, FLD_GS, nPosition, nStarts);
-        if (bPitcher) Store_Stat(nTeam, nSlot, nPeriod, KIND_PITCHING, PIT_GS, nPosition, nStarts);
-        return;
-    }
-    case IC_INNINGS_PITCHED:
-        Store_Stat(nTeam, nSlot, nPeriod, KIND_PITCHING, PIT_OUTS, nPosition, Innings_Text_To_Outs(text));
-        return;
-    case IC_PASSED_BALLS:
-        Store_Stat(nTeam, nSlot, nPeriod, KIND_FIELDING, FLD_PB, CATCHER, Read_Number(text));
-        return;
-    default: break;
+        case IC_GAMES_STARTED: {
+            int nStarts = Read_Number(text);
+            Store_Stat(nTeam, nSlot, nPeriod, KIND_FIELDING, FLD_GS, nPosition, nStarts);
+            if (bPitcher) Store_Stat(nTeam, nSlot, nPeriod, KIND_PITCHING, PIT_GS, nPosition, nStarts);
+            return;
+        }
+        case IC_INNINGS_PITCHED:
+            Store_Stat(nTeam, nSlot, nPeriod, KIND_PITCHING, PIT_OUTS, nPosition, Innings_Text_To_Outs(text));
+            return;
+        case IC_PASSED_BALLS:
+            Store_Stat(nTeam, nSlot, nPeriod, KIND_FIELDING, FLD_PB, CATCHER, Read_Number(text));
+            return;
+        default: break;
     }
     for (const STAT_TARGET& target : gaStatTargets) {
         if (target.nCategory == nCategory) {

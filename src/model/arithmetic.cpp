@@ -8,17 +8,11 @@
 // ---------------------------------------------------------------------------
 static uint32_t gnRandomState = 1;
 
-void Seed_Random(uint32_t nSeed) {
-    gnRandomState = nSeed;
-}
+void Seed_Random(uint32_t nSeed) { gnRandomState = nSeed; }
 
-uint32_t Get_Random_State() {
-    return gnRandomState;
-}
+uint32_t Get_Random_State() { return gnRandomState; }
 
-void Set_Random_State(uint32_t nState) {
-    gnRandomState = nState;
-}
+void Set_Random_State(uint32_t nState) { gnRandomState = nState; }
 
 int Draw_Random15() {
     gnRandomState = gnRandomState * 214013u + 2531011u;
@@ -41,17 +35,11 @@ int Random_Spread(int n) {
 // ---------------------------------------------------------------------------
 // Small integer helpers
 // ---------------------------------------------------------------------------
-int Max_Int(int a, int b) {
-    return a > b ? a : b;
-}
+int Max_Int(int a, int b) { return a > b ? a : b; }
 
-int Min_Int(int a, int b) {
-    return a < b ? a : b;
-}
+int Min_Int(int a, int b) { return a < b ? a : b; }
 
-int Clamp_Int(int lo, int value, int hi) {
-    return Max_Int(lo, Min_Int(hi, value));
-}
+int Clamp_Int(int lo, int value, int hi) { return Max_Int(lo, Min_Int(hi, value)); }
 
 int Round_Sqrt(int v) {
     // Works on the magnitude as a double, so INT_MIN needs no negation.
@@ -68,9 +56,7 @@ int Factor_To_Index13(int v) {
     return static_cast<int>(nIndex);
 }
 
-int Index13_To_Factor(int i) {
-    return (i - 7) * 50 + 1000;
-}
+int Index13_To_Factor(int i) { return (i - 7) * 50 + 1000; }
 
 // 5 factors 800 .. 1200; 1000 sits at index 2.
 int Factor_To_Index5(int v) {
@@ -80,9 +66,7 @@ int Factor_To_Index5(int v) {
     return static_cast<int>(nIndex);
 }
 
-int Index5_To_Factor(int i) {
-    return (i - 2) * 100 + 1000;
-}
+int Index5_To_Factor(int i) { return (i - 2) * 100 + 1000; }
 
 void Swap_Int(int32_t* pA, int32_t* pB) {
     int32_t nTemp = *pA;
@@ -90,9 +74,7 @@ void Swap_Int(int32_t* pA, int32_t* pB) {
     *pB = nTemp;
 }
 
-void Toggle_Flag(int32_t* pFlag) {
-    *pFlag ^= 1;
-}
+void Toggle_Flag(int32_t* pFlag) { *pFlag ^= 1; }
 
 // The divisor is 10 to the power n, never below 10; it stops at 10^9, the
 // largest power a 32-bit divisor holds.
@@ -102,17 +84,11 @@ int Mul_Div_Pow10(int a, int b, int n) {
     return Mul_Div(a, b, nDivisor);
 }
 
-int Percent_Of(int a, int b) {
-    return Mul_Div_Pow10(a, b, 2);
-}
+int Percent_Of(int a, int b) { return Mul_Div_Pow10(a, b, 2); }
 
-int Square_Per_Mille(int x) {
-    return Mul_Div(x, x, 1000);
-}
+int Square_Per_Mille(int x) { return Mul_Div(x, x, 1000); }
 
-int Random_Range(int lo, int hi) {
-    return lo + Random_Int(hi - lo + 1);
-}
+int Random_Range(int lo, int hi) { return lo + Random_Int(hi - lo + 1); }
 
 // How often v divides by the base with a quotient of at least 1. A base below
 // 2 would never stop dividing, so it counts nothing.

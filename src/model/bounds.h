@@ -10,7 +10,8 @@
 bool Report_Out_Of_Bounds(const char* pszName, const char* pszFunction);
 
 inline bool Check_Bounds(int nValue, int nLo, int nHi, const char* pszName, const char* pszFunction) {
-    if (nValue >= nLo && nValue <= nHi) [[likely]] return true;
+    if (nValue >= nLo && nValue <= nHi) [[likely]]
+        return true;
     return Report_Out_Of_Bounds(pszName, pszFunction);
 }
 

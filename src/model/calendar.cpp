@@ -75,9 +75,7 @@ int Get_Weekday(int nDay) {
     return Positive_Mod7(nApril1 + 3 + nDay);
 }
 
-int Get_Next_Weekday(int nWeekday) {
-    return nWeekday >= SUNDAY ? 0 : nWeekday + 1;
-}
+int Get_Next_Weekday(int nWeekday) { return nWeekday >= SUNDAY ? 0 : nWeekday + 1; }
 
 // Sundays among the days of the same month before the given day.
 int Count_Sundays_Before(int nDay) {
@@ -96,22 +94,14 @@ int Get_First_Day_Of_Season() {
     return nDay;
 }
 
-int Get_Season_Length() {
-    return Get_Season_Date(SD_FIRST_ROUND) - Get_First_Day_Of_Season();
-}
+int Get_Season_Length() { return Get_Season_Date(SD_FIRST_ROUND) - Get_First_Day_Of_Season(); }
 
-int Get_Days_Elapsed() {
-    return Get_Current_Day() - Get_First_Day_Of_Season();
-}
+int Get_Days_Elapsed() { return Get_Current_Day() - Get_First_Day_Of_Season(); }
 
 // Per mille of the regular season played.
-int Get_Season_Progress() {
-    return Min_Int(1000, Mul_Div(1000, Get_Days_Elapsed(), Get_Season_Length()));
-}
+int Get_Season_Progress() { return Min_Int(1000, Mul_Div(1000, Get_Days_Elapsed(), Get_Season_Length())); }
 
-int Get_Season_Remaining() {
-    return 1000 - Get_Season_Progress();
-}
+int Get_Season_Remaining() { return 1000 - Get_Season_Progress(); }
 
 int Get_Season_Phase() {
     int nProgress = Get_Season_Progress();
@@ -120,8 +110,6 @@ int Get_Season_Phase() {
     return 2;
 }
 
-bool Is_September_Or_Later() {
-    return Get_Month_Of_Day(Get_Current_Day()) >= MONTH_SEPTEMBER;
-}
+bool Is_September_Or_Later() { return Get_Month_Of_Day(Get_Current_Day()) >= MONTH_SEPTEMBER; }
 
 bool Is_All_Star_Day() { return Get_Current_Day() == Get_Season_Date(SD_ALL_STAR_DAY); }

@@ -36,48 +36,48 @@ static int64_t Sum_Regulars(int nTeam, int nFirstPitcher, int nAttribute) {
 
 static int64_t Value(int nTeam, int n) {
     switch (n) {
-    case FS_EXPENSES: return Value(nTeam, FS_COSTS) + Stored(nTeam, FS_DIVIDENDS_SEASON) + Value(nTeam, FS_TAX);
-    case FS_EXPENSES_LAST_SEASON:
-        return Value(nTeam, FS_COSTS_LAST_SEASON) + Stored(nTeam, FS_DIVIDENDS_LAST_SEASON) +
-               Value(nTeam, FS_TAX_LAST_SEASON);
-    case FS_REVENUE:
-        return Sum_Stored(nTeam, {FS_GATE_SEASON, FS_LOCAL_TV_SEASON, FS_NATIONAL_TV_SEASON, FS_HOT_DOG_SEASON,
-                                  FS_BEER_SEASON, FS_ICE_CREAM_SEASON});
-    case FS_REVENUE_LAST_SEASON:
-        return Sum_Stored(nTeam, {FS_GATE_LAST_SEASON, FS_LOCAL_TV_LAST_SEASON, FS_NATIONAL_TV_LAST_SEASON,
-                                  FS_HOT_DOG_LAST_SEASON, FS_BEER_LAST_SEASON, FS_ICE_CREAM_LAST_SEASON});
-    case FS_PROFIT: return Value(nTeam, FS_REVENUE) - Value(nTeam, FS_EXPENSES);
-    case FS_PROFIT_LAST_SEASON: return Value(nTeam, FS_REVENUE_LAST_SEASON) - Value(nTeam, FS_EXPENSES_LAST_SEASON);
-    case FS_COSTS:
-        return Sum_Stored(nTeam, {FS_OPERATING_SEASON, FS_PAYROLL_SEASON, FS_SCOUTING_SEASON, FS_MEDICAL_SEASON,
-                                  FS_FARM_SEASON});
-    case FS_COSTS_LAST_SEASON:
-        return Sum_Stored(nTeam, {FS_OPERATING_LAST_SEASON, FS_PAYROLL_LAST_SEASON, FS_SCOUTING_LAST_SEASON,
-                                  FS_MEDICAL_LAST_SEASON, FS_FARM_LAST_SEASON});
-    case FS_TAX_GAME: {
-        int64_t nGames = Stored(nTeam, FS_GAMES);
-        return nGames == 0 ? 0 : Value(nTeam, FS_TAX) / nGames;
-    }
-    case FS_TAX: return Mul_Div64(Value(nTeam, FS_REVENUE) - Value(nTeam, FS_COSTS), 35, 100);
-    case FS_TAX_LAST_SEASON:
-        return Mul_Div64(Value(nTeam, FS_REVENUE_LAST_SEASON) - Value(nTeam, FS_COSTS_LAST_SEASON), 35, 100);
-    case FS_ATTENDANCE_AVERAGE: {
-        int64_t nHomeGames = Stored(nTeam, FS_HOME_GAMES);
-        int64_t nAttendance = Stored(nTeam, FS_ATTENDANCE_SEASON);
-        return nHomeGames > 0 ? nAttendance / nHomeGames : nAttendance;
-    }
-    case FS_PAYROLL_TOTAL: return Sum_Attribute(nTeam, 0, ROSTER_SLOTS - 1, PA_SALARY);
-    case FS_SALARY_AVERAGE: return Sum_Regulars(nTeam, FIRST_PITCHER_SLOT, PA_SALARY) / 25;
-    case FS_AGE_AVERAGE: return Mul_Div64(10, Sum_Regulars(nTeam, CLOSER_SLOT, PA_AGE), 25);
-    case FS_CONTRACT_AVERAGE: return Mul_Div64(10, Sum_Regulars(nTeam, CLOSER_SLOT, PA_CONTRACT_YEARS), 25);
-    case FS_CASH_RATIO: return Mul_Div64(1000, Stored(nTeam, FS_CASH), Get_Franchise_Value(nTeam));
-    case FS_WEALTH: {
-        int64_t nWealth = Mul_Div64(1000, Stored(nTeam, FS_CASH), 15000000);
-        return nWealth > 0 ? nWealth : 0;
-    }
-    case FS_PAYROLL_RATIO: return Mul_Div64(1000, Value(nTeam, FS_PAYROLL_TOTAL), 40000);
-    case FS_VALUE_RATIO: return Mul_Div64(1000, Get_Franchise_Value(nTeam), 200000000);
-    default: return Stored(nTeam, n);
+        case FS_EXPENSES: return Value(nTeam, FS_COSTS) + Stored(nTeam, FS_DIVIDENDS_SEASON) + Value(nTeam, FS_TAX);
+        case FS_EXPENSES_LAST_SEASON:
+            return Value(nTeam, FS_COSTS_LAST_SEASON) + Stored(nTeam, FS_DIVIDENDS_LAST_SEASON) +
+                   Value(nTeam, FS_TAX_LAST_SEASON);
+        case FS_REVENUE:
+            return Sum_Stored(nTeam, {FS_GATE_SEASON, FS_LOCAL_TV_SEASON, FS_NATIONAL_TV_SEASON, FS_HOT_DOG_SEASON,
+                                      FS_BEER_SEASON, FS_ICE_CREAM_SEASON});
+        case FS_REVENUE_LAST_SEASON:
+            return Sum_Stored(nTeam, {FS_GATE_LAST_SEASON, FS_LOCAL_TV_LAST_SEASON, FS_NATIONAL_TV_LAST_SEASON,
+                                      FS_HOT_DOG_LAST_SEASON, FS_BEER_LAST_SEASON, FS_ICE_CREAM_LAST_SEASON});
+        case FS_PROFIT: return Value(nTeam, FS_REVENUE) - Value(nTeam, FS_EXPENSES);
+        case FS_PROFIT_LAST_SEASON: return Value(nTeam, FS_REVENUE_LAST_SEASON) - Value(nTeam, FS_EXPENSES_LAST_SEASON);
+        case FS_COSTS:
+            return Sum_Stored(
+                nTeam, {FS_OPERATING_SEASON, FS_PAYROLL_SEASON, FS_SCOUTING_SEASON, FS_MEDICAL_SEASON, FS_FARM_SEASON});
+        case FS_COSTS_LAST_SEASON:
+            return Sum_Stored(nTeam, {FS_OPERATING_LAST_SEASON, FS_PAYROLL_LAST_SEASON, FS_SCOUTING_LAST_SEASON,
+                                      FS_MEDICAL_LAST_SEASON, FS_FARM_LAST_SEASON});
+        case FS_TAX_GAME: {
+            int64_t nGames = Stored(nTeam, FS_GAMES);
+            return nGames == 0 ? 0 : Value(nTeam, FS_TAX) / nGames;
+        }
+        case FS_TAX: return Mul_Div64(Value(nTeam, FS_REVENUE) - Value(nTeam, FS_COSTS), 35, 100);
+        case FS_TAX_LAST_SEASON:
+            return Mul_Div64(Value(nTeam, FS_REVENUE_LAST_SEASON) - Value(nTeam, FS_COSTS_LAST_SEASON), 35, 100);
+        case FS_ATTENDANCE_AVERAGE: {
+            int64_t nHomeGames = Stored(nTeam, FS_HOME_GAMES);
+            int64_t nAttendance = Stored(nTeam, FS_ATTENDANCE_SEASON);
+            return nHomeGames > 0 ? nAttendance / nHomeGames : nAttendance;
+        }
+        case FS_PAYROLL_TOTAL: return Sum_Attribute(nTeam, 0, ROSTER_SLOTS - 1, PA_SALARY);
+        case FS_SALARY_AVERAGE: return Sum_Regulars(nTeam, FIRST_PITCHER_SLOT, PA_SALARY) / 25;
+        case FS_AGE_AVERAGE: return Mul_Div64(10, Sum_Regulars(nTeam, CLOSER_SLOT, PA_AGE), 25);
+        case FS_CONTRACT_AVERAGE: return Mul_Div64(10, Sum_Regulars(nTeam, CLOSER_SLOT, PA_CONTRACT_YEARS), 25);
+        case FS_CASH_RATIO: return Mul_Div64(1000, Stored(nTeam, FS_CASH), Get_Franchise_Value(nTeam));
+        case FS_WEALTH: {
+            int64_t nWealth = Mul_Div64(1000, Stored(nTeam, FS_CASH), 15000000);
+            return nWealth > 0 ? nWealth : 0;
+        }
+        case FS_PAYROLL_RATIO: return Mul_Div64(1000, Value(nTeam, FS_PAYROLL_TOTAL), 40000);
+        case FS_VALUE_RATIO: return Mul_Div64(1000, Get_Franchise_Value(nTeam), 200000000);
+        default: return Stored(nTeam, n);
     }
 }
 
@@ -128,9 +128,9 @@ void Clear_Previous_Financial_Stats(int nTeam) {
         return;
     }
     static const int anSeasonTotals[] = {
-        FS_ATTENDANCE_SEASON, FS_LOCAL_TV_SEASON, FS_NATIONAL_TV_SEASON, FS_GATE_SEASON,   FS_HOT_DOG_SEASON,
-        FS_BEER_SEASON,       FS_ICE_CREAM_SEASON, FS_OPERATING_SEASON,  FS_PAYROLL_SEASON, FS_DIVIDENDS_SEASON,
-        FS_SCOUTING_SEASON,   FS_MEDICAL_SEASON,   FS_FARM_SEASON,       FS_HOME_GAMES,     FS_GAMES,
+        FS_ATTENDANCE_SEASON, FS_LOCAL_TV_SEASON,  FS_NATIONAL_TV_SEASON, FS_GATE_SEASON,    FS_HOT_DOG_SEASON,
+        FS_BEER_SEASON,       FS_ICE_CREAM_SEASON, FS_OPERATING_SEASON,   FS_PAYROLL_SEASON, FS_DIVIDENDS_SEASON,
+        FS_SCOUTING_SEASON,   FS_MEDICAL_SEASON,   FS_FARM_SEASON,        FS_HOME_GAMES,     FS_GAMES,
     };
     for (int n : anSeasonTotals) gU.aTeams[nTeam].anFinancialStats[n] = 0;
 }

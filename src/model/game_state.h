@@ -7,8 +7,7 @@
 #include <cstdint>
 #include <string_view>
 
-static_assert(std::endian::native == std::endian::little,
-              "the game-state records are stored little-endian");
+static_assert(std::endian::native == std::endian::little, "the game-state records are stored little-endian");
 
 // ---------------------------------------------------------------------------
 // Team numbers and roster slots
@@ -574,11 +573,11 @@ enum LEAGUE_SETTING : int {
 // One game and its play log
 // ---------------------------------------------------------------------------
 enum ADVANCE_CODE : int {
-    ADV_STRIKEOUT = -5,   // 251 as a byte
-    ADV_CAUGHT_OUT = -4,  // 252
-    ADV_DOUBLED_OFF = -3, // 253
-    ADV_THROWN_OUT = -2,  // 254
-    ADV_OUT = -1,         // 255
+    ADV_STRIKEOUT = -5,    // 251 as a byte
+    ADV_CAUGHT_OUT = -4,   // 252
+    ADV_DOUBLED_OFF = -3,  // 253
+    ADV_THROWN_OUT = -2,   // 254
+    ADV_OUT = -1,          // 255
 };
 
 enum PLAY_RESULT_CODE : int {
@@ -838,7 +837,9 @@ static_assert(CHECKSUM_SPAN_BYTES == 3951200);
 // Text stops at its first NUL.
 void Copy_Field(char* pField, size_t nFieldSize, std::string_view text);
 template <size_t N>
-inline void Copy_Field(char (&field)[N], std::string_view text) { Copy_Field(field, N, text); }
+inline void Copy_Field(char (&field)[N], std::string_view text) {
+    Copy_Field(field, N, text);
+}
 
 // Reads a record text field that may lack its terminator (a loaded file).
 template <size_t N>

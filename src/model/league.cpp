@@ -1,5 +1,5 @@
-#include "model/bounds.h"
 #include "model/league.h"
+#include "model/bounds.h"
 
 #include <cstring>
 

@@ -13,14 +13,14 @@ void Compute_Park_Factors(int nTeam) {
     int W = A(SA_LEFT_FIELD) + 3 * A(SA_LEFT_CENTER) + A(SA_CENTER_FIELD) + 3 * A(SA_RIGHT_CENTER) + A(SA_RIGHT_FIELD);
     int nHomeRuns = Mul_Div(400 - Mul_Div(300, W, 3310), nAltitude + 5000, 5000);
     if (A(SA_STRUCTURE) == 1) nHomeRuns = Mul_Div(nHomeRuns, 90, 100);  // domed
-    int nSurface = A(SA_SURFACE) == 1 ? 105 : 95;                        // artificial turf or grass
+    int nSurface = A(SA_SURFACE) == 1 ? 105 : 95;                       // artificial turf or grass
     // Short corners give more doubles and triples; each half truncates alone.
     int nCorners = (325 - A(SA_LEFT_FIELD)) / 2 + (325 - A(SA_RIGHT_FIELD)) / 2;
 
     Set_Team_Stadium_Factor(nTeam, PF_HOME_RUNS, nHomeRuns);
-    Set_Team_Stadium_Factor(nTeam, PF_SINGLES,
-                            106 - 3 * A(SA_FOUL_GROUND) + 2 * A(SA_VISIBILITY) - 4 + (2 - A(SA_INFIELD_GRASS)) +
-                                nAltitude / 350);
+    Set_Team_Stadium_Factor(
+        nTeam, PF_SINGLES,
+        106 - 3 * A(SA_FOUL_GROUND) + 2 * A(SA_VISIBILITY) - 4 + (2 - A(SA_INFIELD_GRASS)) + nAltitude / 350);
     Set_Team_Stadium_Factor(nTeam, PF_DOUBLES, nSurface + nCorners);
     Set_Team_Stadium_Factor(nTeam, PF_TRIPLES, (A(SA_CENTER_FIELD) - 300) + nCorners);
     Set_Team_Stadium_Factor(nTeam, PF_STRIKEOUTS, 114 - 7 * A(SA_VISIBILITY));

@@ -1,6 +1,6 @@
 // Player identity, whole records, statistics periods and roster compaction.
-#include "model/bounds.h"
 #include "model/player.h"
+#include "model/bounds.h"
 
 #include <cstring>
 #include <string>
@@ -206,7 +206,8 @@ static void For_Each_Stat(PLAYER& dst, int nDstPeriod, const PLAYER& src, int nS
     for (int n = 0; n < NUM_BATTING_STATS; ++n) f(dst.anBatting[nDstPeriod][n], src.anBatting[nSrcPeriod][n]);
     for (int n = 0; n < NUM_PITCHING_STATS; ++n) f(dst.anPitching[nDstPeriod][n], src.anPitching[nSrcPeriod][n]);
     for (int p = 0; p < NUM_FIELDING_POSITIONS; ++p) {
-        for (int n = 0; n < NUM_FIELDING_STATS; ++n) f(dst.anFielding[nDstPeriod][p][n], src.anFielding[nSrcPeriod][p][n]);
+        for (int n = 0; n < NUM_FIELDING_STATS; ++n)
+            f(dst.anFielding[nDstPeriod][p][n], src.anFielding[nSrcPeriod][p][n]);
     }
 }
 
@@ -251,7 +252,8 @@ void Clear_Player_Stat_Period(int nTeam, int nSlot, int nPeriod) {
 
 void Clear_Player_Stats(int nTeam, int nSlot) {
     if (!Check_Slot(nTeam, nSlot, "Clear_Player_Stats")) return;
-    for (int nPeriod = PERIOD_THIS_SEASON; nPeriod <= PERIOD_MINORS; ++nPeriod) Zero_Period(Record(nTeam, nSlot), nPeriod);
+    for (int nPeriod = PERIOD_THIS_SEASON; nPeriod <= PERIOD_MINORS; ++nPeriod)
+        Zero_Period(Record(nTeam, nSlot), nPeriod);
 }
 
 void Clear_Stat_Period_All(int nPeriod) {

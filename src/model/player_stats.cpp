@@ -1,7 +1,7 @@
 // Field accessors of a player, the statistics derived from his lines, and the
 // small roster helpers built on them.
-#include "model/bounds.h"
 #include "model/player_stats.h"
+#include "model/bounds.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -239,11 +239,9 @@ int Get_Player_Derived_Stat(int nTeam, int nSlot, int nPeriod, int nStat) {
         case DS_POS_FLD_PCT:
         case DS_POS_CHANCES_PER_GAME:
         case DS_POS_ASSISTS_PER_GAME:
-        case DS_POS_DP_PER_GAME:
-            return Position_Stat(l, Get_Player_Attribute(nTeam, nSlot, PA_POSITION), nStat);
+        case DS_POS_DP_PER_GAME: return Position_Stat(l, Get_Player_Attribute(nTeam, nSlot, PA_POSITION), nStat);
         case DS_AB_OUTS_AGAINST: return l.D(DS_BIP_OUTS_AGAINST) + l.P(PIT_K);
-        case DS_BIP_OUTS_AGAINST:
-            return l.P(PIT_BF) - l.P(PIT_H) - l.P(PIT_BB) - l.P(PIT_K) - l.P(PIT_HBP);
+        case DS_BIP_OUTS_AGAINST: return l.P(PIT_BF) - l.P(PIT_H) - l.P(PIT_BB) - l.P(PIT_K) - l.P(PIT_HBP);
         case DS_IP_PER_GAME: return Mul_Div(100, l.P(PIT_OUTS), l.P(PIT_G) * 3);
         case DS_K_PER_9: return Mul_Div(2700, l.P(PIT_K), l.P(PIT_OUTS));
         case DS_BB_PER_9: return Mul_Div(2700, l.P(PIT_BB), l.P(PIT_OUTS));
@@ -353,9 +351,7 @@ static int Find_Empty_Slot(int nTeam, int nFirst, int nLast, const char* pszFunc
     return -1;
 }
 
-int Find_Empty_Batter_Slot(int nTeam) {
-    return Find_Empty_Slot(nTeam, 0, LAST_BATTER_SLOT, "Find_Empty_Batter_Slot");
-}
+int Find_Empty_Batter_Slot(int nTeam) { return Find_Empty_Slot(nTeam, 0, LAST_BATTER_SLOT, "Find_Empty_Batter_Slot"); }
 
 int Find_Empty_Pitcher_Slot(int nTeam) {
     return Find_Empty_Slot(nTeam, FIRST_PITCHER_SLOT, LAST_PITCHER_SLOT, "Find_Empty_Pitcher_Slot");
@@ -372,7 +368,8 @@ int Count_Roster_Pitchers(int nTeam) {
 }
 
 void Swap_Players(int nTeamA, int nSlotA, int nTeamB, int nSlotB) {
-    if (!Check_Player_Slot(nTeamA, nSlotA, "Swap_Players") || !Check_Player_Slot(nTeamB, nSlotB, "Swap_Players")) return;
+    if (!Check_Player_Slot(nTeamA, nSlotA, "Swap_Players") || !Check_Player_Slot(nTeamB, nSlotB, "Swap_Players"))
+        return;
     if (nTeamA == nTeamB && nSlotA == nSlotB) return;
     PLAYER temp;
     std::memcpy(&temp, &Record(nTeamA, nSlotA), sizeof temp);
@@ -440,8 +437,8 @@ void Derive_Predicted_Stats(int nTeam, int nSlot) {
         return;
     }
     int nOnBase = Get_Player_Derived_Stat(nTeam, nSlot, nPeriod, DS_ON_BASE);
-    int nSteals = Get_Player_Batting_Stat(nTeam, nSlot, nPeriod, BAT_SB) +
-                  Get_Player_Batting_Stat(nTeam, nSlot, nPeriod, BAT_CS);
+    int nSteals =
+        Get_Player_Batting_Stat(nTeam, nSlot, nPeriod, BAT_SB) + Get_Player_Batting_Stat(nTeam, nSlot, nPeriod, BAT_CS);
     Set_Player_Batting_Stat(nTeam, nSlot, nPeriod, BAT_R, Mul_Div(nOnBase + nSteals, 100, 250));
     Set_Player_Batting_Stat(nTeam, nSlot, nPeriod, BAT_RBI,
                             Mul_Div(Get_Player_Derived_Stat(nTeam, nSlot, nPeriod, DS_TB), 100, 250));

@@ -1,7 +1,7 @@
 // Batting order, fielders and rotation, roster counts, releasing players, and
 // the maintenance of whole team slots.
-#include "model/bounds.h"
 #include "model/roster.h"
+#include "model/bounds.h"
 
 #include <array>
 #include <cstdlib>
@@ -16,6 +16,8 @@
 #include "model/team.h"
 #include "model/text.h"
 #include "model/universe.h"
+#include "news/news_kinds.h"
+#include "news/story_writers.h"
 #include "platform/error_log.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
@@ -24,8 +26,6 @@
 #include "season/hall_of_fame_file.h"
 #include "season/manager_hall_of_fame.h"
 #include "season/remaining_contract_money.h"
-#include "news/news_kinds.h"
-#include "news/story_writers.h"
 
 static bool Check_Team(int nTeam, int nLast, const char* pszFunction) {
     return Check_Bounds(nTeam, 0, nLast, "nTeam", pszFunction);
@@ -148,7 +148,8 @@ int Release_Player(int nTeam, int nSlot) {
                                                          sAmount + " needed to buy out the remainder of his contract.");
                 return 0;
             }
-            std::string sAsk = "To release " + sName + ", you must buy out the remaining " + sAmount + " on his contract.";
+            std::string sAsk =
+                "To release " + sName + ", you must buy out the remaining " + sAmount + " on his contract.";
             if (Message_Box("Releasing player...", sAsk, MB_OKCANCEL | MB_TASKMODAL) != IDOK) return 0;
         }
         nCash -= nBuyOut;
@@ -328,7 +329,8 @@ void Swap_Teams(int nA, int nB) {
 }
 
 void Copy_Stadium(int nTo, int nFrom) {
-    if (!Check_Team(nTo, NUM_TEAM_SLOTS - 1, "Copy_Stadium") || !Check_Team(nFrom, NUM_TEAM_SLOTS - 1, "Copy_Stadium")) {
+    if (!Check_Team(nTo, NUM_TEAM_SLOTS - 1, "Copy_Stadium") ||
+        !Check_Team(nFrom, NUM_TEAM_SLOTS - 1, "Copy_Stadium")) {
         return;
     }
     if (nTo == nFrom) return;

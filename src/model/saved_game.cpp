@@ -97,8 +97,7 @@ static bool Equals_Ignoring_Case(std::string_view a, std::string_view b) {
 static std::string Loading_Title(std::string_view path, const char* pHeader) {
     if (Equals_Ignoring_Case(path, "Universe.dat")) return "Loading Database...";
     char szTitle[64];
-    std::snprintf(szTitle, sizeof szTitle, "Restoring V%c.%c%c Saved Game...", pHeader[13], pHeader[14],
-                  pHeader[15]);
+    std::snprintf(szTitle, sizeof szTitle, "Restoring V%c.%c%c Saved Game...", pHeader[13], pHeader[14], pHeader[15]);
     return szTitle;
 }
 
@@ -244,7 +243,8 @@ bool Read_Compressed_Chunks(FILE* pFile, UNIVERSE* pDest, std::string_view title
     for (int nChunk = 0; nChunk < SAVE_CHUNKS && bOk; ++nChunk) {
         uint32_t nLength = 0;
         uint32_t nCrc = 0;
-        bOk = Read_U32(pFile, &nLength) && nLength <= SAVE_LAST_CHUNK_BYTES && Read_Bytes(pFile, input.data(), nLength) &&
+        bOk = Read_U32(pFile, &nLength) && nLength <= SAVE_LAST_CHUNK_BYTES &&
+              Read_Bytes(pFile, input.data(), nLength) &&
               Decompress_Buffer(&nCrc, input.data(), nLength, Image_Bytes(pDest) + Chunk_Offset(nChunk),
                                 Chunk_Length(nChunk));
         if (bOk) {
@@ -271,8 +271,8 @@ bool Read_Universe_File(std::string_view path, UNIVERSE* pDest) {
         return false;
     }
     std::string title = Loading_Title(path, header);
-    bool bOk = header[16] == 'U' ? Read_Uncompressed_Chunks(pFile, pDest, title)
-                                 : Read_Compressed_Chunks(pFile, pDest, title);
+    bool bOk =
+        header[16] == 'U' ? Read_Uncompressed_Chunks(pFile, pDest, title) : Read_Compressed_Chunks(pFile, pDest, title);
     std::fclose(pFile);
     return bOk;
 }

@@ -1,5 +1,5 @@
-#include "model/bounds.h"
 #include "model/standings.h"
+#include "model/bounds.h"
 
 #include <climits>
 
@@ -229,8 +229,7 @@ int Get_Playoff_Magic_Number(int nTeam) {
     int nLeague = Get_Division_League(nDivision);
 
     if (Division_Leader(nDivision) == nTeam) {
-        int nRivalLosses = Fewest_Rival_Losses(
-            [&](int t) { return t != nTeam && Get_Team_Division(t) == nDivision; });
+        int nRivalLosses = Fewest_Rival_Losses([&](int t) { return t != nTeam && Get_Team_Division(t) == nDivision; });
         return Max_Int(nGames - nWins - nRivalLosses + 1, 0);
     }
     int nWildCard = Get_Wild_Card_Leader(nLeague, 0);

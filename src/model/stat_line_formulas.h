@@ -17,8 +17,7 @@ std::optional<int> Shared_Derived_Stat(const LINE& l, int nStat) {
         case DS_SLG: return Mul_Div(1000, l.D(DS_TB), l.B(BAT_AB));
         case DS_CONTACT_INDEX:
             return Mul_Div(1000, l.B(BAT_AB) / 3 - l.B(BAT_K) - l.B(BAT_GIDP) + l.B(BAT_SH), l.B(BAT_AB));
-        case DS_OUTS_MADE:
-            return l.B(BAT_AB) + l.B(BAT_SH) + l.B(BAT_SF) + l.B(BAT_CS) + l.B(BAT_GIDP) - l.B(BAT_H);
+        case DS_OUTS_MADE: return l.B(BAT_AB) + l.B(BAT_SH) + l.B(BAT_SF) + l.B(BAT_CS) + l.B(BAT_GIDP) - l.B(BAT_H);
         case DS_BIP_OUTS: return l.B(BAT_AB) - l.B(BAT_H) - l.B(BAT_K);
         case DS_SINGLES: return l.B(BAT_H) - l.B(BAT_2B) - l.B(BAT_3B) - l.B(BAT_HR);
         case DS_OPS: return l.D(DS_SLG) + l.D(DS_OBP);

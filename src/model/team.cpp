@@ -274,25 +274,23 @@ static int Sum_Seasons(int nTeam, int nSeasons, int n) {
 int Get_Franchise_Summary(int nTeam, int nKind) {
     int nSeasons = Clamp_Int(0, Get_Season_Index(), NUM_SEASON_ROWS);
     switch (nKind) {
-    case 1: return Count_Seasons_Finishing(nTeam, nSeasons, 8);
-    case 2: return Count_Seasons_Finishing(nTeam, nSeasons, 7);
-    case 3: return Count_Seasons_Finishing(nTeam, nSeasons, 4);
-    case 4: return Sum_Seasons(nTeam, nSeasons, REC_WINS);
-    case 5: return Sum_Seasons(nTeam, nSeasons, REC_LOSSES);
-    case 0: {
-        int nWins = Get_Franchise_Summary(nTeam, 4);
-        int nLosses = Get_Franchise_Summary(nTeam, 5);
-        int nPct = Mul_Div(1000, nWins, nWins + nLosses);
-        int nHonours = Get_Franchise_Summary(nTeam, 3) + Get_Franchise_Summary(nTeam, 2) +
-                       Get_Franchise_Summary(nTeam, 1);
-        int nHistory = Mul_Div(167, nHonours, nSeasons);
-        int nRating = nPct + nHistory + Get_Team_Financial_Stat(nTeam, FS_FRANCHISE_RANK);
-        int nWeight = Min_Int(1000, Round_Sqrt(nSeasons * 100000));
-        return Max_Int(0, Mul_Div(nRating, nWeight, 1000));
-    }
-    default:
-        Report_Out_Of_Bounds("nKind", "Get_Franchise_Summary");
-        return 0;
+        case 1: return Count_Seasons_Finishing(nTeam, nSeasons, 8);
+        case 2: return Count_Seasons_Finishing(nTeam, nSeasons, 7);
+        case 3: return Count_Seasons_Finishing(nTeam, nSeasons, 4);
+        case 4: return Sum_Seasons(nTeam, nSeasons, REC_WINS);
+        case 5: return Sum_Seasons(nTeam, nSeasons, REC_LOSSES);
+        case 0: {
+            int nWins = Get_Franchise_Summary(nTeam, 4);
+            int nLosses = Get_Franchise_Summary(nTeam, 5);
+            int nPct = Mul_Div(1000, nWins, nWins + nLosses);
+            int nHonours =
+                Get_Franchise_Summary(nTeam, 3) + Get_Franchise_Summary(nTeam, 2) + Get_Franchise_Summary(nTeam, 1);
+            int nHistory = Mul_Div(167, nHonours, nSeasons);
+            int nRating = nPct + nHistory + Get_Team_Financial_Stat(nTeam, FS_FRANCHISE_RANK);
+            int nWeight = Min_Int(1000, Round_Sqrt(nSeasons * 100000));
+            return Max_Int(0, Mul_Div(nRating, nWeight, 1000));
+        }
+        default: Report_Out_Of_Bounds("nKind", "Get_Franchise_Summary"); return 0;
     }
 }
 

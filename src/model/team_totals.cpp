@@ -1,5 +1,5 @@
-#include "model/bounds.h"
 #include "model/team_totals.h"
+#include "model/bounds.h"
 
 #include <cstring>
 #include <optional>
@@ -74,18 +74,16 @@ static int Charged_Errors(const TEAM_LINE& t) { return Mul_Div(t.F(FLD_E), 71, 1
 static int Derived(const TEAM_LINE& t, int nStat) {
     if (std::optional<int> nShared = Shared_Derived_Stat(t, nStat)) return *nShared;
     switch (nStat) {
-    case DS_OBP: return Mul_Div(1000, t.B(BAT_H) + t.B(BAT_BB), t.B(BAT_AB) + t.B(BAT_BB));
-    case DS_SPEED: return Team_Speed_Score(t);
-    case DS_ISO: return Mul_Div(1000, Derived(t, DS_TB) - t.B(BAT_H), t.B(BAT_AB));
-    case DS_BIP_OUTS_AGAINST:
-        return t.P(PIT_BF) - t.P(PIT_H) - t.P(PIT_BB) - t.P(PIT_K) - t.P(PIT_HBP) - Charged_Errors(t);
-    case 141: {
-        int nOuts = Derived(t, DS_BIP_OUTS_AGAINST);
-        return Mul_Div(1000, nOuts, nOuts + t.P(PIT_H) - t.P(PIT_HR) + Charged_Errors(t));
-    }
-    default:
-        Report_Error("nStat out of bounds in Get_Team_Derived_Stat()");
-        return 0;
+        case DS_OBP: return Mul_Div(1000, t.B(BAT_H) + t.B(BAT_BB), t.B(BAT_AB) + t.B(BAT_BB));
+        case DS_SPEED: return Team_Speed_Score(t);
+        case DS_ISO: return Mul_Div(1000, Derived(t, DS_TB) - t.B(BAT_H), t.B(BAT_AB));
+        case DS_BIP_OUTS_AGAINST:
+            return t.P(PIT_BF) - t.P(PIT_H) - t.P(PIT_BB) - t.P(PIT_K) - t.P(PIT_HBP) - Charged_Errors(t);
+        case 141: {
+            int nOuts = Derived(t, DS_BIP_OUTS_AGAINST);
+            return Mul_Div(1000, nOuts, nOuts + t.P(PIT_H) - t.P(PIT_HR) + Charged_Errors(t));
+        }
+        default: Report_Error("nStat out of bounds in Get_Team_Derived_Stat()"); return 0;
     }
 }
 

@@ -60,9 +60,7 @@ std::string Format_Money_Millions(long long nDollars) {
     return sign + Millions_Text(Magnitude(nDollars));
 }
 
-std::string Format_Money_Thousands(long long nThousands) {
-    return "$" + Format_With_Commas(nThousands) + ",000";
-}
+std::string Format_Money_Thousands(long long nThousands) { return "$" + Format_With_Commas(nThousands) + ",000"; }
 
 // The suffix follows the last digit, except that 10-19 of every hundred
 // (11th, 112th) take "th".
@@ -131,7 +129,7 @@ std::string Format_Points(int n) {
 // ---------------------------------------------------------------------------
 std::string Get_Month_Name(int nMonth) {
     static const char* const kaszMonths[NUM_MONTHS] = {"April",  "May",       "June",    "July",
-                                                        "August", "September", "October", "November"};
+                                                       "August", "September", "October", "November"};
     if (nMonth < 0 || nMonth >= NUM_MONTHS) return "ERROR";
     return kaszMonths[nMonth];
 }
@@ -145,25 +143,15 @@ std::string Format_Day_Date(int nDay) {
     return Get_Month_Name(Get_Month_Of_Day(nDay)) + " " + std::to_string(Get_Day_Of_Month(nDay) + 1);
 }
 
-std::string Format_Date_And_Year(int nDay, int nYear) {
-    return Format_Day_Date(nDay) + ", " + std::to_string(nYear);
-}
+std::string Format_Date_And_Year(int nDay, int nYear) { return Format_Day_Date(nDay) + ", " + std::to_string(nYear); }
 
-std::string Format_Current_Date() {
-    return Format_Date_And_Year(Get_Current_Day(), Get_Current_Year());
-}
+std::string Format_Current_Date() { return Format_Date_And_Year(Get_Current_Day(), Get_Current_Year()); }
 
-std::string Format_Year(int nYear) {
-    return std::to_string(nYear);
-}
+std::string Format_Year(int nYear) { return std::to_string(nYear); }
 
-std::string Format_Current_Year() {
-    return Format_Year(Get_Current_Year());
-}
+std::string Format_Current_Year() { return Format_Year(Get_Current_Year()); }
 
-std::string Format_Today() {
-    return Format_Day_Date(Get_Current_Day());
-}
+std::string Format_Today() { return Format_Day_Date(Get_Current_Day()); }
 
 // ---------------------------------------------------------------------------
 // Positions, roles and other words
@@ -172,9 +160,7 @@ constexpr int LAST_POSITION_NUMBER = ROLE_LONG_RELIEVER;
 
 // Roles from the power pinch hitter on share the entry before their number:
 // the power pinch hitter reads like the pinch hitter, and the rest follow on.
-static int Position_Entry(int n) {
-    return n >= ROLE_POWER_PINCH_HITTER ? n - 1 : n;
-}
+static int Position_Entry(int n) { return n >= ROLE_POWER_PINCH_HITTER ? n - 1 : n; }
 
 std::string Get_Position_Name(int n) {
     if (n < 0 || n > LAST_POSITION_NUMBER) {
@@ -235,9 +221,7 @@ std::string Get_Fan_Attitude_Word(int nValue) {
     return Load_String(IDS_FAN_ATTITUDE + Clamp_Int(0, nValue / 100 - 6, 7));
 }
 
-std::string Get_Rating_Word(int nValue) {
-    return Load_String(IDS_QUALITY_WORD + Clamp_Int(0, nValue / 100 - 7, 5));
-}
+std::string Get_Rating_Word(int nValue) { return Load_String(IDS_QUALITY_WORD + Clamp_Int(0, nValue / 100 - 7, 5)); }
 
 // ---------------------------------------------------------------------------
 // Team names: any team number is accepted, and one without the name gives
@@ -260,13 +244,9 @@ std::string Get_Team_Full_Name(int nTeam) {
     return Get_Team_City(nTeam) + " " + Get_Team_Nickname(nTeam);
 }
 
-std::string Get_Team_Abbrev(int nTeam) {
-    return Get_Team_String(nTeam, TSTR_ABBREV);
-}
+std::string Get_Team_Abbrev(int nTeam) { return Get_Team_String(nTeam, TSTR_ABBREV); }
 
-std::string Get_Team_Stadium(int nTeam) {
-    return Get_Team_String(nTeam, TSTR_STADIUM);
-}
+std::string Get_Team_Stadium(int nTeam) { return Get_Team_String(nTeam, TSTR_STADIUM); }
 
 // Thirty general-manager portraits, and 36 more that join the league as the
 // seasons go by.
@@ -341,10 +321,16 @@ void Capitalize_First_Letter(std::string& text) {
 
 bool Is_Vowel(char c) {
     switch (c) {
-        case 'a': case 'e': case 'i': case 'o': case 'u':
-        case 'A': case 'E': case 'I': case 'O': case 'U':
-            return true;
-        default:
-            return false;
+        case 'a':
+        case 'e':
+        case 'i':
+        case 'o':
+        case 'u':
+        case 'A':
+        case 'E':
+        case 'I':
+        case 'O':
+        case 'U': return true;
+        default: return false;
     }
 }

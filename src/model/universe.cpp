@@ -1,5 +1,5 @@
-#include "model/bounds.h"
 #include "model/universe.h"
+#include "model/bounds.h"
 
 #include <cstring>
 
@@ -27,8 +27,7 @@ static bool Setting_Index_Ok(int n, const char* pszFunction) {
 }
 
 static bool League_Value_Index_Ok(int nLeague, int n, const char* pszFunction) {
-    return Check_Bounds(nLeague, 0, NUM_LEAGUES - 1, "nLeague", pszFunction) &&
-           Check_Bounds(n, 0, 9, "n", pszFunction);
+    return Check_Bounds(nLeague, 0, NUM_LEAGUES - 1, "nLeague", pszFunction) && Check_Bounds(n, 0, 9, "n", pszFunction);
 }
 
 static bool League_Ok(int nLeague, const char* pszFunction) {
@@ -39,9 +38,7 @@ static bool Division_Ok(int nDivision, const char* pszFunction) {
     return Check_Bounds(nDivision, 0, NUM_DIVISIONS - 1, "nDivision", pszFunction);
 }
 
-static bool Universe_String_Ok(int n, const char* pszFunction) {
-    return Check_Bounds(n, 0, 4, "n", pszFunction);
-}
+static bool Universe_String_Ok(int n, const char* pszFunction) { return Check_Bounds(n, 0, 4, "n", pszFunction); }
 
 // ---------------------------------------------------------------------------
 // Universe values and league settings

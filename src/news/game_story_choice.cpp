@@ -29,7 +29,7 @@ struct RACE {
 };
 
 static RACE Race_Of(int nTeam, const int* pnGbAfter, const int* pnGbBefore, const int* pnMagicAfter,
-             const int* pnMagicBefore) {
+                    const int* pnMagicBefore) {
     return {pnGbAfter[nTeam], pnGbBefore[nTeam], pnMagicAfter[nTeam], pnMagicBefore[nTeam], Get_Team_Games(nTeam)};
 }
 
@@ -69,8 +69,8 @@ static int Choose_Standings_Kind(NEWS_STORY* pStory, int W, int L, int S, const 
     return 0;
 }
 
-static void Write_One_Game_Story(const GAME* pGame, const int* pnGbAfter, const int* pnGbBefore, const int* pnMagicAfter,
-                          const int* pnMagicBefore) {
+static void Write_One_Game_Story(const GAME* pGame, const int* pnGbAfter, const int* pnGbBefore,
+                                 const int* pnMagicAfter, const int* pnMagicBefore) {
     NEWS_STORY story;
     std::memset(&story, 0, sizeof story);
     story.Game = *pGame;
@@ -141,22 +141,22 @@ void Write_Game_News_Stories(const GAME* pGames, int nCount, const int* pnGamesB
 int Get_Postseason_News_Flag(int nTeam) {
     const int w = Get_Team_Playoff_Wins(nTeam);
     switch (Count_Divisions_In_League(Get_Team_League(nTeam))) {
-    case 1:
-        if (w < 4) return NEWS_WORLD_SERIES_GAME;
-        return w == 4 ? NEWS_WORLD_CHAMPIONSHIP : 0;
-    case 2:
-        if (w < 4) return NEWS_LCS_GAME;
-        if (w == 4) return NEWS_PENNANT;
-        if (w <= 7) return NEWS_WORLD_SERIES_GAME;
-        return w == 8 ? NEWS_WORLD_CHAMPIONSHIP : 0;
-    case 3:
-        if (w < 3) return NEWS_FIRST_ROUND_GAME;
-        if (w == 3) return NEWS_FIRST_ROUND_WON;
-        if (w <= 6) return NEWS_LCS_GAME;
-        if (w == 7) return NEWS_PENNANT;
-        if (w <= 10) return NEWS_WORLD_SERIES_GAME;
-        return w == 11 ? NEWS_WORLD_CHAMPIONSHIP : 0;
-    default: return 0;
+        case 1:
+            if (w < 4) return NEWS_WORLD_SERIES_GAME;
+            return w == 4 ? NEWS_WORLD_CHAMPIONSHIP : 0;
+        case 2:
+            if (w < 4) return NEWS_LCS_GAME;
+            if (w == 4) return NEWS_PENNANT;
+            if (w <= 7) return NEWS_WORLD_SERIES_GAME;
+            return w == 8 ? NEWS_WORLD_CHAMPIONSHIP : 0;
+        case 3:
+            if (w < 3) return NEWS_FIRST_ROUND_GAME;
+            if (w == 3) return NEWS_FIRST_ROUND_WON;
+            if (w <= 6) return NEWS_LCS_GAME;
+            if (w == 7) return NEWS_PENNANT;
+            if (w <= 10) return NEWS_WORLD_SERIES_GAME;
+            return w == 11 ? NEWS_WORLD_CHAMPIONSHIP : 0;
+        default: return 0;
     }
 }
 
@@ -165,32 +165,32 @@ int Get_News_Story_Weight(const NEWS_STORY* pStory, int nKind) {
     const int nRuns = g->nRuns[0] + g->nRuns[1];
     const int nMargin = std::abs(g->nRuns[0] - g->nRuns[1]);
     switch (nKind) {
-    case 1:
-    case 2: return 300;
-    case 3: return 60;
-    case 4:
-    case 5:
-    case 9:
-    case 10:
-    case 32: return 40;
-    case 6:
-    case 7:
-    case 8:
-    case 11:
-    case 12: return 25;
-    case 13: return 5 * Get_Win_Streak(Get_Game_Winner_Or_Loser(g, true)) - 40;
-    case 14: return 5 * Get_Loss_Streak(Get_Game_Winner_Or_Loser(g, false)) - 40;
-    case 15: return 3 * nRuns - 60;
-    case 16: return 40 - 10 * nRuns;
-    case 17: return 5 * nMargin - 50;
-    case 18: return 5 * Get_Half_Inning(g) - 100;
-    case 25:
-    case 26:
-    case 35: return 600;
-    case 31:
-    case 33:
-    case 34: return 100;
-    default: return (nKind >= 19 && nKind <= 30 && nKind != 25 && nKind != 26) ? 30 : 0;
+        case 1:
+        case 2: return 300;
+        case 3: return 60;
+        case 4:
+        case 5:
+        case 9:
+        case 10:
+        case 32: return 40;
+        case 6:
+        case 7:
+        case 8:
+        case 11:
+        case 12: return 25;
+        case 13: return 5 * Get_Win_Streak(Get_Game_Winner_Or_Loser(g, true)) - 40;
+        case 14: return 5 * Get_Loss_Streak(Get_Game_Winner_Or_Loser(g, false)) - 40;
+        case 15: return 3 * nRuns - 60;
+        case 16: return 40 - 10 * nRuns;
+        case 17: return 5 * nMargin - 50;
+        case 18: return 5 * Get_Half_Inning(g) - 100;
+        case 25:
+        case 26:
+        case 35: return 600;
+        case 31:
+        case 33:
+        case 34: return 100;
+        default: return (nKind >= 19 && nKind <= 30 && nKind != 25 && nKind != 26) ? 30 : 0;
     }
 }
 

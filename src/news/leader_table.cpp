@@ -98,22 +98,22 @@ bool Is_Leader_Qualified(int nTeam, int nSlot, int nPeriod, int nCategory) {
     if (nQualifier == ALWAYS) return true;
     const int g = Period_Games(nPeriod);
     switch (nQualifier) {
-    case STEALS: return Get_Player_Batting_Stat(nTeam, nSlot, nPeriod, BAT_SB) >= g / 10;
-    case SAVES: return Get_Player_Pitching_Stat(nTeam, nSlot, nPeriod, PIT_SV) >= g / 20;
-    case QUALITY_STARTS: return Get_Player_Pitching_Stat(nTeam, nSlot, nPeriod, PIT_QS) >= g / 20;
-    case OUTS: return Get_Player_Pitching_Stat(nTeam, nSlot, nPeriod, PIT_OUTS) >= 3 * g;
-    case AT_BATS: return Get_Player_Batting_Stat(nTeam, nSlot, nPeriod, BAT_AB) >= 3 * g;
-    case ALWAYS: break;
+        case STEALS: return Get_Player_Batting_Stat(nTeam, nSlot, nPeriod, BAT_SB) >= g / 10;
+        case SAVES: return Get_Player_Pitching_Stat(nTeam, nSlot, nPeriod, PIT_SV) >= g / 20;
+        case QUALITY_STARTS: return Get_Player_Pitching_Stat(nTeam, nSlot, nPeriod, PIT_QS) >= g / 20;
+        case OUTS: return Get_Player_Pitching_Stat(nTeam, nSlot, nPeriod, PIT_OUTS) >= 3 * g;
+        case AT_BATS: return Get_Player_Batting_Stat(nTeam, nSlot, nPeriod, BAT_AB) >= 3 * g;
+        case ALWAYS: break;
     }
     return true;
 }
 
 static int32_t Read_Value(int nTeam, int nSlot, int nPeriod, const LEADER_CATEGORY& category) {
     switch (category.nSource) {
-    case FROM_BATTING: return Get_Player_Batting_Stat(nTeam, nSlot, nPeriod, category.nStat);
-    case FROM_PITCHING: return Get_Player_Pitching_Stat(nTeam, nSlot, nPeriod, category.nStat);
-    case FROM_DERIVED: return Get_Player_Derived_Stat(nTeam, nSlot, nPeriod, category.nStat);
-    case FROM_SALARY: return Get_Player_Attribute(nTeam, nSlot, category.nStat);
+        case FROM_BATTING: return Get_Player_Batting_Stat(nTeam, nSlot, nPeriod, category.nStat);
+        case FROM_PITCHING: return Get_Player_Pitching_Stat(nTeam, nSlot, nPeriod, category.nStat);
+        case FROM_DERIVED: return Get_Player_Derived_Stat(nTeam, nSlot, nPeriod, category.nStat);
+        case FROM_SALARY: return Get_Player_Attribute(nTeam, nSlot, category.nStat);
     }
     return 0;
 }
@@ -135,13 +135,13 @@ std::string Format_Leader_Value(int32_t nValue, int nCategory) {
     if (!Is_Category(nCategory)) return "";
     if (!Is_Higher_Better(nCategory) && nValue == LEADER_WORST_LOW_VALUE) return "";
     switch (gaLeaderCategories[nCategory].nFormat) {
-    case AS_AVERAGE: return Format_Average(nValue);
-    case AS_COUNT: return nValue == 0 ? "" : Format_Text("%d", nValue);
-    case AS_PERCENT: return Format_Text("%d.%d%%", nValue / 10, nValue % 10);
-    case AS_HUNDREDTHS: return Format_Text("%d.%02d", nValue / 100, nValue % 100);
-    case AS_MONEY:
-        if (nValue < 1000) return Format_Text("$%dK", nValue);
-        return Format_Text("$%d.%dM", nValue / 1000, nValue % 1000 / 100);
+        case AS_AVERAGE: return Format_Average(nValue);
+        case AS_COUNT: return nValue == 0 ? "" : Format_Text("%d", nValue);
+        case AS_PERCENT: return Format_Text("%d.%d%%", nValue / 10, nValue % 10);
+        case AS_HUNDREDTHS: return Format_Text("%d.%02d", nValue / 100, nValue % 100);
+        case AS_MONEY:
+            if (nValue < 1000) return Format_Text("$%dK", nValue);
+            return Format_Text("$%d.%dM", nValue / 1000, nValue % 1000 / 100);
     }
     return "";
 }

@@ -55,31 +55,31 @@ static std::string Percent(int nTenths) { return Format_Text("%d.%d%%", nTenths 
 
 std::string Get_Standings_Column_Text(int nTeam, int nKind) {
     switch (nKind) {
-    case 0: return Format_Last_Games(nTeam, 10);
-    case 1: return Format_Last_Games(nTeam, 20);
-    case 2: return Format_Streak(nTeam);
-    case 3: return Record(Get_Team_Home_Wins(nTeam), Get_Team_Home_Losses(nTeam));
-    case 4: return Record(Get_Team_Road_Wins(nTeam), Get_Team_Road_Losses(nTeam));
-    case 5: return Format_Average(Derived(nTeam, DS_AVG));
-    case 6: return Format_Average(Derived(nTeam, DS_OBP));
-    case 7: return Format_Average(Derived(nTeam, DS_SLG));
-    case 8: return Format_Average(Derived(nTeam, DS_OPS));
-    case 9: return Number(Get_Team_Batting_Stat(nTeam, PERIOD_THIS_SEASON, BAT_HR));
-    case 10: return Number(Get_Team_Batting_Stat(nTeam, PERIOD_THIS_SEASON, BAT_SB));
-    case 11: {
-        const int nEra = Derived(nTeam, DS_ERA);
-        return Format_Text("%d.%02d", nEra / 100, nEra % 100);
-    }
-    case 12: return Format_Average(Derived(nTeam, DS_OPP_AVG));
-    case 13: return Format_Average(Derived(nTeam, DS_OPP_OBP));
-    case 14: return Format_Average(Derived(nTeam, DS_OPP_SLG));
-    case 15: return Percent(Derived(nTeam, DS_QS_PCT));
-    case 16: return Number(Get_Team_Pitching_Stat(nTeam, PERIOD_THIS_SEASON, PIT_CG));
-    case 17: return Percent(Derived(nTeam, DS_SV_PCT));
-    case 18: return Format_Average(Derived(nTeam, DS_FLD_PCT));
-    case 19: return Format_Average(Derived(nTeam, DEFENSIVE_AVERAGE));
-    case 20: return Number(Get_Team_Batting_Stat(nTeam, PERIOD_THIS_SEASON, BAT_R));
-    case 21: return Number(Get_Team_Pitching_Stat(nTeam, PERIOD_THIS_SEASON, PIT_R));
+        case 0: return Format_Last_Games(nTeam, 10);
+        case 1: return Format_Last_Games(nTeam, 20);
+        case 2: return Format_Streak(nTeam);
+        case 3: return Record(Get_Team_Home_Wins(nTeam), Get_Team_Home_Losses(nTeam));
+        case 4: return Record(Get_Team_Road_Wins(nTeam), Get_Team_Road_Losses(nTeam));
+        case 5: return Format_Average(Derived(nTeam, DS_AVG));
+        case 6: return Format_Average(Derived(nTeam, DS_OBP));
+        case 7: return Format_Average(Derived(nTeam, DS_SLG));
+        case 8: return Format_Average(Derived(nTeam, DS_OPS));
+        case 9: return Number(Get_Team_Batting_Stat(nTeam, PERIOD_THIS_SEASON, BAT_HR));
+        case 10: return Number(Get_Team_Batting_Stat(nTeam, PERIOD_THIS_SEASON, BAT_SB));
+        case 11: {
+            const int nEra = Derived(nTeam, DS_ERA);
+            return Format_Text("%d.%02d", nEra / 100, nEra % 100);
+        }
+        case 12: return Format_Average(Derived(nTeam, DS_OPP_AVG));
+        case 13: return Format_Average(Derived(nTeam, DS_OPP_OBP));
+        case 14: return Format_Average(Derived(nTeam, DS_OPP_SLG));
+        case 15: return Percent(Derived(nTeam, DS_QS_PCT));
+        case 16: return Number(Get_Team_Pitching_Stat(nTeam, PERIOD_THIS_SEASON, PIT_CG));
+        case 17: return Percent(Derived(nTeam, DS_SV_PCT));
+        case 18: return Format_Average(Derived(nTeam, DS_FLD_PCT));
+        case 19: return Format_Average(Derived(nTeam, DEFENSIVE_AVERAGE));
+        case 20: return Number(Get_Team_Batting_Stat(nTeam, PERIOD_THIS_SEASON, BAT_R));
+        case 21: return Number(Get_Team_Pitching_Stat(nTeam, PERIOD_THIS_SEASON, PIT_R));
     }
     return "";
 }
@@ -89,29 +89,46 @@ int Get_Standings_Cell_Text(int nDivision, int nPlace, int nColumn, std::string*
     const int nTeam = Get_Standings_Team(nDivision, nPlace);
     if (!Is_Valid_Team(nTeam)) return NO_TEAM;
     switch (nColumn) {
-    case 0:
-        *psText = Get_Team_City(nTeam);
-        if (Is_Human_Team(nTeam)) Str_Upper(*psText);
-        break;
-    case 1: *psText = Number(Get_Team_Wins(nTeam)); break;
-    case 2: *psText = Number(Get_Team_Losses(nTeam)); break;
-    case 3: *psText = Format_Average(Get_Team_Winning_Pct(nTeam)); break;
-    case 4: *psText = Format_Games_Behind(nTeam); break;
-    case 5: case 6: case 7: case 8:
-        *psText = Get_Standings_Column_Text(nTeam, Get_Universe_Value(UV_STANDINGS_COL1 + nColumn - 5));
-        break;
+        case 0:
+            *psText = Get_Team_City(nTeam);
+            if (Is_Human_Team(nTeam)) Str_Upper(*psText);
+            break;
+        case 1: *psText = Number(Get_Team_Wins(nTeam)); break;
+        case 2: *psText = Number(Get_Team_Losses(nTeam)); break;
+        case 3: *psText = Format_Average(Get_Team_Winning_Pct(nTeam)); break;
+        case 4: *psText = Format_Games_Behind(nTeam); break;
+        case 5:
+        case 6:
+        case 7:
+        case 8: *psText = Get_Standings_Column_Text(nTeam, Get_Universe_Value(UV_STANDINGS_COL1 + nColumn - 5)); break;
     }
     return nTeam;
 }
 
 std::string Get_Standings_Column_Label(int nKind) {
     static const char* const aszLabels[STANDINGS_COLUMN_KINDS] = {
-        "Last 10 Games",       "Last 20 Games",          "Win/Loss Streak",       "Home Record",
-        "Away Record",         "Batting Average",        "On Base Average",       "Slugging Percentage",
-        "Production (OBA + SLG)", "Home Runs",           "Stolen Bases",          "Earned Run Average",
-        "Opponent Batting Avg.", "Opponent On Base",     "Opponent Slugging",     "Quality Start %",
-        "Complete Games",      "Save Percentage",        "Fielding Percentage",   "Defensive Average",
-        "Runs Scored",         "Runs Allowed",
+        "Last 10 Games",
+        "Last 20 Games",
+        "Win/Loss Streak",
+        "Home Record",
+        "Away Record",
+        "Batting Average",
+        "On Base Average",
+        "Slugging Percentage",
+        "Production (OBA + SLG)",
+        "Home Runs",
+        "Stolen Bases",
+        "Earned Run Average",
+        "Opponent Batting Avg.",
+        "Opponent On Base",
+        "Opponent Slugging",
+        "Quality Start %",
+        "Complete Games",
+        "Save Percentage",
+        "Fielding Percentage",
+        "Defensive Average",
+        "Runs Scored",
+        "Runs Allowed",
     };
     if (nKind < 0 || nKind >= STANDINGS_COLUMN_KINDS) return "";
     return aszLabels[nKind];

@@ -19,10 +19,10 @@ static void Repair_Ordinal(std::string& text, size_t i) {
     if (i + 3 >= text.size() || text[i + 2] != 't' || text[i + 3] != 'h') return;
     const char* pszSuffix = nullptr;
     switch (text[i + 1]) {
-    case '1': pszSuffix = "st"; break;
-    case '2': pszSuffix = "nd"; break;
-    case '3': pszSuffix = "rd"; break;
-    default: return;
+        case '1': pszSuffix = "st"; break;
+        case '2': pszSuffix = "nd"; break;
+        case '3': pszSuffix = "rd"; break;
+        default: return;
     }
     text[i + 2] = pszSuffix[0];
     text[i + 3] = pszSuffix[1];

@@ -17,21 +17,21 @@ enum TEXT_FAMILY {
 
 static TEXT_FAMILY Family_Of(int nTable) {
     switch (nTable) {
-    case NT_GAME_HEADLINES:
-    case NT_GAME_LEADS:
-    case NT_GAME_KEY_SENTENCES: return FAMILY_GAME;
-    case NT_PLAYER_GAME_LINES: return FAMILY_GAME_LINE;
-    case NT_INJURY_HEADLINES:
-    case NT_INJURY_PARAGRAPHS:
-    case NT_INJURY_KEY_SENTENCES: return FAMILY_INJURY;
-    case NT_TRADE_HEADLINES:
-    case NT_TRADE_PARAGRAPHS:
-    case NT_TRADE_KEY_SENTENCES: return FAMILY_TRADE;
-    case NT_TRANSACTION_HEADLINES:
-    case NT_TRANSACTION_PARAGRAPHS:
-    case NT_AWARD_KEY_SENTENCES: return FAMILY_TRANSACTION;
-    case NT_TEAM_FINANCE_SENTENCES: return FAMILY_FINANCE;
-    default: return FAMILY_PLAYER_ONLY;
+        case NT_GAME_HEADLINES:
+        case NT_GAME_LEADS:
+        case NT_GAME_KEY_SENTENCES: return FAMILY_GAME;
+        case NT_PLAYER_GAME_LINES: return FAMILY_GAME_LINE;
+        case NT_INJURY_HEADLINES:
+        case NT_INJURY_PARAGRAPHS:
+        case NT_INJURY_KEY_SENTENCES: return FAMILY_INJURY;
+        case NT_TRADE_HEADLINES:
+        case NT_TRADE_PARAGRAPHS:
+        case NT_TRADE_KEY_SENTENCES: return FAMILY_TRADE;
+        case NT_TRANSACTION_HEADLINES:
+        case NT_TRANSACTION_PARAGRAPHS:
+        case NT_AWARD_KEY_SENTENCES: return FAMILY_TRANSACTION;
+        case NT_TEAM_FINANCE_SENTENCES: return FAMILY_FINANCE;
+        default: return FAMILY_PLAYER_ONLY;
     }
 }
 
@@ -50,7 +50,9 @@ static constexpr int REPEAT_ROW = 36;     // kind 37 may repeat kind 35
 static constexpr int REPEATED_ROW = 34;
 
 // Game-story kinds (rows) whose games-behind club is known.
-static bool Row_Allows_Games(int nRow) { return nRow == 3 || nRow == 5 || nRow == 6 || nRow == 7 || nRow == 10 || nRow == 13; }
+static bool Row_Allows_Games(int nRow) {
+    return nRow == 3 || nRow == 5 || nRow == 6 || nRow == 7 || nRow == 10 || nRow == 13;
+}
 
 static bool Is_Postseason_Row(int nRow) { return (nRow >= 29 && nRow <= 34) || nRow == 36; }
 
@@ -230,8 +232,8 @@ static void Check_Pronouns(const std::string& raw, std::vector<std::string>& rea
 // Texts written at any moment of the year about any player: his counts may
 // be 0 or 1, so none may stand before a fixed plural ("1 home runs").
 static bool Is_Any_Time_Table(int nTable) {
-    return Family_Of(nTable) == FAMILY_INJURY || nTable == NT_TRADE_PARAGRAPHS ||
-           nTable == NT_TRADE_KEY_SENTENCES || nTable == NT_FIELDING_COMMENTS;
+    return Family_Of(nTable) == FAMILY_INJURY || nTable == NT_TRADE_PARAGRAPHS || nTable == NT_TRADE_KEY_SENTENCES ||
+           nTable == NT_FIELDING_COMMENTS;
 }
 
 // A player's own count of this season, last season, his career or the minors.
@@ -239,11 +241,35 @@ static bool Is_Player_Count_Token(std::string_view name) {
     for (std::string_view prefix : {"LAST YEAR ", "CAREER ", "MINORS "}) {
         if (name.starts_with(prefix)) name.remove_prefix(prefix.size());
     }
-    for (std::string_view count :
-         {"HITS", "HOMERS", "RBIS", "RUNS", "DOUBLES", "TRIPLES", "WALKS", "STRIKEOUTS", "STOLEN BASES",
-          "STEAL ATTEMPTS", "AT BATS", "GAMES PLAYED", "ERRORS", "PUTOUTS", "ASSISTS", "DOUBLE PLAYS", "APPEARANCES",
-          "STARTS", "PITCHER WINS", "PITCHER LOSSES", "SAVES", "SAVE OPPORTUNITIES", "INNINGS PITCHED", "HITS ALLOWED",
-          "WALKS ALLOWED", "STRIKEOUTS ALLOWED", "QUALITY STARTS", "COMPLETE GAMES", "SHUTOUTS"}) {
+    for (std::string_view count : {"HITS",
+                                   "HOMERS",
+                                   "RBIS",
+                                   "RUNS",
+                                   "DOUBLES",
+                                   "TRIPLES",
+                                   "WALKS",
+                                   "STRIKEOUTS",
+                                   "STOLEN BASES",
+                                   "STEAL ATTEMPTS",
+                                   "AT BATS",
+                                   "GAMES PLAYED",
+                                   "ERRORS",
+                                   "PUTOUTS",
+                                   "ASSISTS",
+                                   "DOUBLE PLAYS",
+                                   "APPEARANCES",
+                                   "STARTS",
+                                   "PITCHER WINS",
+                                   "PITCHER LOSSES",
+                                   "SAVES",
+                                   "SAVE OPPORTUNITIES",
+                                   "INNINGS PITCHED",
+                                   "HITS ALLOWED",
+                                   "WALKS ALLOWED",
+                                   "STRIKEOUTS ALLOWED",
+                                   "QUALITY STARTS",
+                                   "COMPLETE GAMES",
+                                   "SHUTOUTS"}) {
         if (name == count) return true;
     }
     return false;
@@ -251,9 +277,10 @@ static bool Is_Player_Count_Token(std::string_view name) {
 
 static bool Is_Fixed_Plural(std::string_view word) {
     for (std::string_view plural :
-         {"hits", "home", "homers", "runs", "doubles", "triples", "walks", "strikeouts", "steals", "stolen", "bases",
-          "games", "errors", "putouts", "assists", "double", "appearances", "starts", "wins", "losses", "saves",
-          "innings", "batters", "times", "outings", "trips", "blasts", "RBIs", "career"}) {
+         {"hits",        "home",   "homers", "runs",   "doubles", "triples", "walks",   "strikeouts",
+          "steals",      "stolen", "bases",  "games",  "errors",  "putouts", "assists", "double",
+          "appearances", "starts", "wins",   "losses", "saves",   "innings", "batters", "times",
+          "outings",     "trips",  "blasts", "RBIs",   "career"}) {
         if (word == plural) return true;
     }
     return false;
@@ -309,15 +336,15 @@ bool Is_Required_News_Cell(int nTable, int nRow, int nColumn) {
     const NEWS_TABLE_SHAPE& shape = NEWS_TABLE_SHAPES[nTable];
     if (nRow < 0 || nRow >= shape.nRows || nColumn < 0 || nColumn >= shape.nColumns) return false;
     switch (nTable) {
-    case NT_GAME_HEADLINES:
-    case NT_GAME_LEADS: return nRow <= LAST_GAME_ROW;
-    case NT_GAME_KEY_SENTENCES:
-        if (nRow > LAST_GAME_ROW) return false;
-        if (In(nRow, 18, 21) || In(nRow, 27, 28)) return nColumn <= 3;
-        if (In(nRow, 22, 26)) return nColumn >= 4;
-        return true;
-    case NT_TRANSACTION_PARAGRAPHS: return nRow != (43 - 40) * 2;  // no position player wins the pitching award
-    default: return true;
+        case NT_GAME_HEADLINES:
+        case NT_GAME_LEADS: return nRow <= LAST_GAME_ROW;
+        case NT_GAME_KEY_SENTENCES:
+            if (nRow > LAST_GAME_ROW) return false;
+            if (In(nRow, 18, 21) || In(nRow, 27, 28)) return nColumn <= 3;
+            if (In(nRow, 22, 26)) return nColumn >= 4;
+            return true;
+        case NT_TRANSACTION_PARAGRAPHS: return nRow != (43 - 40) * 2;  // no position player wins the pitching award
+        default: return true;
     }
 }
 

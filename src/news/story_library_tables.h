@@ -33,21 +33,10 @@ struct NEWS_TABLE_SHAPE {
 };
 
 inline constexpr NEWS_TABLE_SHAPE NEWS_TABLE_SHAPES[NUM_NEWS_TABLES] = {
-    {"game_headlines", 47, 16},
-    {"game_leads", 47, 8},
-    {"game_key_sentences", 47, 8},
-    {"player_game_lines", 6, 16},
-    {"injury_headlines", 1, 14},
-    {"injury_paragraphs", 1, 8},
-    {"injury_key_sentences", 2, 10},
-    {"trade_headlines", 1, 10},
-    {"trade_paragraphs", 2, 6},
-    {"trade_key_sentences", 2, 5},
-    {"transaction_headlines", 6, 8},
-    {"transaction_paragraphs", 12, 8},
-    {"award_key_sentences", 12, 5},
-    {"player_evaluations", 30, 3},
-    {"team_finance_sentences", 2, 8},
-    {"scouting_comments", 30, 10},
-    {"fielding_comments", 10, 3},
+    {"game_headlines", 47, 16},      {"game_leads", 47, 8},           {"game_key_sentences", 47, 8},
+    {"player_game_lines", 6, 16},    {"injury_headlines", 1, 14},     {"injury_paragraphs", 1, 8},
+    {"injury_key_sentences", 2, 10}, {"trade_headlines", 1, 10},      {"trade_paragraphs", 2, 6},
+    {"trade_key_sentences", 2, 5},   {"transaction_headlines", 6, 8}, {"transaction_paragraphs", 12, 8},
+    {"award_key_sentences", 12, 5},  {"player_evaluations", 30, 3},   {"team_finance_sentences", 2, 8},
+    {"scouting_comments", 30, 10},   {"fielding_comments", 10, 3},
 };

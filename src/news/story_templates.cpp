@@ -48,7 +48,9 @@ static int Game_Row(const NEWS_STORY* pStory, const char* pszFunction) {
     return -1;
 }
 
-static bool Is_Pitcher_By_Position(int nTeam, int nSlot) { return Get_Player_Attribute(nTeam, nSlot, PA_POSITION) == PITCHER; }
+static bool Is_Pitcher_By_Position(int nTeam, int nSlot) {
+    return Get_Player_Attribute(nTeam, nSlot, PA_POSITION) == PITCHER;
+}
 
 static int Player_Kind_Row(int nKind, const char* pszFunction) {
     if (nKind >= NEWS_RELEASED && nKind <= NEWS_GOLD_GLOVE) return nKind - NEWS_RELEASED;

@@ -208,13 +208,13 @@ bool Player_Performance_Is_Noteworthy(const GAME* pGame, int nSide, int nSlot, i
     }
     const int nAverage = nSum / 15;
     switch (nCategory) {
-    case CATEGORY_BEST_BATTER:
-    case CATEGORY_BEST_PITCHER: return nSlot == nBest;
-    case CATEGORY_GOOD_BATTER: return nScore > nAverage + 1 && nSlot != nBest;
-    case CATEGORY_POOR_BATTER: return nScore < nAverage - 1;
-    case CATEGORY_GOOD_PITCHER: return nScore > 0 && nSlot != nBest;
-    case CATEGORY_POOR_PITCHER: return nScore < -1;
-    default: return false;
+        case CATEGORY_BEST_BATTER:
+        case CATEGORY_BEST_PITCHER: return nSlot == nBest;
+        case CATEGORY_GOOD_BATTER: return nScore > nAverage + 1 && nSlot != nBest;
+        case CATEGORY_POOR_BATTER: return nScore < nAverage - 1;
+        case CATEGORY_GOOD_PITCHER: return nScore > 0 && nSlot != nBest;
+        case CATEGORY_POOR_PITCHER: return nScore < -1;
+        default: return false;
     }
 }
 
@@ -240,7 +240,8 @@ void Set_Story_Picture_From_Key_Player(NEWS_STORY* pStory) {
 }
 
 void Set_Story_Picture(NEWS_STORY* pStory, int nTeam, int nSlot) {
-    std::string photo = Is_Roster_Address(nTeam, nSlot) && Player_Exists(nTeam, nSlot) ? Get_Player_Photo(nTeam, nSlot) : "";
+    std::string photo =
+        Is_Roster_Address(nTeam, nSlot) && Player_Exists(nTeam, nSlot) ? Get_Player_Photo(nTeam, nSlot) : "";
     Copy_Field(pStory->szPicture, photo);
 }
 

@@ -46,25 +46,25 @@ static constexpr const char* WEATHER_WORDS[5][5] = {
 };
 
 static constexpr const char* DAMAGE_WORDS[20] = {"no",
-                                          "very little",
-                                          "insignificant",
-                                          "little if any",
-                                          "possible",
-                                          "some minor",
-                                          "some",
-                                          "a chance of significant",
-                                          "a chance of career-ending",
-                                          "possible",
-                                          "potentially serious",
-                                          "unpredictable",
-                                          "a good chance of serious",
-                                          "significant",
-                                          "serious",
-                                          "a good chance of serious",
-                                          "potentially career-ending",
-                                          "a chance of career-ending",
-                                          "grave",
-                                          "career-ending"};
+                                                 "very little",
+                                                 "insignificant",
+                                                 "little if any",
+                                                 "possible",
+                                                 "some minor",
+                                                 "some",
+                                                 "a chance of significant",
+                                                 "a chance of career-ending",
+                                                 "possible",
+                                                 "potentially serious",
+                                                 "unpredictable",
+                                                 "a good chance of serious",
+                                                 "significant",
+                                                 "serious",
+                                                 "a good chance of serious",
+                                                 "potentially career-ending",
+                                                 "a chance of career-ending",
+                                                 "grave",
+                                                 "career-ending"};
 
 struct FEAT_NOUNS {
     int nStat;
@@ -125,55 +125,55 @@ static std::string Game_Block_Value(const TOKEN_CONTEXT& c, int nIndex) {
     const int W = c.nWinner;
     const int L = c.nLoser;
     switch (nIndex) {
-    case 0: return Get_Key_Player_Injury_String(c.pStory);
-    case 1: return Get_Key_Player_Name_String(c.pStory, true);
-    case 2: return Get_Key_Player_Name_String(c.pStory, false);
-    case 3: return Get_Team_Nickname(W);
-    case 4: return Get_Team_Nickname(L);
-    case 5: return Get_Team_City(W);
-    case 6: return Get_Team_City(L);
-    case 7:
-    case 9: return Get_Team_Division_String(W);
-    case 8:
-    case 10: return Get_Team_Division_String(L);
-    case 11: return Get_Team_League_String(W, true);
-    case 12: return Get_Team_League_String(W, false);
-    case 13: return Get_News_Games_String(c.pStory, true);
-    case 14: return Get_News_Games_String(c.pStory, false);
-    case 15: return Get_Team_Standing_String(W);
-    case 16: return Get_Team_Standing_String(L);
-    case 17: return Get_Division_Leader_String(W, 0, false);
-    case 18: return Get_Division_Leader_String(L, 0, false);
-    case 19: return Get_Division_Leader_String(W, 0, true);
-    case 20: return Get_Division_Leader_String(L, 0, true);
-    case 21: return Get_Division_Leader_String(W, 1, true);
-    case 22: return Get_Division_Leader_String(W, 1, false);
-    case 23: return Number(Get_Win_Streak(W));
-    case 24: return Number(Get_Loss_Streak(L));
-    case 25: return Number(Get_Team_Wins(W));
-    case 26: return Number(Get_Team_Wins(L));
-    case 27: return Number(Get_Team_Losses(W));
-    case 28: return Number(Get_Team_Losses(L));
-    case 29: return Get_Winning_Percentage_String(W);
-    case 30: return Get_Winning_Percentage_String(L);
-    case 31: return Get_Win_Synonym(g, "defeats");
-    case 32: return Get_Win_Synonym(g, "defeat");
-    case 33: return Get_Win_Synonym(g, "defeated");
-    case 34: return Get_Win_Synonym(g, "loss");
-    case 35: return Get_Win_Synonym(g, "win");
-    case 36: return Get_Game_Attendance_String(g);
-    case 37: return Get_Game_Runs_String(g, 2);
-    case 38: return Get_Game_Innings_String(g);
-    case 39: return Get_Game_Time_String(g);
-    case 40: return Get_Game_Weather_String(g);
-    case 41: return Get_Game_Runs_String(g, 1);
-    case 42: return Get_Game_Runs_String(g, 0);
-    case 43: return Get_Score_Abbr_String(g);
-    case 44: return Get_Game_Stadium_String(g);
-    case 45: return Get_Game_Day_Of_Week_String(g);
-    case 46: return Format_Current_Year();
-    case 47: return Number(Get_Current_Year() - 1);
-    default: return "";
+        case 0: return Get_Key_Player_Injury_String(c.pStory);
+        case 1: return Get_Key_Player_Name_String(c.pStory, true);
+        case 2: return Get_Key_Player_Name_String(c.pStory, false);
+        case 3: return Get_Team_Nickname(W);
+        case 4: return Get_Team_Nickname(L);
+        case 5: return Get_Team_City(W);
+        case 6: return Get_Team_City(L);
+        case 7:
+        case 9: return Get_Team_Division_String(W);
+        case 8:
+        case 10: return Get_Team_Division_String(L);
+        case 11: return Get_Team_League_String(W, true);
+        case 12: return Get_Team_League_String(W, false);
+        case 13: return Get_News_Games_String(c.pStory, true);
+        case 14: return Get_News_Games_String(c.pStory, false);
+        case 15: return Get_Team_Standing_String(W);
+        case 16: return Get_Team_Standing_String(L);
+        case 17: return Get_Division_Leader_String(W, 0, false);
+        case 18: return Get_Division_Leader_String(L, 0, false);
+        case 19: return Get_Division_Leader_String(W, 0, true);
+        case 20: return Get_Division_Leader_String(L, 0, true);
+        case 21: return Get_Division_Leader_String(W, 1, true);
+        case 22: return Get_Division_Leader_String(W, 1, false);
+        case 23: return Number(Get_Win_Streak(W));
+        case 24: return Number(Get_Loss_Streak(L));
+        case 25: return Number(Get_Team_Wins(W));
+        case 26: return Number(Get_Team_Wins(L));
+        case 27: return Number(Get_Team_Losses(W));
+        case 28: return Number(Get_Team_Losses(L));
+        case 29: return Get_Winning_Percentage_String(W);
+        case 30: return Get_Winning_Percentage_String(L);
+        case 31: return Get_Win_Synonym(g, "defeats");
+        case 32: return Get_Win_Synonym(g, "defeat");
+        case 33: return Get_Win_Synonym(g, "defeated");
+        case 34: return Get_Win_Synonym(g, "loss");
+        case 35: return Get_Win_Synonym(g, "win");
+        case 36: return Get_Game_Attendance_String(g);
+        case 37: return Get_Game_Runs_String(g, 2);
+        case 38: return Get_Game_Innings_String(g);
+        case 39: return Get_Game_Time_String(g);
+        case 40: return Get_Game_Weather_String(g);
+        case 41: return Get_Game_Runs_String(g, 1);
+        case 42: return Get_Game_Runs_String(g, 0);
+        case 43: return Get_Score_Abbr_String(g);
+        case 44: return Get_Game_Stadium_String(g);
+        case 45: return Get_Game_Day_Of_Week_String(g);
+        case 46: return Format_Current_Year();
+        case 47: return Number(Get_Current_Year() - 1);
+        default: return "";
     }
 }
 
@@ -184,25 +184,25 @@ static std::string Player_Block_Value(const TOKEN_CONTEXT& c, int nIndex) {
     long long nSalary = attr(PA_SALARY);
     long long nYears = attr(PA_CONTRACT_YEARS);
     switch (nIndex) {
-    case 60: return Get_Player_Full_Name(t, s);
-    case 61: return Get_Player_Last_Name(t, s);
-    case 62: return Get_Player_First_Name(t, s);
-    case 63: return Number(attr(PA_AGE));
-    case 64: return Get_Position_Name_Lower(attr(PA_POSITION));
-    case 65: return Count_To_Words(attr(PA_SEASONS) + 1);
-    case 66: return Get_Injury_Name(attr(PA_INJURY));
-    case 67: return Count_To_Words(attr(PA_INJURY_DAYS));
-    case 68: return Count_To_Words((attr(PA_INJURY_DAYS) + 6) / 7);
-    case 69: return Get_Permanent_Damage_String(t, s);
-    case 70: return "$" + Format_With_Commas(nSalary) + ",000";
-    case 71: return "$" + Format_With_Commas(nSalary * nYears) + ",000";
-    case 72: {
-        long long x = nSalary * nYears;
-        return Number(x / 1000) + "." + Number((x % 1000) / 100);
-    }
-    case 73: return Count_To_Words(nYears);
-    case 74: return Number(Get_Current_Year() + nYears);
-    default: return "";
+        case 60: return Get_Player_Full_Name(t, s);
+        case 61: return Get_Player_Last_Name(t, s);
+        case 62: return Get_Player_First_Name(t, s);
+        case 63: return Number(attr(PA_AGE));
+        case 64: return Get_Position_Name_Lower(attr(PA_POSITION));
+        case 65: return Count_To_Words(attr(PA_SEASONS) + 1);
+        case 66: return Get_Injury_Name(attr(PA_INJURY));
+        case 67: return Count_To_Words(attr(PA_INJURY_DAYS));
+        case 68: return Count_To_Words((attr(PA_INJURY_DAYS) + 6) / 7);
+        case 69: return Get_Permanent_Damage_String(t, s);
+        case 70: return "$" + Format_With_Commas(nSalary) + ",000";
+        case 71: return "$" + Format_With_Commas(nSalary * nYears) + ",000";
+        case 72: {
+            long long x = nSalary * nYears;
+            return Number(x / 1000) + "." + Number((x % 1000) / 100);
+        }
+        case 73: return Count_To_Words(nYears);
+        case 74: return Number(Get_Current_Year() + nYears);
+        default: return "";
     }
 }
 
@@ -214,71 +214,71 @@ static std::string Statistic_Value(const TOKEN_CONTEXT& c, int nPeriod, int k) {
     auto fld = [&](int n) { return Get_Player_Fielding_Total(t, s, nPeriod, n); };
     auto derived = [&](int n) { return Get_Player_Derived_Stat(t, s, nPeriod, n); };
     switch (k) {
-    case 0: return Number(Get_Player_Attribute(t, s, PA_POSITION) == PITCHER ? pit(PIT_G) : bat(BAT_G));
-    case 1: return Number(bat(BAT_AB));
-    case 2: return Number(bat(BAT_H));
-    case 3: return Words_Or_No(bat(BAT_BB));
-    case 4: return Number(derived(DS_SINGLES));
-    case 5: return Number(bat(BAT_2B));
-    case 6: return Number(bat(BAT_3B));
-    case 7: return Number(bat(BAT_HR));
-    case 8: return Number(bat(BAT_K));
-    case 9: return Number(bat(BAT_SB));
-    case 11: return Number(bat(BAT_R));
-    case 12: return Number(bat(BAT_RBI));
-    case 13: return Number(bat(BAT_SB) + bat(BAT_CS));
-    case 14:
-        if (nPeriod != PERIOD_THIS_SEASON) return Describe_Home_Run_Rate(bat(BAT_HR), bat(BAT_AB));
-        if (bat(BAT_HR) == 0) return "no home runs";
-        return "one home run every " + Count_To_Words(Mul_Div(1, bat(BAT_AB), bat(BAT_HR))) + " at bats";
-    case 15: return Number(fld(FLD_PO));
-    case 16: return Number(fld(FLD_A));
-    case 17: return Number(fld(FLD_DP));
-    case 18: return Number(fld(FLD_E));
-    case 19: return Get_Approximate_Number_String(derived(DS_POS_CHANCES_PER_GAME));
-    case 20: {
-        int v = derived(DS_POS_ASSISTS_PER_GAME);
-        if (v <= 0) return "zero assists per game";
-        if (v >= 61) return Get_Approximate_Number_String(v) + " assists per game";
-        int nGames = Mul_Div(1, 100, v);
-        if (nPeriod == PERIOD_THIS_SEASON) return "one assist every " + Count_To_Words(nGames) + " games";
-        return "one assist every " + Number(nGames) + " games";
-    }
-    case 21: return Number(pit(PIT_OUTS) / 3);
-    case 22: return Number(pit(PIT_K));
-    case 23: return Number(pit(PIT_H));
-    case 24: return Number(pit(PIT_BB));
-    case 25: return Number(pit(PIT_G));
-    case 26: return Number(pit(PIT_GS));
-    case 27: return Number(pit(PIT_CG));
-    case 28: return Number(pit(PIT_SHO));
-    case 29: return Number(pit(PIT_SV));
-    case 30: return Number(pit(PIT_W));
-    case 31: return Number(pit(PIT_L));
-    case 32: return Number(pit(PIT_QS));
-    case 33: return Number(pit(PIT_SV) + pit(PIT_BS));
-    case 34: {
-        int v = derived(DS_IP_PER_GAME);
-        if (v < 100) return "less than one inning";
-        return Get_Approximate_Number_String(v) + " innings";
-    }
-    case 35: return Get_Approximate_Number_String(derived(DS_RUNNERS_PER_9));
-    case 36: return Format_Average(derived(DS_AVG));
-    case 37: return Format_Average(derived(DS_OBP));
-    case 38: return Format_Average(derived(DS_FLD_PCT));
-    case 39: return Format_Average(derived(DS_SLG));
-    case 40: return Hundredths(derived(DS_ERA));
-    default: return "";
+        case 0: return Number(Get_Player_Attribute(t, s, PA_POSITION) == PITCHER ? pit(PIT_G) : bat(BAT_G));
+        case 1: return Number(bat(BAT_AB));
+        case 2: return Number(bat(BAT_H));
+        case 3: return Words_Or_No(bat(BAT_BB));
+        case 4: return Number(derived(DS_SINGLES));
+        case 5: return Number(bat(BAT_2B));
+        case 6: return Number(bat(BAT_3B));
+        case 7: return Number(bat(BAT_HR));
+        case 8: return Number(bat(BAT_K));
+        case 9: return Number(bat(BAT_SB));
+        case 11: return Number(bat(BAT_R));
+        case 12: return Number(bat(BAT_RBI));
+        case 13: return Number(bat(BAT_SB) + bat(BAT_CS));
+        case 14:
+            if (nPeriod != PERIOD_THIS_SEASON) return Describe_Home_Run_Rate(bat(BAT_HR), bat(BAT_AB));
+            if (bat(BAT_HR) == 0) return "no home runs";
+            return "one home run every " + Count_To_Words(Mul_Div(1, bat(BAT_AB), bat(BAT_HR))) + " at bats";
+        case 15: return Number(fld(FLD_PO));
+        case 16: return Number(fld(FLD_A));
+        case 17: return Number(fld(FLD_DP));
+        case 18: return Number(fld(FLD_E));
+        case 19: return Get_Approximate_Number_String(derived(DS_POS_CHANCES_PER_GAME));
+        case 20: {
+            int v = derived(DS_POS_ASSISTS_PER_GAME);
+            if (v <= 0) return "zero assists per game";
+            if (v >= 61) return Get_Approximate_Number_String(v) + " assists per game";
+            int nGames = Mul_Div(1, 100, v);
+            if (nPeriod == PERIOD_THIS_SEASON) return "one assist every " + Count_To_Words(nGames) + " games";
+            return "one assist every " + Number(nGames) + " games";
+        }
+        case 21: return Number(pit(PIT_OUTS) / 3);
+        case 22: return Number(pit(PIT_K));
+        case 23: return Number(pit(PIT_H));
+        case 24: return Number(pit(PIT_BB));
+        case 25: return Number(pit(PIT_G));
+        case 26: return Number(pit(PIT_GS));
+        case 27: return Number(pit(PIT_CG));
+        case 28: return Number(pit(PIT_SHO));
+        case 29: return Number(pit(PIT_SV));
+        case 30: return Number(pit(PIT_W));
+        case 31: return Number(pit(PIT_L));
+        case 32: return Number(pit(PIT_QS));
+        case 33: return Number(pit(PIT_SV) + pit(PIT_BS));
+        case 34: {
+            int v = derived(DS_IP_PER_GAME);
+            if (v < 100) return "less than one inning";
+            return Get_Approximate_Number_String(v) + " innings";
+        }
+        case 35: return Get_Approximate_Number_String(derived(DS_RUNNERS_PER_9));
+        case 36: return Format_Average(derived(DS_AVG));
+        case 37: return Format_Average(derived(DS_OBP));
+        case 38: return Format_Average(derived(DS_FLD_PCT));
+        case 39: return Format_Average(derived(DS_SLG));
+        case 40: return Hundredths(derived(DS_ERA));
+        default: return "";
     }
 }
 
 static std::string Innings_Pitched_Words(int nOuts) {
     switch (nOuts) {
-    case 0: return "no outs";
-    case 1: return "a third of an inning";
-    case 2: return "two thirds of an inning";
-    case 3: return "one inning";
-    default: break;
+        case 0: return "no outs";
+        case 1: return "a third of an inning";
+        case 2: return "two thirds of an inning";
+        case 3: return "one inning";
+        default: break;
     }
     std::string whole = Count_To_Words(nOuts / 3);
     if (nOuts % 3 == 1) return whole + " and a third innings";
@@ -293,39 +293,39 @@ static std::string Game_Line_Value(const TOKEN_CONTEXT& c, int nIndex) {
     auto bat = [&](int n) { return Get_Game_Batting_Stat(g, nSide, s, n); };
     auto pit = [&](int n) { return s >= FIRST_PITCHER_SLOT ? Get_Game_Pitching_Stat(g, nSide, s, n) : 0; };
     switch (nIndex) {
-    case 280: return Get_Batting_Order_Phrase(Get_Game_Batting_Spot(g, nSide, s));
-    case 281: return Plural(Count_To_Words(bat(BAT_AB)), "at bat", bat(BAT_AB));
-    case 282: return Plural(Words_Or_No(bat(BAT_H)), "hit", bat(BAT_H));
-    case 283: return Count_To_Words(bat(BAT_H)) + " for " + Count_To_Words(bat(BAT_AB));
-    case 284: return Words_Or_No(bat(BAT_H) - bat(BAT_2B) - bat(BAT_3B) - bat(BAT_HR));
-    case 285: return Words_Or_No(bat(BAT_2B));
-    case 286: return Words_Or_No(bat(BAT_3B));
-    case 287: return Words_Or_No(bat(BAT_HR));
-    case 288: return Get_Game_Offense_List_String(g, nSide, s);
-    case 289: return Plural(Words_Or_No(bat(BAT_BB)), "walk", bat(BAT_BB));
-    case 290: return Words_Or_No(bat(BAT_K));
-    case 291: return Count_To_Words(bat(BAT_AB) + bat(BAT_BB));
-    case 292: return Count_To_Words(bat(BAT_SB));
-    case 294: return Words_Or_No(bat(BAT_R));
-    case 295: return Count_To_Words(bat(BAT_RBI));
-    case 296: return Innings_Pitched_Words(pit(PIT_OUTS));
-    case 297: return Words_Or_No(pit(PIT_ER)) + (pit(PIT_ER) == 1 ? " earned run" : " earned runs");
-    case 298: return Plural(Words_Or_No(pit(PIT_H)), "hit", pit(PIT_H));
-    case 299: return Plural(Words_Or_No(pit(PIT_BB)), "walk", pit(PIT_BB));
-    case 300: return Words_Or_No(pit(PIT_K));
-    case 301: return Plural(Words_Or_No(pit(PIT_HR)), "home run", pit(PIT_HR));
-    case 302: return Plural(Words_Or_No(pit(PIT_R)), "run", pit(PIT_R));
-    default: return "";
+        case 280: return Get_Batting_Order_Phrase(Get_Game_Batting_Spot(g, nSide, s));
+        case 281: return Plural(Count_To_Words(bat(BAT_AB)), "at bat", bat(BAT_AB));
+        case 282: return Plural(Words_Or_No(bat(BAT_H)), "hit", bat(BAT_H));
+        case 283: return Count_To_Words(bat(BAT_H)) + " for " + Count_To_Words(bat(BAT_AB));
+        case 284: return Words_Or_No(bat(BAT_H) - bat(BAT_2B) - bat(BAT_3B) - bat(BAT_HR));
+        case 285: return Words_Or_No(bat(BAT_2B));
+        case 286: return Words_Or_No(bat(BAT_3B));
+        case 287: return Words_Or_No(bat(BAT_HR));
+        case 288: return Get_Game_Offense_List_String(g, nSide, s);
+        case 289: return Plural(Words_Or_No(bat(BAT_BB)), "walk", bat(BAT_BB));
+        case 290: return Words_Or_No(bat(BAT_K));
+        case 291: return Count_To_Words(bat(BAT_AB) + bat(BAT_BB));
+        case 292: return Count_To_Words(bat(BAT_SB));
+        case 294: return Words_Or_No(bat(BAT_R));
+        case 295: return Count_To_Words(bat(BAT_RBI));
+        case 296: return Innings_Pitched_Words(pit(PIT_OUTS));
+        case 297: return Words_Or_No(pit(PIT_ER)) + (pit(PIT_ER) == 1 ? " earned run" : " earned runs");
+        case 298: return Plural(Words_Or_No(pit(PIT_H)), "hit", pit(PIT_H));
+        case 299: return Plural(Words_Or_No(pit(PIT_BB)), "walk", pit(PIT_BB));
+        case 300: return Words_Or_No(pit(PIT_K));
+        case 301: return Plural(Words_Or_No(pit(PIT_HR)), "home run", pit(PIT_HR));
+        case 302: return Plural(Words_Or_No(pit(PIT_R)), "run", pit(PIT_R));
+        default: return "";
     }
 }
 
 static std::string Rating_Value(const TOKEN_CONTEXT& c, int nIndex) {
     switch (nIndex) {
-    case 303: return Format_Rating_Adjective(Get_Contact_Rating(c.nTeam, c.nSlot));
-    case 304: return Format_Rating_Adjective(Get_Eye_Rating(c.nTeam, c.nSlot));
-    case 305: return Format_Rating_Adjective(Get_Range_Rating(c.nTeam, c.nSlot));
-    case 306: return Format_Rating_Adjective(Get_Speed_Rating(c.nTeam, c.nSlot));
-    default: return "";
+        case 303: return Format_Rating_Adjective(Get_Contact_Rating(c.nTeam, c.nSlot));
+        case 304: return Format_Rating_Adjective(Get_Eye_Rating(c.nTeam, c.nSlot));
+        case 305: return Format_Rating_Adjective(Get_Range_Rating(c.nTeam, c.nSlot));
+        case 306: return Format_Rating_Adjective(Get_Speed_Rating(c.nTeam, c.nSlot));
+        default: return "";
     }
 }
 
@@ -345,59 +345,60 @@ static std::string Team_Block_Value(const TOKEN_CONTEXT& c, int nIndex) {
     const int nOpponent = T == g->nTeam[1] ? g->nTeam[0] : g->nTeam[1];
     const int nTradeSide = T == g->nTeam[1] ? 1 : 0;
     switch (nIndex) {
-    case 310: return Get_Team_City(T);
-    case 311: return Get_Team_Nickname(T);
-    case 312: return Number(Get_Team_Games(T));
-    case 313: return Get_Team_League_String(T, false);
-    case 314: return Get_Team_League_String(T, true);
-    case 315: return Format_Team_Cash(Get_Team_Financial_Stat(T, FS_CASH));
-    case 316: {
-        int p = Get_Team_Financial_Stat(T, FS_PAYROLL_TOTAL) / 100;
-        return Number(p / 10) + "." + Number(std::abs(p % 10));
-    }
-    case 317: return Format_League_Name(Get_Team_League(g->nTeam[1]), false);
-    case 318: return Count_To_Words(g->nRuns[T == g->nTeam[1] ? 1 : 0]);
-    case 319: return Get_Team_City(nOpponent);
-    case 320: return Get_Team_Nickname(nOpponent);
-    case 321:
-    case 322: return Get_Team_Division_String(T);
-    case 323: return Get_Division_Leader_String(T, 0, false);
-    case 324: return Get_Division_Leader_String(T, 0, true);
-    case 325: return Get_Team_Standing_String(T);
-    case 326: return Number(Get_Team_Wins(T));
-    case 327: return Number(Get_Team_Losses(T));
-    case 328: return Get_Winning_Percentage_String(T);
-    case 329: return Format_Average(Get_Team_Derived_Stat(T, PERIOD_THIS_SEASON, DS_AVG));
-    case 330: return Number(Get_Team_Batting_Stat(T, PERIOD_THIS_SEASON, BAT_H));
-    case 331: return Number(Get_Team_Batting_Stat(T, PERIOD_THIS_SEASON, BAT_HR));
-    case 332: return Number(Get_Team_Batting_Stat(T, PERIOD_THIS_SEASON, BAT_RBI));
-    case 333: return Number(Get_Team_Batting_Stat(T, PERIOD_THIS_SEASON, BAT_SB));
-    case 334: return Number(Get_Team_Pitching_Stat(T, PERIOD_THIS_SEASON, PIT_R));
-    case 335: return Number(Get_Team_Pitching_Stat(T, PERIOD_THIS_SEASON, PIT_H));
-    case 336: return Number(Get_Team_Pitching_Stat(T, PERIOD_THIS_SEASON, PIT_BB));
-    case 337: return Number(Get_Team_Pitching_Stat(T, PERIOD_THIS_SEASON, PIT_K));
-    case 338: return Number(Get_Team_Pitching_Stat(T, PERIOD_THIS_SEASON, PIT_CG));
-    case 339: return Number(Get_Team_Pitching_Stat(T, PERIOD_THIS_SEASON, PIT_QS));
-    case 340: return Number(Get_Team_Pitching_Stat(T, PERIOD_THIS_SEASON, PIT_SV));
-    case 341: return Hundredths(Get_Team_Derived_Stat(T, PERIOD_THIS_SEASON, DS_ERA));
-    case 342: return Format_Average(Get_Team_Derived_Stat(T, PERIOD_THIS_SEASON, DS_FLD_PCT));
-    case 343: return Number(Get_Team_Fielding_Total(T, PERIOD_THIS_SEASON, FLD_E));
-    case 344: return Count_To_Words(Series_Count(c, 0));
-    case 345: return Count_To_Words(Series_Count(c, 1));
-    case 346: return Count_To_Words(Series_Count(c, 2));
-    case 347: return Number(Series_Count(c, 0));
-    case 348: return Number(Series_Count(c, 1));
-    case 349: return Number(Series_Count(c, 2));
-    case 350: return Count_To_Words(Count_Story_Traded_Players(c.pStory, nTradeSide));
-    case 351: return Count_To_Words(Count_Story_Traded_Players(c.pStory, 1 - nTradeSide));
-    case 352: return Count_To_Words(Count_Story_Traded_Players(c.pStory, 0) + Count_Story_Traded_Players(c.pStory, 1));
-    case 353: return Get_Story_Trade_List(c.pStory, nTradeSide);
-    case 354: return Get_Story_Trade_List(c.pStory, T == g->nTeam[0] ? 1 : 0);
-    case 355: return Ordinal_Words(Get_Player_Attribute(T, c.nSlot, PA_MVP_AWARDS));
-    case 356: return Ordinal_Words(Get_Player_Attribute(T, c.nSlot, PA_PITCHER_AWARDS));
-    case 357: return Ordinal_Words(Get_Player_Attribute(T, c.nSlot, PA_GOLD_GLOVES));
-    case 358: return Ordinal_Words(Get_Player_Attribute(T, c.nSlot, PA_ALL_STAR_GAMES));
-    default: return "";
+        case 310: return Get_Team_City(T);
+        case 311: return Get_Team_Nickname(T);
+        case 312: return Number(Get_Team_Games(T));
+        case 313: return Get_Team_League_String(T, false);
+        case 314: return Get_Team_League_String(T, true);
+        case 315: return Format_Team_Cash(Get_Team_Financial_Stat(T, FS_CASH));
+        case 316: {
+            int p = Get_Team_Financial_Stat(T, FS_PAYROLL_TOTAL) / 100;
+            return Number(p / 10) + "." + Number(std::abs(p % 10));
+        }
+        case 317: return Format_League_Name(Get_Team_League(g->nTeam[1]), false);
+        case 318: return Count_To_Words(g->nRuns[T == g->nTeam[1] ? 1 : 0]);
+        case 319: return Get_Team_City(nOpponent);
+        case 320: return Get_Team_Nickname(nOpponent);
+        case 321:
+        case 322: return Get_Team_Division_String(T);
+        case 323: return Get_Division_Leader_String(T, 0, false);
+        case 324: return Get_Division_Leader_String(T, 0, true);
+        case 325: return Get_Team_Standing_String(T);
+        case 326: return Number(Get_Team_Wins(T));
+        case 327: return Number(Get_Team_Losses(T));
+        case 328: return Get_Winning_Percentage_String(T);
+        case 329: return Format_Average(Get_Team_Derived_Stat(T, PERIOD_THIS_SEASON, DS_AVG));
+        case 330: return Number(Get_Team_Batting_Stat(T, PERIOD_THIS_SEASON, BAT_H));
+        case 331: return Number(Get_Team_Batting_Stat(T, PERIOD_THIS_SEASON, BAT_HR));
+        case 332: return Number(Get_Team_Batting_Stat(T, PERIOD_THIS_SEASON, BAT_RBI));
+        case 333: return Number(Get_Team_Batting_Stat(T, PERIOD_THIS_SEASON, BAT_SB));
+        case 334: return Number(Get_Team_Pitching_Stat(T, PERIOD_THIS_SEASON, PIT_R));
+        case 335: return Number(Get_Team_Pitching_Stat(T, PERIOD_THIS_SEASON, PIT_H));
+        case 336: return Number(Get_Team_Pitching_Stat(T, PERIOD_THIS_SEASON, PIT_BB));
+        case 337: return Number(Get_Team_Pitching_Stat(T, PERIOD_THIS_SEASON, PIT_K));
+        case 338: return Number(Get_Team_Pitching_Stat(T, PERIOD_THIS_SEASON, PIT_CG));
+        case 339: return Number(Get_Team_Pitching_Stat(T, PERIOD_THIS_SEASON, PIT_QS));
+        case 340: return Number(Get_Team_Pitching_Stat(T, PERIOD_THIS_SEASON, PIT_SV));
+        case 341: return Hundredths(Get_Team_Derived_Stat(T, PERIOD_THIS_SEASON, DS_ERA));
+        case 342: return Format_Average(Get_Team_Derived_Stat(T, PERIOD_THIS_SEASON, DS_FLD_PCT));
+        case 343: return Number(Get_Team_Fielding_Total(T, PERIOD_THIS_SEASON, FLD_E));
+        case 344: return Count_To_Words(Series_Count(c, 0));
+        case 345: return Count_To_Words(Series_Count(c, 1));
+        case 346: return Count_To_Words(Series_Count(c, 2));
+        case 347: return Number(Series_Count(c, 0));
+        case 348: return Number(Series_Count(c, 1));
+        case 349: return Number(Series_Count(c, 2));
+        case 350: return Count_To_Words(Count_Story_Traded_Players(c.pStory, nTradeSide));
+        case 351: return Count_To_Words(Count_Story_Traded_Players(c.pStory, 1 - nTradeSide));
+        case 352:
+            return Count_To_Words(Count_Story_Traded_Players(c.pStory, 0) + Count_Story_Traded_Players(c.pStory, 1));
+        case 353: return Get_Story_Trade_List(c.pStory, nTradeSide);
+        case 354: return Get_Story_Trade_List(c.pStory, T == g->nTeam[0] ? 1 : 0);
+        case 355: return Ordinal_Words(Get_Player_Attribute(T, c.nSlot, PA_MVP_AWARDS));
+        case 356: return Ordinal_Words(Get_Player_Attribute(T, c.nSlot, PA_PITCHER_AWARDS));
+        case 357: return Ordinal_Words(Get_Player_Attribute(T, c.nSlot, PA_GOLD_GLOVES));
+        case 358: return Ordinal_Words(Get_Player_Attribute(T, c.nSlot, PA_ALL_STAR_GAMES));
+        default: return "";
     }
 }
 
@@ -465,19 +466,19 @@ std::string Get_News_Games_String(const NEWS_STORY* pStory, bool bDigits) {
     int W = Get_Game_Winner_Or_Loser(g, true);
     int nClub = NO_TEAM;
     switch (pStory->nNewsFlag) {
-    case NEWS_TAKE_FIRST_FROM_LOSER:
-    case NEWS_EXTEND_LEAD:
-    case NEWS_SOLID_LEAD: nClub = Standing_Team(W, 1); break;
-    case NEWS_MOVE_WITHIN:
-    case NEWS_LEAPFROG: nClub = W; break;
-    case NEWS_LOSING_STREAK: nClub = Get_Game_Winner_Or_Loser(g, false); break;
-    default:
-        if (Get_Universe_Value(UV_SIMULATING) != 0) {
-            Report_Error("Unhandled News Flag in Get_News_Games_String()");
-        } else {
-            Quick_Message("Unhandled News Flag in Get_News_Games_String()");
-        }
-        break;
+        case NEWS_TAKE_FIRST_FROM_LOSER:
+        case NEWS_EXTEND_LEAD:
+        case NEWS_SOLID_LEAD: nClub = Standing_Team(W, 1); break;
+        case NEWS_MOVE_WITHIN:
+        case NEWS_LEAPFROG: nClub = W; break;
+        case NEWS_LOSING_STREAK: nClub = Get_Game_Winner_Or_Loser(g, false); break;
+        default:
+            if (Get_Universe_Value(UV_SIMULATING) != 0) {
+                Report_Error("Unhandled News Flag in Get_News_Games_String()");
+            } else {
+                Quick_Message("Unhandled News Flag in Get_News_Games_String()");
+            }
+            break;
     }
     int nHalves = Is_Valid_Team(nClub) ? Get_Games_Behind(nClub) : 0;
     if (bDigits) {
@@ -543,9 +544,9 @@ std::string Get_Game_Time_String(const GAME* pGame) {
 std::string Get_Game_Runs_String(const GAME* pGame, int nWhich) {
     int nWinnerSide = Home_Team_Won(pGame) ? 1 : 0;
     switch (nWhich) {
-    case 0: return Count_To_Words(pGame->nRuns[1 - nWinnerSide]);
-    case 1: return Count_To_Words(pGame->nRuns[nWinnerSide]);
-    default: return Count_To_Words(pGame->nRuns[0] + pGame->nRuns[1]);
+        case 0: return Count_To_Words(pGame->nRuns[1 - nWinnerSide]);
+        case 1: return Count_To_Words(pGame->nRuns[nWinnerSide]);
+        default: return Count_To_Words(pGame->nRuns[0] + pGame->nRuns[1]);
     }
 }
 

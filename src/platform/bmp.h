@@ -16,15 +16,15 @@ constexpr int BMP_MAX_SIDE = 4096;
 
 // What a checked file holds; offsets count from the start of the file.
 struct BMP_INFO {
-    uint32_t nFileSize = 0;      // the size the file header gives; the bytes used
-    uint32_t nBitsOffset = 0;    // first row of pixels
-    uint32_t nHeaderSize = 0;    // the info header after the file header
+    uint32_t nFileSize = 0;    // the size the file header gives; the bytes used
+    uint32_t nBitsOffset = 0;  // first row of pixels
+    uint32_t nHeaderSize = 0;  // the info header after the file header
     int nWidth = 0;
-    int nHeight = 0;             // always positive
-    bool bTopDown = false;       // rows stored from the top
-    int nBitCount = 0;           // 8 or 24
-    uint32_t nStride = 0;        // bytes per stored row, a multiple of 4
-    uint32_t nPaletteOffset = 0; // 8-bit pictures
+    int nHeight = 0;              // always positive
+    bool bTopDown = false;        // rows stored from the top
+    int nBitCount = 0;            // 8 or 24
+    uint32_t nStride = 0;         // bytes per stored row, a multiple of 4
+    uint32_t nPaletteOffset = 0;  // 8-bit pictures
     int nPaletteCount = 0;
 };
 

@@ -67,85 +67,69 @@ static LRESULT Button_Dialog_Code(HWND hwnd) {
 LRESULT Button_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lParam) {
     gButtons.Follow(hwnd, nMessage);
     switch (nMessage) {
-    case WM_CREATE:
-    case WM_NCDESTROY:
-        return 0;
-    case WM_GETDLGCODE:
-        return Button_Dialog_Code(hwnd);
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        if (Button_Type(hwnd) == BS_GROUPBOX) return 0;
-        Set_Focus(hwnd);
-        Set_Capture(hwnd);
-        gButtons[hwnd].bTracking = true;
-        Set_Pressed(hwnd, true);
-        return 0;
-    case WM_MOUSEMOVE:
-        if (gButtons[hwnd].bTracking) Set_Pressed(hwnd, Point_In_Rect(Get_Client_Rect(hwnd), Point_Of(lParam)));
-        return 0;
-    case WM_LBUTTONUP: {
-        BUTTON_STATE& b = gButtons[hwnd];
-        if (!b.bTracking) return 0;
-        b.bTracking = false;
-        Release_Capture();
-        bool bInside = Point_In_Rect(Get_Client_Rect(hwnd), Point_Of(lParam));
-        Set_Pressed(hwnd, false);
-        if (bInside) Click(hwnd);
-        return 0;
-    }
-    case WM_KEYDOWN:
-        if (static_cast<int>(wParam) == VK_SPACE) Set_Pressed(hwnd, true);
-        return 0;
-    case WM_KEYUP:
-        if (static_cast<int>(wParam) == VK_SPACE && gButtons[hwnd].bPressed) {
-            Set_Pressed(hwnd, false);
-            Click(hwnd);
-        }
-        return 0;
-    case WM_KILLFOCUS:
-        if (gButtons[hwnd].bTracking) {
-            gButtons[hwnd].bTracking = false;
+        case WM_CREATE:
+        case WM_NCDESTROY: return 0;
+        case WM_GETDLGCODE: return Button_Dialog_Code(hwnd);
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            if (Button_Type(hwnd) == BS_GROUPBOX) return 0;
+            Set_Focus(hwnd);
+            Set_Capture(hwnd);
+            gButtons[hwnd].bTracking = true;
+            Set_Pressed(hwnd, true);
+            return 0;
+        case WM_MOUSEMOVE:
+            if (gButtons[hwnd].bTracking) Set_Pressed(hwnd, Point_In_Rect(Get_Client_Rect(hwnd), Point_Of(lParam)));
+            return 0;
+        case WM_LBUTTONUP: {
+            BUTTON_STATE& b = gButtons[hwnd];
+            if (!b.bTracking) return 0;
+            b.bTracking = false;
             Release_Capture();
+            bool bInside = Point_In_Rect(Get_Client_Rect(hwnd), Point_Of(lParam));
+            Set_Pressed(hwnd, false);
+            if (bInside) Click(hwnd);
+            return 0;
         }
-        Set_Pressed(hwnd, false);
-        Invalidate_Rect(hwnd, nullptr, false);
-        return 0;
-    case WM_SETFOCUS:
-        Invalidate_Rect(hwnd, nullptr, false);
-        return 0;
-    case BM_CLICK:
-        if (Is_Window_Usable(hwnd)) Click(hwnd);
-        return 0;
-    case BM_GETCHECK:
-        return gButtons[hwnd].nCheck;
-    case BM_SETCHECK:
-        Set_Check(hwnd, static_cast<int>(wParam) & BST_CHECKED);
-        return 0;
-    case BM_GETSTATE:
-        return gButtons[hwnd].nCheck | (gButtons[hwnd].bPressed ? BST_PUSHED : 0);
-    case BM_SETSTATE:
-        Set_Pressed(hwnd, wParam != 0);
-        return 0;
-    case BM_SETSTYLE:
-        Set_Window_Style(hwnd, (Get_Window_Style(hwnd) & ~BS_TYPEMASK) | (static_cast<unsigned>(wParam) & BS_TYPEMASK));
-        Invalidate_Rect(hwnd, nullptr, true);
-        return 0;
-    case WM_PAINT:
-        Paint_Button(hwnd, gButtons[hwnd].nCheck, gButtons[hwnd].bPressed);
-        return 0;
-    default:
-        return Def_Window_Proc(hwnd, nMessage, wParam, lParam);
+        case WM_KEYDOWN:
+            if (static_cast<int>(wParam) == VK_SPACE) Set_Pressed(hwnd, true);
+            return 0;
+        case WM_KEYUP:
+            if (static_cast<int>(wParam) == VK_SPACE && gButtons[hwnd].bPressed) {
+                Set_Pressed(hwnd, false);
+                Click(hwnd);
+            }
+            return 0;
+        case WM_KILLFOCUS:
+            if (gButtons[hwnd].bTracking) {
+                gButtons[hwnd].bTracking = false;
+                Release_Capture();
+            }
+            Set_Pressed(hwnd, false);
+            Invalidate_Rect(hwnd, nullptr, false);
+            return 0;
+        case WM_SETFOCUS: Invalidate_Rect(hwnd, nullptr, false); return 0;
+        case BM_CLICK:
+            if (Is_Window_Usable(hwnd)) Click(hwnd);
+            return 0;
+        case BM_GETCHECK: return gButtons[hwnd].nCheck;
+        case BM_SETCHECK: Set_Check(hwnd, static_cast<int>(wParam) & BST_CHECKED); return 0;
+        case BM_GETSTATE: return gButtons[hwnd].nCheck | (gButtons[hwnd].bPressed ? BST_PUSHED : 0);
+        case BM_SETSTATE: Set_Pressed(hwnd, wParam != 0); return 0;
+        case BM_SETSTYLE:
+            Set_Window_Style(hwnd,
+                             (Get_Window_Style(hwnd) & ~BS_TYPEMASK) | (static_cast<unsigned>(wParam) & BS_TYPEMASK));
+            Invalidate_Rect(hwnd, nullptr, true);
+            return 0;
+        case WM_PAINT: Paint_Button(hwnd, gButtons[hwnd].nCheck, gButtons[hwnd].bPressed); return 0;
+        default: return Def_Window_Proc(hwnd, nMessage, wParam, lParam);
     }
 }
 
 LRESULT Static_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lParam) {
     switch (nMessage) {
-    case WM_GETDLGCODE:
-        return DLGC_STATIC;
-    case WM_PAINT:
-        Paint_Static(hwnd);
-        return 0;
-    default:
-        return Def_Window_Proc(hwnd, nMessage, wParam, lParam);
+        case WM_GETDLGCODE: return DLGC_STATIC;
+        case WM_PAINT: Paint_Static(hwnd); return 0;
+        default: return Def_Window_Proc(hwnd, nMessage, wParam, lParam);
     }
 }

@@ -18,17 +18,17 @@ constexpr int Get_Blue(COLORREF cr) { return static_cast<int>(cr & 0xFF); }
 // captions are drawn in.
 enum SYS_COLOR {
     COLOR_DESKTOP,
-    COLOR_WINDOW,             // edit and list background
+    COLOR_WINDOW,  // edit and list background
     COLOR_WINDOWTEXT,
     COLOR_WINDOWFRAME,
-    COLOR_BTNFACE,            // dialogs, buttons, the 3-D face
+    COLOR_BTNFACE,  // dialogs, buttons, the 3-D face
     COLOR_BTNTEXT,
     COLOR_BTNSHADOW,
     COLOR_BTNHIGHLIGHT,
     COLOR_3DDKSHADOW,
     COLOR_3DLIGHT,
-    COLOR_GRAYTEXT,           // disabled text
-    COLOR_HIGHLIGHT,          // selected item
+    COLOR_GRAYTEXT,   // disabled text
+    COLOR_HIGHLIGHT,  // selected item
     COLOR_HIGHLIGHTTEXT,
     COLOR_ACTIVECAPTION,
     COLOR_INACTIVECAPTION,

@@ -12,7 +12,7 @@
 struct COMBO_STATE {
     LIST_ITEMS list;
     HWND hDrop = 0;
-    int nHot = -1;  // the row the open list highlights
+    int nHot = -1;        // the row the open list highlights
     int nThumbGrip = -1;  // while the open list's thumb is dragged: where it was taken, from its top
 };
 
@@ -24,10 +24,10 @@ struct MESSAGE_PAIR {
     unsigned nList;
 };
 static const MESSAGE_PAIR gaComboMessages[] = {
-    {CB_ADDSTRING, LB_ADDSTRING},       {CB_INSERTSTRING, LB_INSERTSTRING},   {CB_DELETESTRING, LB_DELETESTRING},
-    {CB_RESETCONTENT, LB_RESETCONTENT}, {CB_SETCURSEL, LB_SETCURSEL},         {CB_GETCURSEL, LB_GETCURSEL},
-    {CB_GETLBTEXT, LB_GETTEXT},         {CB_GETLBTEXTLEN, LB_GETTEXTLEN},     {CB_GETCOUNT, LB_GETCOUNT},
-    {CB_GETITEMDATA, LB_GETITEMDATA},   {CB_SETITEMDATA, LB_SETITEMDATA},     {CB_FINDSTRINGEXACT, LB_FINDSTRINGEXACT},
+    {CB_ADDSTRING, LB_ADDSTRING},       {CB_INSERTSTRING, LB_INSERTSTRING}, {CB_DELETESTRING, LB_DELETESTRING},
+    {CB_RESETCONTENT, LB_RESETCONTENT}, {CB_SETCURSEL, LB_SETCURSEL},       {CB_GETCURSEL, LB_GETCURSEL},
+    {CB_GETLBTEXT, LB_GETTEXT},         {CB_GETLBTEXTLEN, LB_GETTEXTLEN},   {CB_GETCOUNT, LB_GETCOUNT},
+    {CB_GETITEMDATA, LB_GETITEMDATA},   {CB_SETITEMDATA, LB_SETITEMDATA},   {CB_FINDSTRINGEXACT, LB_FINDSTRINGEXACT},
 };
 
 HWND Get_Combo_Drop_List(HWND hCombo) {
@@ -132,28 +132,15 @@ static void Combo_Key(HWND hwnd, int nKey) {
         return;
     }
     switch (nKey) {
-    case VK_UP:
-    case VK_LEFT:
-        Move_Selection(hwnd, nAt < 0 ? 0 : nAt - 1);
-        break;
-    case VK_DOWN:
-    case VK_RIGHT:
-        Move_Selection(hwnd, nAt + 1);
-        break;
-    case VK_HOME:
-        Move_Selection(hwnd, 0);
-        break;
-    case VK_END:
-        Move_Selection(hwnd, List_Count(c.list) - 1);
-        break;
-    case VK_RETURN:
-        Close_Drop(hwnd, true);
-        break;
-    case VK_ESCAPE:
-        Close_Drop(hwnd, false);
-        break;
-    default:
-        break;
+        case VK_UP:
+        case VK_LEFT: Move_Selection(hwnd, nAt < 0 ? 0 : nAt - 1); break;
+        case VK_DOWN:
+        case VK_RIGHT: Move_Selection(hwnd, nAt + 1); break;
+        case VK_HOME: Move_Selection(hwnd, 0); break;
+        case VK_END: Move_Selection(hwnd, List_Count(c.list) - 1); break;
+        case VK_RETURN: Close_Drop(hwnd, true); break;
+        case VK_ESCAPE: Close_Drop(hwnd, false); break;
+        default: break;
     }
 }
 
@@ -171,79 +158,73 @@ LRESULT Combo_Box_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lPara
         return n;
     }
     switch (nMessage) {
-    case WM_CREATE:
-        gCombos[hwnd].list.bSorted = (Get_Window_Style(hwnd) & CBS_SORT) != 0;
-        // The scroll bar belongs to the drop list, which gets one when it
-        // needs it; the closed box keeps its whole width.
-        Set_Window_Style(hwnd, Get_Window_Style(hwnd) & ~static_cast<unsigned>(WS_VSCROLL));
-        return 0;
-    case WM_DESTROY:
-        if (gCombos[hwnd].hDrop != 0) {
-            HWND hDrop = gCombos[hwnd].hDrop;
-            gCombos[hwnd].hDrop = 0;
-            Destroy_Window(hDrop);
+        case WM_CREATE:
+            gCombos[hwnd].list.bSorted = (Get_Window_Style(hwnd) & CBS_SORT) != 0;
+            // The scroll bar belongs to the drop list, which gets one when it
+            // needs it; the closed box keeps its whole width.
+            Set_Window_Style(hwnd, Get_Window_Style(hwnd) & ~static_cast<unsigned>(WS_VSCROLL));
+            return 0;
+        case WM_DESTROY:
+            if (gCombos[hwnd].hDrop != 0) {
+                HWND hDrop = gCombos[hwnd].hDrop;
+                gCombos[hwnd].hDrop = 0;
+                Destroy_Window(hDrop);
+            }
+            return 0;
+        case WM_NCDESTROY: return 0;
+        case WM_GETDLGCODE:
+            return gCombos[hwnd].hDrop != 0 ? DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTCHARS
+                                            : DLGC_WANTARROWS | DLGC_WANTCHARS;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            Set_Focus(hwnd);
+            if (gCombos[hwnd].hDrop != 0) {
+                Close_Drop(hwnd, false);
+            } else {
+                Open_Drop(hwnd);
+            }
+            return 0;
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN: Combo_Key(hwnd, static_cast<int>(wParam)); return 0;
+        case WM_CHAR: {
+            // Type-ahead: the next item starting with the typed character.
+            COMBO_STATE& c = gCombos[hwnd];
+            int nRow = List_Find_Starting_With(c.list, c.hDrop != 0 ? c.nHot : c.list.nSelected,
+                                               static_cast<unsigned char>(wParam));
+            if (nRow >= 0) Move_Selection(hwnd, nRow);
+            return 0;
         }
-        return 0;
-    case WM_NCDESTROY:
-        return 0;
-    case WM_GETDLGCODE:
-        return gCombos[hwnd].hDrop != 0 ? DLGC_WANTALLKEYS | DLGC_WANTARROWS | DLGC_WANTCHARS
-                                        : DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-        Set_Focus(hwnd);
-        if (gCombos[hwnd].hDrop != 0) {
+        case WM_MOUSEWHEEL: {
+            // The open list scrolls; a closed box steps its choice.
+            COMBO_STATE& c = gCombos[hwnd];
+            int nNotches = static_cast<int>(static_cast<intptr_t>(wParam));
+            if (c.hDrop != 0) {
+                Scroll_Drop(c, -3 * nNotches);
+            } else {
+                Move_Selection(hwnd, c.list.nSelected - nNotches);
+            }
+            return 0;
+        }
+        case WM_SETFOCUS:
+            Invalidate_Rect(hwnd, nullptr, false);
+            Notify_Parent(hwnd, CBN_SETFOCUS);
+            return 0;
+        case WM_KILLFOCUS:
             Close_Drop(hwnd, false);
-        } else {
-            Open_Drop(hwnd);
-        }
-        return 0;
-    case WM_KEYDOWN:
-    case WM_SYSKEYDOWN:
-        Combo_Key(hwnd, static_cast<int>(wParam));
-        return 0;
-    case WM_CHAR: {
-        // Type-ahead: the next item starting with the typed character.
-        COMBO_STATE& c = gCombos[hwnd];
-        int nRow = List_Find_Starting_With(c.list, c.hDrop != 0 ? c.nHot : c.list.nSelected, static_cast<unsigned char>(wParam));
-        if (nRow >= 0) Move_Selection(hwnd, nRow);
-        return 0;
-    }
-    case WM_MOUSEWHEEL: {
-        // The open list scrolls; a closed box steps its choice.
-        COMBO_STATE& c = gCombos[hwnd];
-        int nNotches = static_cast<int>(static_cast<intptr_t>(wParam));
-        if (c.hDrop != 0) {
-            Scroll_Drop(c, -3 * nNotches);
-        } else {
-            Move_Selection(hwnd, c.list.nSelected - nNotches);
-        }
-        return 0;
-    }
-    case WM_SETFOCUS:
-        Invalidate_Rect(hwnd, nullptr, false);
-        Notify_Parent(hwnd, CBN_SETFOCUS);
-        return 0;
-    case WM_KILLFOCUS:
-        Close_Drop(hwnd, false);
-        if (!Is_Window(hwnd)) return 0;
-        Invalidate_Rect(hwnd, nullptr, false);
-        Notify_Parent(hwnd, CBN_KILLFOCUS);
-        return 0;
-    case CB_SHOWDROPDOWN:
-        if (wParam) {
-            Open_Drop(hwnd);
-        } else {
-            Close_Drop(hwnd, false);
-        }
-        return 1;
-    case CB_GETDROPPEDSTATE:
-        return gCombos[hwnd].hDrop != 0;
-    case WM_PAINT:
-        Paint_Combo(hwnd, Selected_Text(gCombos[hwnd]), Get_Focus() == hwnd);
-        return 0;
-    default:
-        return Def_Window_Proc(hwnd, nMessage, wParam, lParam);
+            if (!Is_Window(hwnd)) return 0;
+            Invalidate_Rect(hwnd, nullptr, false);
+            Notify_Parent(hwnd, CBN_KILLFOCUS);
+            return 0;
+        case CB_SHOWDROPDOWN:
+            if (wParam) {
+                Open_Drop(hwnd);
+            } else {
+                Close_Drop(hwnd, false);
+            }
+            return 1;
+        case CB_GETDROPPEDSTATE: return gCombos[hwnd].hDrop != 0;
+        case WM_PAINT: Paint_Combo(hwnd, Selected_Text(gCombos[hwnd]), Get_Focus() == hwnd); return 0;
+        default: return Def_Window_Proc(hwnd, nMessage, wParam, lParam);
     }
 }
 
@@ -288,38 +269,35 @@ LRESULT Combo_Drop_List_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM
     if (pCombo == nullptr || pCombo->hDrop != hwnd) return Def_Window_Proc(hwnd, nMessage, wParam, lParam);
     COMBO_STATE& c = *pCombo;
     switch (nMessage) {
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP: {
-        POINT pt = Point_Of(lParam);
-        if (Drop_Bar_Mouse(hwnd, c, nMessage, pt)) return 0;
-        bool bInside = Point_In_Rect(Get_Client_Rect(hwnd), pt);
-        int nRow = bInside ? c.list.nTop + pt.y / LIST_ITEM_HEIGHT : -1;
-        if (bInside && nRow < List_Count(c.list) && nRow != c.nHot) {
-            c.nHot = nRow;
-            Invalidate_Rect(hwnd, nullptr, false);
+        case WM_MOUSEMOVE:
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONUP: {
+            POINT pt = Point_Of(lParam);
+            if (Drop_Bar_Mouse(hwnd, c, nMessage, pt)) return 0;
+            bool bInside = Point_In_Rect(Get_Client_Rect(hwnd), pt);
+            int nRow = bInside ? c.list.nTop + pt.y / LIST_ITEM_HEIGHT : -1;
+            if (bInside && nRow < List_Count(c.list) && nRow != c.nHot) {
+                c.nHot = nRow;
+                Invalidate_Rect(hwnd, nullptr, false);
+            }
+            if (nMessage == WM_LBUTTONDOWN && !bInside) {
+                // A press outside closes the list without a choice; on the combo
+                // itself that press is used up by the closing.
+                Close_Drop(hCombo, false);
+            } else if (nMessage == WM_LBUTTONUP && bInside && nRow < List_Count(c.list)) {
+                Close_Drop(hCombo, true);
+            }
+            return 0;
         }
-        if (nMessage == WM_LBUTTONDOWN && !bInside) {
-            // A press outside closes the list without a choice; on the combo
-            // itself that press is used up by the closing.
-            Close_Drop(hCombo, false);
-        } else if (nMessage == WM_LBUTTONUP && bInside && nRow < List_Count(c.list)) {
-            Close_Drop(hCombo, true);
+        case WM_NCPAINT: Paint_List_Frame(hwnd, List_Count(c.list), c.list.nTop, Drop_Rows(c)); return 0;
+        case WM_PAINT: {
+            LIST_PAINT paint;
+            paint.paTexts = &c.list.aTexts;
+            paint.nSelected = c.nHot;
+            paint.nTop = c.list.nTop;
+            Paint_List(hwnd, paint);
+            return 0;
         }
-        return 0;
-    }
-    case WM_NCPAINT:
-        Paint_List_Frame(hwnd, List_Count(c.list), c.list.nTop, Drop_Rows(c));
-        return 0;
-    case WM_PAINT: {
-        LIST_PAINT paint;
-        paint.paTexts = &c.list.aTexts;
-        paint.nSelected = c.nHot;
-        paint.nTop = c.list.nTop;
-        Paint_List(hwnd, paint);
-        return 0;
-    }
-    default:
-        return Def_Window_Proc(hwnd, nMessage, wParam, lParam);
+        default: return Def_Window_Proc(hwnd, nMessage, wParam, lParam);
     }
 }

@@ -68,14 +68,22 @@ void Paint_Button(HWND hwnd, int nCheck, bool bPressed) {
         int nTextTop = 0;
         Fill_Rect(hdc, rc, Solid_Brush(Sys(COLOR_BTNFACE)));
         RECT rcFrame{rc.left, rc.top + 8, rc.right, rc.bottom};
-        Fill_Rect(hdc, RECT{rcFrame.left, rcFrame.top, rcFrame.right - 1, rcFrame.top + 1}, Solid_Brush(Sys(COLOR_BTNSHADOW)));
-        Fill_Rect(hdc, RECT{rcFrame.left, rcFrame.top, rcFrame.left + 1, rcFrame.bottom - 1}, Solid_Brush(Sys(COLOR_BTNSHADOW)));
-        Fill_Rect(hdc, RECT{rcFrame.left, rcFrame.bottom - 2, rcFrame.right - 1, rcFrame.bottom - 1}, Solid_Brush(Sys(COLOR_BTNSHADOW)));
-        Fill_Rect(hdc, RECT{rcFrame.right - 2, rcFrame.top, rcFrame.right - 1, rcFrame.bottom - 1}, Solid_Brush(Sys(COLOR_BTNSHADOW)));
-        Fill_Rect(hdc, RECT{rcFrame.left + 1, rcFrame.top + 1, rcFrame.right - 2, rcFrame.top + 2}, Solid_Brush(Sys(COLOR_BTNHIGHLIGHT)));
-        Fill_Rect(hdc, RECT{rcFrame.left + 1, rcFrame.top + 1, rcFrame.left + 2, rcFrame.bottom - 2}, Solid_Brush(Sys(COLOR_BTNHIGHLIGHT)));
-        Fill_Rect(hdc, RECT{rcFrame.left, rcFrame.bottom - 1, rcFrame.right, rcFrame.bottom}, Solid_Brush(Sys(COLOR_BTNHIGHLIGHT)));
-        Fill_Rect(hdc, RECT{rcFrame.right - 1, rcFrame.top, rcFrame.right, rcFrame.bottom}, Solid_Brush(Sys(COLOR_BTNHIGHLIGHT)));
+        Fill_Rect(hdc, RECT{rcFrame.left, rcFrame.top, rcFrame.right - 1, rcFrame.top + 1},
+                  Solid_Brush(Sys(COLOR_BTNSHADOW)));
+        Fill_Rect(hdc, RECT{rcFrame.left, rcFrame.top, rcFrame.left + 1, rcFrame.bottom - 1},
+                  Solid_Brush(Sys(COLOR_BTNSHADOW)));
+        Fill_Rect(hdc, RECT{rcFrame.left, rcFrame.bottom - 2, rcFrame.right - 1, rcFrame.bottom - 1},
+                  Solid_Brush(Sys(COLOR_BTNSHADOW)));
+        Fill_Rect(hdc, RECT{rcFrame.right - 2, rcFrame.top, rcFrame.right - 1, rcFrame.bottom - 1},
+                  Solid_Brush(Sys(COLOR_BTNSHADOW)));
+        Fill_Rect(hdc, RECT{rcFrame.left + 1, rcFrame.top + 1, rcFrame.right - 2, rcFrame.top + 2},
+                  Solid_Brush(Sys(COLOR_BTNHIGHLIGHT)));
+        Fill_Rect(hdc, RECT{rcFrame.left + 1, rcFrame.top + 1, rcFrame.left + 2, rcFrame.bottom - 2},
+                  Solid_Brush(Sys(COLOR_BTNHIGHLIGHT)));
+        Fill_Rect(hdc, RECT{rcFrame.left, rcFrame.bottom - 1, rcFrame.right, rcFrame.bottom},
+                  Solid_Brush(Sys(COLOR_BTNHIGHLIGHT)));
+        Fill_Rect(hdc, RECT{rcFrame.right - 1, rcFrame.top, rcFrame.right, rcFrame.bottom},
+                  Solid_Brush(Sys(COLOR_BTNHIGHLIGHT)));
         if (!sText.empty()) {
             RECT rcText{rc.left + 8, nTextTop, rc.right - 8, nTextTop + 16};
             RECT rcMeasure = rcText;
@@ -126,7 +134,8 @@ void Paint_Button(HWND hwnd, int nCheck, bool bPressed) {
         RECT rcMeasure = rcText;
         Draw_Text_Format(hdc, sText, rcMeasure, DT_LEFT | DT_SINGLELINE | DT_MNEMONICS | DT_CALCRECT);
         int nTextTop = rc.top + (Rect_Height(rc) - Rect_Height(rcMeasure)) / 2;
-        Draw_Focus_Rect(hdc, RECT{rcText.left - 1, nTextTop, std::min(rcMeasure.right + 1, rc.right), nTextTop + Rect_Height(rcMeasure)});
+        Draw_Focus_Rect(hdc, RECT{rcText.left - 1, nTextTop, std::min(rcMeasure.right + 1, rc.right),
+                                  nTextTop + Rect_Height(rcMeasure)});
     }
     End_Paint(hwnd, &ps);
 }
@@ -153,7 +162,8 @@ static HFONT Interface_Font() { return Get_Baked_Font(FONT_INTERFACE); }
 
 static int Prefix_Width(const std::string& s, int nFrom, int nTo) {
     if (nTo <= nFrom) return 0;
-    return Get_String_Width(Interface_Font(), std::string_view(s).substr(static_cast<size_t>(nFrom), static_cast<size_t>(nTo - nFrom)));
+    return Get_String_Width(Interface_Font(),
+                            std::string_view(s).substr(static_cast<size_t>(nFrom), static_cast<size_t>(nTo - nFrom)));
 }
 
 // The lines of a multi-line edit as shown: broken at "\r\n" and, where a
@@ -167,7 +177,8 @@ static std::vector<std::pair<int, int>> Edit_Lines(const std::string& s, int nWi
     int nStart = 0;
     while (true) {
         int nHardEnd = nStart;
-        while (nHardEnd < n && s[static_cast<size_t>(nHardEnd)] != '\r' && s[static_cast<size_t>(nHardEnd)] != '\n') ++nHardEnd;
+        while (nHardEnd < n && s[static_cast<size_t>(nHardEnd)] != '\r' && s[static_cast<size_t>(nHardEnd)] != '\n')
+            ++nHardEnd;
         int nLineStart = nStart;
         while (true) {
             int x = 0;
@@ -218,7 +229,8 @@ int Edit_Position_From_Point(HWND hwnd, const std::string& sShown, int nFirst, P
     int nTo = static_cast<int>(sShown.size());
     if (bMulti) {
         std::vector<std::pair<int, int>> aLines = Edit_Lines(sShown, Edit_Wrap_Width(hwnd));
-        int nLine = std::clamp(nFirst + (pt.y - Edit_Text_Top(hwnd)) / LIST_ITEM_HEIGHT, 0, static_cast<int>(aLines.size()) - 1);
+        int nLine = std::clamp(nFirst + (pt.y - Edit_Text_Top(hwnd)) / LIST_ITEM_HEIGHT, 0,
+                               static_cast<int>(aLines.size()) - 1);
         nFrom = aLines[static_cast<size_t>(nLine)].first;
         nTo = aLines[static_cast<size_t>(nLine)].second;
     } else {
@@ -274,10 +286,13 @@ void Paint_Edit(HWND hwnd, const std::string& sShown, int nSelStart, int nSelEnd
     Fill_Rect(hdc, rc, Solid_Brush(bEnabled && !(nStyle & ES_READONLY) ? Sys(COLOR_WINDOW) : Sys(COLOR_BTNFACE)));
     bool bMulti = (nStyle & ES_MULTILINE) != 0;
     std::vector<std::pair<int, int>> aLines =
-        bMulti ? Edit_Lines(sShown, Edit_Wrap_Width(hwnd)) : std::vector<std::pair<int, int>>{{std::min(nFirst, static_cast<int>(sShown.size())), static_cast<int>(sShown.size())}};
+        bMulti ? Edit_Lines(sShown, Edit_Wrap_Width(hwnd))
+               : std::vector<std::pair<int, int>>{
+                     {std::min(nFirst, static_cast<int>(sShown.size())), static_cast<int>(sShown.size())}};
     int nFirstLine = bMulti ? nFirst : 0;
     int y = Edit_Text_Top(hwnd);
-    for (size_t i = static_cast<size_t>(std::max(0, nFirstLine)); i < aLines.size() && y < rc.bottom; ++i, y += LIST_ITEM_HEIGHT) {
+    for (size_t i = static_cast<size_t>(std::max(0, nFirstLine)); i < aLines.size() && y < rc.bottom;
+         ++i, y += LIST_ITEM_HEIGHT) {
         auto [nFrom, nTo] = aLines[i];
         // Text before, inside and after the selection.
         int nA = std::clamp(nSelStart, nFrom, nTo);
@@ -323,7 +338,9 @@ void Paint_List(HWND hwnd, const LIST_PAINT& list) {
         RECT rcRow{rc.left, y, rc.right, y + LIST_ITEM_HEIGHT};
         bool bSelected = i == list.nSelected;
         if (bSelected) Fill_Rect(hdc, rcRow, Solid_Brush(Sys(COLOR_HIGHLIGHT)));
-        Set_Text_Color(hdc, !bEnabled ? Sys(COLOR_GRAYTEXT) : bSelected ? Sys(COLOR_HIGHLIGHTTEXT) : Sys(COLOR_WINDOWTEXT));
+        Set_Text_Color(hdc, !bEnabled   ? Sys(COLOR_GRAYTEXT)
+                            : bSelected ? Sys(COLOR_HIGHLIGHTTEXT)
+                                        : Sys(COLOR_WINDOWTEXT));
         Tabbed_Text_Out(hdc, rc.left + 2, y, (*list.paTexts)[static_cast<size_t>(i)], list.anTabStops, rc.left + 2);
         if (bSelected && list.bFocus) Draw_Focus_Rect(hdc, rcRow);
     }
@@ -432,7 +449,8 @@ RECT Track_Thumb(HWND hwnd, int nMin, int nMax, int nPos) {
     int nAt = static_cast<int>(static_cast<long long>(nPos - nMin) * nLength / nSpan);
     int nHalf = TRACK_THUMB_LENGTH / 2;
     if (bVertical)
-        return RECT{rcChannel.left + 2, rcChannel.top + nAt - nHalf, rcChannel.right - 2, rcChannel.top + nAt + nHalf + 1};
+        return RECT{rcChannel.left + 2, rcChannel.top + nAt - nHalf, rcChannel.right - 2,
+                    rcChannel.top + nAt + nHalf + 1};
     return RECT{rcChannel.left + nAt - nHalf, rcChannel.top + 2, rcChannel.left + nAt + nHalf + 1,
                 rcChannel.top + 2 + std::min(20, std::max(8, Rect_Height(rcChannel) - 10))};
 }
@@ -473,6 +491,8 @@ void Paint_Progress(HWND hwnd, int nMin, int nMax, int nPos) {
     int nSpan = std::max(1, nMax - nMin);
     int nInner = Rect_Width(rc) - 4;
     int cx = static_cast<int>(static_cast<long long>(std::clamp(nPos, nMin, nMax) - nMin) * nInner / nSpan);
-    if (cx > 0) Fill_Rect(hdc, RECT{rc.left + 2, rc.top + 2, rc.left + 2 + cx, rc.bottom - 2}, Solid_Brush(Sys(COLOR_HIGHLIGHT)));
+    if (cx > 0)
+        Fill_Rect(hdc, RECT{rc.left + 2, rc.top + 2, rc.left + 2 + cx, rc.bottom - 2},
+                  Solid_Brush(Sys(COLOR_HIGHLIGHT)));
     End_Paint(hwnd, &ps);
 }

@@ -37,9 +37,8 @@ uint32_t Crc32_Update(uint32_t nCrc, std::span<const uint8_t> block) {
     while (nLeft >= 8) {
         uint32_t nLow = Load_Le32(p) ^ nCrc;
         uint32_t nHigh = Load_Le32(p + 4);
-        nCrc = gCrcTable[7][nLow & 0xFF] ^ gCrcTable[6][(nLow >> 8) & 0xFF] ^
-               gCrcTable[5][(nLow >> 16) & 0xFF] ^ gCrcTable[4][nLow >> 24] ^
-               gCrcTable[3][nHigh & 0xFF] ^ gCrcTable[2][(nHigh >> 8) & 0xFF] ^
+        nCrc = gCrcTable[7][nLow & 0xFF] ^ gCrcTable[6][(nLow >> 8) & 0xFF] ^ gCrcTable[5][(nLow >> 16) & 0xFF] ^
+               gCrcTable[4][nLow >> 24] ^ gCrcTable[3][nHigh & 0xFF] ^ gCrcTable[2][(nHigh >> 8) & 0xFF] ^
                gCrcTable[1][(nHigh >> 16) & 0xFF] ^ gCrcTable[0][nHigh >> 24];
         p += 8;
         nLeft -= 8;
@@ -48,6 +47,4 @@ uint32_t Crc32_Update(uint32_t nCrc, std::span<const uint8_t> block) {
     return nCrc;
 }
 
-uint32_t Crc32(std::span<const uint8_t> data) {
-    return ~Crc32_Update(CRC32_START, data);
-}
+uint32_t Crc32(std::span<const uint8_t> data) { return ~Crc32_Update(CRC32_START, data); }

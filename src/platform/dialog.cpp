@@ -20,7 +20,7 @@ struct DIALOG_STATE {
     LRESULT nMessageResult = 0;
     bool bEnded = false;
     intptr_t nEndResult = 0;
-    int nDefaultId = -1;  // -1: the button with BS_DEFPUSHBUTTON, else IDOK
+    int nDefaultId = -1;         // -1: the button with BS_DEFPUSHBUTTON, else IDOK
     bool* pbLoopDone = nullptr;  // the modal loop running the dialog
     int nTemplateId = 0;
     bool bDisabledOwner = false;  // Dialog_Box disabled the owner and gives it back
@@ -59,25 +59,44 @@ struct STYLE_NAME {
 };
 
 static const STYLE_NAME gaStyleNames[] = {
-    {"CAPTION", WS_CAPTION},         {"SYSMENU", WS_SYSMENU},
-    {"MODALFRAME", DS_MODALFRAME},   {"POPUP", WS_POPUP},
-    {"BORDER", WS_BORDER},           {"VSCROLL", WS_VSCROLL},
-    {"HSCROLL", WS_HSCROLL},         {"GROUP", WS_GROUP},
-    {"TABSTOP", WS_TABSTOP},         {"DISABLED", WS_DISABLED},
-    {"HIDDEN", WS_HIDDEN_ITEM},      {"DEFPUSHBUTTON", BS_DEFPUSHBUTTON},
-    {"CHECKBOX", BS_CHECKBOX},       {"AUTOCHECKBOX", BS_AUTOCHECKBOX},
-    {"RADIOBUTTON", BS_RADIOBUTTON}, {"AUTORADIOBUTTON", BS_AUTORADIOBUTTON},
-    {"GROUPBOX", BS_GROUPBOX},       {"NOTIFY", BS_NOTIFY},
-    {"LEFT", SS_LEFT},               {"CENTER", SS_CENTER},
-    {"RIGHT", SS_RIGHT},             {"NOPREFIX", SS_NOPREFIX},
-    {"SUNKEN", SS_SUNKEN},           {"MULTILINE", ES_MULTILINE},
-    {"PASSWORD", ES_PASSWORD},       {"AUTOVSCROLL", ES_AUTOVSCROLL},
-    {"AUTOHSCROLL", ES_AUTOHSCROLL}, {"READONLY", ES_READONLY},
-    {"WANTRETURN", ES_WANTRETURN},   {"NUMBER", ES_NUMBER},
-    {"LBS_NOTIFY", LBS_NOTIFY},      {"SORT", LBS_SORT},
-    {"USETABSTOPS", LBS_USETABSTOPS}, {"DROPDOWNLIST", CBS_DROPDOWNLIST},
-    {"CBS_SORT", CBS_SORT},          {"HORZ", UDS_HORZ},
-    {"AUTOTICKS", TBS_AUTOTICKS},    {"VERT", TBS_VERT},
+    {"CAPTION", WS_CAPTION},
+    {"SYSMENU", WS_SYSMENU},
+    {"MODALFRAME", DS_MODALFRAME},
+    {"POPUP", WS_POPUP},
+    {"BORDER", WS_BORDER},
+    {"VSCROLL", WS_VSCROLL},
+    {"HSCROLL", WS_HSCROLL},
+    {"GROUP", WS_GROUP},
+    {"TABSTOP", WS_TABSTOP},
+    {"DISABLED", WS_DISABLED},
+    {"HIDDEN", WS_HIDDEN_ITEM},
+    {"DEFPUSHBUTTON", BS_DEFPUSHBUTTON},
+    {"CHECKBOX", BS_CHECKBOX},
+    {"AUTOCHECKBOX", BS_AUTOCHECKBOX},
+    {"RADIOBUTTON", BS_RADIOBUTTON},
+    {"AUTORADIOBUTTON", BS_AUTORADIOBUTTON},
+    {"GROUPBOX", BS_GROUPBOX},
+    {"NOTIFY", BS_NOTIFY},
+    {"LEFT", SS_LEFT},
+    {"CENTER", SS_CENTER},
+    {"RIGHT", SS_RIGHT},
+    {"NOPREFIX", SS_NOPREFIX},
+    {"SUNKEN", SS_SUNKEN},
+    {"MULTILINE", ES_MULTILINE},
+    {"PASSWORD", ES_PASSWORD},
+    {"AUTOVSCROLL", ES_AUTOVSCROLL},
+    {"AUTOHSCROLL", ES_AUTOHSCROLL},
+    {"READONLY", ES_READONLY},
+    {"WANTRETURN", ES_WANTRETURN},
+    {"NUMBER", ES_NUMBER},
+    {"LBS_NOTIFY", LBS_NOTIFY},
+    {"SORT", LBS_SORT},
+    {"USETABSTOPS", LBS_USETABSTOPS},
+    {"DROPDOWNLIST", CBS_DROPDOWNLIST},
+    {"CBS_SORT", CBS_SORT},
+    {"HORZ", UDS_HORZ},
+    {"AUTOTICKS", TBS_AUTOTICKS},
+    {"VERT", TBS_VERT},
 };
 
 // Splits a line into words and quoted texts; false on an unterminated text.
@@ -282,26 +301,24 @@ static LRESULT Dialog_Window_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, L
         }
     }
     switch (nMessage) {
-    case WM_COMMAND:
-        // A Help button the procedure left alone opens the dialog's own topic.
-        if (LOWORD(wParam) == IDHELP && HIWORD(wParam) == BN_CLICKED && d && gpDialogHelpHandler)
-            gpDialogHelpHandler(d->nTemplateId);
-        return 0;
-    case WM_CLOSE:
-        // The close box is Cancel: not when there is a disabled Cancel button.
-        Press_Button_Id(hwnd, IDCANCEL);
-        return 0;
-    case DM_GETDEFID:
-        return MAKELPARAM(Default_Button_Id(hwnd), 0x534B);
-    case DM_SETDEFID:
-        if (d) d->nDefaultId = static_cast<int>(wParam);
-        return 1;
-    case WM_NCDESTROY:
-        if (d && d->pbLoopDone) *d->pbLoopDone = true;
-        gDialogs.erase(hwnd);
-        return 0;
-    default:
-        return Def_Window_Proc(hwnd, nMessage, wParam, lParam);
+        case WM_COMMAND:
+            // A Help button the procedure left alone opens the dialog's own topic.
+            if (LOWORD(wParam) == IDHELP && HIWORD(wParam) == BN_CLICKED && d && gpDialogHelpHandler)
+                gpDialogHelpHandler(d->nTemplateId);
+            return 0;
+        case WM_CLOSE:
+            // The close box is Cancel: not when there is a disabled Cancel button.
+            Press_Button_Id(hwnd, IDCANCEL);
+            return 0;
+        case DM_GETDEFID: return MAKELPARAM(Default_Button_Id(hwnd), 0x534B);
+        case DM_SETDEFID:
+            if (d) d->nDefaultId = static_cast<int>(wParam);
+            return 1;
+        case WM_NCDESTROY:
+            if (d && d->pbLoopDone) *d->pbLoopDone = true;
+            gDialogs.erase(hwnd);
+            return 0;
+        default: return Def_Window_Proc(hwnd, nMessage, wParam, lParam);
     }
 }
 
@@ -333,8 +350,8 @@ HWND Create_Dialog(const DIALOG_TEMPLATE& t, HWND hOwner, DIALOG_PROC pProc, LPA
     int cx = rcClient.right + 2 * WINDOW_EDGE;
     int cy = rcClient.bottom + nFrameTop + WINDOW_EDGE;
     nStyle |= WS_DLGFRAME;
-    HWND hDlg = Create_Window(DIALOG_CLASS, t.sCaption, nStyle, t.x * DIALOG_UNIT_PIXELS,
-                              t.y * DIALOG_UNIT_PIXELS, cx, cy, hOwner, 0);
+    HWND hDlg = Create_Window(DIALOG_CLASS, t.sCaption, nStyle, t.x * DIALOG_UNIT_PIXELS, t.y * DIALOG_UNIT_PIXELS, cx,
+                              cy, hOwner, 0);
     if (hDlg == 0) return 0;
     gDialogs[hDlg].pProc = pProc;
     gDialogs[hDlg].nTemplateId = t.nId;
@@ -505,7 +522,8 @@ int Is_Dlg_Button_Checked(HWND hDlg, int nId) {
 }
 
 void Check_Radio_Button(HWND hDlg, int nFirst, int nLast, int nCheck) {
-    for (int nId = nFirst; nId <= nLast; ++nId) Check_Dlg_Button(hDlg, nId, nId == nCheck ? BST_CHECKED : BST_UNCHECKED);
+    for (int nId = nFirst; nId <= nLast; ++nId)
+        Check_Dlg_Button(hDlg, nId, nId == nCheck ? BST_CHECKED : BST_UNCHECKED);
 }
 
 static bool Is_Label(HWND hCtl) { return (Send_Message(hCtl, WM_GETDLGCODE) & DLGC_STATIC) != 0; }
@@ -603,56 +621,53 @@ bool Is_Dialog_Message(HWND hDlg, MSG* pMsg) {
     if (Get_Class_Name(hDlg) != DIALOG_CLASS) return false;
     if (pMsg->hwnd != hDlg && !Is_Child(hDlg, pMsg->hwnd)) return false;
     HWND hCtl = pMsg->hwnd;
-    unsigned nCode = hCtl != hDlg ? static_cast<unsigned>(Send_Message(hCtl, WM_GETDLGCODE, pMsg->wParam,
-                                                                        reinterpret_cast<LPARAM>(pMsg)))
-                                  : 0u;
+    unsigned nCode =
+        hCtl != hDlg
+            ? static_cast<unsigned>(Send_Message(hCtl, WM_GETDLGCODE, pMsg->wParam, reinterpret_cast<LPARAM>(pMsg)))
+            : 0u;
     switch (pMsg->message) {
-    case WM_KEYDOWN:
-        if (nCode & DLGC_WANTALLKEYS) break;
-        switch (static_cast<int>(pMsg->wParam)) {
-        case VK_TAB: {
-            if (nCode & DLGC_WANTTAB) break;
-            HWND hNext = Get_Next_Dlg_Tab_Item(hDlg, hCtl == hDlg ? 0 : hCtl, Get_Key_State(VK_SHIFT));
-            if (hNext != 0) Focus_Control(hNext);
-            return true;
-        }
-        case VK_LEFT:
-        case VK_UP:
-        case VK_RIGHT:
-        case VK_DOWN: {
-            if ((nCode & DLGC_WANTARROWS) || hCtl == hDlg) break;
-            bool bPrevious = pMsg->wParam == VK_LEFT || pMsg->wParam == VK_UP;
-            HWND hNext = Get_Next_Dlg_Group_Item(hDlg, hCtl, bPrevious);
-            if (hNext != hCtl) {
-                Focus_Control(hNext);
-                if (Send_Message(hNext, WM_GETDLGCODE) & DLGC_RADIOBUTTON) Send_Message(hNext, BM_CLICK);
+        case WM_KEYDOWN:
+            if (nCode & DLGC_WANTALLKEYS) break;
+            switch (static_cast<int>(pMsg->wParam)) {
+                case VK_TAB: {
+                    if (nCode & DLGC_WANTTAB) break;
+                    HWND hNext = Get_Next_Dlg_Tab_Item(hDlg, hCtl == hDlg ? 0 : hCtl, Get_Key_State(VK_SHIFT));
+                    if (hNext != 0) Focus_Control(hNext);
+                    return true;
+                }
+                case VK_LEFT:
+                case VK_UP:
+                case VK_RIGHT:
+                case VK_DOWN: {
+                    if ((nCode & DLGC_WANTARROWS) || hCtl == hDlg) break;
+                    bool bPrevious = pMsg->wParam == VK_LEFT || pMsg->wParam == VK_UP;
+                    HWND hNext = Get_Next_Dlg_Group_Item(hDlg, hCtl, bPrevious);
+                    if (hNext != hCtl) {
+                        Focus_Control(hNext);
+                        if (Send_Message(hNext, WM_GETDLGCODE) & DLGC_RADIOBUTTON) Send_Message(hNext, BM_CLICK);
+                    }
+                    return true;
+                }
+                case VK_RETURN: {
+                    if (nCode & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) {
+                        Send_Message(hCtl, BM_CLICK);
+                        return true;
+                    }
+                    Press_Button_Id(hDlg, LOWORD(static_cast<uintptr_t>(Send_Message(hDlg, DM_GETDEFID))));
+                    return true;
+                }
+                case VK_ESCAPE: Press_Button_Id(hDlg, IDCANCEL); return true;
+                default: break;
             }
-            return true;
-        }
-        case VK_RETURN: {
-            if (nCode & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) {
-                Send_Message(hCtl, BM_CLICK);
-                return true;
-            }
-            Press_Button_Id(hDlg, LOWORD(static_cast<uintptr_t>(Send_Message(hDlg, DM_GETDEFID))));
-            return true;
-        }
-        case VK_ESCAPE:
-            Press_Button_Id(hDlg, IDCANCEL);
-            return true;
-        default:
             break;
-        }
-        break;
-    case WM_CHAR:
-        if (nCode & DLGC_WANTCHARS) break;
-        if (Use_Mnemonic(hDlg, static_cast<unsigned char>(pMsg->wParam))) return true;
-        break;
-    case WM_SYSCHAR:
-        if (Use_Mnemonic(hDlg, static_cast<unsigned char>(pMsg->wParam))) return true;
-        break;
-    default:
-        break;
+        case WM_CHAR:
+            if (nCode & DLGC_WANTCHARS) break;
+            if (Use_Mnemonic(hDlg, static_cast<unsigned char>(pMsg->wParam))) return true;
+            break;
+        case WM_SYSCHAR:
+            if (Use_Mnemonic(hDlg, static_cast<unsigned char>(pMsg->wParam))) return true;
+            break;
+        default: break;
     }
     Dispatch_Window_Message(pMsg);
     return true;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/controls.h"
 #include "platform/control_paint.h"
+#include "platform/controls.h"
 #include "platform/message_loop.h"
 #include "platform/modal_dialog.h"
 #include "platform/window_internal.h"
@@ -31,7 +31,8 @@ std::string Kit_Text(HWND hDlg, int nId) {
         bool bList = Is_Class(h, WC_LISTBOX);
         int nSel = static_cast<int>(Send_Message(h, bList ? LB_GETCURSEL : CB_GETCURSEL));
         std::string s;
-        if (nSel >= 0) Send_Message(h, bList ? LB_GETTEXT : CB_GETLBTEXT, static_cast<WPARAM>(nSel), reinterpret_cast<LPARAM>(&s));
+        if (nSel >= 0)
+            Send_Message(h, bList ? LB_GETTEXT : CB_GETLBTEXT, static_cast<WPARAM>(nSel), reinterpret_cast<LPARAM>(&s));
         return s;
     }
     return Get_Window_Text(h);

@@ -55,7 +55,8 @@ static void Check_Label(const DIALOG_ITEM& item, std::vector<std::string>* paPro
 
 std::vector<std::string> Lint_Dialog_Template(const DIALOG_TEMPLATE& t) {
     std::vector<std::string> aProblems;
-    int nFrameHeight = 2 * WINDOW_EDGE + ((t.nStyle & WS_CAPTION) == WS_CAPTION || (t.nStyle & WS_SYSMENU) ? CAPTION_HEIGHT : 0);
+    int nFrameHeight =
+        2 * WINDOW_EDGE + ((t.nStyle & WS_CAPTION) == WS_CAPTION || (t.nStyle & WS_SYSMENU) ? CAPTION_HEIGHT : 0);
     int cxWindow = t.cx * DIALOG_UNIT_PIXELS + 2 * WINDOW_EDGE;
     int cyWindow = t.cy * DIALOG_UNIT_PIXELS + nFrameHeight;
     if (cxWindow > SCREEN_WIDTH || cyWindow > SCREEN_HEIGHT)

@@ -47,9 +47,7 @@ void Release_Dc(HDC hdc) {
     if (Is_Valid_Dc(hdc)) gaDcs[hdc - 1].bInUse = false;
 }
 
-bool Is_Valid_Dc(HDC hdc) {
-    return hdc >= 1 && hdc <= static_cast<int>(gaDcs.size()) && gaDcs[hdc - 1].bInUse;
-}
+bool Is_Valid_Dc(HDC hdc) { return hdc >= 1 && hdc <= static_cast<int>(gaDcs.size()) && gaDcs[hdc - 1].bInUse; }
 
 POINT Get_Dc_Origin(HDC hdc) { return Dc_Of(hdc).ptOrigin; }
 
@@ -176,8 +174,7 @@ void Fill_Rect(HDC hdc, const RECT& rc, BRUSH brush) {
 }
 
 static RECT Normalised_Rect(int nLeft, int nTop, int nRight, int nBottom) {
-    return RECT{std::min(nLeft, nRight), std::min(nTop, nBottom), std::max(nLeft, nRight),
-                std::max(nTop, nBottom)};
+    return RECT{std::min(nLeft, nRight), std::min(nTop, nBottom), std::max(nLeft, nRight), std::max(nTop, nBottom)};
 }
 
 void Draw_Rectangle(HDC hdc, int nLeft, int nTop, int nRight, int nBottom) {
@@ -216,18 +213,21 @@ static bool In_Rounded_Box(const RECT& rc, int nWidth, int nHeight, int x, int y
     long long cyBottom = 2LL * rc.bottom - nHeight;
     long long dx = 0;
     long long dy = 0;
-    if (px < cxLeft) dx = cxLeft - px;
-    else if (px > cxRight) dx = px - cxRight;
-    if (py < cyTop) dy = cyTop - py;
-    else if (py > cyBottom) dy = py - cyBottom;
+    if (px < cxLeft)
+        dx = cxLeft - px;
+    else if (px > cxRight)
+        dx = px - cxRight;
+    if (py < cyTop)
+        dy = cyTop - py;
+    else if (py > cyBottom)
+        dy = py - cyBottom;
     if (dx == 0 || dy == 0) return true;
     long long w = nWidth;
     long long h = nHeight;
     return dx * dx * h * h + dy * dy * w * w <= w * w * h * h;
 }
 
-void Draw_Round_Rect(HDC hdc, int nLeft, int nTop, int nRight, int nBottom, int nEllipseWidth,
-                     int nEllipseHeight) {
+void Draw_Round_Rect(HDC hdc, int nLeft, int nTop, int nRight, int nBottom, int nEllipseWidth, int nEllipseHeight) {
     const DC_STATE& dc = Dc_Of(hdc);
     RECT rc = Normalised_Rect(nLeft, nTop, nRight, nBottom);
     Record_Shape(dc, "round-rect", rc);
@@ -241,10 +241,9 @@ void Draw_Round_Rect(HDC hdc, int nLeft, int nTop, int nRight, int nBottom, int 
     for (int y = rcVisible.top; y < rcVisible.bottom; ++y) {
         for (int x = rcVisible.left; x < rcVisible.right; ++x) {
             if (!In_Rounded_Box(rc, nWidth, nHeight, x, y)) continue;
-            bool bEdge = !In_Rounded_Box(rc, nWidth, nHeight, x - 1, y) ||
-                         !In_Rounded_Box(rc, nWidth, nHeight, x + 1, y) ||
-                         !In_Rounded_Box(rc, nWidth, nHeight, x, y - 1) ||
-                         !In_Rounded_Box(rc, nWidth, nHeight, x, y + 1);
+            bool bEdge =
+                !In_Rounded_Box(rc, nWidth, nHeight, x - 1, y) || !In_Rounded_Box(rc, nWidth, nHeight, x + 1, y) ||
+                !In_Rounded_Box(rc, nWidth, nHeight, x, y - 1) || !In_Rounded_Box(rc, nWidth, nHeight, x, y + 1);
             if (bEdge && !dc.pen.bNull) {
                 Paint_Pixel(dc, x, y, dc.pen.crColor);
             } else if (!dc.brush.bHollow) {

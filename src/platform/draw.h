@@ -26,7 +26,7 @@ struct BRUSH {
     COLORREF crColor = 0;
 };
 struct PEN {
-    bool bNull = true;    // the null pen draws no outline and no line
+    bool bNull = true;  // the null pen draws no outline and no line
     COLORREF crColor = 0;
 };
 inline BRUSH Solid_Brush(COLORREF cr) { return BRUSH{false, cr}; }
@@ -45,14 +45,14 @@ HDC Create_Screen_Dc();
 void Release_Dc(HDC hdc);
 bool Is_Valid_Dc(HDC hdc);
 
-POINT Get_Dc_Origin(HDC hdc);                           // screen pixels
-RECT Get_Dc_Clip(HDC hdc);                              // in the DC's coordinates
-void Intersect_Dc_Clip(HDC hdc, const RECT& rc);        // narrows the clip, DC coordinates
+POINT Get_Dc_Origin(HDC hdc);                     // screen pixels
+RECT Get_Dc_Clip(HDC hdc);                        // in the DC's coordinates
+void Intersect_Dc_Clip(HDC hdc, const RECT& rc);  // narrows the clip, DC coordinates
 // Gives back a clip read with Get_Dc_Clip (it never widens the DC's first clip).
 void Restore_Dc_Clip(HDC hdc, const RECT& rcSaved);
 
 // Each Select/Set returns what was selected before.
-HFONT Select_Font(HDC hdc, HFONT hFont);                // 0 keeps the current font
+HFONT Select_Font(HDC hdc, HFONT hFont);  // 0 keeps the current font
 BRUSH Select_Brush(HDC hdc, BRUSH brush);
 PEN Select_Pen(HDC hdc, PEN pen);
 COLORREF Set_Text_Color(HDC hdc, COLORREF cr);
@@ -71,8 +71,7 @@ int Get_Bk_Mode(HDC hdc);
 // by quarter ellipses nEllipseWidth x nEllipseHeight.
 void Fill_Rect(HDC hdc, const RECT& rc, BRUSH brush);
 void Draw_Rectangle(HDC hdc, int nLeft, int nTop, int nRight, int nBottom);
-void Draw_Round_Rect(HDC hdc, int nLeft, int nTop, int nRight, int nBottom, int nEllipseWidth,
-                     int nEllipseHeight);
+void Draw_Round_Rect(HDC hdc, int nLeft, int nTop, int nRight, int nBottom, int nEllipseWidth, int nEllipseHeight);
 void Set_Pixel(HDC hdc, int x, int y, COLORREF cr);
 // Lines in the pen's colour from the current position, excluding the end
 // point, which becomes the current position.
@@ -89,15 +88,14 @@ SIZE Get_Text_Extent(HDC hdc, std::string_view text);
 // One line whose tabs move to the next tab stop (pixels from nTabOrigin,
 // ascending); past the last stop, or with none, a tab moves to the next
 // multiple of eight average character widths. Returns the line's extent.
-SIZE Tabbed_Text_Out(HDC hdc, int x, int y, std::string_view text, std::span<const int> anTabStops,
-                     int nTabOrigin);
+SIZE Tabbed_Text_Out(HDC hdc, int x, int y, std::string_view text, std::span<const int> anTabStops, int nTabOrigin);
 SIZE Get_Tabbed_Text_Extent(HDC hdc, std::string_view text, std::span<const int> anTabStops);
 
 // Layout flags of Draw_Text_Format.
 enum DRAW_TEXT_FORMAT : unsigned {
     DT_LEFT = 0x0000,
     DT_TOP = 0x0000,
-    DT_CENTER = 0x0001,      // each line centred between left and right
+    DT_CENTER = 0x0001,  // each line centred between left and right
     DT_RIGHT = 0x0002,
     DT_VCENTER = 0x0004,     // single line only: centred between top and bottom
     DT_BOTTOM = 0x0008,      // single line only

@@ -8,7 +8,7 @@
 struct DC_STATE {
     bool bInUse = false;
     POINT ptOrigin;
-    RECT rcClip;  // screen pixels, always inside the screen
+    RECT rcClip;       // screen pixels, always inside the screen
     RECT rcFirstClip;  // the clip the DC was made with; a restored clip stays inside it
     HFONT hFont = 0;
     BRUSH brush;

@@ -16,7 +16,7 @@ struct EDIT_STATE {
     int nAnchor = 0;  // where the selection started
     int nCaret = 0;   // the selection's other end
     int nLimit = EDIT_DEFAULT_LIMIT;
-    int nFirst = 0;   // first character (single line) or line (multi-line) shown
+    int nFirst = 0;  // first character (single line) or line (multi-line) shown
     bool bTracking = false;
 };
 
@@ -109,64 +109,60 @@ static void Edit_Key(HWND hwnd, int nKey) {
     int n = static_cast<int>(s.size());
     bool bSelection = e.nAnchor != e.nCaret;
     switch (nKey) {
-    case VK_LEFT: {
-        int nTo = e.nCaret - 1;
-        if (nTo > 0 && s[static_cast<size_t>(nTo)] == '\n' && s[static_cast<size_t>(nTo - 1)] == '\r') --nTo;
-        Move_Caret(hwnd, std::max(nTo, 0));
-        break;
-    }
-    case VK_RIGHT: {
-        int nTo = e.nCaret + 1;
-        if (nTo < n && s[static_cast<size_t>(nTo - 1)] == '\r' && s[static_cast<size_t>(nTo)] == '\n') ++nTo;
-        Move_Caret(hwnd, std::min(nTo, n));
-        break;
-    }
-    case VK_HOME:
-        Move_Caret(hwnd, Is_Multi_Line(hwnd) ? Line_Start(s, e.nCaret) : 0);
-        break;
-    case VK_END:
-        Move_Caret(hwnd, Is_Multi_Line(hwnd) ? Line_End(s, e.nCaret) : n);
-        break;
-    case VK_UP:
-    case VK_DOWN: {
-        // To the display line above or below, as near the caret's column in
-        // pixels as its characters allow.
-        if (!Is_Multi_Line(hwnd)) break;
-        std::string sShown = Shown_Text(hwnd);
-        std::vector<std::pair<int, int>> aLines = Edit_Display_Lines(hwnd, sShown);
-        int nLine = Edit_Line_Of(aLines, e.nCaret);
-        int nTarget = nLine + (nKey == VK_UP ? -1 : 1);
-        if (nTarget < 0 || nTarget >= static_cast<int>(aLines.size())) break;
-        POINT pt = Edit_Point_Of(hwnd, sShown, e.nFirst, nLine, e.nCaret);
-        pt.y += (nTarget - nLine) * LIST_ITEM_HEIGHT;
-        Move_Caret(hwnd, Edit_Position_From_Point(hwnd, sShown, e.nFirst, pt));
-        break;
-    }
-    case VK_BACK:
-        if (bSelection) {
-            Replace_Selection(hwnd, "");
-        } else if (e.nCaret > 0) {
-            int nFrom = e.nCaret - 1;
-            if (nFrom > 0 && s[static_cast<size_t>(nFrom)] == '\n' && s[static_cast<size_t>(nFrom - 1)] == '\r') --nFrom;
-            Set_Selection(hwnd, nFrom, e.nCaret);
-            Replace_Selection(hwnd, "");
+        case VK_LEFT: {
+            int nTo = e.nCaret - 1;
+            if (nTo > 0 && s[static_cast<size_t>(nTo)] == '\n' && s[static_cast<size_t>(nTo - 1)] == '\r') --nTo;
+            Move_Caret(hwnd, std::max(nTo, 0));
+            break;
         }
-        break;
-    case VK_DELETE:
-        if (bSelection) {
-            Replace_Selection(hwnd, "");
-        } else if (e.nCaret < n) {
+        case VK_RIGHT: {
             int nTo = e.nCaret + 1;
-            if (s[static_cast<size_t>(e.nCaret)] == '\r' && nTo < n && s[static_cast<size_t>(nTo)] == '\n') ++nTo;
-            Set_Selection(hwnd, e.nCaret, nTo);
-            Replace_Selection(hwnd, "");
+            if (nTo < n && s[static_cast<size_t>(nTo - 1)] == '\r' && s[static_cast<size_t>(nTo)] == '\n') ++nTo;
+            Move_Caret(hwnd, std::min(nTo, n));
+            break;
         }
-        break;
-    case VK_RETURN:
-        if (Is_Multi_Line(hwnd)) Replace_Selection(hwnd, "\r\n");
-        break;
-    default:
-        break;
+        case VK_HOME: Move_Caret(hwnd, Is_Multi_Line(hwnd) ? Line_Start(s, e.nCaret) : 0); break;
+        case VK_END: Move_Caret(hwnd, Is_Multi_Line(hwnd) ? Line_End(s, e.nCaret) : n); break;
+        case VK_UP:
+        case VK_DOWN: {
+            // To the display line above or below, as near the caret's column in
+            // pixels as its characters allow.
+            if (!Is_Multi_Line(hwnd)) break;
+            std::string sShown = Shown_Text(hwnd);
+            std::vector<std::pair<int, int>> aLines = Edit_Display_Lines(hwnd, sShown);
+            int nLine = Edit_Line_Of(aLines, e.nCaret);
+            int nTarget = nLine + (nKey == VK_UP ? -1 : 1);
+            if (nTarget < 0 || nTarget >= static_cast<int>(aLines.size())) break;
+            POINT pt = Edit_Point_Of(hwnd, sShown, e.nFirst, nLine, e.nCaret);
+            pt.y += (nTarget - nLine) * LIST_ITEM_HEIGHT;
+            Move_Caret(hwnd, Edit_Position_From_Point(hwnd, sShown, e.nFirst, pt));
+            break;
+        }
+        case VK_BACK:
+            if (bSelection) {
+                Replace_Selection(hwnd, "");
+            } else if (e.nCaret > 0) {
+                int nFrom = e.nCaret - 1;
+                if (nFrom > 0 && s[static_cast<size_t>(nFrom)] == '\n' && s[static_cast<size_t>(nFrom - 1)] == '\r')
+                    --nFrom;
+                Set_Selection(hwnd, nFrom, e.nCaret);
+                Replace_Selection(hwnd, "");
+            }
+            break;
+        case VK_DELETE:
+            if (bSelection) {
+                Replace_Selection(hwnd, "");
+            } else if (e.nCaret < n) {
+                int nTo = e.nCaret + 1;
+                if (s[static_cast<size_t>(e.nCaret)] == '\r' && nTo < n && s[static_cast<size_t>(nTo)] == '\n') ++nTo;
+                Set_Selection(hwnd, e.nCaret, nTo);
+                Replace_Selection(hwnd, "");
+            }
+            break;
+        case VK_RETURN:
+            if (Is_Multi_Line(hwnd)) Replace_Selection(hwnd, "\r\n");
+            break;
+        default: break;
     }
 }
 
@@ -204,95 +200,89 @@ static LRESULT Edit_Dialog_Code(HWND hwnd, WPARAM wParam) {
 LRESULT Edit_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lParam) {
     gEdits.Follow(hwnd, nMessage);
     switch (nMessage) {
-    case WM_CREATE:
-    case WM_NCDESTROY:
-        return 0;
-    case WM_GETDLGCODE:
-        return Edit_Dialog_Code(hwnd, wParam);
-    case WM_SETTEXT:
-        Change_Text(hwnd, Text_Param(lParam), 0);
-        return 1;
-    case WM_CHAR:
-        Edit_Char(hwnd, static_cast<unsigned char>(wParam));
-        return 0;
-    case WM_KEYDOWN:
-        Edit_Key(hwnd, static_cast<int>(wParam));
-        return 0;
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK: {
-        Set_Focus(hwnd);
-        POINT pt = Point_Of(lParam);
-        if (pt.x >= Rect_Width(Get_Client_Rect(hwnd))) {
-            if (Is_Multi_Line(hwnd) && (Get_Window_Style(hwnd) & WS_VSCROLL)) Scroll_Bar_Press(hwnd, pt);
+        case WM_CREATE:
+        case WM_NCDESTROY: return 0;
+        case WM_GETDLGCODE: return Edit_Dialog_Code(hwnd, wParam);
+        case WM_SETTEXT: Change_Text(hwnd, Text_Param(lParam), 0); return 1;
+        case WM_CHAR: Edit_Char(hwnd, static_cast<unsigned char>(wParam)); return 0;
+        case WM_KEYDOWN: Edit_Key(hwnd, static_cast<int>(wParam)); return 0;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK: {
+            Set_Focus(hwnd);
+            POINT pt = Point_Of(lParam);
+            if (pt.x >= Rect_Width(Get_Client_Rect(hwnd))) {
+                if (Is_Multi_Line(hwnd) && (Get_Window_Style(hwnd) & WS_VSCROLL)) Scroll_Bar_Press(hwnd, pt);
+                return 0;
+            }
+            // A press places the caret (Shift extends the selection); dragging
+            // selects up to the mouse.
+            EDIT_STATE& e = gEdits[hwnd];
+            int nAt = Edit_Position_From_Point(hwnd, Shown_Text(hwnd), e.nFirst, pt);
+            Set_Selection(hwnd, Get_Key_State(VK_SHIFT) ? e.nAnchor : nAt, nAt);
+            e.bTracking = true;
+            Set_Capture(hwnd);
             return 0;
         }
-        // A press places the caret (Shift extends the selection); dragging
-        // selects up to the mouse.
-        EDIT_STATE& e = gEdits[hwnd];
-        int nAt = Edit_Position_From_Point(hwnd, Shown_Text(hwnd), e.nFirst, pt);
-        Set_Selection(hwnd, Get_Key_State(VK_SHIFT) ? e.nAnchor : nAt, nAt);
-        e.bTracking = true;
-        Set_Capture(hwnd);
-        return 0;
-    }
-    case WM_MOUSEMOVE:
-        if (gEdits[hwnd].bTracking) {
+        case WM_MOUSEMOVE:
+            if (gEdits[hwnd].bTracking) {
+                EDIT_STATE& e = gEdits[hwnd];
+                Set_Selection(hwnd, e.nAnchor,
+                              Edit_Position_From_Point(hwnd, Shown_Text(hwnd), e.nFirst, Point_Of(lParam)));
+            }
+            return 0;
+        case WM_LBUTTONUP:
+            if (gEdits[hwnd].bTracking) {
+                gEdits[hwnd].bTracking = false;
+                Release_Capture();
+            }
+            return 0;
+        case WM_SETFOCUS:
+            Invalidate_Rect(hwnd, nullptr, false);
+            Notify_Parent(hwnd, EN_SETFOCUS);
+            return 0;
+        case WM_KILLFOCUS:
+            Invalidate_Rect(hwnd, nullptr, false);
+            Notify_Parent(hwnd, EN_KILLFOCUS);
+            return 0;
+        case EM_SETSEL: {
+            int nStart = static_cast<int>(static_cast<intptr_t>(wParam));
+            int nEnd = static_cast<int>(lParam);
+            if (nStart < 0) {
+                Set_Selection(hwnd, gEdits[hwnd].nCaret, gEdits[hwnd].nCaret);
+            } else {
+                Set_Selection(hwnd, nStart, nEnd < 0 ? Text_Length(hwnd) : nEnd);
+            }
+            return 0;
+        }
+        case EM_GETSEL: {
+            const EDIT_STATE& e = gEdits[hwnd];
+            return MAKELPARAM(std::min(e.nAnchor, e.nCaret), std::max(e.nAnchor, e.nCaret));
+        }
+        case EM_LIMITTEXT:
+            gEdits[hwnd].nLimit =
+                wParam == 0 ? EDIT_DEFAULT_LIMIT : static_cast<int>(std::min<WPARAM>(wParam, 0x7FFFFFFF));
+            return 0;
+        case EM_GETLIMITTEXT: return gEdits[hwnd].nLimit;
+        case EM_SETREADONLY:
+            Set_Window_Style(hwnd,
+                             wParam ? Get_Window_Style(hwnd) | ES_READONLY : Get_Window_Style(hwnd) & ~ES_READONLY);
+            Invalidate_Rect(hwnd, nullptr, true);
+            return 1;
+        case WM_MOUSEWHEEL:
+            if (Is_Multi_Line(hwnd))
+                Scroll_To_Line(hwnd, gEdits[hwnd].nFirst - 3 * static_cast<int>(static_cast<intptr_t>(wParam)));
+            return 0;
+        case WM_NCPAINT:
+            if (!Is_Multi_Line(hwnd)) return Def_Window_Proc(hwnd, nMessage, wParam, lParam);
+            Paint_List_Frame(hwnd, static_cast<int>(Edit_Display_Lines(hwnd, Shown_Text(hwnd)).size()),
+                             gEdits[hwnd].nFirst, Edit_Visible_Rows(hwnd));
+            return 0;
+        case WM_PAINT: {
             EDIT_STATE& e = gEdits[hwnd];
-            Set_Selection(hwnd, e.nAnchor, Edit_Position_From_Point(hwnd, Shown_Text(hwnd), e.nFirst, Point_Of(lParam)));
+            if (!Is_Multi_Line(hwnd)) e.nFirst = Edit_Keep_Caret_Visible(hwnd, Shown_Text(hwnd), e.nCaret, e.nFirst);
+            Paint_Edit(hwnd, Shown_Text(hwnd), std::min(e.nAnchor, e.nCaret), std::max(e.nAnchor, e.nCaret), e.nFirst);
+            return 0;
         }
-        return 0;
-    case WM_LBUTTONUP:
-        if (gEdits[hwnd].bTracking) {
-            gEdits[hwnd].bTracking = false;
-            Release_Capture();
-        }
-        return 0;
-    case WM_SETFOCUS:
-        Invalidate_Rect(hwnd, nullptr, false);
-        Notify_Parent(hwnd, EN_SETFOCUS);
-        return 0;
-    case WM_KILLFOCUS:
-        Invalidate_Rect(hwnd, nullptr, false);
-        Notify_Parent(hwnd, EN_KILLFOCUS);
-        return 0;
-    case EM_SETSEL: {
-        int nStart = static_cast<int>(static_cast<intptr_t>(wParam));
-        int nEnd = static_cast<int>(lParam);
-        if (nStart < 0) {
-            Set_Selection(hwnd, gEdits[hwnd].nCaret, gEdits[hwnd].nCaret);
-        } else {
-            Set_Selection(hwnd, nStart, nEnd < 0 ? Text_Length(hwnd) : nEnd);
-        }
-        return 0;
-    }
-    case EM_GETSEL: {
-        const EDIT_STATE& e = gEdits[hwnd];
-        return MAKELPARAM(std::min(e.nAnchor, e.nCaret), std::max(e.nAnchor, e.nCaret));
-    }
-    case EM_LIMITTEXT:
-        gEdits[hwnd].nLimit = wParam == 0 ? EDIT_DEFAULT_LIMIT : static_cast<int>(std::min<WPARAM>(wParam, 0x7FFFFFFF));
-        return 0;
-    case EM_GETLIMITTEXT:
-        return gEdits[hwnd].nLimit;
-    case EM_SETREADONLY:
-        Set_Window_Style(hwnd, wParam ? Get_Window_Style(hwnd) | ES_READONLY : Get_Window_Style(hwnd) & ~ES_READONLY);
-        Invalidate_Rect(hwnd, nullptr, true);
-        return 1;
-    case WM_MOUSEWHEEL:
-        if (Is_Multi_Line(hwnd)) Scroll_To_Line(hwnd, gEdits[hwnd].nFirst - 3 * static_cast<int>(static_cast<intptr_t>(wParam)));
-        return 0;
-    case WM_NCPAINT:
-        if (!Is_Multi_Line(hwnd)) return Def_Window_Proc(hwnd, nMessage, wParam, lParam);
-        Paint_List_Frame(hwnd, static_cast<int>(Edit_Display_Lines(hwnd, Shown_Text(hwnd)).size()), gEdits[hwnd].nFirst,
-                         Edit_Visible_Rows(hwnd));
-        return 0;
-    case WM_PAINT: {
-        EDIT_STATE& e = gEdits[hwnd];
-        if (!Is_Multi_Line(hwnd)) e.nFirst = Edit_Keep_Caret_Visible(hwnd, Shown_Text(hwnd), e.nCaret, e.nFirst);
-        Paint_Edit(hwnd, Shown_Text(hwnd), std::min(e.nAnchor, e.nCaret), std::max(e.nAnchor, e.nCaret), e.nFirst);
-        return 0;
-    }
-    default:
-        return Def_Window_Proc(hwnd, nMessage, wParam, lParam);
+        default: return Def_Window_Proc(hwnd, nMessage, wParam, lParam);
     }
 }

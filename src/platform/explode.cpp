@@ -28,8 +28,7 @@ static constexpr DECODE_TABLE Make_Decode_Table(const std::array<uint8_t, N>& an
 }
 
 static constexpr DECODE_TABLE gLengthDecode = Make_Decode_Table(IMPLODE_LENGTH_CODES, IMPLODE_LENGTH_CODE_BITS);
-static constexpr DECODE_TABLE gDistanceDecode =
-    Make_Decode_Table(IMPLODE_DISTANCE_CODES, IMPLODE_DISTANCE_CODE_BITS);
+static constexpr DECODE_TABLE gDistanceDecode = Make_Decode_Table(IMPLODE_DISTANCE_CODES, IMPLODE_DISTANCE_CODE_BITS);
 
 // Stream bits waiting in a 64-bit buffer, the next one in bit 0.
 struct BIT_READER {

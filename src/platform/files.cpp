@@ -242,8 +242,7 @@ static bool Match_Wildcard(std::string_view pattern, std::string_view name) {
 // "*.*" means every file.
 static bool Match_File_Pattern(std::string_view pattern, std::string_view name) {
     if (Match_Wildcard(pattern, name)) return true;
-    if (pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == ".*" &&
-        name.find('.') == std::string_view::npos) {
+    if (pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == ".*" && name.find('.') == std::string_view::npos) {
         return Match_Wildcard(pattern.substr(0, pattern.size() - 2), name);
     }
     return false;

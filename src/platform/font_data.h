@@ -10,8 +10,8 @@ struct BAKED_GLYPH {
     int16_t nTop;      // bitmap's top row relative to the cell top
     uint8_t nWidth;    // bitmap size in pixels
     uint8_t nHeight;
-    uint32_t nBits;    // offset of the first row in the font's bit array; rows are
-                       // (nWidth + 7) / 8 bytes, most significant bit leftmost
+    uint32_t nBits;  // offset of the first row in the font's bit array; rows are
+                     // (nWidth + 7) / 8 bytes, most significant bit leftmost
 };
 
 struct BAKED_FONT {

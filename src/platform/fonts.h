@@ -13,12 +13,12 @@ constexpr int BAKED_FONT_COUNT = 13;
 constexpr int FONT_INTERFACE = 12;  // average character 8 x 16: a dialog unit is 2 x 2 pixels
 
 struct FONT_METRICS {
-    int nHeight = 0;        // cell height: ascent + descent, also the line spacing
-    int nAscent = 0;        // cell top to baseline
+    int nHeight = 0;  // cell height: ascent + descent, also the line spacing
+    int nAscent = 0;  // cell top to baseline
     int nDescent = 0;
     int nAveCharWidth = 0;  // the width the font was made for
     int nMaxCharWidth = 0;
-    int nWeight = 0;        // 400 regular, 700 bold
+    int nWeight = 0;  // 400 regular, 700 bold
 };
 
 // Called by the game's font table and by the window code: the handle of font

@@ -35,8 +35,8 @@ inline RECT Inflate_Rect(const RECT& rc, int dx, int dy) {
 }
 // The common part of two rectangles; an empty result is all zeros.
 inline RECT Intersect_Rect(const RECT& a, const RECT& b) {
-    RECT rc{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
-            a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
+    RECT rc{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top, a.right < b.right ? a.right : b.right,
+            a.bottom < b.bottom ? a.bottom : b.bottom};
     if (Is_Rect_Empty(rc)) return RECT{};
     return rc;
 }
@@ -44,8 +44,8 @@ inline RECT Intersect_Rect(const RECT& a, const RECT& b) {
 inline RECT Union_Rect(const RECT& a, const RECT& b) {
     if (Is_Rect_Empty(a)) return b;
     if (Is_Rect_Empty(b)) return a;
-    return RECT{a.left < b.left ? a.left : b.left, a.top < b.top ? a.top : b.top,
-                a.right > b.right ? a.right : b.right, a.bottom > b.bottom ? a.bottom : b.bottom};
+    return RECT{a.left < b.left ? a.left : b.left, a.top < b.top ? a.top : b.top, a.right > b.right ? a.right : b.right,
+                a.bottom > b.bottom ? a.bottom : b.bottom};
 }
 inline bool operator==(const RECT& a, const RECT& b) {
     return a.left == b.left && a.top == b.top && a.right == b.right && a.bottom == b.bottom;

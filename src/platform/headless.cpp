@@ -47,9 +47,7 @@ static std::string Describe_Modal_Call(const UI_CALL& call) {
 
 void Headless_Set_Responder(UI_RESPONDER responder) { gHeadlessResponder = std::move(responder); }
 
-void Headless_Set_Failure_Hook(std::function<void(const std::string&)> hook) {
-    gHeadlessFailureHook = std::move(hook);
-}
+void Headless_Set_Failure_Hook(std::function<void(const std::string&)> hook) { gHeadlessFailureHook = std::move(hook); }
 
 const std::vector<UI_CALL>& Headless_Calls() { return gHeadlessCalls; }
 
@@ -124,22 +122,14 @@ bool Headless_Feed_Input() {
     SCRIPT_EVENT e = gScript.front();
     gScript.pop_front();
     switch (e.nKind) {
-    case SCRIPT_MOUSE:
-        Input_Mouse_Move(e.x, e.y);
-        Input_Mouse_Button(e.nButton, e.x, e.y);
-        break;
-    case SCRIPT_KEY_DOWN:
-        Input_Key(e.nKey, true);
-        break;
-    case SCRIPT_KEY_UP:
-        Input_Key(e.nKey, false);
-        break;
-    case SCRIPT_CHAR:
-        Input_Char(static_cast<unsigned char>(e.nKey));
-        break;
-    case SCRIPT_DESKTOP_CLOSE:
-        Post_Desktop_Close();
-        break;
+        case SCRIPT_MOUSE:
+            Input_Mouse_Move(e.x, e.y);
+            Input_Mouse_Button(e.nButton, e.x, e.y);
+            break;
+        case SCRIPT_KEY_DOWN: Input_Key(e.nKey, true); break;
+        case SCRIPT_KEY_UP: Input_Key(e.nKey, false); break;
+        case SCRIPT_CHAR: Input_Char(static_cast<unsigned char>(e.nKey)); break;
+        case SCRIPT_DESKTOP_CLOSE: Post_Desktop_Close(); break;
     }
     return true;
 }

@@ -19,10 +19,10 @@
 static constexpr int LITERAL_BITS = 9;  // flag bit and eight raw bits
 static constexpr int HASH3_BITS = 13;
 static constexpr int HASH2_BITS = 12;
-static constexpr int MAX_CHAIN = 16;      // candidates tried per position
-static constexpr int GOOD_LENGTH = 256;   // a match this long ends the search
-static constexpr int LAZY_LENGTH = 64;    // a match this long is taken without looking ahead
-static constexpr int INSERT_TAIL = 16;    // of a copy from this close only the last positions go in the tables
+static constexpr int MAX_CHAIN = 16;     // candidates tried per position
+static constexpr int GOOD_LENGTH = 256;  // a match this long ends the search
+static constexpr int LAZY_LENGTH = 64;   // a match this long is taken without looking ahead
+static constexpr int INSERT_TAIL = 16;   // of a copy from this close only the last positions go in the tables
 static constexpr int MAX_SHORT_MATCH_DISTANCE = 256;
 static constexpr int NO_POSITION = -1;
 
@@ -192,9 +192,7 @@ static MATCH Find_Match(const IMPLODER& z, int i) {
     return best;
 }
 
-static void Put_Literal(BIT_WRITER& out, uint8_t nByte) {
-    Put_Bits(out, uint32_t(nByte) << 1, LITERAL_BITS);
-}
+static void Put_Literal(BIT_WRITER& out, uint8_t nByte) { Put_Bits(out, uint32_t(nByte) << 1, LITERAL_BITS); }
 
 static void Put_Copy(BIT_WRITER& out, int nLength, int nDistance, int nDictBits) {
     Put_Bits(out, gLengthField[nLength].nValue, gLengthField[nLength].nBits);

@@ -30,16 +30,15 @@ constexpr int IMPLODE_MAX_CODE_BITS = 8;
 constexpr int NUM_LENGTH_CODES = 16;
 constexpr int NUM_DISTANCE_CODES = 64;
 
-constexpr std::array<uint16_t, NUM_LENGTH_CODES> IMPLODE_LENGTH_BASE = {
-    3, 2, 4, 5, 6, 7, 8, 9, 10, 12, 16, 24, 40, 72, 136, 264};
-constexpr std::array<uint8_t, NUM_LENGTH_CODES> IMPLODE_LENGTH_EXTRA_BITS = {
-    0, 0, 0, 0, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8};
-constexpr std::array<uint8_t, NUM_LENGTH_CODES> IMPLODE_LENGTH_CODE_BITS = {
-    2, 3, 3, 3, 4, 4, 4, 5, 5, 5, 5, 6, 6, 6, 7, 7};
+constexpr std::array<uint16_t, NUM_LENGTH_CODES> IMPLODE_LENGTH_BASE = {3,  2,  4,  5,  6,  7,  8,   9,
+                                                                        10, 12, 16, 24, 40, 72, 136, 264};
+constexpr std::array<uint8_t, NUM_LENGTH_CODES> IMPLODE_LENGTH_EXTRA_BITS = {0, 0, 0, 0, 0, 0, 0, 0,
+                                                                             1, 2, 3, 4, 5, 6, 7, 8};
+constexpr std::array<uint8_t, NUM_LENGTH_CODES> IMPLODE_LENGTH_CODE_BITS = {2, 3, 3, 3, 4, 4, 4, 5,
+                                                                            5, 5, 5, 6, 6, 6, 7, 7};
 constexpr std::array<uint8_t, NUM_DISTANCE_CODES> IMPLODE_DISTANCE_CODE_BITS = {
-    2, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6,
-    7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7,
-    8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8};
+    2, 4, 4, 5, 5, 5, 5, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7,
+    7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8};
 
 // Canonical codes: shorter codes first, codes of one length in symbol order,
 // counting up from all zeros; returned complemented and bit-reversed.

@@ -31,11 +31,11 @@ static HMENU gnNextMenu = 1;
 static std::map<HACCEL, std::vector<ACCEL>> gAccelerators;
 static HACCEL gnNextAccelerator = 1;
 
-constexpr int MENU_BAR_PADDING = 6;   // each side of a bar item's text
+constexpr int MENU_BAR_PADDING = 6;  // each side of a bar item's text
 constexpr int POPUP_ITEM_HEIGHT = 18;
 constexpr int POPUP_SEPARATOR_HEIGHT = 8;
-constexpr int POPUP_TEXT_LEFT = 18;   // room for a check mark
-constexpr int POPUP_GAP = 24;         // between an item's text and its accelerator text
+constexpr int POPUP_TEXT_LEFT = 18;  // room for a check mark
+constexpr int POPUP_GAP = 24;        // between an item's text and its accelerator text
 
 static MENU_RECORD* Find_Menu(HMENU hMenu) {
     auto it = gMenus.find(hMenu);
@@ -238,11 +238,11 @@ static std::vector<RECT> Popup_Item_Rects(HMENU hMenu, SIZE* pSize) {
 
 struct MENU_TRACK {
     HWND hOwner = 0;
-    HMENU hBar = 0;       // 0 for a popup tracked on its own
-    int nBarItem = -1;    // highlighted bar item
+    HMENU hBar = 0;     // 0 for a popup tracked on its own
+    int nBarItem = -1;  // highlighted bar item
     HMENU hPopupMenu = 0;
     HWND hPopup = 0;
-    int nHot = -1;        // highlighted popup item
+    int nHot = -1;  // highlighted popup item
     bool bDone = false;
     int nCommand = 0;
     bool bTrackingPress = false;  // the press that opened the popup is still held
@@ -368,32 +368,29 @@ static void Track_Key(MENU_TRACK& t, const MSG& msg) {
     }
     if (msg.message != WM_KEYDOWN && msg.message != WM_SYSKEYDOWN) return;
     switch (static_cast<int>(msg.wParam)) {
-    case VK_ESCAPE:
-    case VK_MENU:
-    case VK_F10:
-        t.bDone = true;
-        break;
-    case VK_LEFT:
-    case VK_RIGHT:
-        if (t.hBar != 0) Open_Bar_Item(t, t.nBarItem + (msg.wParam == VK_LEFT ? -1 : 1), t.hPopup != 0);
-        break;
-    case VK_UP:
-    case VK_DOWN:
-        if (t.hPopup == 0 && t.hBar != 0) {
-            Open_Bar_Item(t, t.nBarItem, true);
-        } else {
-            Move_Hot(t, msg.wParam == VK_UP ? -1 : 1);
-        }
-        break;
-    case VK_RETURN:
-        if (t.hPopup == 0 && t.hBar != 0) {
-            Open_Bar_Item(t, t.nBarItem, true);
-        } else {
-            Choose_Hot(t);
-        }
-        break;
-    default:
-        break;
+        case VK_ESCAPE:
+        case VK_MENU:
+        case VK_F10: t.bDone = true; break;
+        case VK_LEFT:
+        case VK_RIGHT:
+            if (t.hBar != 0) Open_Bar_Item(t, t.nBarItem + (msg.wParam == VK_LEFT ? -1 : 1), t.hPopup != 0);
+            break;
+        case VK_UP:
+        case VK_DOWN:
+            if (t.hPopup == 0 && t.hBar != 0) {
+                Open_Bar_Item(t, t.nBarItem, true);
+            } else {
+                Move_Hot(t, msg.wParam == VK_UP ? -1 : 1);
+            }
+            break;
+        case VK_RETURN:
+            if (t.hPopup == 0 && t.hBar != 0) {
+                Open_Bar_Item(t, t.nBarItem, true);
+            } else {
+                Choose_Hot(t);
+            }
+            break;
+        default: break;
     }
 }
 
@@ -433,21 +430,22 @@ static void Track_Mouse(MENU_TRACK& t, unsigned nMessage, POINT pt) {
 
 static LRESULT Popup_Menu_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lParam) {
     switch (nMessage) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC hdc = Begin_Paint(hwnd, &ps);
-        if (gpTrack && gpTrack->hPopup == hwnd) Paint_Popup_Items(hdc, gpTrack->hPopupMenu, gpTrack->nHot);
-        End_Paint(hwnd, &ps);
-        return 0;
-    }
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONDOWN:
-        if (gpTrack) Track_Mouse(*gpTrack, nMessage, Client_To_Screen(hwnd, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}));
-        return 0;
-    default:
-        return Def_Window_Proc(hwnd, nMessage, wParam, lParam);
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC hdc = Begin_Paint(hwnd, &ps);
+            if (gpTrack && gpTrack->hPopup == hwnd) Paint_Popup_Items(hdc, gpTrack->hPopupMenu, gpTrack->nHot);
+            End_Paint(hwnd, &ps);
+            return 0;
+        }
+        case WM_MOUSEMOVE:
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONUP:
+        case WM_RBUTTONDOWN:
+            if (gpTrack)
+                Track_Mouse(*gpTrack, nMessage,
+                            Client_To_Screen(hwnd, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}));
+            return 0;
+        default: return Def_Window_Proc(hwnd, nMessage, wParam, lParam);
     }
 }
 
@@ -570,12 +568,13 @@ void Paint_Menu_Bar(HWND hwnd) {
     std::vector<RECT> aRects = Bar_Item_Rects(hMenu);
     for (size_t i = 0; m != nullptr && i < aRects.size(); ++i) {
         const MENU_ITEM& item = m->aItems[i];
-        bool bLit = gpTrack && gpTrack->hOwner == hwnd && gpTrack->hBar == hMenu && gpTrack->nBarItem == static_cast<int>(i);
+        bool bLit =
+            gpTrack && gpTrack->hOwner == hwnd && gpTrack->hBar == hMenu && gpTrack->nBarItem == static_cast<int>(i);
         RECT rc = aRects[i];
         if (bLit) Fill_Rect(hdc, rc, Solid_Brush(Get_Sys_Color(COLOR_HIGHLIGHT)));
         COLORREF cr = (item.nFlags & (MF_GRAYED | MF_DISABLED)) ? Get_Sys_Color(COLOR_GRAYTEXT)
-                      : bLit                                   ? Get_Sys_Color(COLOR_HIGHLIGHTTEXT)
-                                                               : Get_Sys_Color(COLOR_MENUTEXT);
+                      : bLit                                    ? Get_Sys_Color(COLOR_HIGHLIGHTTEXT)
+                                                                : Get_Sys_Color(COLOR_MENUTEXT);
         Set_Text_Color(hdc, cr);
         Draw_Text_Format(hdc, item.sText, rc, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_MNEMONICS);
     }
@@ -596,13 +595,14 @@ void Paint_Popup_Items(HDC hdc, HMENU hMenu, int nHot) {
         if (item.nFlags & MF_SEPARATOR) {
             int y = (rc.top + rc.bottom) / 2 - 1;
             Fill_Rect(hdc, RECT{rc.left + 1, y, rc.right - 1, y + 1}, Solid_Brush(Get_Sys_Color(COLOR_BTNSHADOW)));
-            Fill_Rect(hdc, RECT{rc.left + 1, y + 1, rc.right - 1, y + 2}, Solid_Brush(Get_Sys_Color(COLOR_BTNHIGHLIGHT)));
+            Fill_Rect(hdc, RECT{rc.left + 1, y + 1, rc.right - 1, y + 2},
+                      Solid_Brush(Get_Sys_Color(COLOR_BTNHIGHLIGHT)));
             continue;
         }
         bool bLit = static_cast<int>(i) == nHot;
         bool bGrey = (item.nFlags & (MF_GRAYED | MF_DISABLED)) != 0;
         if (bLit) Fill_Rect(hdc, rc, Solid_Brush(Get_Sys_Color(COLOR_HIGHLIGHT)));
-        Set_Text_Color(hdc, bGrey   ? Get_Sys_Color(COLOR_GRAYTEXT)
+        Set_Text_Color(hdc, bGrey  ? Get_Sys_Color(COLOR_GRAYTEXT)
                             : bLit ? Get_Sys_Color(COLOR_HIGHLIGHTTEXT)
                                    : Get_Sys_Color(COLOR_MENUTEXT));
         RECT rcText{rc.left + POPUP_TEXT_LEFT - 2, rc.top, rc.right - 8, rc.bottom};
@@ -625,8 +625,8 @@ HACCEL Create_Accelerator_Table(std::span<const ACCEL> aEntries) {
 }
 
 static bool Modifiers_Match(unsigned char fVirt) {
-    return ((fVirt & FCONTROL) != 0) == Get_Key_State(VK_CONTROL) && ((fVirt & FSHIFT) != 0) == Get_Key_State(VK_SHIFT) &&
-           ((fVirt & FALT) != 0) == Get_Key_State(VK_MENU);
+    return ((fVirt & FCONTROL) != 0) == Get_Key_State(VK_CONTROL) &&
+           ((fVirt & FSHIFT) != 0) == Get_Key_State(VK_SHIFT) && ((fVirt & FALT) != 0) == Get_Key_State(VK_MENU);
 }
 
 bool Translate_Accelerator(HWND hwnd, HACCEL hAccel, const MSG* pMsg) {

@@ -36,12 +36,9 @@ void Quick_Message(std::string_view text) { Message_Box("Quick Message", text, M
 // The answer of a box closed without a choice: its cancelling button.
 static int Message_Box_Fallback(unsigned nStyle) {
     switch (nStyle & 0x000F) {
-    case MB_OKCANCEL:
-        return IDCANCEL;
-    case MB_YESNO:
-        return IDNO;
-    default:
-        return IDOK;
+        case MB_OKCANCEL: return IDCANCEL;
+        case MB_YESNO: return IDNO;
+        default: return IDOK;
     }
 }
 
@@ -52,12 +49,9 @@ struct BUTTON_SPEC {
 
 static std::vector<BUTTON_SPEC> Message_Buttons(unsigned nStyle) {
     switch (nStyle & 0x000F) {
-    case MB_OKCANCEL:
-        return {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
-    case MB_YESNO:
-        return {{IDYES, "&Yes"}, {IDNO, "&No"}};
-    default:
-        return {{IDOK, "OK"}};
+        case MB_OKCANCEL: return {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
+        case MB_YESNO: return {{IDYES, "&Yes"}, {IDNO, "&No"}};
+        default: return {{IDOK, "OK"}};
     }
 }
 
@@ -75,54 +69,54 @@ static LRESULT Message_Text_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LP
         Invalidate_Rect(hwnd, nullptr, false);
     };
     switch (nMessage) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC hdc = Begin_Paint(hwnd, &ps);
-        RECT rc = Get_Client_Rect(hwnd);
-        Fill_Rect(hdc, rc, Solid_Brush(Get_Sys_Color(COLOR_BTNFACE)));
-        Select_Font(hdc, Get_Baked_Font(FONT_INTERFACE));
-        Set_Bk_Mode(hdc, TRANSPARENT);
-        Set_Text_Color(hdc, Get_Sys_Color(COLOR_WINDOWTEXT));
-        RECT rcText{0, -nScroll, rc.right, -nScroll + nFull};
-        Draw_Text_Format(hdc, Window_Text_Field(hwnd), rcText, DT_LEFT | DT_WORDBREAK);
-        End_Paint(hwnd, &ps);
-        return 0;
-    }
-    case WM_NCPAINT: {
-        if (!(Get_Window_Style(hwnd) & WS_VSCROLL)) return 0;
-        HDC hdc = Create_Dc(Client_Origin(hwnd), Get_Window_Rect(hwnd));
-        RECT rc = Get_Client_Rect(hwnd);
-        RECT rcUp{rc.right, 0, rc.right + SCROLL_BAR_WIDTH, SCROLL_BAR_WIDTH};
-        RECT rcDown{rc.right, rc.bottom - SCROLL_BAR_WIDTH, rc.right + SCROLL_BAR_WIDTH, rc.bottom};
-        Fill_Rect(hdc, RECT{rc.right, 0, rc.right + SCROLL_BAR_WIDTH, rc.bottom}, Solid_Brush(Get_Sys_Color(COLOR_3DLIGHT)));
-        for (RECT r : {rcUp, rcDown}) {
-            Fill_Rect(hdc, r, Solid_Brush(Get_Sys_Color(COLOR_BTNFACE)));
-            Draw_Edge_Raised(hdc, r, false);
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC hdc = Begin_Paint(hwnd, &ps);
+            RECT rc = Get_Client_Rect(hwnd);
+            Fill_Rect(hdc, rc, Solid_Brush(Get_Sys_Color(COLOR_BTNFACE)));
+            Select_Font(hdc, Get_Baked_Font(FONT_INTERFACE));
+            Set_Bk_Mode(hdc, TRANSPARENT);
+            Set_Text_Color(hdc, Get_Sys_Color(COLOR_WINDOWTEXT));
+            RECT rcText{0, -nScroll, rc.right, -nScroll + nFull};
+            Draw_Text_Format(hdc, Window_Text_Field(hwnd), rcText, DT_LEFT | DT_WORDBREAK);
+            End_Paint(hwnd, &ps);
+            return 0;
         }
-        Select_Font(hdc, Get_Baked_Font(FONT_INTERFACE));
-        Set_Bk_Mode(hdc, TRANSPARENT);
-        Draw_Text_Format(hdc, "\x5E", rcUp, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-        Draw_Text_Format(hdc, "v", rcDown, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-        Release_Dc(hdc);
-        return 0;
-    }
-    case WM_LBUTTONDOWN: {
-        POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        if (pt.x < Rect_Width(Get_Client_Rect(hwnd))) return 0;
-        Scroll_To(nScroll + (pt.y < nHeight / 2 ? -LIST_ITEM_HEIGHT : LIST_ITEM_HEIGHT));
-        return 0;
-    }
-    case WM_MOUSEWHEEL:
-        Scroll_To(nScroll - 3 * LIST_ITEM_HEIGHT * static_cast<int>(static_cast<intptr_t>(wParam)));
-        return 0;
-    case WM_KEYDOWN:
-        if (wParam == VK_UP) Scroll_To(nScroll - LIST_ITEM_HEIGHT);
-        if (wParam == VK_DOWN) Scroll_To(nScroll + LIST_ITEM_HEIGHT);
-        if (wParam == VK_PRIOR) Scroll_To(nScroll - nHeight);
-        if (wParam == VK_NEXT) Scroll_To(nScroll + nHeight);
-        return 0;
-    default:
-        return Def_Window_Proc(hwnd, nMessage, wParam, lParam);
+        case WM_NCPAINT: {
+            if (!(Get_Window_Style(hwnd) & WS_VSCROLL)) return 0;
+            HDC hdc = Create_Dc(Client_Origin(hwnd), Get_Window_Rect(hwnd));
+            RECT rc = Get_Client_Rect(hwnd);
+            RECT rcUp{rc.right, 0, rc.right + SCROLL_BAR_WIDTH, SCROLL_BAR_WIDTH};
+            RECT rcDown{rc.right, rc.bottom - SCROLL_BAR_WIDTH, rc.right + SCROLL_BAR_WIDTH, rc.bottom};
+            Fill_Rect(hdc, RECT{rc.right, 0, rc.right + SCROLL_BAR_WIDTH, rc.bottom},
+                      Solid_Brush(Get_Sys_Color(COLOR_3DLIGHT)));
+            for (RECT r : {rcUp, rcDown}) {
+                Fill_Rect(hdc, r, Solid_Brush(Get_Sys_Color(COLOR_BTNFACE)));
+                Draw_Edge_Raised(hdc, r, false);
+            }
+            Select_Font(hdc, Get_Baked_Font(FONT_INTERFACE));
+            Set_Bk_Mode(hdc, TRANSPARENT);
+            Draw_Text_Format(hdc, "\x5E", rcUp, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+            Draw_Text_Format(hdc, "v", rcDown, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+            Release_Dc(hdc);
+            return 0;
+        }
+        case WM_LBUTTONDOWN: {
+            POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+            if (pt.x < Rect_Width(Get_Client_Rect(hwnd))) return 0;
+            Scroll_To(nScroll + (pt.y < nHeight / 2 ? -LIST_ITEM_HEIGHT : LIST_ITEM_HEIGHT));
+            return 0;
+        }
+        case WM_MOUSEWHEEL:
+            Scroll_To(nScroll - 3 * LIST_ITEM_HEIGHT * static_cast<int>(static_cast<intptr_t>(wParam)));
+            return 0;
+        case WM_KEYDOWN:
+            if (wParam == VK_UP) Scroll_To(nScroll - LIST_ITEM_HEIGHT);
+            if (wParam == VK_DOWN) Scroll_To(nScroll + LIST_ITEM_HEIGHT);
+            if (wParam == VK_PRIOR) Scroll_To(nScroll - nHeight);
+            if (wParam == VK_NEXT) Scroll_To(nScroll + nHeight);
+            return 0;
+        default: return Def_Window_Proc(hwnd, nMessage, wParam, lParam);
     }
 }
 
@@ -159,29 +153,26 @@ static void Draw_Message_Icon(HDC hdc, unsigned nIcon, int x, int y) {
 static intptr_t Message_Box_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lParam) {
     unsigned nStyle = static_cast<unsigned>(Get_Window_Data(hwnd, 0));
     switch (nMessage) {
-    case WM_INITDIALOG:
-        Set_Window_Data(hwnd, 0, lParam);
-        return 1;
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC hdc = Begin_Paint(hwnd, &ps);
-        if (Icon_Of(nStyle) != 0) Draw_Message_Icon(hdc, Icon_Of(nStyle), MESSAGE_MARGIN, MESSAGE_MARGIN);
-        End_Paint(hwnd, &ps);
-        return 1;
-    }
-    case WM_COMMAND: {
-        int nId = LOWORD(wParam);
-        if (nId == IDCANCEL && Get_Dlg_Item(hwnd, IDCANCEL) == 0) {
-            // Escape and the close box: OK in a box with only OK; nothing in a Yes/No box.
-            if ((nStyle & 0x000F) == MB_OK) End_Dialog(hwnd, IDOK);
+        case WM_INITDIALOG: Set_Window_Data(hwnd, 0, lParam); return 1;
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC hdc = Begin_Paint(hwnd, &ps);
+            if (Icon_Of(nStyle) != 0) Draw_Message_Icon(hdc, Icon_Of(nStyle), MESSAGE_MARGIN, MESSAGE_MARGIN);
+            End_Paint(hwnd, &ps);
             return 1;
         }
-        for (const BUTTON_SPEC& b : Message_Buttons(nStyle))
-            if (b.nId == nId) End_Dialog(hwnd, nId);
-        return 1;
-    }
-    default:
-        return 0;
+        case WM_COMMAND: {
+            int nId = LOWORD(wParam);
+            if (nId == IDCANCEL && Get_Dlg_Item(hwnd, IDCANCEL) == 0) {
+                // Escape and the close box: OK in a box with only OK; nothing in a Yes/No box.
+                if ((nStyle & 0x000F) == MB_OK) End_Dialog(hwnd, IDOK);
+                return 1;
+            }
+            for (const BUTTON_SPEC& b : Message_Buttons(nStyle))
+                if (b.nId == nId) End_Dialog(hwnd, nId);
+            return 1;
+        }
+        default: return 0;
     }
 }
 

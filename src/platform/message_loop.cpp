@@ -248,23 +248,15 @@ void Input_Mouse_Button(INPUT_BUTTON nButton, int x, int y) {
     }
     unsigned nMessage = WM_LBUTTONDOWN;
     switch (nButton) {
-    case INPUT_LEFT_DOWN:
-        nMessage = WM_LBUTTONDOWN;
-        break;
-    case INPUT_LEFT_UP:
-        nMessage = WM_LBUTTONUP;
-        break;
-    case INPUT_LEFT_DOUBLE: {
-        const WINDOW_RECORD* w = Find_Window_Record(hwnd);
-        nMessage = w && (w->nClassStyle & CS_DBLCLKS) ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN;
-        break;
-    }
-    case INPUT_RIGHT_DOWN:
-        nMessage = WM_RBUTTONDOWN;
-        break;
-    case INPUT_RIGHT_UP:
-        nMessage = WM_RBUTTONUP;
-        break;
+        case INPUT_LEFT_DOWN: nMessage = WM_LBUTTONDOWN; break;
+        case INPUT_LEFT_UP: nMessage = WM_LBUTTONUP; break;
+        case INPUT_LEFT_DOUBLE: {
+            const WINDOW_RECORD* w = Find_Window_Record(hwnd);
+            nMessage = w && (w->nClassStyle & CS_DBLCLKS) ? WM_LBUTTONDBLCLK : WM_LBUTTONDOWN;
+            break;
+        }
+        case INPUT_RIGHT_DOWN: nMessage = WM_RBUTTONDOWN; break;
+        case INPUT_RIGHT_UP: nMessage = WM_RBUTTONUP; break;
     }
     Post_Message(hwnd, nMessage, 0, Client_Point_Param(hwnd, gptCursor));
 }
@@ -316,14 +308,10 @@ void Input_Char(unsigned char c) {
 
 bool Get_Key_State(int nVirtualKey) {
     switch (nVirtualKey) {
-    case VK_SHIFT:
-        return gbShiftDown;
-    case VK_CONTROL:
-        return gbControlDown;
-    case VK_MENU:
-        return gbAltDown;
-    default:
-        return false;
+        case VK_SHIFT: return gbShiftDown;
+        case VK_CONTROL: return gbControlDown;
+        case VK_MENU: return gbAltDown;
+        default: return false;
     }
 }
 

@@ -62,8 +62,8 @@ static void Create_Progress_Window() {
         bRegistered = Register_Class(c);
     }
     int cy = Get_System_Metrics(SM_CYCAPTION) + PROGRESS_CLIENT_HEIGHT;
-    ghwndProgress = Create_Window("ProgressWindow", gsProgressTitle, WS_CHILD | WS_CAPTION, 0, 0, PROGRESS_WIDTH,
-                                  cy, hMain, 0);
+    ghwndProgress =
+        Create_Window("ProgressWindow", gsProgressTitle, WS_CHILD | WS_CAPTION, 0, 0, PROGRESS_WIDTH, cy, hMain, 0);
     if (ghwndProgress == 0) return;
     ghwndProgressText = Create_Window(WC_STATIC, "0%", WS_CHILD | WS_VISIBLE, 20, 20, 210, 25, ghwndProgress, 1);
     ghwndProgressBar =

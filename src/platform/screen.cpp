@@ -6,13 +6,18 @@ static bool gbScreenDirty = false;
 static const int ganSystemMetrics[SYSTEM_METRIC_COUNT] = {
     SCREEN_WIDTH,   // SM_CXSCREEN
     SCREEN_HEIGHT,  // SM_CYSCREEN
-    2, 2,           // SM_CXEDGE, SM_CYEDGE
-    1, 1,           // SM_CXBORDER, SM_CYBORDER
-    3, 3,           // SM_CXFIXEDFRAME, SM_CYFIXEDFRAME
-    19,             // SM_CYCAPTION
-    19,             // SM_CYMENU
-    16, 16,         // SM_CXVSCROLL, SM_CYHSCROLL
-    16, 14,         // SM_CXSIZE, SM_CYSIZE
+    2,
+    2,  // SM_CXEDGE, SM_CYEDGE
+    1,
+    1,  // SM_CXBORDER, SM_CYBORDER
+    3,
+    3,   // SM_CXFIXEDFRAME, SM_CYFIXEDFRAME
+    19,  // SM_CYCAPTION
+    19,  // SM_CYMENU
+    16,
+    16,  // SM_CXVSCROLL, SM_CYHSCROLL
+    16,
+    14,  // SM_CXSIZE, SM_CYSIZE
 };
 
 int Get_System_Metrics(int nIndex) {

@@ -16,17 +16,17 @@ constexpr int SCREEN_BITS_PER_PIXEL = 32;  // never a palette display
 enum SYSTEM_METRIC {
     SM_CXSCREEN,
     SM_CYSCREEN,
-    SM_CXEDGE,        // 3-D window edge
+    SM_CXEDGE,  // 3-D window edge
     SM_CYEDGE,
-    SM_CXBORDER,      // thin line border
+    SM_CXBORDER,  // thin line border
     SM_CYBORDER,
     SM_CXFIXEDFRAME,  // frame of a dialog
     SM_CYFIXEDFRAME,
-    SM_CYCAPTION,     // caption bar
-    SM_CYMENU,        // one line of the menu bar
-    SM_CXVSCROLL,     // width of a vertical scroll bar
+    SM_CYCAPTION,  // caption bar
+    SM_CYMENU,     // one line of the menu bar
+    SM_CXVSCROLL,  // width of a vertical scroll bar
     SM_CYHSCROLL,
-    SM_CXSIZE,        // a caption button
+    SM_CXSIZE,  // a caption button
     SM_CYSIZE,
     SYSTEM_METRIC_COUNT
 };

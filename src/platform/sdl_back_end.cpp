@@ -72,9 +72,9 @@ bool Sdl_Open(std::string* psError) {
     }
     int nScale = Choose_Scale();
     gSdlPlacement = SDL_PLACEMENT{nScale, 0, 0};
-    gpSdlWindow = SDL_CreateWindow("Baseball Zurbo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                   SCREEN_WIDTH * nScale, SCREEN_HEIGHT * nScale,
-                                   SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+    gpSdlWindow =
+        SDL_CreateWindow("Baseball Zurbo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SCREEN_WIDTH * nScale,
+                         SCREEN_HEIGHT * nScale, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (gpSdlWindow == nullptr) {
         if (psError) *psError = std::string("Baseball Zurbo could not open its window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -91,9 +91,9 @@ bool Sdl_Open(std::string* psError) {
 
 // A colour cursor made from a picture cursor's pixels and hot spot.
 static SDL_Cursor* Picture_Cursor(const CURSOR_PICTURE& picture) {
-    SDL_Surface* pSurface = SDL_CreateRGBSurfaceFrom(const_cast<uint32_t*>(picture.anArgb.data()), picture.nWidth,
-                                                     picture.nHeight, 32, picture.nWidth * 4, 0x00FF0000, 0x0000FF00,
-                                                     0x000000FF, 0xFF000000);
+    SDL_Surface* pSurface =
+        SDL_CreateRGBSurfaceFrom(const_cast<uint32_t*>(picture.anArgb.data()), picture.nWidth, picture.nHeight, 32,
+                                 picture.nWidth * 4, 0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000);
     if (pSurface == nullptr) return nullptr;
     SDL_Cursor* pCursor = SDL_CreateColorCursor(pSurface, picture.nHotX, picture.nHotY);
     SDL_FreeSurface(pSurface);
@@ -109,10 +109,9 @@ void Sdl_Show_Cursor(int nShape) {
         return;
     }
     if (nShape < 1 || nShape > 7) return;
-    static const SDL_SystemCursor aShapes[] = {SDL_SYSTEM_CURSOR_ARROW,     SDL_SYSTEM_CURSOR_ARROW,
-                                               SDL_SYSTEM_CURSOR_WAIT,      SDL_SYSTEM_CURSOR_HAND,
-                                               SDL_SYSTEM_CURSOR_CROSSHAIR, SDL_SYSTEM_CURSOR_IBEAM,
-                                               SDL_SYSTEM_CURSOR_SIZEALL,   SDL_SYSTEM_CURSOR_ARROW};
+    static const SDL_SystemCursor aShapes[] = {
+        SDL_SYSTEM_CURSOR_ARROW,     SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_WAIT,    SDL_SYSTEM_CURSOR_HAND,
+        SDL_SYSTEM_CURSOR_CROSSHAIR, SDL_SYSTEM_CURSOR_IBEAM, SDL_SYSTEM_CURSOR_SIZEALL, SDL_SYSTEM_CURSOR_ARROW};
     if (gapSdlCursors[nShape] == nullptr) gapSdlCursors[nShape] = SDL_CreateSystemCursor(aShapes[nShape]);
     if (gapSdlCursors[nShape] != nullptr) SDL_SetCursor(gapSdlCursors[nShape]);
 }
@@ -142,7 +141,8 @@ void Sdl_Present() {
     int nScale = gSdlPlacement.nScale;
     SDL_Rect rcTarget{gSdlPlacement.x, gSdlPlacement.y, SCREEN_WIDTH * nScale, SCREEN_HEIGHT * nScale};
     // The margins of a window held at a size that is no whole multiple.
-    if (gSdlPlacement.x > 0 || gSdlPlacement.y > 0) SDL_FillRect(pTarget, nullptr, SDL_MapRGB(pTarget->format, 0, 0, 0));
+    if (gSdlPlacement.x > 0 || gSdlPlacement.y > 0)
+        SDL_FillRect(pTarget, nullptr, SDL_MapRGB(pTarget->format, 0, 0, 0));
     if (nScale == 1) {
         SDL_BlitSurface(gpSdlScreen, nullptr, pTarget, &rcTarget);
     } else {
@@ -158,28 +158,28 @@ static int Virtual_Key(SDL_Keycode nKey) {
     if (nKey >= SDLK_0 && nKey <= SDLK_9) return '0' + (nKey - SDLK_0);
     if (nKey >= SDLK_F1 && nKey <= SDLK_F12) return VK_F1 + (nKey - SDLK_F1);
     switch (nKey) {
-    case SDLK_BACKSPACE: return VK_BACK;
-    case SDLK_TAB: return VK_TAB;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return VK_RETURN;
-    case SDLK_ESCAPE: return VK_ESCAPE;
-    case SDLK_SPACE: return VK_SPACE;
-    case SDLK_PAGEUP: return VK_PRIOR;
-    case SDLK_PAGEDOWN: return VK_NEXT;
-    case SDLK_END: return VK_END;
-    case SDLK_HOME: return VK_HOME;
-    case SDLK_LEFT: return VK_LEFT;
-    case SDLK_UP: return VK_UP;
-    case SDLK_RIGHT: return VK_RIGHT;
-    case SDLK_DOWN: return VK_DOWN;
-    case SDLK_DELETE: return VK_DELETE;
-    case SDLK_LSHIFT:
-    case SDLK_RSHIFT: return VK_SHIFT;
-    case SDLK_LCTRL:
-    case SDLK_RCTRL: return VK_CONTROL;
-    case SDLK_LALT:
-    case SDLK_RALT: return VK_MENU;
-    default: return 0;
+        case SDLK_BACKSPACE: return VK_BACK;
+        case SDLK_TAB: return VK_TAB;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER: return VK_RETURN;
+        case SDLK_ESCAPE: return VK_ESCAPE;
+        case SDLK_SPACE: return VK_SPACE;
+        case SDLK_PAGEUP: return VK_PRIOR;
+        case SDLK_PAGEDOWN: return VK_NEXT;
+        case SDLK_END: return VK_END;
+        case SDLK_HOME: return VK_HOME;
+        case SDLK_LEFT: return VK_LEFT;
+        case SDLK_UP: return VK_UP;
+        case SDLK_RIGHT: return VK_RIGHT;
+        case SDLK_DOWN: return VK_DOWN;
+        case SDLK_DELETE: return VK_DELETE;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: return VK_SHIFT;
+        case SDLK_LCTRL:
+        case SDLK_RCTRL: return VK_CONTROL;
+        case SDLK_LALT:
+        case SDLK_RALT: return VK_MENU;
+        default: return 0;
     }
 }
 
@@ -198,10 +198,10 @@ int Alt_Key_Char(int nKeycode, bool bShift) {
 
 // Windows-1252 holds Unicode 0-127 and 160-255 as themselves and these 27
 // characters at 128-159.
-static const unsigned short ganCodePage80[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+static const unsigned short ganCodePage80[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                                 0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 int Windows_1252_Of(unsigned nCodePoint) {
     if (nCodePoint < 0x80 || (nCodePoint >= 0xA0 && nCodePoint <= 0xFF)) return static_cast<int>(nCodePoint);
@@ -237,66 +237,66 @@ void Type_Utf8_Text(const char* szText) {
 
 static void Handle_Event(const SDL_Event& e) {
     switch (e.type) {
-    case SDL_QUIT:
-        // The desktop's close request, and SIGTERM or SIGINT (which SDL turns
-        // into this event): the close box of the modal window on top, or of
-        // the main window, so the player is asked about an unsaved game as
-        // usual and a run in progress ends its day first.
-        Post_Desktop_Close();
-        break;
-    case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Fit_To_Window(e.window.data1, e.window.data2);
-        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
-            Mark_Screen_Dirty();
-            Sdl_Present();
+        case SDL_QUIT:
+            // The desktop's close request, and SIGTERM or SIGINT (which SDL turns
+            // into this event): the close box of the modal window on top, or of
+            // the main window, so the player is asked about an unsaved game as
+            // usual and a run in progress ends its day first.
+            Post_Desktop_Close();
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Fit_To_Window(e.window.data1, e.window.data2);
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
+                Mark_Screen_Dirty();
+                Sdl_Present();
+            }
+            // Minimising and restoring reach the main window as WM_SIZE.
+            if (HWND hMain = Platform_Main_Window()) {
+                RECT rc = Get_Client_Rect(hMain);
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                    Post_Message(hMain, WM_SIZE, SIZE_MINIMIZED, MAKELPARAM(rc.right, rc.bottom));
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED)
+                    Post_Message(hMain, WM_SIZE, SIZE_RESTORED, MAKELPARAM(rc.right, rc.bottom));
+            }
+            break;
+        case SDL_MOUSEMOTION: {
+            POINT pt = Screen_Point(e.motion.x, e.motion.y);
+            Input_Mouse_Move(pt.x, pt.y);
+            break;
         }
-        // Minimising and restoring reach the main window as WM_SIZE.
-        if (HWND hMain = Platform_Main_Window()) {
-            RECT rc = Get_Client_Rect(hMain);
-            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED)
-                Post_Message(hMain, WM_SIZE, SIZE_MINIMIZED, MAKELPARAM(rc.right, rc.bottom));
-            if (e.window.event == SDL_WINDOWEVENT_RESTORED)
-                Post_Message(hMain, WM_SIZE, SIZE_RESTORED, MAKELPARAM(rc.right, rc.bottom));
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            POINT pt = Screen_Point(e.button.x, e.button.y);
+            int x = pt.x;
+            int y = pt.y;
+            bool bDown = e.type == SDL_MOUSEBUTTONDOWN;
+            if (e.button.button == SDL_BUTTON_LEFT) {
+                Input_Mouse_Button(bDown ? (e.button.clicks >= 2 ? INPUT_LEFT_DOUBLE : INPUT_LEFT_DOWN) : INPUT_LEFT_UP,
+                                   x, y);
+            } else if (e.button.button == SDL_BUTTON_RIGHT) {
+                Input_Mouse_Button(bDown ? INPUT_RIGHT_DOWN : INPUT_RIGHT_UP, x, y);
+            }
+            break;
         }
-        break;
-    case SDL_MOUSEMOTION: {
-        POINT pt = Screen_Point(e.motion.x, e.motion.y);
-        Input_Mouse_Move(pt.x, pt.y);
-        break;
-    }
-    case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-        POINT pt = Screen_Point(e.button.x, e.button.y);
-        int x = pt.x;
-        int y = pt.y;
-        bool bDown = e.type == SDL_MOUSEBUTTONDOWN;
-        if (e.button.button == SDL_BUTTON_LEFT) {
-            Input_Mouse_Button(bDown ? (e.button.clicks >= 2 ? INPUT_LEFT_DOUBLE : INPUT_LEFT_DOWN) : INPUT_LEFT_UP, x, y);
-        } else if (e.button.button == SDL_BUTTON_RIGHT) {
-            Input_Mouse_Button(bDown ? INPUT_RIGHT_DOWN : INPUT_RIGHT_UP, x, y);
+        case SDL_MOUSEWHEEL: {
+            POINT pt = Get_Cursor_Pos();
+            Input_Mouse_Wheel(pt.x, pt.y, e.wheel.y > 0 ? 1 : -1);
+            break;
         }
-        break;
-    }
-    case SDL_MOUSEWHEEL: {
-        POINT pt = Get_Cursor_Pos();
-        Input_Mouse_Wheel(pt.x, pt.y, e.wheel.y > 0 ? 1 : -1);
-        break;
-    }
-    case SDL_KEYDOWN:
-    case SDL_KEYUP:
-        if (int nKey = Virtual_Key(e.key.keysym.sym)) Input_Key(nKey, e.type == SDL_KEYDOWN);
-        // With Alt held no text comes: the key's own character, shifted as
-        // the layout would, is the mnemonic or accelerator character.
-        if (e.type == SDL_KEYDOWN && (e.key.keysym.mod & KMOD_ALT)) {
-            int c = Alt_Key_Char(e.key.keysym.sym, (e.key.keysym.mod & KMOD_SHIFT) != 0);
-            if (c != 0) Input_Char(static_cast<unsigned char>(c));
-        }
-        break;
-    case SDL_TEXTINPUT:
-        if (!Get_Key_State(VK_MENU)) Type_Utf8_Text(e.text.text);
-        break;
-    default:
-        break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (int nKey = Virtual_Key(e.key.keysym.sym)) Input_Key(nKey, e.type == SDL_KEYDOWN);
+            // With Alt held no text comes: the key's own character, shifted as
+            // the layout would, is the mnemonic or accelerator character.
+            if (e.type == SDL_KEYDOWN && (e.key.keysym.mod & KMOD_ALT)) {
+                int c = Alt_Key_Char(e.key.keysym.sym, (e.key.keysym.mod & KMOD_SHIFT) != 0);
+                if (c != 0) Input_Char(static_cast<unsigned char>(c));
+            }
+            break;
+        case SDL_TEXTINPUT:
+            if (!Get_Key_State(VK_MENU)) Type_Utf8_Text(e.text.text);
+            break;
+        default: break;
     }
 }
 

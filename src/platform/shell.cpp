@@ -94,12 +94,10 @@ static bool Start_Detached(const std::vector<std::string>& asArgs) {
     }
     close(anPipe[1]);
     int nStatus = 0;
-    while (waitpid(child, &nStatus, 0) < 0 && errno == EINTR) {
-    }
+    while (waitpid(child, &nStatus, 0) < 0 && errno == EINTR) {}
     int nError = 0;
     ssize_t nRead;
-    while ((nRead = read(anPipe[0], &nError, sizeof nError)) < 0 && errno == EINTR) {
-    }
+    while ((nRead = read(anPipe[0], &nError, sizeof nError)) < 0 && errno == EINTR) {}
     close(anPipe[0]);
     return WIFEXITED(nStatus) && WEXITSTATUS(nStatus) == 0 && nRead == 0;
 }

@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include <cmath>
-#include <numbers>
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 #include "platform/back_end.h"

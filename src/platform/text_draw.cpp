@@ -70,7 +70,7 @@ static void Draw_Glyph(const DC_STATE& dc, const BAKED_FONT& font, unsigned char
 
 // Draws one laid-out line with its cell's top-left corner at (x, y).
 static void Draw_Line_Of_Text(const DC_STATE& dc, const BAKED_FONT& font, const TEXT_LINE& line, int x, int y,
-                       bool bExpandTabs) {
+                              bool bExpandTabs) {
     if (dc.nBkMode == OPAQUE) {
         int nWidth = Line_Width(font, line, bExpandTabs);
         RECT rc{x + dc.ptOrigin.x, y + dc.ptOrigin.y, x + nWidth + dc.ptOrigin.x, y + font.nHeight + dc.ptOrigin.y};
@@ -110,7 +110,7 @@ static std::vector<TEXT_LINE> Split_Paragraphs(const TEXT_LINE& chars) {
 // whole width is broken between characters; every line holds at least one
 // character.
 static void Break_Paragraph(const BAKED_FONT& font, const TEXT_LINE& para, int nMaxWidth, bool bExpandTabs,
-                     std::vector<TEXT_LINE>& lines) {
+                            std::vector<TEXT_LINE>& lines) {
     size_t nPos = 0;
     const size_t n = para.size();
     if (n == 0) {
@@ -134,8 +134,10 @@ static void Break_Paragraph(const BAKED_FONT& font, const TEXT_LINE& para, int n
         }
         size_t nEnd = i;
         if (i < n) {
-            if (para[i].ch == ' ' && bSeenWord) nEnd = i;
-            else if (nBreak != SIZE_MAX) nEnd = nBreak;
+            if (para[i].ch == ' ' && bSeenWord)
+                nEnd = i;
+            else if (nBreak != SIZE_MAX)
+                nEnd = nBreak;
         }
         size_t nNext = nEnd;
         if (nEnd < n) {
@@ -148,7 +150,7 @@ static void Break_Paragraph(const BAKED_FONT& font, const TEXT_LINE& para, int n
 }
 
 static std::vector<TEXT_LINE> Lay_Out_Lines(const BAKED_FONT& font, std::string_view text, const RECT& rc,
-                                     unsigned nFormat) {
+                                            unsigned nFormat) {
     TEXT_LINE chars = Decode_Text(text, (nFormat & DT_MNEMONICS) != 0);
     bool bExpandTabs = (nFormat & DT_EXPANDTABS) != 0;
     std::vector<TEXT_LINE> lines;
@@ -178,7 +180,7 @@ static int Next_Tab_Stop(const BAKED_FONT& font, int nX, std::span<const int> an
 
 // Draws (when dc is given) or measures a tabbed line; returns its width.
 static int Tabbed_Line(const DC_STATE* pDc, const BAKED_FONT& font, int x, int y, std::string_view text,
-                std::span<const int> anTabStops, int nTabOrigin) {
+                       std::span<const int> anTabStops, int nTabOrigin) {
     int nX = x;
     for (char c : text) {
         unsigned char ch = static_cast<unsigned char>(c);
@@ -201,7 +203,6 @@ static void Record_Text(const DC_STATE& dc, std::string_view text, const RECT& r
     Record_Draw_Call(call);
 }
 
-
 void Text_Out(HDC hdc, int x, int y, std::string_view text) {
     const DC_STATE& dc = Dc_Of(hdc);
     const BAKED_FONT* pFont = Baked_Font_Of(dc.hFont);
@@ -217,8 +218,7 @@ SIZE Get_Text_Extent(HDC hdc, std::string_view text) {
     return SIZE{Line_Width(*pFont, Decode_Text(text, false), false), pFont->nHeight};
 }
 
-SIZE Tabbed_Text_Out(HDC hdc, int x, int y, std::string_view text, std::span<const int> anTabStops,
-                     int nTabOrigin) {
+SIZE Tabbed_Text_Out(HDC hdc, int x, int y, std::string_view text, std::span<const int> anTabStops, int nTabOrigin) {
     const DC_STATE& dc = Dc_Of(hdc);
     const BAKED_FONT* pFont = Baked_Font_Of(dc.hFont);
     if (pFont == nullptr) return SIZE{};
@@ -259,14 +259,18 @@ int Draw_Text_Format(HDC hdc, std::string_view text, RECT& rc, unsigned nFormat)
     }
     int y = rc.top;
     if (nFormat & DT_SINGLELINE) {
-        if (nFormat & DT_BOTTOM) y = rc.bottom - pFont->nHeight;
-        else if (nFormat & DT_VCENTER) y = (rc.top + rc.bottom - pFont->nHeight) / 2;
+        if (nFormat & DT_BOTTOM)
+            y = rc.bottom - pFont->nHeight;
+        else if (nFormat & DT_VCENTER)
+            y = (rc.top + rc.bottom - pFont->nHeight) / 2;
     }
     for (const TEXT_LINE& line : lines) {
         int nWidth = Line_Width(*pFont, line, bExpandTabs);
         int x = rc.left;
-        if (nFormat & DT_RIGHT) x = rc.right - nWidth;
-        else if (nFormat & DT_CENTER) x = (rc.left + rc.right - nWidth) / 2;
+        if (nFormat & DT_RIGHT)
+            x = rc.right - nWidth;
+        else if (nFormat & DT_CENTER)
+            x = (rc.left + rc.right - nWidth) / 2;
         Draw_Line_Of_Text(dcText, *pFont, line, x, y, bExpandTabs);
         y += pFont->nHeight;
     }

@@ -58,7 +58,8 @@ static RECT Frame_Insets(const WINDOW_RECORD& w) {
         if (w.nStyle & WS_VSCROLL) rc.right += SCROLL_BAR_WIDTH;
         return rc;
     }
-    if (w.nStyle & (WS_BORDER | WS_DLGFRAME | WS_THICKFRAME | WS_CAPTION)) rc = {WINDOW_EDGE, WINDOW_EDGE, WINDOW_EDGE, WINDOW_EDGE};
+    if (w.nStyle & (WS_BORDER | WS_DLGFRAME | WS_THICKFRAME | WS_CAPTION))
+        rc = {WINDOW_EDGE, WINDOW_EDGE, WINDOW_EDGE, WINDOW_EDGE};
     if ((w.nStyle & WS_CAPTION) == WS_CAPTION) rc.top += CAPTION_HEIGHT;
     if (w.hMenu != 0) rc.top += MENU_BAR_HEIGHT;
     if (w.nStyle & WS_VSCROLL) rc.right += SCROLL_BAR_WIDTH;  // a combo box's open list
@@ -627,50 +628,42 @@ bool Take_Frame_Invalid(HWND hwnd) {
 
 LRESULT Def_Window_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lParam) {
     switch (nMessage) {
-    case WM_SETTEXT: {
-        const char* sz = reinterpret_cast<const char*>(lParam);
-        Set_Window_Text_Field(hwnd, sz ? sz : "");
-        Invalidate_Frame(hwnd);
-        if (Get_Parent(hwnd) != 0) Invalidate_Rect(hwnd, nullptr, true);
-        return 1;
-    }
-    case WM_GETTEXT: {
-        auto* ps = reinterpret_cast<std::string*>(lParam);
-        if (ps) *ps = Window_Text_Field(hwnd);
-        return ps ? static_cast<LRESULT>(ps->size()) : 0;
-    }
-    case WM_CLOSE:
-        Destroy_Window(hwnd);
-        return 0;
-    case WM_PAINT:
-        Paint_Default(hwnd);
-        return 0;
-    case WM_ERASEBKGND:
-        return Erase_Background(hwnd, wParam);
-    case WM_NCPAINT:
-        Paint_Frame(hwnd);
-        return 0;
-    case WM_NCLBUTTONDOWN:
-        if (static_cast<int>(wParam) == HTCLOSE) Send_Message(hwnd, WM_SYSCOMMAND, SC_CLOSE);
-        if (static_cast<int>(wParam) == HTMENU) Track_Menu_Bar_Mouse(hwnd, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-        return 0;
-    case WM_SYSCOMMAND:
-        if (Get_Parent(hwnd) != 0) return Send_Message(Get_Top_Level(hwnd), nMessage, wParam, lParam);
-        if ((wParam & 0xFFF0) == SC_CLOSE) Send_Message(hwnd, WM_CLOSE);
-        if ((wParam & 0xFFF0) == SC_KEYMENU) Track_Menu_Bar_Keyboard(hwnd, static_cast<unsigned char>(lParam));
-        return 0;
-    case WM_SYSKEYDOWN:
-        if (static_cast<int>(wParam) == VK_F4 && Get_Key_State(VK_MENU))
-            Send_Message(Get_Top_Level(hwnd), WM_SYSCOMMAND, SC_CLOSE);
-        if (static_cast<int>(wParam) == VK_F10) Send_Message(Get_Top_Level(hwnd), WM_SYSCOMMAND, SC_KEYMENU);
-        return 0;
-    case WM_SYSCHAR:
-        if (Get_Menu(Get_Top_Level(hwnd)) != 0)
-            Send_Message(Get_Top_Level(hwnd), WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam));
-        return 0;
-    default:
-        (void)lParam;
-        return 0;
+        case WM_SETTEXT: {
+            const char* sz = reinterpret_cast<const char*>(lParam);
+            Set_Window_Text_Field(hwnd, sz ? sz : "");
+            Invalidate_Frame(hwnd);
+            if (Get_Parent(hwnd) != 0) Invalidate_Rect(hwnd, nullptr, true);
+            return 1;
+        }
+        case WM_GETTEXT: {
+            auto* ps = reinterpret_cast<std::string*>(lParam);
+            if (ps) *ps = Window_Text_Field(hwnd);
+            return ps ? static_cast<LRESULT>(ps->size()) : 0;
+        }
+        case WM_CLOSE: Destroy_Window(hwnd); return 0;
+        case WM_PAINT: Paint_Default(hwnd); return 0;
+        case WM_ERASEBKGND: return Erase_Background(hwnd, wParam);
+        case WM_NCPAINT: Paint_Frame(hwnd); return 0;
+        case WM_NCLBUTTONDOWN:
+            if (static_cast<int>(wParam) == HTCLOSE) Send_Message(hwnd, WM_SYSCOMMAND, SC_CLOSE);
+            if (static_cast<int>(wParam) == HTMENU)
+                Track_Menu_Bar_Mouse(hwnd, POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            return 0;
+        case WM_SYSCOMMAND:
+            if (Get_Parent(hwnd) != 0) return Send_Message(Get_Top_Level(hwnd), nMessage, wParam, lParam);
+            if ((wParam & 0xFFF0) == SC_CLOSE) Send_Message(hwnd, WM_CLOSE);
+            if ((wParam & 0xFFF0) == SC_KEYMENU) Track_Menu_Bar_Keyboard(hwnd, static_cast<unsigned char>(lParam));
+            return 0;
+        case WM_SYSKEYDOWN:
+            if (static_cast<int>(wParam) == VK_F4 && Get_Key_State(VK_MENU))
+                Send_Message(Get_Top_Level(hwnd), WM_SYSCOMMAND, SC_CLOSE);
+            if (static_cast<int>(wParam) == VK_F10) Send_Message(Get_Top_Level(hwnd), WM_SYSCOMMAND, SC_KEYMENU);
+            return 0;
+        case WM_SYSCHAR:
+            if (Get_Menu(Get_Top_Level(hwnd)) != 0)
+                Send_Message(Get_Top_Level(hwnd), WM_SYSCOMMAND, SC_KEYMENU, static_cast<LPARAM>(wParam));
+            return 0;
+        default: (void)lParam; return 0;
     }
 }
 

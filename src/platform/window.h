@@ -40,8 +40,8 @@ const WINDOW_CLASS* Find_Window_Class(std::string_view sName);
 // its menu bar (or 0 for the class menu). CW_USEDEFAULT places a top-level
 // window at the top-left corner and gives it the screen's size. Sends
 // WM_CREATE; a procedure answering -1 destroys the window and 0 is returned.
-HWND Create_Window(std::string_view sClass, std::string_view sText, unsigned nStyle, int x, int y, int cx,
-                   int cy, HWND hParent, int nIdOrMenu, LPARAM lCreateParam = 0);
+HWND Create_Window(std::string_view sClass, std::string_view sText, unsigned nStyle, int x, int y, int cx, int cy,
+                   HWND hParent, int nIdOrMenu, LPARAM lCreateParam = 0);
 // Destroys the window, its children and the top-level windows it owns;
 // each gets WM_DESTROY (parents before children) and then WM_NCDESTROY.
 bool Destroy_Window(HWND hwnd);

@@ -36,4 +36,3 @@ constexpr int HIWORD(uintptr_t n) { return static_cast<int>((n >> 16) & 0xFFFF);
 // Signed halves, for coordinates packed into an LPARAM.
 constexpr int GET_X_LPARAM(LPARAM n) { return static_cast<int16_t>(n & 0xFFFF); }
 constexpr int GET_Y_LPARAM(LPARAM n) { return static_cast<int16_t>((n >> 16) & 0xFFFF); }
-

@@ -16,40 +16,27 @@
 static const char* const aszGrade[13] = {"F", "D-", "D", "D+", "C-", "C", "C+", "B-", "B", "B+", "A-", "A", "A+"};
 
 static const char* const aszRatingAdjective[14] = {
-    "awful",         "poor",          "poor",          "mediocre",      "mediocre",
-    "below average", "below average", "average",       "average",       "above average",
-    "above average", "excellent",     "excellent",     "outstanding",
+    "awful",   "poor",    "poor",          "mediocre",      "mediocre",  "below average", "below average",
+    "average", "average", "above average", "above average", "excellent", "excellent",     "outstanding",
 };
 
-int Rating_To_Grade(int nRating) {
-    return Clamp_Int(0, (nRating - 46) / 4, 12);
-}
+int Rating_To_Grade(int nRating) { return Clamp_Int(0, (nRating - 46) / 4, 12); }
 
 std::string Format_Grade(int nGrade) {
     if (nGrade < 0 || nGrade > 12) return "ERROR";
     return aszGrade[nGrade];
 }
 
-std::string Format_Rating_Adjective(int nRating) {
-    return aszRatingAdjective[Clamp_Int(0, (nRating - 41) / 4, 13)];
-}
+std::string Format_Rating_Adjective(int nRating) { return aszRatingAdjective[Clamp_Int(0, (nRating - 41) / 4, 13)]; }
 
 // Health 780 is a "B-"; each grade step is 40.
-int Grade_To_Durability(int nGrade) {
-    return 780 + (nGrade - 7) * 40;
-}
+int Grade_To_Durability(int nGrade) { return 780 + (nGrade - 7) * 40; }
 
-int Durability_To_Grade(int nHealth) {
-    return Clamp_Int(0, (nHealth - 480) / 40, 12);
-}
+int Durability_To_Grade(int nHealth) { return Clamp_Int(0, (nHealth - 480) / 40, 12); }
 
-int Get_Scouted_Grade(int nRating) {
-    return Rating_To_Grade(Apply_Scouting_Error(nRating));
-}
+int Get_Scouted_Grade(int nRating) { return Rating_To_Grade(Apply_Scouting_Error(nRating)); }
 
-std::string Format_Scouted_Grade(int nRating) {
-    return Format_Grade(Get_Scouted_Grade(nRating));
-}
+std::string Format_Scouted_Grade(int nRating) { return Format_Grade(Get_Scouted_Grade(nRating)); }
 
 // Even ratings are pulled toward the norm, odd ones (and the norm itself)
 // pushed either way.

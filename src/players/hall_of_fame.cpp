@@ -7,9 +7,7 @@
 #include "platform/error_log.h"
 
 // In the hall-of-fame pools the decline rate holds the year of induction.
-static int Get_Induction_Year(int nPool, int nSlot) {
-    return Get_Player_Attribute(nPool, nSlot, PA_DECLINE_RATE);
-}
+static int Get_Induction_Year(int nPool, int nSlot) { return Get_Player_Attribute(nPool, nSlot, PA_DECLINE_RATE); }
 
 // The first slot that is empty or whose member is inducted after nYear; -1
 // when every member is inducted in that year or before.
@@ -29,8 +27,8 @@ void Induct_Into_Hall_Of_Fame(int nTeam, int nSlot, int nVote) {
         Report_Error("nSlot out of bounds in Induct_Into_Hall_Of_Fame()");
         return;
     }
-    int nPool = Get_Player_Attribute(nTeam, nSlot, PA_POSITION) == PITCHER ? HALL_OF_FAME_PITCHERS
-                                                                           : HALL_OF_FAME_BATTERS;
+    int nPool =
+        Get_Player_Attribute(nTeam, nSlot, PA_POSITION) == PITCHER ? HALL_OF_FAME_PITCHERS : HALL_OF_FAME_BATTERS;
     int nWait = 5;
     if (nVote < 85) nWait += (85 - nVote) / 2;
     int nYear = Get_Current_Year() + nWait;

@@ -1,7 +1,7 @@
 // Injuries: the daily checks before the games, the injury kinds and their
 // table, the message to the user, and each day's rest and healing.
-#include "model/bounds.h"
 #include "players/injuries.h"
+#include "model/bounds.h"
 
 #include <cstdint>
 #include <string>
@@ -16,12 +16,12 @@
 #include "model/team.h"
 #include "model/text.h"
 #include "model/universe.h"
+#include "news/news_kinds.h"
+#include "news/story_writers.h"
 #include "platform/error_log.h"
 #include "platform/message_box.h"
 #include "players/development.h"
 #include "season/simulation_stop.h"
-#include "news/news_kinds.h"
-#include "news/story_writers.h"
 
 // One injury kind: its name (empty for the kinds never drawn), the days out,
 // the largest lasting damage in per mille, and its weight in each of the
@@ -35,156 +35,156 @@ struct INJURY_KIND {
 };
 
 static const INJURY_KIND INJURY_KINDS[NUM_INJURY_KINDS] = {
-    {"bruised foot", 1, 200, {3, 0, 0, 2, 2, 3, 2, 0}},  // 0
-    {"broken toenail", 1, 150, {0, 0, 0, 0, 0, 3, 0, 0}},  // 1
-    {"dislocated toe", 3, 300, {0, 0, 0, 0, 0, 0, 0, 0}},  // 2
-    {"sore heel", 3, 150, {0, 0, 1, 0, 0, 2, 0, 2}},  // 3
-    {"foot stress fracture", 7, 250, {0, 0, 2, 0, 0, 2, 0, 3}},  // 4
-    {"spiked foot", 3, 300, {0, 0, 0, 0, 0, 0, 0, 0}},  // 5
-    {"fractured foot", 30, 400, {0, 0, 0, 0, 0, 1, 0, 0}},  // 6
-    {"bruised ankle", 3, 100, {0, 0, 0, 0, 0, 0, 0, 0}},  // 7
-    {"twisted ankle", 5, 200, {0, 0, 0, 0, 0, 2, 0, 0}},  // 8
-    {"strained ankle", 5, 250, {0, 0, 0, 0, 0, 0, 0, 2}},  // 9
-    {"sprained ankle", 7, 300, {0, 0, 0, 0, 0, 0, 0, 0}},  // 10
-    {"stretched ankle ligament", 7, 200, {0, 0, 1, 0, 0, 1, 0, 2}},  // 11
-    {"spiked achilles tendon", 15, 300, {0, 0, 0, 0, 0, 0, 0, 0}},  // 12
-    {"ankle stress fracture", 7, 300, {0, 0, 0, 0, 0, 0, 0, 3}},  // 13
-    {"fractured ankle", 30, 400, {0, 0, 0, 0, 0, 0, 0, 0}},  // 14
-    {"torn ankle ligament", 30, 400, {0, 0, 0, 0, 0, 0, 0, 0}},  // 15
-    {"torn achilles tendon", 60, 400, {0, 0, 0, 0, 0, 0, 0, 0}},  // 16
-    {"bruised knee", 3, 200, {0, 0, 0, 0, 0, 0, 0, 0}},  // 17
-    {"twisted knee", 7, 250, {0, 0, 0, 0, 0, 0, 0, 0}},  // 18
-    {"strained knee", 7, 300, {0, 0, 1, 0, 0, 0, 0, 2}},  // 19
-    {"chipped knee cap", 15, 200, {0, 0, 0, 0, 0, 0, 0, 0}},  // 20
-    {"spiked knee", 7, 200, {0, 0, 0, 0, 0, 0, 0, 0}},  // 21
-    {"sprained knee", 7, 300, {0, 0, 0, 0, 0, 0, 0, 0}},  // 22
-    {"stretched knee ligament", 15, 200, {0, 0, 0, 0, 0, 1, 0, 1}},  // 23
-    {"ruptured knee ligaments", 15, 400, {0, 0, 1, 0, 0, 0, 0, 0}},  // 24
-    {"torn knee ligament", 60, 400, {0, 0, 0, 0, 0, 0, 0, 0}},  // 25
-    {"torn knee ligament", 60, 400, {0, 0, 1, 0, 0, 0, 0, 2}},  // 26
-    {"bruised hip", 3, 150, {0, 0, 0, 0, 0, 0, 0, 0}},  // 27
-    {"pulled hip", 3, 250, {0, 0, 0, 0, 0, 0, 0, 0}},  // 28
-    {"hip pointer", 5, 300, {0, 0, 0, 0, 0, 0, 0, 0}},  // 29
-    {"hip stress fracture", 7, 300, {0, 0, 2, 0, 0, 0, 0, 2}},  // 30
-    {"dislocated hip", 15, 400, {0, 0, 0, 0, 0, 0, 0, 0}},  // 31
-    {"fractured hip", 60, 400, {0, 0, 0, 0, 0, 0, 0, 0}},  // 32
-    {"charley horse", 1, 100, {0, 0, 0, 0, 0, 0, 0, 0}},  // 33
-    {"stretched hamstring", 2, 200, {0, 0, 1, 0, 0, 2, 0, 2}},  // 34
-    {"sore hamstring", 3, 150, {0, 0, 2, 0, 0, 0, 0, 3}},  // 35
-    {"pulled hamstring", 5, 250, {0, 0, 2, 0, 0, 1, 0, 0}},  // 36
-    {"pulled quadruceps", 7, 300, {0, 0, 2, 0, 0, 1, 0, 0}},  // 37
-    {"torn hamstring", 30, 400, {0, 0, 1, 0, 0, 0, 0, 0}},  // 38
-    {"torn quadruceps", 30, 400, {0, 0, 1, 0, 0, 0, 0, 0}},  // 39
-    {"bruised shin", 1, 100, {0, 0, 0, 0, 0, 0, 0, 0}},  // 40
-    {"strained calf", 2, 200, {0, 0, 2, 0, 0, 1, 0, 2}},  // 41
-    {"pulled calf", 3, 300, {0, 0, 1, 0, 0, 0, 0, 1}},  // 42
-    {"spiked calf", 3, 300, {0, 0, 0, 0, 0, 0, 0, 0}},  // 43
-    {"broken tibia", 60, 400, {0, 0, 0, 0, 0, 0, 0, 0}},  // 44
-    {"broken fibula", 60, 400, {0, 0, 0, 0, 0, 0, 0, 0}},  // 45
-    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},  // 46
-    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},  // 47
-    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},  // 48
-    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},  // 49
-    {"pulled shoulder", 2, 200, {0, 0, 0, 0, 0, 0, 0, 0}},  // 50
-    {"sprained shoulder", 3, 300, {0, 0, 0, 0, 0, 0, 0, 1}},  // 51
-    {"mild shoulder separation", 7, 300, {0, 0, 2, 0, 0, 0, 0, 2}},  // 52
-    {"dislocated shoulder", 7, 400, {0, 0, 0, 0, 0, 0, 0, 0}},  // 53
-    {"shoulder separation", 15, 400, {0, 0, 1, 0, 0, 0, 0, 0}},  // 54
+    {"bruised foot", 1, 200, {3, 0, 0, 2, 2, 3, 2, 0}},                 // 0
+    {"broken toenail", 1, 150, {0, 0, 0, 0, 0, 3, 0, 0}},               // 1
+    {"dislocated toe", 3, 300, {0, 0, 0, 0, 0, 0, 0, 0}},               // 2
+    {"sore heel", 3, 150, {0, 0, 1, 0, 0, 2, 0, 2}},                    // 3
+    {"foot stress fracture", 7, 250, {0, 0, 2, 0, 0, 2, 0, 3}},         // 4
+    {"spiked foot", 3, 300, {0, 0, 0, 0, 0, 0, 0, 0}},                  // 5
+    {"fractured foot", 30, 400, {0, 0, 0, 0, 0, 1, 0, 0}},              // 6
+    {"bruised ankle", 3, 100, {0, 0, 0, 0, 0, 0, 0, 0}},                // 7
+    {"twisted ankle", 5, 200, {0, 0, 0, 0, 0, 2, 0, 0}},                // 8
+    {"strained ankle", 5, 250, {0, 0, 0, 0, 0, 0, 0, 2}},               // 9
+    {"sprained ankle", 7, 300, {0, 0, 0, 0, 0, 0, 0, 0}},               // 10
+    {"stretched ankle ligament", 7, 200, {0, 0, 1, 0, 0, 1, 0, 2}},     // 11
+    {"spiked achilles tendon", 15, 300, {0, 0, 0, 0, 0, 0, 0, 0}},      // 12
+    {"ankle stress fracture", 7, 300, {0, 0, 0, 0, 0, 0, 0, 3}},        // 13
+    {"fractured ankle", 30, 400, {0, 0, 0, 0, 0, 0, 0, 0}},             // 14
+    {"torn ankle ligament", 30, 400, {0, 0, 0, 0, 0, 0, 0, 0}},         // 15
+    {"torn achilles tendon", 60, 400, {0, 0, 0, 0, 0, 0, 0, 0}},        // 16
+    {"bruised knee", 3, 200, {0, 0, 0, 0, 0, 0, 0, 0}},                 // 17
+    {"twisted knee", 7, 250, {0, 0, 0, 0, 0, 0, 0, 0}},                 // 18
+    {"strained knee", 7, 300, {0, 0, 1, 0, 0, 0, 0, 2}},                // 19
+    {"chipped knee cap", 15, 200, {0, 0, 0, 0, 0, 0, 0, 0}},            // 20
+    {"spiked knee", 7, 200, {0, 0, 0, 0, 0, 0, 0, 0}},                  // 21
+    {"sprained knee", 7, 300, {0, 0, 0, 0, 0, 0, 0, 0}},                // 22
+    {"stretched knee ligament", 15, 200, {0, 0, 0, 0, 0, 1, 0, 1}},     // 23
+    {"ruptured knee ligaments", 15, 400, {0, 0, 1, 0, 0, 0, 0, 0}},     // 24
+    {"torn knee ligament", 60, 400, {0, 0, 0, 0, 0, 0, 0, 0}},          // 25
+    {"torn knee ligament", 60, 400, {0, 0, 1, 0, 0, 0, 0, 2}},          // 26
+    {"bruised hip", 3, 150, {0, 0, 0, 0, 0, 0, 0, 0}},                  // 27
+    {"pulled hip", 3, 250, {0, 0, 0, 0, 0, 0, 0, 0}},                   // 28
+    {"hip pointer", 5, 300, {0, 0, 0, 0, 0, 0, 0, 0}},                  // 29
+    {"hip stress fracture", 7, 300, {0, 0, 2, 0, 0, 0, 0, 2}},          // 30
+    {"dislocated hip", 15, 400, {0, 0, 0, 0, 0, 0, 0, 0}},              // 31
+    {"fractured hip", 60, 400, {0, 0, 0, 0, 0, 0, 0, 0}},               // 32
+    {"charley horse", 1, 100, {0, 0, 0, 0, 0, 0, 0, 0}},                // 33
+    {"stretched hamstring", 2, 200, {0, 0, 1, 0, 0, 2, 0, 2}},          // 34
+    {"sore hamstring", 3, 150, {0, 0, 2, 0, 0, 0, 0, 3}},               // 35
+    {"pulled hamstring", 5, 250, {0, 0, 2, 0, 0, 1, 0, 0}},             // 36
+    {"pulled quadruceps", 7, 300, {0, 0, 2, 0, 0, 1, 0, 0}},            // 37
+    {"torn hamstring", 30, 400, {0, 0, 1, 0, 0, 0, 0, 0}},              // 38
+    {"torn quadruceps", 30, 400, {0, 0, 1, 0, 0, 0, 0, 0}},             // 39
+    {"bruised shin", 1, 100, {0, 0, 0, 0, 0, 0, 0, 0}},                 // 40
+    {"strained calf", 2, 200, {0, 0, 2, 0, 0, 1, 0, 2}},                // 41
+    {"pulled calf", 3, 300, {0, 0, 1, 0, 0, 0, 0, 1}},                  // 42
+    {"spiked calf", 3, 300, {0, 0, 0, 0, 0, 0, 0, 0}},                  // 43
+    {"broken tibia", 60, 400, {0, 0, 0, 0, 0, 0, 0, 0}},                // 44
+    {"broken fibula", 60, 400, {0, 0, 0, 0, 0, 0, 0, 0}},               // 45
+    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},                               // 46
+    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},                               // 47
+    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},                               // 48
+    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},                               // 49
+    {"pulled shoulder", 2, 200, {0, 0, 0, 0, 0, 0, 0, 0}},              // 50
+    {"sprained shoulder", 3, 300, {0, 0, 0, 0, 0, 0, 0, 1}},            // 51
+    {"mild shoulder separation", 7, 300, {0, 0, 2, 0, 0, 0, 0, 2}},     // 52
+    {"dislocated shoulder", 7, 400, {0, 0, 0, 0, 0, 0, 0, 0}},          // 53
+    {"shoulder separation", 15, 400, {0, 0, 1, 0, 0, 0, 0, 0}},         // 54
     {"severe shoulder separation", 30, 400, {0, 0, 0, 0, 0, 0, 0, 0}},  // 55
-    {"shoulder bursitis", 2, 300, {0, 0, 3, 0, 0, 0, 0, 3}},  // 56
-    {"severe shoulder bursitis", 3, 400, {0, 0, 2, 0, 0, 0, 0, 2}},  // 57
-    {"shoulder tendonitis", 7, 300, {0, 0, 3, 0, 0, 0, 0, 3}},  // 58
-    {"torn rotator cuff", 15, 400, {0, 0, 0, 0, 0, 0, 0, 0}},  // 59
-    {"inflamed rotator cuff", 3, 300, {0, 0, 3, 0, 0, 1, 0, 3}},  // 60
-    {"rotator cuff tear", 30, 200, {0, 0, 2, 0, 0, 0, 0, 2}},  // 61
-    {"broken fingernail", 2, 200, {0, 0, 0, 0, 0, 0, 0, 0}},  // 62
-    {"bruised hand", 3, 250, {0, 0, 0, 0, 0, 0, 0, 0}},  // 63
-    {"finger blister", 5, 300, {0, 0, 3, 0, 0, 2, 0, 2}},  // 64
-    {"broken knuckle", 5, 200, {0, 0, 0, 0, 0, 0, 0, 0}},  // 65
-    {"finger stress fracture", 5, 200, {0, 0, 3, 0, 0, 2, 0, 2}},  // 66
-    {"hand stress fracture", 5, 250, {0, 0, 3, 0, 0, 2, 0, 2}},  // 67
-    {"sprained finger", 15, 300, {0, 0, 1, 0, 0, 1, 0, 1}},  // 68
-    {"sprained thumb", 15, 300, {0, 0, 0, 0, 0, 0, 0, 0}},  // 69
-    {"fractured finger", 30, 300, {0, 0, 0, 0, 0, 0, 0, 0}},  // 70
-    {"sore tricep", 3, 200, {0, 0, 2, 0, 0, 2, 0, 3}},  // 71
-    {"spiked arm", 3, 200, {0, 0, 0, 0, 0, 0, 0, 0}},  // 72
-    {"strained forearm", 5, 200, {0, 0, 2, 0, 0, 0, 0, 2}},  // 73
-    {"forearm stress fracture", 5, 200, {0, 0, 2, 0, 0, 2, 0, 2}},  // 74
-    {"fractured forearm", 30, 400, {0, 0, 0, 0, 0, 0, 0, 0}},  // 75
-    {"bruised elbow", 1, 200, {0, 0, 0, 0, 0, 0, 0, 0}},  // 76
-    {"pinched ulnar nerve", 5, 300, {0, 0, 2, 0, 0, 1, 0, 2}},  // 77
-    {"mild elbow inflammation", 3, 200, {0, 0, 3, 0, 0, 2, 0, 3}},  // 78
-    {"elbow inflammation", 5, 250, {0, 0, 3, 0, 0, 0, 0, 2}},  // 79
-    {"strained elbow ligament", 5, 300, {0, 0, 3, 0, 0, 0, 0, 2}},  // 80
-    {"elbow tendonitis", 5, 200, {0, 0, 3, 0, 0, 1, 0, 2}},  // 81
-    {"severe elbow tendonitis", 15, 300, {0, 0, 2, 0, 0, 0, 0, 1}},  // 82
-    {"torn elbow ligament", 30, 400, {0, 0, 0, 0, 0, 0, 0, 0}},  // 83
-    {"fractured elbow", 60, 400, {0, 0, 0, 0, 0, 0, 0, 0}},  // 84
-    {"severe elbow tendonitis", 30, 300, {0, 0, 2, 0, 0, 0, 0, 1}},  // 85
-    {"wrist bone spur", 5, 200, {0, 0, 2, 0, 0, 2, 0, 2}},  // 86
-    {"strained wrist", 3, 300, {0, 0, 2, 0, 0, 0, 0, 1}},  // 87
-    {"hairline wrist break", 15, 200, {0, 0, 1, 0, 0, 0, 0, 0}},  // 88
-    {"wrist stress fracture", 15, 300, {0, 0, 2, 0, 0, 2, 0, 3}},  // 89
-    {"broken wrist", 60, 400, {0, 0, 0, 0, 0, 0, 0, 0}},  // 90
-    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},  // 91
-    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},  // 92
-    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},  // 93
-    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},  // 94
-    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},  // 95
-    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},  // 96
-    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},  // 97
-    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},  // 98
-    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},  // 99
-    {"bruised rib", 2, 150, {0, 0, 0, 0, 0, 0, 0, 1}},  // 100
-    {"strained rib", 3, 250, {0, 0, 2, 0, 0, 2, 0, 2}},  // 101
-    {"strained chest", 4, 250, {0, 0, 2, 0, 0, 0, 0, 3}},  // 102
-    {"severely bruised ribs", 5, 250, {0, 0, 0, 0, 0, 0, 0, 0}},  // 103
-    {"dislocated rib", 7, 300, {0, 0, 0, 0, 0, 0, 0, 0}},  // 104
-    {"rib stress fracture", 3, 200, {0, 0, 0, 0, 0, 2, 0, 2}},  // 105
-    {"severely bruised back", 1, 150, {0, 0, 0, 0, 0, 0, 0, 0}},  // 106
-    {"strained back", 3, 250, {0, 0, 2, 0, 0, 2, 0, 1}},  // 107
-    {"strained lower back", 5, 300, {0, 0, 2, 0, 0, 2, 0, 1}},  // 108
-    {"sprained back", 15, 200, {0, 0, 1, 0, 0, 1, 0, 0}},  // 109
-    {"sprained lower back", 15, 300, {0, 0, 1, 0, 0, 1, 0, 0}},  // 110
-    {"ruptured cervical disc", 30, 300, {0, 0, 1, 0, 0, 1, 0, 1}},  // 111
-    {"broken back vertebra", 60, 300, {0, 0, 0, 0, 0, 0, 0, 0}},  // 112
-    {"mild concussion", 2, 200, {0, 0, 0, 0, 0, 0, 0, 0}},  // 113
-    {"moderate concussion", 3, 300, {0, 0, 0, 0, 0, 0, 0, 0}},  // 114
-    {"severe concussion", 5, 400, {0, 0, 0, 0, 0, 0, 0, 0}},  // 115
-    {"fractured eye bone", 7, 300, {0, 0, 0, 0, 0, 0, 0, 0}},  // 116
-    {"fractured skull", 30, 300, {0, 0, 0, 0, 0, 0, 0, 0}},  // 117
-    {"bruised face", 1, 150, {0, 0, 0, 0, 0, 0, 0, 0}},  // 118
-    {"bruised cheekbone", 1, 200, {0, 0, 0, 0, 0, 0, 0, 0}},  // 119
-    {"lost tooth", 2, 100, {0, 0, 0, 0, 0, 0, 0, 0}},  // 120
-    {"lacerated eye", 3, 200, {0, 0, 0, 0, 0, 0, 0, 0}},  // 121
-    {"broken nose", 3, 200, {0, 0, 0, 0, 0, 0, 0, 0}},  // 122
-    {"broken cheekbone", 5, 200, {0, 0, 0, 0, 0, 0, 0, 0}},  // 123
-    {"broken jaw", 15, 200, {0, 0, 0, 0, 0, 0, 0, 0}},  // 124
-    {"strained neck", 3, 200, {0, 0, 1, 0, 0, 1, 0, 1}},  // 125
-    {"dislocated collar bone", 7, 300, {0, 0, 0, 0, 0, 0, 0, 0}},  // 126
-    {"broken collar bone", 15, 300, {0, 0, 0, 0, 0, 0, 0, 0}},  // 127
-    {"sprained neck", 15, 300, {0, 0, 0, 0, 0, 1, 0, 0}},  // 128
-    {"broken neck vertebra", 60, 300, {0, 0, 0, 0, 0, 0, 0, 0}},  // 129
-    {"bruised abdomen", 1, 200, {0, 0, 0, 0, 0, 0, 0, 0}},  // 130
-    {"strained abdomen", 3, 300, {0, 0, 2, 0, 0, 1, 0, 1}},  // 131
-    {"bruised groin", 3, 300, {0, 0, 0, 0, 0, 0, 0, 0}},  // 132
-    {"bruised kidney", 5, 300, {0, 0, 0, 0, 0, 0, 0, 0}},  // 133
-    {"bruised spleen", 5, 300, {0, 0, 0, 0, 0, 0, 0, 0}},  // 134
-    {"pulled groin", 7, 400, {0, 0, 2, 0, 0, 2, 0, 1}},  // 135
-    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},  // 136
-    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},  // 137
-    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},  // 138
-    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},  // 139
-    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},  // 140
-    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},  // 141
-    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},  // 142
-    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},  // 143
-    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},  // 144
-    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},  // 145
-    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},  // 146
-    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},  // 147
-    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},  // 148
-    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},  // 149
+    {"shoulder bursitis", 2, 300, {0, 0, 3, 0, 0, 0, 0, 3}},            // 56
+    {"severe shoulder bursitis", 3, 400, {0, 0, 2, 0, 0, 0, 0, 2}},     // 57
+    {"shoulder tendonitis", 7, 300, {0, 0, 3, 0, 0, 0, 0, 3}},          // 58
+    {"torn rotator cuff", 15, 400, {0, 0, 0, 0, 0, 0, 0, 0}},           // 59
+    {"inflamed rotator cuff", 3, 300, {0, 0, 3, 0, 0, 1, 0, 3}},        // 60
+    {"rotator cuff tear", 30, 200, {0, 0, 2, 0, 0, 0, 0, 2}},           // 61
+    {"broken fingernail", 2, 200, {0, 0, 0, 0, 0, 0, 0, 0}},            // 62
+    {"bruised hand", 3, 250, {0, 0, 0, 0, 0, 0, 0, 0}},                 // 63
+    {"finger blister", 5, 300, {0, 0, 3, 0, 0, 2, 0, 2}},               // 64
+    {"broken knuckle", 5, 200, {0, 0, 0, 0, 0, 0, 0, 0}},               // 65
+    {"finger stress fracture", 5, 200, {0, 0, 3, 0, 0, 2, 0, 2}},       // 66
+    {"hand stress fracture", 5, 250, {0, 0, 3, 0, 0, 2, 0, 2}},         // 67
+    {"sprained finger", 15, 300, {0, 0, 1, 0, 0, 1, 0, 1}},             // 68
+    {"sprained thumb", 15, 300, {0, 0, 0, 0, 0, 0, 0, 0}},              // 69
+    {"fractured finger", 30, 300, {0, 0, 0, 0, 0, 0, 0, 0}},            // 70
+    {"sore tricep", 3, 200, {0, 0, 2, 0, 0, 2, 0, 3}},                  // 71
+    {"spiked arm", 3, 200, {0, 0, 0, 0, 0, 0, 0, 0}},                   // 72
+    {"strained forearm", 5, 200, {0, 0, 2, 0, 0, 0, 0, 2}},             // 73
+    {"forearm stress fracture", 5, 200, {0, 0, 2, 0, 0, 2, 0, 2}},      // 74
+    {"fractured forearm", 30, 400, {0, 0, 0, 0, 0, 0, 0, 0}},           // 75
+    {"bruised elbow", 1, 200, {0, 0, 0, 0, 0, 0, 0, 0}},                // 76
+    {"pinched ulnar nerve", 5, 300, {0, 0, 2, 0, 0, 1, 0, 2}},          // 77
+    {"mild elbow inflammation", 3, 200, {0, 0, 3, 0, 0, 2, 0, 3}},      // 78
+    {"elbow inflammation", 5, 250, {0, 0, 3, 0, 0, 0, 0, 2}},           // 79
+    {"strained elbow ligament", 5, 300, {0, 0, 3, 0, 0, 0, 0, 2}},      // 80
+    {"elbow tendonitis", 5, 200, {0, 0, 3, 0, 0, 1, 0, 2}},             // 81
+    {"severe elbow tendonitis", 15, 300, {0, 0, 2, 0, 0, 0, 0, 1}},     // 82
+    {"torn elbow ligament", 30, 400, {0, 0, 0, 0, 0, 0, 0, 0}},         // 83
+    {"fractured elbow", 60, 400, {0, 0, 0, 0, 0, 0, 0, 0}},             // 84
+    {"severe elbow tendonitis", 30, 300, {0, 0, 2, 0, 0, 0, 0, 1}},     // 85
+    {"wrist bone spur", 5, 200, {0, 0, 2, 0, 0, 2, 0, 2}},              // 86
+    {"strained wrist", 3, 300, {0, 0, 2, 0, 0, 0, 0, 1}},               // 87
+    {"hairline wrist break", 15, 200, {0, 0, 1, 0, 0, 0, 0, 0}},        // 88
+    {"wrist stress fracture", 15, 300, {0, 0, 2, 0, 0, 2, 0, 3}},       // 89
+    {"broken wrist", 60, 400, {0, 0, 0, 0, 0, 0, 0, 0}},                // 90
+    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},                               // 91
+    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},                               // 92
+    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},                               // 93
+    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},                               // 94
+    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},                               // 95
+    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},                               // 96
+    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},                               // 97
+    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},                               // 98
+    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},                               // 99
+    {"bruised rib", 2, 150, {0, 0, 0, 0, 0, 0, 0, 1}},                  // 100
+    {"strained rib", 3, 250, {0, 0, 2, 0, 0, 2, 0, 2}},                 // 101
+    {"strained chest", 4, 250, {0, 0, 2, 0, 0, 0, 0, 3}},               // 102
+    {"severely bruised ribs", 5, 250, {0, 0, 0, 0, 0, 0, 0, 0}},        // 103
+    {"dislocated rib", 7, 300, {0, 0, 0, 0, 0, 0, 0, 0}},               // 104
+    {"rib stress fracture", 3, 200, {0, 0, 0, 0, 0, 2, 0, 2}},          // 105
+    {"severely bruised back", 1, 150, {0, 0, 0, 0, 0, 0, 0, 0}},        // 106
+    {"strained back", 3, 250, {0, 0, 2, 0, 0, 2, 0, 1}},                // 107
+    {"strained lower back", 5, 300, {0, 0, 2, 0, 0, 2, 0, 1}},          // 108
+    {"sprained back", 15, 200, {0, 0, 1, 0, 0, 1, 0, 0}},               // 109
+    {"sprained lower back", 15, 300, {0, 0, 1, 0, 0, 1, 0, 0}},         // 110
+    {"ruptured cervical disc", 30, 300, {0, 0, 1, 0, 0, 1, 0, 1}},      // 111
+    {"broken back vertebra", 60, 300, {0, 0, 0, 0, 0, 0, 0, 0}},        // 112
+    {"mild concussion", 2, 200, {0, 0, 0, 0, 0, 0, 0, 0}},              // 113
+    {"moderate concussion", 3, 300, {0, 0, 0, 0, 0, 0, 0, 0}},          // 114
+    {"severe concussion", 5, 400, {0, 0, 0, 0, 0, 0, 0, 0}},            // 115
+    {"fractured eye bone", 7, 300, {0, 0, 0, 0, 0, 0, 0, 0}},           // 116
+    {"fractured skull", 30, 300, {0, 0, 0, 0, 0, 0, 0, 0}},             // 117
+    {"bruised face", 1, 150, {0, 0, 0, 0, 0, 0, 0, 0}},                 // 118
+    {"bruised cheekbone", 1, 200, {0, 0, 0, 0, 0, 0, 0, 0}},            // 119
+    {"lost tooth", 2, 100, {0, 0, 0, 0, 0, 0, 0, 0}},                   // 120
+    {"lacerated eye", 3, 200, {0, 0, 0, 0, 0, 0, 0, 0}},                // 121
+    {"broken nose", 3, 200, {0, 0, 0, 0, 0, 0, 0, 0}},                  // 122
+    {"broken cheekbone", 5, 200, {0, 0, 0, 0, 0, 0, 0, 0}},             // 123
+    {"broken jaw", 15, 200, {0, 0, 0, 0, 0, 0, 0, 0}},                  // 124
+    {"strained neck", 3, 200, {0, 0, 1, 0, 0, 1, 0, 1}},                // 125
+    {"dislocated collar bone", 7, 300, {0, 0, 0, 0, 0, 0, 0, 0}},       // 126
+    {"broken collar bone", 15, 300, {0, 0, 0, 0, 0, 0, 0, 0}},          // 127
+    {"sprained neck", 15, 300, {0, 0, 0, 0, 0, 1, 0, 0}},               // 128
+    {"broken neck vertebra", 60, 300, {0, 0, 0, 0, 0, 0, 0, 0}},        // 129
+    {"bruised abdomen", 1, 200, {0, 0, 0, 0, 0, 0, 0, 0}},              // 130
+    {"strained abdomen", 3, 300, {0, 0, 2, 0, 0, 1, 0, 1}},             // 131
+    {"bruised groin", 3, 300, {0, 0, 0, 0, 0, 0, 0, 0}},                // 132
+    {"bruised kidney", 5, 300, {0, 0, 0, 0, 0, 0, 0, 0}},               // 133
+    {"bruised spleen", 5, 300, {0, 0, 0, 0, 0, 0, 0, 0}},               // 134
+    {"pulled groin", 7, 400, {0, 0, 2, 0, 0, 2, 0, 1}},                 // 135
+    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},                               // 136
+    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},                               // 137
+    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},                               // 138
+    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},                               // 139
+    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},                               // 140
+    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},                               // 141
+    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},                               // 142
+    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},                               // 143
+    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},                               // 144
+    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},                               // 145
+    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},                               // 146
+    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},                               // 147
+    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},                               // 148
+    {"", 0, 0, {0, 0, 0, 0, 0, 0, 0, 0}},                               // 149
 };
 
 // The first kind of each body part, in kind order.
@@ -193,8 +193,8 @@ static const int FIRST_KIND_OF_BODY_PART[NUM_INJURY_BODY_PARTS] = {
 };
 
 static const char* const BODY_PART_NAMES[NUM_INJURY_BODY_PARTS] = {
-    "foot", "ankle", "knee",  "hip", "thigh", "calf",   "shoulder", "rotator cuff", "hand",
-    "arm",  "elbow", "wrist", "rib", "back",  "head",   "facial",   "neck",         "abdominal",
+    "foot", "ankle", "knee",  "hip", "thigh", "calf", "shoulder", "rotator cuff", "hand",
+    "arm",  "elbow", "wrist", "rib", "back",  "head", "facial",   "neck",         "abdominal",
 };
 
 static bool Valid_Kind(int nKind) { return nKind >= 0 && nKind < NUM_INJURY_KINDS; }
@@ -207,9 +207,9 @@ static int Attr(int nTeam, int nSlot, int n) { return Get_Player_Attribute(nTeam
 int Get_Injury_Table_Value(int nKind, int nValue) {
     if (!Valid_Kind(nKind)) return 0;
     switch (nValue) {
-    case IT_DAYS_OUT: return INJURY_KINDS[nKind].nDaysOut;
-    case IT_MAX_DAMAGE: return INJURY_KINDS[nKind].nMaxDamage;
-    default: return 0;  // the severity divisor is not kept
+        case IT_DAYS_OUT: return INJURY_KINDS[nKind].nDaysOut;
+        case IT_MAX_DAMAGE: return INJURY_KINDS[nKind].nMaxDamage;
+        default: return 0;  // the severity divisor is not kept
     }
 }
 

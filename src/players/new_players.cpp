@@ -1,5 +1,5 @@
-#include "model/bounds.h"
 #include "players/new_players.h"
+#include "model/bounds.h"
 
 #include <cctype>
 #include <cstdio>
@@ -367,7 +367,7 @@ void Make_Player_Photo_Name(int nTeam, int nSlot) {
     int nOffense = Get_Contact_Rating(nTeam, nSlot) + Get_Power_Rating(nTeam, nSlot);
     int nDefense = Get_Range_Rating(nTeam, nSlot) + Get_Arm_Rating(nTeam, nSlot);
     std::string code = Attribute(nTeam, nSlot, PA_SEX) == 1 ? Make_Female_Photo_Code(nTeam, nSlot, nOffense, nDefense)
-                                                             : Make_Male_Photo_Code(nTeam, nSlot, nOffense, nDefense);
+                                                            : Make_Male_Photo_Code(nTeam, nSlot, nOffense, nDefense);
     for (char& c : code) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     Use_Later_Photo_Set(code, Attribute(nTeam, nSlot, PA_BATS));
     Set_Player_Photo(nTeam, nSlot, code);
@@ -489,9 +489,7 @@ void Assign_Player_ID(int nTeam, int nSlot) {
     Set_Player_ID(nTeam, nSlot, Get_Free_Player_ID(nTeam, nSlot));
 }
 
-int32_t Make_Player_ID(int nTeam, int nSlot) {
-    return 70 * (40 * Get_Current_Year() + nTeam) + nSlot;
-}
+int32_t Make_Player_ID(int nTeam, int nSlot) { return 70 * (40 * Get_Current_Year() + nTeam) + nSlot; }
 
 int32_t Get_Free_Player_ID(int nTeam, int nSlot) {
     int32_t nID = Make_Player_ID(nTeam, nSlot);

@@ -56,23 +56,15 @@ static constexpr int VETERAN_SEASONS = 6;
 static constexpr int VETERAN_BATTER_GAMES = 125;
 static constexpr int VETERAN_PITCHER_OUTS = 750;
 
-static int Position_Of(int nTeam, int nSlot) {
-    return Get_Player_Attribute(nTeam, nSlot, PA_POSITION);
-}
+static int Position_Of(int nTeam, int nSlot) { return Get_Player_Attribute(nTeam, nSlot, PA_POSITION); }
 
-static bool Is_Pitcher_Position(int nTeam, int nSlot) {
-    return Position_Of(nTeam, nSlot) == PITCHER;
-}
+static bool Is_Pitcher_Position(int nTeam, int nSlot) { return Position_Of(nTeam, nSlot) == PITCHER; }
 
-static int Games_Per_Season() {
-    return Get_League_Setting(LS_GAMES_PER_SEASON);
-}
+static int Games_Per_Season() { return Get_League_Setting(LS_GAMES_PER_SEASON); }
 
 // Squared above 700 per mille, linear below; the pieces meet at 490 and the
 // linear piece keeps the sign of a rate worse than the spread.
-static int Shape_Term(int q) {
-    return q > 700 ? Mul_Div(q, q, 1000) : Mul_Div(q, 490, 700);
-}
+static int Shape_Term(int q) { return q > 700 ? Mul_Div(q, q, 1000) : Mul_Div(q, 490, 700); }
 
 // ---------------------------------------------------------------------------
 // Season evaluations
@@ -147,9 +139,7 @@ static int Fielding_Value_For_Split(int nTeam, int nSlot, int nPeriod) {
     return nSum;
 }
 
-int Get_Fielding_Value(int nTeam, int nSlot) {
-    return Fielding_Value_For_Split(nTeam, nSlot, PERIOD_PREDICTED);
-}
+int Get_Fielding_Value(int nTeam, int nSlot) { return Fielding_Value_For_Split(nTeam, nSlot, PERIOD_PREDICTED); }
 
 // The fielding value of the period is read straight from that period's
 // fielding line, so the player's predicted line is never touched.
@@ -191,7 +181,8 @@ int Get_Position_Value(int nTeam, int nSlot) {
 }
 
 int Get_Defensive_Value(int nTeam, int nSlot) {
-    return Adjust_Rating_For_Experience(nTeam, nSlot, Get_Position_Value(nTeam, nSlot) + Get_Fielding_Value(nTeam, nSlot));
+    return Adjust_Rating_For_Experience(nTeam, nSlot,
+                                        Get_Position_Value(nTeam, nSlot) + Get_Fielding_Value(nTeam, nSlot));
 }
 
 static int Experience_Factor_Of(int nCareerGames) {
@@ -212,9 +203,7 @@ static int Adjust_For_Experience(int nValue, int nSeasons, int nCareerGames) {
     return nValue;
 }
 
-int Get_Experience_Factor(int nTeam, int nSlot) {
-    return Experience_Factor_Of(Career_Games(nTeam, nSlot));
-}
+int Get_Experience_Factor(int nTeam, int nSlot) { return Experience_Factor_Of(Career_Games(nTeam, nSlot)); }
 
 int Adjust_Rating_For_Experience(int nTeam, int nSlot, int nValue) {
     return Adjust_For_Experience(nValue, Get_Player_Attribute(nTeam, nSlot, PA_SEASONS), Career_Games(nTeam, nSlot));
@@ -244,9 +233,7 @@ int Compute_Player_Rating(int nTeam, int nSlot) {
                                           Career_Games(nTeam, nSlot));
 }
 
-int Get_Player_Rating(int nTeam, int nSlot) {
-    return Max_Int(1, Compute_Player_Rating(nTeam, nSlot));
-}
+int Get_Player_Rating(int nTeam, int nSlot) { return Max_Int(1, Compute_Player_Rating(nTeam, nSlot)); }
 
 int Get_Player_Split_Rating(int nTeam, int nSlot, int nPeriod) {
     int nBase = Is_Pitcher_Position(nTeam, nSlot) ? Evaluate_Season_Pitching(nTeam, nSlot, nPeriod)
@@ -309,9 +296,7 @@ int Get_Potential_Tier(int nTeam, int nSlot) {
 // ---------------------------------------------------------------------------
 // Salary demand
 // ---------------------------------------------------------------------------
-int Soften_High_Value(int nValue) {
-    return nValue > 6666 ? nValue / 2 + 3333 : nValue;
-}
+int Soften_High_Value(int nValue) { return nValue > 6666 ? nValue / 2 + 3333 : nValue; }
 
 // Per cent of the value asked, by band: dear for mid-range players, cheaper
 // again for the very best.
@@ -330,9 +315,7 @@ int Round_Salary(int nAmount) {
     return Clamp_Int(170, nAmount - nAmount % nStep, 20000);
 }
 
-static bool Is_Pool_Team(int nTeam) {
-    return nTeam >= FREE_AGENT_BATTERS && nTeam <= HALL_OF_FAME_PITCHERS;
-}
+static bool Is_Pool_Team(int nTeam) { return nTeam >= FREE_AGENT_BATTERS && nTeam <= HALL_OF_FAME_PITCHERS; }
 
 int Get_Salary_Demand(int nTeam, int nSlot) {
     // Last season counts less as this one proceeds.

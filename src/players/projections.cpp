@@ -1,7 +1,7 @@
 // Making predicted lines: a projection from a player's career, the counts a
 // projection source leaves out, and the import of projection files.
-#include "model/bounds.h"
 #include "players/projections.h"
+#include "model/bounds.h"
 
 #include <cmath>
 #include <cstdio>
@@ -96,7 +96,8 @@ void Build_Player_Projection(int nTeam, int nSlot) {
             Set_Player_Fielding_Stat(nTeam, nSlot, PERIOD_PREDICTED, nPos, s, Saturate16(nValue));
         }
     }
-    int nPitcherGames = Pit(nTeam, nSlot, PERIOD_PREDICTED, PIT_G) / 6 + Pit(nTeam, nSlot, PERIOD_PREDICTED, PIT_GS) / 2;
+    int nPitcherGames =
+        Pit(nTeam, nSlot, PERIOD_PREDICTED, PIT_G) / 6 + Pit(nTeam, nSlot, PERIOD_PREDICTED, PIT_GS) / 2;
     Set_Player_Fielding_Stat(nTeam, nSlot, PERIOD_PREDICTED, PITCHER, FLD_G, nPitcherGames);
     Set_Player_Fielding_Stat(nTeam, nSlot, PERIOD_PREDICTED, PITCHER, FLD_GS, nPitcherGames);
 
@@ -189,8 +190,9 @@ void Fill_Batting_Projection(int nTeam, int nSlot) {
     int nCareerAB = career(BAT_AB);
     Set_Bat(nTeam, nSlot, BAT_K, Mul_Div(nAtBats, Career_Rate(career(BAT_K), nCareerAB, 220), 1000));
     Set_Bat(nTeam, nSlot, BAT_BB, Mul_Div(nAtBats, Career_Rate(career(BAT_BB), nCareerAB, 61), 1000));
-    Set_Bat(nTeam, nSlot, BAT_CS,
-            Mul_Div(Bat(nTeam, nSlot, PERIOD_PREDICTED, BAT_SB), Career_Rate(career(BAT_CS), career(BAT_SB), 400), 1000));
+    Set_Bat(
+        nTeam, nSlot, BAT_CS,
+        Mul_Div(Bat(nTeam, nSlot, PERIOD_PREDICTED, BAT_SB), Career_Rate(career(BAT_CS), career(BAT_SB), 400), 1000));
     int nCareerOnBase = Get_Player_Derived_Stat(nTeam, nSlot, PERIOD_CAREER, DS_ON_BASE);
     Set_Bat(nTeam, nSlot, BAT_R,
             Mul_Div(Get_Player_Derived_Stat(nTeam, nSlot, PERIOD_PREDICTED, DS_ON_BASE),
@@ -269,26 +271,25 @@ int Set_Pitching_Projection_Column(int nTeam, int nSlot, std::string_view field,
     }
     std::string text(field);
     switch (nColumn) {
-    case 0: Set_Player_Attribute(nTeam, nSlot, PA_REST, text == "RP" ? 0 : 1000); break;
-    case 1: Set_Player_Attribute(nTeam, nSlot, PA_BATS, Bats_From_Text(text)); break;
-    case 2: Set_Player_Attribute(nTeam, nSlot, PA_THROWS, Throws_From_Text(text)); break;
-    case 3: Set_Pit(nTeam, nSlot, PIT_W, Read_Count(text)); break;
-    case 4: Set_Pit(nTeam, nSlot, PIT_L, Read_Count(text)); break;
-    case 5: Set_Pit(nTeam, nSlot, PIT_G, Read_Count(text)); break;
-    case 6: Set_Pit(nTeam, nSlot, PIT_SV, Read_Count(text)); break;
-    case 7: Set_Pit(nTeam, nSlot, PIT_OUTS, Read_Whole_Decimal(text) * 3); break;
-    case 8: Set_Pit(nTeam, nSlot, PIT_H, Read_Count(text)); break;
-    case 9: Set_Pit(nTeam, nSlot, PIT_ER, Read_Whole_Decimal(text)); break;
-    case 10: Set_Pit(nTeam, nSlot, PIT_BB, Read_Count(text)); break;
-    case 11: Set_Pit(nTeam, nSlot, PIT_K, Read_Count(text)); break;
-    default: break;
+        case 0: Set_Player_Attribute(nTeam, nSlot, PA_REST, text == "RP" ? 0 : 1000); break;
+        case 1: Set_Player_Attribute(nTeam, nSlot, PA_BATS, Bats_From_Text(text)); break;
+        case 2: Set_Player_Attribute(nTeam, nSlot, PA_THROWS, Throws_From_Text(text)); break;
+        case 3: Set_Pit(nTeam, nSlot, PIT_W, Read_Count(text)); break;
+        case 4: Set_Pit(nTeam, nSlot, PIT_L, Read_Count(text)); break;
+        case 5: Set_Pit(nTeam, nSlot, PIT_G, Read_Count(text)); break;
+        case 6: Set_Pit(nTeam, nSlot, PIT_SV, Read_Count(text)); break;
+        case 7: Set_Pit(nTeam, nSlot, PIT_OUTS, Read_Whole_Decimal(text) * 3); break;
+        case 8: Set_Pit(nTeam, nSlot, PIT_H, Read_Count(text)); break;
+        case 9: Set_Pit(nTeam, nSlot, PIT_ER, Read_Whole_Decimal(text)); break;
+        case 10: Set_Pit(nTeam, nSlot, PIT_BB, Read_Count(text)); break;
+        case 11: Set_Pit(nTeam, nSlot, PIT_K, Read_Count(text)); break;
+        default: break;
     }
     return 1;
 }
 
 // The first league player of the slot range whose search name is the name.
-static bool Find_Projection_Player(const std::string& name, int nFirstSlot, int nLastSlot, int* pnTeam,
-                                   int* pnSlot) {
+static bool Find_Projection_Player(const std::string& name, int nFirstSlot, int nLastSlot, int* pnTeam, int* pnSlot) {
     std::string key = name;
     Str_Upper(key);
     for (int nTeam = 0; nTeam < MAX_LEAGUE_TEAMS; ++nTeam) {

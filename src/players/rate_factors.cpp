@@ -44,7 +44,8 @@ int Get_Arm_Factor_For_Split(int nTeam, int nSlot, int nPosition, int nPeriod) {
     }
     if (Is_Primary_Position(nTeam, nSlot, nPosition)) {
         int nGames = Fielding(nTeam, nSlot, nPeriod, nPosition, FLD_G);
-        int nThrows = Fielding(nTeam, nSlot, nPeriod, nPosition, FLD_A) + Fielding(nTeam, nSlot, nPeriod, nPosition, FLD_DP);
+        int nThrows =
+            Fielding(nTeam, nSlot, nPeriod, nPosition, FLD_A) + Fielding(nTeam, nSlot, nPeriod, nPosition, FLD_DP);
         int nRate = nGames == 0 ? 0 : Mul_Div(nThrows, 1000, nGames);
         return Mul_Div(nRate, 1000, anArmNorm[nPosition]);
     }
@@ -72,7 +73,9 @@ int Get_Range_Factor_For_Split(int nTeam, int nSlot, int nPosition, int nPeriod)
     if (nGames >= 21) return nRate;
 
     if (nGames == 0 && bPrimary) return 900;
-    int nOwn = bPrimary ? 0 : Get_Range_Factor_For_Split(nTeam, nSlot, Get_Player_Attribute(nTeam, nSlot, PA_POSITION), nPeriod);
+    int nOwn = bPrimary
+                   ? 0
+                   : Get_Range_Factor_For_Split(nTeam, nSlot, Get_Player_Attribute(nTeam, nSlot, PA_POSITION), nPeriod);
     if (nGames == 0) {
         if (nOwn > 1000) nOwn = (nOwn + 1000) / 2;
         return Mul_Div(nOwn, Get_Player_Position_Ability(nTeam, nSlot, nPosition), 1000);
@@ -93,7 +96,8 @@ int Get_Error_Factor_For_Split(int nTeam, int nSlot, int nPosition, int nPeriod)
         return 0;
     }
     int nErrors = Fielding(nTeam, nSlot, nPeriod, nPosition, FLD_E);
-    int nChances = Fielding(nTeam, nSlot, nPeriod, nPosition, FLD_PO) + Fielding(nTeam, nSlot, nPeriod, nPosition, FLD_A) + nErrors;
+    int nChances = Fielding(nTeam, nSlot, nPeriod, nPosition, FLD_PO) +
+                   Fielding(nTeam, nSlot, nPeriod, nPosition, FLD_A) + nErrors;
     int x;
     if (nChances == 0) {
         x = Is_Primary_Position(nTeam, nSlot, nPosition) ? 1500 : 5000;

@@ -1,8 +1,8 @@
 // Player ratings. Most share one shape, a stretch around the league norm:
 // a rate q in per mille of its norm becomes k * (q - 1000) / 1000 + 75.
 
-#include "model/bounds.h"
 #include "players/ratings.h"
+#include "model/bounds.h"
 
 #include <string>
 
@@ -17,9 +17,7 @@
 // tiny rate does not rate in the thousands.
 static constexpr int MIN_INVERTED_RATE = 250;
 
-static int Stretch(int q, int k) {
-    return Mul_Div(k, q - 1000, 1000) + 75;
-}
+static int Stretch(int q, int k) { return Mul_Div(k, q - 1000, 1000) + 75; }
 
 static int Batting(int nTeam, int nSlot, int nPeriod, int nStat) {
     return Get_Player_Batting_Stat(nTeam, nSlot, nPeriod, nStat);
@@ -33,9 +31,7 @@ static int Derived(int nTeam, int nSlot, int nPeriod, int nStat) {
     return Get_Player_Derived_Stat(nTeam, nSlot, nPeriod, nStat);
 }
 
-static int Primary_Position(int nTeam, int nSlot) {
-    return Get_Player_Attribute(nTeam, nSlot, PA_POSITION);
-}
+static int Primary_Position(int nTeam, int nSlot) { return Get_Player_Attribute(nTeam, nSlot, PA_POSITION); }
 
 // 1000 * 1000 / rate, for a rate in per mille of its norm; no record at all
 // (a zero or negative denominator behind the rate) inverts to 0.
@@ -54,9 +50,7 @@ int Get_Contact_Rating_For_Split(int nTeam, int nSlot, int nPeriod) {
     return Stretch(Mul_Div(1000, r, 240), 80);
 }
 
-int Get_Contact_Rating(int nTeam, int nSlot) {
-    return Get_Contact_Rating_For_Split(nTeam, nSlot, PERIOD_PREDICTED);
-}
+int Get_Contact_Rating(int nTeam, int nSlot) { return Get_Contact_Rating_For_Split(nTeam, nSlot, PERIOD_PREDICTED); }
 
 // The speed term always comes from the predicted line, whatever the period.
 int Get_Power_Rating_For_Split(int nTeam, int nSlot, int nPeriod) {
@@ -64,17 +58,13 @@ int Get_Power_Rating_For_Split(int nTeam, int nSlot, int nPeriod) {
     return Stretch(q, 23) - (Get_Speed_Rating(nTeam, nSlot) - 75) / 8;
 }
 
-int Get_Power_Rating(int nTeam, int nSlot) {
-    return Get_Power_Rating_For_Split(nTeam, nSlot, PERIOD_PREDICTED);
-}
+int Get_Power_Rating(int nTeam, int nSlot) { return Get_Power_Rating_For_Split(nTeam, nSlot, PERIOD_PREDICTED); }
 
 int Get_Speed_Rating_For_Split(int nTeam, int nSlot, int nPeriod) {
     return Clamp_Int(50, (Derived(nTeam, nSlot, nPeriod, DS_SPEED) - 300) / 8 + 75, 100);
 }
 
-int Get_Speed_Rating(int nTeam, int nSlot) {
-    return Get_Speed_Rating_For_Split(nTeam, nSlot, PERIOD_PREDICTED);
-}
+int Get_Speed_Rating(int nTeam, int nSlot) { return Get_Speed_Rating_For_Split(nTeam, nSlot, PERIOD_PREDICTED); }
 
 int Get_Eye_Rating_For_Split(int nTeam, int nSlot, int nPeriod) {
     int nWalks = Batting(nTeam, nSlot, nPeriod, BAT_BB);
@@ -84,13 +74,11 @@ int Get_Eye_Rating_For_Split(int nTeam, int nSlot, int nPeriod) {
     return Min_Int(Stretch(q, 20), 100);
 }
 
-int Get_Eye_Rating(int nTeam, int nSlot) {
-    return Get_Eye_Rating_For_Split(nTeam, nSlot, PERIOD_PREDICTED);
-}
+int Get_Eye_Rating(int nTeam, int nSlot) { return Get_Eye_Rating_For_Split(nTeam, nSlot, PERIOD_PREDICTED); }
 
 int Get_Leadoff_Rating(int nTeam, int nSlot) {
-    return Get_Contact_Rating(nTeam, nSlot) + Get_Speed_Rating(nTeam, nSlot) / 3 +
-           Get_Eye_Rating(nTeam, nSlot) / 6 - Get_Power_Rating(nTeam, nSlot) / 2;
+    return Get_Contact_Rating(nTeam, nSlot) + Get_Speed_Rating(nTeam, nSlot) / 3 + Get_Eye_Rating(nTeam, nSlot) / 6 -
+           Get_Power_Rating(nTeam, nSlot) / 2;
 }
 
 // Runs driven in besides the batter's own home runs per total base; .247 is
@@ -127,9 +115,7 @@ int Get_Control_Rating_For_Split(int nTeam, int nSlot, int nPeriod) {
     return Stretch((aInverted + bInverted) / 2, 50);
 }
 
-int Get_Control_Rating(int nTeam, int nSlot) {
-    return Get_Control_Rating_For_Split(nTeam, nSlot, PERIOD_PREDICTED);
-}
+int Get_Control_Rating(int nTeam, int nSlot) { return Get_Control_Rating_For_Split(nTeam, nSlot, PERIOD_PREDICTED); }
 
 // Hits per out on balls in play, inverted.
 int Get_Movement_Rating_For_Split(int nTeam, int nSlot, int nPeriod) {
@@ -138,9 +124,7 @@ int Get_Movement_Rating_For_Split(int nTeam, int nSlot, int nPeriod) {
     return Stretch(Invert_Rate(m, nOuts > 0), 95);
 }
 
-int Get_Movement_Rating(int nTeam, int nSlot) {
-    return Get_Movement_Rating_For_Split(nTeam, nSlot, PERIOD_PREDICTED);
-}
+int Get_Movement_Rating(int nTeam, int nSlot) { return Get_Movement_Rating_For_Split(nTeam, nSlot, PERIOD_PREDICTED); }
 
 int Get_Endurance_Rating_For_Split(int nTeam, int nSlot, int nPeriod) {
     int nGames = Pitching(nTeam, nSlot, nPeriod, PIT_G);
@@ -178,14 +162,14 @@ static int Fielding_Rating_At(int nTeam, int nSlot, int nPosition, int nPeriod) 
 
 static int Reshape_Range_Factor(int x, int nPosition) {
     switch (nPosition) {
-    case PITCHER: return (x + 1000) / 2;
-    case CATCHER:
-    case LEFT_FIELDER:
-    case RIGHT_FIELDER: return (2 * x + 1000) / 3;
-    case CENTER_FIELDER: return (2 * (x + 60) + 1000) / 3;
-    case SECOND_BASEMAN:
-    case SHORTSTOP: return Mul_Div(x, 3, 2) - 440;
-    default: return x;  // first and third base
+        case PITCHER: return (x + 1000) / 2;
+        case CATCHER:
+        case LEFT_FIELDER:
+        case RIGHT_FIELDER: return (2 * x + 1000) / 3;
+        case CENTER_FIELDER: return (2 * (x + 60) + 1000) / 3;
+        case SECOND_BASEMAN:
+        case SHORTSTOP: return Mul_Div(x, 3, 2) - 440;
+        default: return x;  // first and third base
     }
 }
 
@@ -199,15 +183,15 @@ static int Range_Rating_At(int nTeam, int nSlot, int nPosition, int nPeriod) {
 
 static int Reshape_Arm_Factor(int x, int nPosition) {
     switch (nPosition) {
-    case PITCHER: return (x + 975) / 2;
-    case CATCHER: return x + 75;
-    case FIRST_BASEMAN:
-    case SECOND_BASEMAN:
-    case LEFT_FIELDER: return (x + 900) / 2;
-    case THIRD_BASEMAN:
-    case SHORTSTOP: return (3 * x - 1000) / 2 + 40;
-    case CENTER_FIELDER: return (x + 1000) / 2;
-    default: return (x + 1150) / 2;  // right field
+        case PITCHER: return (x + 975) / 2;
+        case CATCHER: return x + 75;
+        case FIRST_BASEMAN:
+        case SECOND_BASEMAN:
+        case LEFT_FIELDER: return (x + 900) / 2;
+        case THIRD_BASEMAN:
+        case SHORTSTOP: return (3 * x - 1000) / 2 + 40;
+        case CENTER_FIELDER: return (x + 1000) / 2;
+        default: return (x + 1150) / 2;  // right field
     }
 }
 
@@ -251,17 +235,11 @@ int Get_Fielding_Rating_For_Split(int nTeam, int nSlot, int nPeriod) {
     return Clamp_Int(50, Fielding_Rating_At(nTeam, nSlot, nPosition, nPeriod), 100);
 }
 
-int Get_Arm_Rating(int nTeam, int nSlot) {
-    return Get_Arm_Rating_For_Split(nTeam, nSlot, PERIOD_PREDICTED);
-}
+int Get_Arm_Rating(int nTeam, int nSlot) { return Get_Arm_Rating_For_Split(nTeam, nSlot, PERIOD_PREDICTED); }
 
-int Get_Range_Rating(int nTeam, int nSlot) {
-    return Get_Range_Rating_For_Split(nTeam, nSlot, PERIOD_PREDICTED);
-}
+int Get_Range_Rating(int nTeam, int nSlot) { return Get_Range_Rating_For_Split(nTeam, nSlot, PERIOD_PREDICTED); }
 
-int Get_Fielding_Rating(int nTeam, int nSlot) {
-    return Get_Fielding_Rating_For_Split(nTeam, nSlot, PERIOD_PREDICTED);
-}
+int Get_Fielding_Rating(int nTeam, int nSlot) { return Get_Fielding_Rating_For_Split(nTeam, nSlot, PERIOD_PREDICTED); }
 
 // Weights (per cent) of arm, range and fielding by primary position P..RF.
 static const int anDefenseWeight[3][9] = {

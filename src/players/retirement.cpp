@@ -1,5 +1,5 @@
-#include "model/bounds.h"
 #include "players/retirement.h"
+#include "model/bounds.h"
 
 #include <cstdio>
 #include <string>
@@ -13,19 +13,21 @@
 #include "model/text.h"
 #include "model/text_file.h"
 #include "model/universe.h"
+#include "news/news_kinds.h"
+#include "news/story_writers.h"
 #include "platform/message_box.h"
 #include "players/hall_of_fame.h"
 #include "players/player_value.h"
 #include "season/contracts.h"
-#include "news/news_kinds.h"
-#include "news/story_writers.h"
 
 static constexpr int MINIMUM_SALARY = 170;
 static constexpr int HALL_OF_FAME_SEASONS = 10;
 static constexpr int HALL_OF_FAME_MARK = 75;
 static constexpr const char* RETIRED_LIST = "Output/Retired.txt";
 
-static bool Check_Slot(int nTeam, int nSlot, const char* pszFunction) { return Check_Player_Slot(nTeam, nSlot, pszFunction); }
+static bool Check_Slot(int nTeam, int nSlot, const char* pszFunction) {
+    return Check_Player_Slot(nTeam, nSlot, pszFunction);
+}
 
 static int Attribute(int nTeam, int nSlot, int n) { return Get_Player_Attribute(nTeam, nSlot, n); }
 static int Career_Batting(int nTeam, int nSlot, int nStat) {
@@ -60,8 +62,8 @@ static int Get_Hitter_Score(int nTeam, int nSlot) {
         nAssists += Get_Player_Fielding_Stat(nTeam, nSlot, PERIOD_CAREER, nPos, FLD_A);
     }
     int a = Min_Int(Get_Player_Derived_Stat(nTeam, nSlot, PERIOD_CAREER, DS_AVG), nHits / 5);
-    int s = Career_Batting(nTeam, nSlot, BAT_HR) / 4 + nHits / 25 + Career_Batting(nTeam, nSlot, BAT_SB) / 20 -
-            250 + a + Round_Sqrt(nAssists);
+    int s = Career_Batting(nTeam, nSlot, BAT_HR) / 4 + nHits / 25 + Career_Batting(nTeam, nSlot, BAT_SB) / 20 - 250 +
+            a + Round_Sqrt(nAssists);
     return Mul_Div(s, 110, 100);
 }
 
@@ -94,8 +96,7 @@ int Renew_Contract(int nTeam, int nSlot) {
         bRenewed = true;
     } else if (Is_Human_Team(nTeam)) {
         Set_Player_Contract_Demand(nTeam, nSlot);
-        if (Get_Team_Financial_Stat(nTeam, FS_CASH) < 0 &&
-            Attribute(nTeam, nSlot, PA_ASK_SALARY) > MINIMUM_SALARY) {
+        if (Get_Team_Financial_Stat(nTeam, FS_CASH) < 0 && Attribute(nTeam, nSlot, PA_ASK_SALARY) > MINIMUM_SALARY) {
             std::string text = "Teams in debt may not discuss contracts for more than the minimum salary. " +
                                Get_Player_Full_Name(nTeam, nSlot) + " is being released.";
             Show_Message(Get_Team_Full_Name(nTeam), text);

@@ -41,8 +41,8 @@ static constexpr int STARTER_VOTES = 7500;
 
 // Host clubs of the years 1970 to 2001.
 static constexpr int FIRST_HOST_YEAR = 1970;
-static constexpr int HOST_TABLE[] = {7, 10, 2, 13, 22, 15, 21, 19, 23, 25, 14, 8, 17, 6, 24, 16,
-                              12, 20, 7, 0, 5, 29, 23, 3, 22, 28, 21, 8, 9, 4, 2, 25};
+static constexpr int HOST_TABLE[] = {7,  10, 2, 13, 22, 15, 21, 19, 23, 25, 14, 8, 17, 6, 24, 16,
+                                     12, 20, 7, 0,  5,  29, 23, 3,  22, 28, 21, 8, 9,  4, 2,  25};
 static constexpr int NUM_HOST_YEARS = static_cast<int>(sizeof HOST_TABLE / sizeof HOST_TABLE[0]);
 
 // An All-Star team as it is selected, outside the league: the copies in the
@@ -210,8 +210,7 @@ static void Write_Roster_Lines(const std::string& sPath, int nLeague) {
         int nClub = pRoster->anClub[s];
         int nSlot = pRoster->anSlot[s];
         if (nClub == NO_TEAM) continue;
-        std::string sName =
-            Get_Player_Full_Name(nClub, nSlot) + " (" + Get_Team_String(nClub, TSTR_ABBREV) + ")";
+        std::string sName = Get_Player_Full_Name(nClub, nSlot) + " (" + Get_Team_String(nClub, TSTR_ABBREV) + ")";
         std::string sLine;
         int nCode = pRoster->anCode[s];
         if (nCode >= CATCHER && nCode <= RIGHT_FIELDER) {

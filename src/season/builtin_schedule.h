@@ -8,10 +8,10 @@ constexpr int BUILTIN_LEAGUE0_TEAMS = 14;
 constexpr int BUILTIN_LEAGUE1_TEAMS = 16;
 
 struct BUILTIN_GAME {
-    bool bHome;      // the position is at home that day
-    int nOpponent;   // the visiting position of a home game
-    int nTime;       // hhmm on the clock of the built-in zone
-    int nZone;       // time zone of the built-in times: 0 Pacific .. 3 Eastern
+    bool bHome;     // the position is at home that day
+    int nOpponent;  // the visiting position of a home game
+    int nTime;      // hhmm on the clock of the built-in zone
+    int nZone;      // time zone of the built-in times: 0 Pacific .. 3 Eastern
 };
 
 // The game of a position on day i of the season; bHome false for away games

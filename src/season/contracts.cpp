@@ -27,7 +27,9 @@ static bool Is_Extension(int nTeam, int nSlot) {
 
 static std::string Year_Word(int nYears) { return nYears == 1 ? "year" : "years"; }
 
-static std::string Format_Salary(int nThousands) { return Format_With_Commas(static_cast<long long>(nThousands) * 1000); }
+static std::string Format_Salary(int nThousands) {
+    return Format_With_Commas(static_cast<long long>(nThousands) * 1000);
+}
 
 void Set_Player_Contract_Demand(int nTeam, int nSlot) {
     Set_Player_Attribute(nTeam, nSlot, PA_ASK_YEARS, Contract_Years_Demand(nTeam, nSlot));
@@ -90,8 +92,8 @@ std::string Format_Contract_Offer_Text(int nTeam, int nSlot) {
         return "For a new salary of $" + sSalary + ", " + sName + " will sign a " + Cardinal_To_Words(nYears - 1) +
                " year extension.";
     }
-    return "As a current free agent, " + sName + " is seeking $" + sSalary + " for " + Cardinal_To_Words(nYears) +
-           " " + Year_Word(nYears) + ".";
+    return "As a current free agent, " + sName + " is seeking $" + sSalary + " for " + Cardinal_To_Words(nYears) + " " +
+           Year_Word(nYears) + ".";
 }
 
 std::string Format_Contract_Player_Text(int nTeam, int nSlot) {

@@ -140,11 +140,10 @@ void Simulate_Days(int n) {
 
 void Ask_Commissioner_Mode_Off() {
     const char* pszText =
-        Is_Season_Complete()
-            ? "In Commissioner Mode, all contracts are automatically accepted. Would you like to turn "
-              "Commissioner Mode off before proceeding?"
-            : "In Commissioner Mode, aspects of the computer AI are disabled. Would you like to turn "
-              "Commissioner Mode off before proceeding?";
+        Is_Season_Complete() ? "In Commissioner Mode, all contracts are automatically accepted. Would you like to turn "
+                               "Commissioner Mode off before proceeding?"
+                             : "In Commissioner Mode, aspects of the computer AI are disabled. Would you like to turn "
+                               "Commissioner Mode off before proceeding?";
     if (Message_Box("Commissioner Mode", pszText, MB_YESNO | MB_TASKMODAL) == IDYES) {
         Set_Universe_Value(UV_COMMISSIONER, 0);
     }

@@ -20,11 +20,11 @@ static void Set_Loyalty(int nTeam, int nValue) { Set_Team_Financial_Stat(nTeam, 
 
 static int Place_Level(int nTeam) {
     switch (Get_Team_Standing(nTeam)) {
-    case 0: return 5;
-    case 1: return Get_Team_Playoff_Slot(nTeam) >= 0 ? 4 : 3;
-    case 2: return 2;
-    case 3: return 1;
-    default: return 0;
+        case 0: return 5;
+        case 1: return Get_Team_Playoff_Slot(nTeam) >= 0 ? 4 : 3;
+        case 2: return 2;
+        case 3: return 1;
+        default: return 0;
     }
 }
 

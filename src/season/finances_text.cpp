@@ -37,30 +37,32 @@ static std::string Liquidity(int nTeam) {
 
 std::string Get_Finance_Column_Text(int nTeam, int nKind) {
     switch (nKind) {
-    case 0: return Tenths(Get_Franchise_Summary(nTeam, 0));
-    case 1: case 2: case 3: return Format_Text("%d", Get_Franchise_Summary(nTeam, nKind));
-    case 4: return Loyalty_Grade(nTeam);
-    case 5: return Average_Attendance(nTeam);
-    case 6: {
-        const int nCents = Stat(nTeam, FS_TICKET_PRICE);
-        return Format_Text("$%d.%02d", nCents / 100, nCents % 100);
-    }
-    case 7: {
-        const int nThousands = Stat(nTeam, FS_SALARY_AVERAGE);
-        return Format_Text("$%d.%02dM", nThousands / 1000, nThousands % 1000 / 10);
-    }
-    case 8: {
-        const int nThousands = Stat(nTeam, FS_PAYROLL_TOTAL);
-        return Format_Text("$%d.%dM", nThousands / 1000, nThousands % 1000 / 100);
-    }
-    case 9: return Tenths(Stat(nTeam, FS_AGE_AVERAGE));
-    case 10: return Tenths(Stat(nTeam, FS_CONTRACT_AVERAGE));
-    case 11: return Format_Money_Millions(Stat(nTeam, FS_REVENUE));
-    case 12: return Format_Money_Millions(Stat(nTeam, FS_EXPENSES));
-    case 13: return Format_Money_Millions(Stat(nTeam, FS_PROFIT));
-    case 14: return Format_Money_Millions(Get_Franchise_Value(nTeam));
-    case 15: return Format_Money_Short(Stat(nTeam, FS_CASH));
-    case 16: return Liquidity(nTeam);
+        case 0: return Tenths(Get_Franchise_Summary(nTeam, 0));
+        case 1:
+        case 2:
+        case 3: return Format_Text("%d", Get_Franchise_Summary(nTeam, nKind));
+        case 4: return Loyalty_Grade(nTeam);
+        case 5: return Average_Attendance(nTeam);
+        case 6: {
+            const int nCents = Stat(nTeam, FS_TICKET_PRICE);
+            return Format_Text("$%d.%02d", nCents / 100, nCents % 100);
+        }
+        case 7: {
+            const int nThousands = Stat(nTeam, FS_SALARY_AVERAGE);
+            return Format_Text("$%d.%02dM", nThousands / 1000, nThousands % 1000 / 10);
+        }
+        case 8: {
+            const int nThousands = Stat(nTeam, FS_PAYROLL_TOTAL);
+            return Format_Text("$%d.%dM", nThousands / 1000, nThousands % 1000 / 100);
+        }
+        case 9: return Tenths(Stat(nTeam, FS_AGE_AVERAGE));
+        case 10: return Tenths(Stat(nTeam, FS_CONTRACT_AVERAGE));
+        case 11: return Format_Money_Millions(Stat(nTeam, FS_REVENUE));
+        case 12: return Format_Money_Millions(Stat(nTeam, FS_EXPENSES));
+        case 13: return Format_Money_Millions(Stat(nTeam, FS_PROFIT));
+        case 14: return Format_Money_Millions(Get_Franchise_Value(nTeam));
+        case 15: return Format_Money_Short(Stat(nTeam, FS_CASH));
+        case 16: return Liquidity(nTeam);
     }
     return "";
 }
@@ -80,10 +82,10 @@ int Get_Finance_Column_Kind(int k) {
 
 std::string Get_Finance_Column_Label(int nKind) {
     static const char* const aszLabels[FINANCE_COLUMN_KINDS] = {
-        "Zurbo Rating",    "World Championships", "League Championships", "Playoff Appearances",
-        "Fan Loyalty",     "Average Attendance",  "Average Ticket Price", "Average Salary",
-        "Total Payroll",   "Average Age",         "Average Contract",     "Revenue (YTD)",
-        "Expenses (YTD)",  "Profit (YTD)",        "Franchise Value",      "Cash",
+        "Zurbo Rating",   "World Championships", "League Championships", "Playoff Appearances",
+        "Fan Loyalty",    "Average Attendance",  "Average Ticket Price", "Average Salary",
+        "Total Payroll",  "Average Age",         "Average Contract",     "Revenue (YTD)",
+        "Expenses (YTD)", "Profit (YTD)",        "Franchise Value",      "Cash",
         "Liquidity",
     };
     if (nKind < 0 || nKind >= FINANCE_COLUMN_KINDS) return "";

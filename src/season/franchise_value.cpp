@@ -39,8 +39,8 @@ int Get_Market_Competition(int nTeam) {
 }
 
 int Get_Market_Size(int nTeam) {
-    int64_t nPeople = static_cast<int64_t>(City_People(nTeam, CS_POPULATION)) +
-                      City_People(nTeam, CS_REGION_POPULATION);
+    int64_t nPeople =
+        static_cast<int64_t>(City_People(nTeam, CS_POPULATION)) + City_People(nTeam, CS_REGION_POPULATION);
     return Mul_Div(Round_Sqrt(Saturate32(nPeople)) * 30, Get_Market_Competition(nTeam), 1000);
 }
 

@@ -99,10 +99,10 @@ static void Book_Tax(BOOKS& b) { b.nCash -= Mul_Div64(b.nNet, 35, 100); }
 // One concession item: what it sells at its price against the fair price,
 // the complaint it draws, and its profit after the unit cost.
 struct ITEM {
-    int nPrice;       // financial stat of the price
-    int nLastGame;    // profit last game; this season's total follows
-    int nFairDivisor; // fair price = spending power / divisor
-    int nUnitCost;    // cents in an average city
+    int nPrice;        // financial stat of the price
+    int nLastGame;     // profit last game; this season's total follows
+    int nFairDivisor;  // fair price = spending power / divisor
+    int nUnitCost;     // cents in an average city
 };
 
 static const ITEM ITEMS[3] = {

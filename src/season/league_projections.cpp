@@ -43,7 +43,8 @@ void Cap_Projected_Line(int nTeam, int nSlot) {
     if (!Player_Exists(nTeam, nSlot)) return;
     int nOuts = Predicted_Pitching(nTeam, nSlot, PIT_OUTS);
     if (nOuts >= 1 && Mul_Div(Predicted_Pitching(nTeam, nSlot, PIT_H), 1000, nOuts) < MIN_OPPONENT_HITS_PER_OUT) {
-        Set_Player_Pitching_Stat(nTeam, nSlot, PERIOD_PREDICTED, PIT_H, Mul_Div(nOuts, MIN_OPPONENT_HITS_PER_OUT, 1000));
+        Set_Player_Pitching_Stat(nTeam, nSlot, PERIOD_PREDICTED, PIT_H,
+                                 Mul_Div(nOuts, MIN_OPPONENT_HITS_PER_OUT, 1000));
     }
     int nAtBats = Predicted_Batting(nTeam, nSlot, BAT_AB);
     if (nAtBats < 1) return;
@@ -51,7 +52,8 @@ void Cap_Projected_Line(int nTeam, int nSlot) {
         Set_Player_Batting_Stat(nTeam, nSlot, PERIOD_PREDICTED, BAT_H, Mul_Div(nAtBats, MAX_AVERAGE, 1000));
     }
     if (Mul_Div(Predicted_Batting(nTeam, nSlot, BAT_HR), 1000, nAtBats) > MAX_HOME_RUNS_PER_AT_BAT) {
-        Set_Player_Batting_Stat(nTeam, nSlot, PERIOD_PREDICTED, BAT_HR, Mul_Div(nAtBats, MAX_HOME_RUNS_PER_AT_BAT, 1000));
+        Set_Player_Batting_Stat(nTeam, nSlot, PERIOD_PREDICTED, BAT_HR,
+                                Mul_Div(nAtBats, MAX_HOME_RUNS_PER_AT_BAT, 1000));
     }
 }
 

@@ -37,11 +37,11 @@ static void Copy_Text(char* pDest, size_t nSize, std::string_view text) {
 // The built-in table: the same ten invented managers at every level.
 void Make_Default_Hall_Of_Fame(uint8_t* pBuffer) {
     static const char* const apszManagers[HALL_OF_FAME_ENTRIES] = {
-        "Hank Merriwether", "Lou Tanaka",    "Doc Abernathy", "Gus Pellegrini", "Red Okafor",
-        "Sal Brannigan",    "Chet Lindqvist", "Moe Castellanos", "Ike Novak",   "Bud Fairweather"};
+        "Hank Merriwether", "Lou Tanaka",     "Doc Abernathy",   "Gus Pellegrini", "Red Okafor",
+        "Sal Brannigan",    "Chet Lindqvist", "Moe Castellanos", "Ike Novak",      "Bud Fairweather"};
     static const char* const apszCities[HALL_OF_FAME_ENTRIES] = {
-        "Riverton", "Lakeshore", "Granite Falls", "Port Mercy", "Bellhaven",
-        "Oak Harbor", "Sutter Plains", "Cold Spring", "Marlow", "Westbrook"};
+        "Riverton",   "Lakeshore",     "Granite Falls", "Port Mercy", "Bellhaven",
+        "Oak Harbor", "Sutter Plains", "Cold Spring",   "Marlow",     "Westbrook"};
     std::memset(pBuffer, 0, HALL_OF_FAME_FILE_BYTES);
     for (int l = 0; l < HALL_OF_FAME_LEVELS; ++l) {
         for (int e = 0; e < HALL_OF_FAME_ENTRIES; ++e) {
@@ -98,7 +98,8 @@ void Forget_Hall_Of_Fame() {
 }
 
 HALL_OF_FAME_ENTRY* Get_Hall_Of_Fame_Entry(int nLevel, int nEntry) {
-    return Entry_In(Fame(), Clamp_Int(0, nLevel, HALL_OF_FAME_LEVELS - 1), Clamp_Int(0, nEntry, HALL_OF_FAME_ENTRIES - 1));
+    return Entry_In(Fame(), Clamp_Int(0, nLevel, HALL_OF_FAME_LEVELS - 1),
+                    Clamp_Int(0, nEntry, HALL_OF_FAME_ENTRIES - 1));
 }
 
 std::string Get_Hall_Of_Fame_Manager_Name() {
@@ -109,8 +110,7 @@ std::string Get_Hall_Of_Fame_Manager_Name() {
 
 void Store_Hall_Of_Fame_Manager_Name(std::string_view name) {
     uint8_t* pFame = Fame();
-    Copy_Text(reinterpret_cast<char*>(pFame + HALL_OF_FAME_MANAGER_NAME_OFFSET), HALL_OF_FAME_MANAGER_NAME_BYTES,
-              name);
+    Copy_Text(reinterpret_cast<char*>(pFame + HALL_OF_FAME_MANAGER_NAME_OFFSET), HALL_OF_FAME_MANAGER_NAME_BYTES, name);
     bManagerNameStored = true;
     if (!bFameFromFile && Path_Exists(HALL_OF_FAME_FILE)) return;
     if (Write_Hall_Of_Fame_File(pFame)) bFameFromFile = true;
@@ -157,7 +157,8 @@ void Insert_Hall_Of_Fame_Entry(bool bEligible) {
     int p = 0;
     while (p < HALL_OF_FAME_ENTRIES && Get_Hall_Of_Fame_Entry(nLevel, p)->nRating >= nRating) ++p;
     if (p >= HALL_OF_FAME_ENTRIES) return;
-    for (int e = HALL_OF_FAME_ENTRIES - 1; e > p; --e) *Get_Hall_Of_Fame_Entry(nLevel, e) = *Get_Hall_Of_Fame_Entry(nLevel, e - 1);
+    for (int e = HALL_OF_FAME_ENTRIES - 1; e > p; --e)
+        *Get_Hall_Of_Fame_Entry(nLevel, e) = *Get_Hall_Of_Fame_Entry(nLevel, e - 1);
 
     HALL_OF_FAME_ENTRY* pEntry = Get_Hall_Of_Fame_Entry(nLevel, p);
     const std::string szCity = Get_Team_String(nTeam, TSTR_CITY);
@@ -196,9 +197,10 @@ bool Retire_Manager() {
                       nRating / 10, nRating % 10);
         return Message_Box("Retirement", sz, MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) == IDYES;
     }
-    if (Message_Box("Retirement",
-                    "Congratulations. Your score qualifies for the Zurbo Hall Of Fame. Are you sure you want to retire?",
-                    MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) != IDYES) {
+    if (Message_Box(
+            "Retirement",
+            "Congratulations. Your score qualifies for the Zurbo Hall Of Fame. Are you sure you want to retire?",
+            MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL) != IDYES) {
         return false;
     }
     Insert_Hall_Of_Fame_Entry(bEligible);

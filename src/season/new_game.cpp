@@ -12,6 +12,7 @@
 #include "model/player.h"
 #include "model/player_moves.h"
 #include "model/player_stats.h"
+#include "model/roster.h"
 #include "model/saved_game.h"
 #include "model/standings.h"
 #include "model/team.h"
@@ -22,7 +23,6 @@
 #include "players/player_value.h"
 #include "season/club_finances.h"
 #include "season/day_loop.h"
-#include "model/roster.h"
 #include "season/manager_hall_of_fame.h"
 #include "season/strategy_settings.h"
 
@@ -176,7 +176,8 @@ void Init_New_Game_Settings() {
 
 void Init_Team_Controllers() {
     const int nTeams = Count_Teams();
-    for (int t = 0; t < MAX_LEAGUE_TEAMS; ++t) Set_Team_Stat(t, TS_CONTROL, t < nTeams ? CONTROL_COMPUTER : CONTROL_EMPTY);
+    for (int t = 0; t < MAX_LEAGUE_TEAMS; ++t)
+        Set_Team_Stat(t, TS_CONTROL, t < nTeams ? CONTROL_COMPUTER : CONTROL_EMPTY);
 }
 
 // The line the Save dialog proposes for this game: the user's club, his

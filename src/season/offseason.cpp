@@ -328,7 +328,8 @@ bool Write_Contract_Requests() {
                 Append_Line_To_File(CONTRACTS_FILE, Format_Request_Line(t, s));
             }
         } else {
-            Append_Line_To_File(CONTRACTS_FILE, "(" + Get_Team_String(t, TSTR_CITY) + " is in debt and may not renew contracts)");
+            Append_Line_To_File(CONTRACTS_FILE,
+                                "(" + Get_Team_String(t, TSTR_CITY) + " is in debt and may not renew contracts)");
         }
         Append_Line_To_File(CONTRACTS_FILE, "");
     }

@@ -3,9 +3,9 @@
 #include "model/arithmetic.h"
 #include "model/game_state.h"
 #include "model/league.h"
-#include "model/team.h"
 #include "model/schedule.h"
 #include "model/standings.h"
+#include "model/team.h"
 #include "model/universe.h"
 #include "season/schedule_builder.h"
 
@@ -104,8 +104,10 @@ void Check_Series_Won(int nSlot) {
 
 void Set_Champion_Slot() {
     int nChampion = NO_TEAM;
-    if (Get_Playoff_Slot_Wins(PS_FINAL) == 4) nChampion = Get_Playoff_Slot_Team(PS_FINAL);
-    else if (Get_Playoff_Slot_Wins(PS_FINAL + 1) == 4) nChampion = Get_Playoff_Slot_Team(PS_FINAL + 1);
+    if (Get_Playoff_Slot_Wins(PS_FINAL) == 4)
+        nChampion = Get_Playoff_Slot_Team(PS_FINAL);
+    else if (Get_Playoff_Slot_Wins(PS_FINAL + 1) == 4)
+        nChampion = Get_Playoff_Slot_Team(PS_FINAL + 1);
     Set_Playoff_Slot_Team(PS_CHAMPION, nChampion);
 }
 

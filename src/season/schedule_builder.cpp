@@ -90,7 +90,11 @@ static int Series_Length(int nRemaining) {
     switch (nRemaining) {
         case 1: return 1;
         case 2: return 2;
-        case 3: case 5: case 6: case 8: case 9: return 3;
+        case 3:
+        case 5:
+        case 6:
+        case 8:
+        case 9: return 3;
         default: return 4;
     }
 }
@@ -311,8 +315,7 @@ int Score_Pairing(int nA, int nB, int nDay) {
     int nScore = Base_Pairing_Score(ganMatchups[nA][nB]);
     if (nScore == 0) return 0;
     if (Get_Previous_Opponent(nA, nDay) == nB) nScore = Mul_Div(nScore, 50, 100);
-    const bool abIdle[4] = {Is_Idle(nA, nDay - 1), Is_Idle(nB, nDay - 1), Is_Idle(nA, nDay - 2),
-                            Is_Idle(nB, nDay - 2)};
+    const bool abIdle[4] = {Is_Idle(nA, nDay - 1), Is_Idle(nB, nDay - 1), Is_Idle(nA, nDay - 2), Is_Idle(nB, nDay - 2)};
     for (bool bIdle : abIdle) {
         if (bIdle) nScore = Mul_Div(nScore, 300, 100);
     }

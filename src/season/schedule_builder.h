@@ -20,9 +20,9 @@ void Build_Builtin_Schedule(int nFirstDay);
 void Generate_Season_Schedule(int nFirstDay);
 
 struct MATCHUP_WEIGHT {
-    int nDivision;   // games against each club of the own division
-    int nLeague;     // against each club of the league's other divisions
-    int nOther;      // against each club of the counterpart division
+    int nDivision;  // games against each club of the own division
+    int nLeague;    // against each club of the league's other divisions
+    int nOther;     // against each club of the counterpart division
 };
 MATCHUP_WEIGHT Split_Matchup_Weight(int k);
 bool Matchup_Weight_Fits(int k);

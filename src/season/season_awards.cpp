@@ -66,7 +66,8 @@ int Get_Award_Fielding_Position(int nTeam, int nSlot) {
 void Write_Award_Story(int nTeam, int nSlot, int nKind) {
     if (nKind == NEWS_GOLD_GLOVE && nTeam != Get_Human_Team()) {
         const int nPosition = Get_Player_Attribute(nTeam, nSlot, PA_POSITION);
-        const int nChance = nPosition >= 0 && nPosition < NUM_FIELDING_POSITIONS ? anGoldGloveStoryChance[nPosition] : 0;
+        const int nChance =
+            nPosition >= 0 && nPosition < NUM_FIELDING_POSITIONS ? anGoldGloveStoryChance[nPosition] : 0;
         if (Random_Int(100) >= nChance) return;
     }
     PLAYER_SLOT slot;

@@ -35,8 +35,8 @@ static std::string League_Title(int nLeague) {
 static void Write_Division_Standings(int nDivision) {
     std::string szName = Get_Division_Name(nDivision);
     Str_Upper(szName);
-    Append(STANDINGS_FILE, Format_Text(STANDINGS_ROW_FORMAT, szName.c_str(), "W", "L", "PCT", "GB", "AVG", "HR",
-                                       "SB", "ERA"));
+    Append(STANDINGS_FILE,
+           Format_Text(STANDINGS_ROW_FORMAT, szName.c_str(), "W", "L", "PCT", "GB", "AVG", "HR", "SB", "ERA"));
     for (int r = 0; r < Get_Teams_In_Division(nDivision); ++r) {
         // The name, won, lost, pct. and games behind as the page shows them,
         // then the report's own four columns in place of the chosen ones.
@@ -48,10 +48,10 @@ static void Write_Division_Standings(int nDivision) {
                 asCells[FIRST_CHOSEN_CELL + k] = Get_Standings_Column_Text(nTeam, anStandingsKinds[k]);
             }
         }
-        Append(STANDINGS_FILE, Format_Text(STANDINGS_ROW_FORMAT, asCells[0].c_str(), asCells[1].c_str(),
-                                           asCells[2].c_str(), asCells[3].c_str(), asCells[4].c_str(),
-                                           asCells[5].c_str(), asCells[6].c_str(), asCells[7].c_str(),
-                                           asCells[8].c_str()));
+        Append(STANDINGS_FILE,
+               Format_Text(STANDINGS_ROW_FORMAT, asCells[0].c_str(), asCells[1].c_str(), asCells[2].c_str(),
+                           asCells[3].c_str(), asCells[4].c_str(), asCells[5].c_str(), asCells[6].c_str(),
+                           asCells[7].c_str(), asCells[8].c_str()));
     }
     Append(STANDINGS_FILE, "");
 }
@@ -75,10 +75,9 @@ static void Write_Series_Line(int k) {
         nFirst = k;
         nSecond = k + 1;
     }
-    Append(STANDINGS_FILE,
-           Format_Text(" %s defeat %s, %d-%d", Get_Team_Nickname(Get_Playoff_Slot_Team(nFirst)).c_str(),
-                       Get_Team_Nickname(Get_Playoff_Slot_Team(nSecond)).c_str(), Get_Playoff_Slot_Wins(nFirst),
-                       Get_Playoff_Slot_Wins(nSecond)));
+    Append(STANDINGS_FILE, Format_Text(" %s defeat %s, %d-%d", Get_Team_Nickname(Get_Playoff_Slot_Team(nFirst)).c_str(),
+                                       Get_Team_Nickname(Get_Playoff_Slot_Team(nSecond)).c_str(),
+                                       Get_Playoff_Slot_Wins(nFirst), Get_Playoff_Slot_Wins(nSecond)));
 }
 
 void Write_Standings_Text() {
@@ -100,17 +99,17 @@ void Write_Finances_Text() {
     if (Get_Universe_Value(UV_OUTPUT_FINANCES) == 0) return;
     for (int l = 0; l < Count_Leagues(); ++l) {
         Append(FINANCES_FILE, "");
-        Append(FINANCES_FILE, Format_Text("%-27s %8s %8s %8s %8s %8s", League_Title(l).c_str(), "Tickets",
-                                          "Revenue", "Payroll", "Profit", "Cash"));
+        Append(FINANCES_FILE, Format_Text("%-27s %8s %8s %8s %8s %8s", League_Title(l).c_str(), "Tickets", "Revenue",
+                                          "Payroll", "Profit", "Cash"));
         for (int i = 0; i < Get_Teams_In_League(l); ++i) {
             const int nTeam = Get_League_Team(l, i);
             std::string szName = Get_Team_Full_Name(nTeam);
             if (Is_Human_Team(nTeam)) Str_Upper(szName);
             std::string asColumns[5];
             for (int k = 0; k < 5; ++k) asColumns[k] = Get_Finance_Column_Text(nTeam, anFinanceKinds[k]);
-            Append(FINANCES_FILE, Format_Text(" %-26s %8s %8s %8s %8s %8s", szName.c_str(), asColumns[0].c_str(),
-                                              asColumns[1].c_str(), asColumns[2].c_str(), asColumns[3].c_str(),
-                                              asColumns[4].c_str()));
+            Append(FINANCES_FILE,
+                   Format_Text(" %-26s %8s %8s %8s %8s %8s", szName.c_str(), asColumns[0].c_str(), asColumns[1].c_str(),
+                               asColumns[2].c_str(), asColumns[3].c_str(), asColumns[4].c_str()));
         }
     }
     Append(FINANCES_FILE, "");

@@ -77,47 +77,50 @@ static int Raw_Setting(int nTeam, int nSetting) {
     const int DH = Uses_Designated_Hitter(nTeam) ? 1 : 0;
 
     switch (nSetting) {
-    case TS_HIT_AND_RUN: return Apply_Steps(1000, {{329, OBP}, {154, ISO}, {100, HRF}, {115 - 30 * DH, 100}, {1000, 810}});
-    case TS_SACRIFICE_BUNT: return Apply_Steps(1000, {{77, ISO - 77}, {1000, 820}});
-    case TS_SQUEEZE_PLAY: return Apply_Steps(1000, {{154, ISO}, {135, AVG - 135}, {1000, 850}});
-    case TS_EXTRA_BASES: return Apply_Steps(1000, {{424, SLG}, {100, HRF}, {SPD - 150, 150}, {1000, 840}});
-    case TS_STEAL_BASES: return Apply_Steps(1000, {{77, ISO - 77}, {AVG, 270}, {1000, 830}});
-    case TS_TAG_UP: return Apply_Steps(1000, {{ISO, 154}, {270, AVG}, {SPD - 150, 150}});
-    case TS_PITCHOUT: {
-        int nArm = Slot_Value(nTeam, CATCHER_SLOT, Get_Arm_Rating);
-        return Apply_Steps(1000, {{37, nArm - 37}, {Get_Rotation_Average_Control(nTeam) - 37, 37}});
-    }
-    case TS_INTENTIONAL_WALK:
-        return Apply_Steps(1000, {{20, Get_Rotation_Average_Stamina(nTeam)}, {OSLG - 212, 212}, {HRF, 100}, {1000, 630}});
-    case TS_PITCH_AROUND:
-        return Apply_Steps(1000, {{Get_Rotation_Average_Stamina(nTeam), 20},
-                                  {OSLG, 424},
-                                  {Get_Rotation_Average_Control(nTeam), 75},
-                                  {1000, 1130}});
-    case TS_INFIELD_IN:
-        return Apply_Steps(1000, {{Slot_Value(nTeam, SECOND_BASE_SLOT, Get_Range_Rating), 75},
-                                  {Slot_Value(nTeam, SHORTSTOP_SLOT, Get_Range_Rating), 75}});
-    case TS_GUARD_LINES:
-        return Apply_Steps(
-            1000, {{75, Get_Outfield_Average_Range(nTeam)}, {Get_Infield_Average_Range(nTeam), 75}, {1000, 960}});
-    case TS_CUTOFF_THROWS: return Apply_Steps(1000, {{37, Get_Outfield_Average_Arm(nTeam) - 37}, {1000, 870}});
-    case TS_PINCH_HIT:
-        return Apply_Steps(1000, {{753, OPS}, {424, SLG}, {Get_Bench_Average_Offense(nTeam), 800}, {1000, 850}});
-    case TS_PINCH_RUN: return Apply_Steps(1000, {{HRF, 100}, {1000, 1040}});
-    case TS_DEFENSIVE_REPLACEMENTS:
-        return Apply_Steps(1000 + Get_Bench_Average_Defense(nTeam),
-                           {{Get_Bullpen_Average_Value(nTeam), 1500}, {100, HRF}, {1000, 600}});
-    case TS_START_ON_SHORT_REST:
-        return Apply_Steps(Short_Rest_Base(nTeam), {{Slot_Value(nTeam, 40, Get_Pitcher_Stamina), 20},
-                                                    {Get_Player_Attribute(nTeam, 40, PA_HEALTH), 780},
-                                                    {1000, 1178}});
-    case TS_PITCH_THROUGH_TROUBLE: return Apply_Steps(1000, {{1500, Get_Bullpen_Average_Value(nTeam)}, {1000, 1377}});
-    case TS_HIGH_PITCH_COUNTS:
-        return Apply_Steps(1000, {{1500, Get_Bullpen_Average_Value(nTeam)},
-                                  {Get_Rotation_Average_Age(nTeam), 29},
-                                  {1000, Compute_Strategy_Setting(nTeam, TS_START_ON_SHORT_REST)},
-                                  {1000, 1176}});
-    default: return 1000;
+        case TS_HIT_AND_RUN:
+            return Apply_Steps(1000, {{329, OBP}, {154, ISO}, {100, HRF}, {115 - 30 * DH, 100}, {1000, 810}});
+        case TS_SACRIFICE_BUNT: return Apply_Steps(1000, {{77, ISO - 77}, {1000, 820}});
+        case TS_SQUEEZE_PLAY: return Apply_Steps(1000, {{154, ISO}, {135, AVG - 135}, {1000, 850}});
+        case TS_EXTRA_BASES: return Apply_Steps(1000, {{424, SLG}, {100, HRF}, {SPD - 150, 150}, {1000, 840}});
+        case TS_STEAL_BASES: return Apply_Steps(1000, {{77, ISO - 77}, {AVG, 270}, {1000, 830}});
+        case TS_TAG_UP: return Apply_Steps(1000, {{ISO, 154}, {270, AVG}, {SPD - 150, 150}});
+        case TS_PITCHOUT: {
+            int nArm = Slot_Value(nTeam, CATCHER_SLOT, Get_Arm_Rating);
+            return Apply_Steps(1000, {{37, nArm - 37}, {Get_Rotation_Average_Control(nTeam) - 37, 37}});
+        }
+        case TS_INTENTIONAL_WALK:
+            return Apply_Steps(1000,
+                               {{20, Get_Rotation_Average_Stamina(nTeam)}, {OSLG - 212, 212}, {HRF, 100}, {1000, 630}});
+        case TS_PITCH_AROUND:
+            return Apply_Steps(1000, {{Get_Rotation_Average_Stamina(nTeam), 20},
+                                      {OSLG, 424},
+                                      {Get_Rotation_Average_Control(nTeam), 75},
+                                      {1000, 1130}});
+        case TS_INFIELD_IN:
+            return Apply_Steps(1000, {{Slot_Value(nTeam, SECOND_BASE_SLOT, Get_Range_Rating), 75},
+                                      {Slot_Value(nTeam, SHORTSTOP_SLOT, Get_Range_Rating), 75}});
+        case TS_GUARD_LINES:
+            return Apply_Steps(
+                1000, {{75, Get_Outfield_Average_Range(nTeam)}, {Get_Infield_Average_Range(nTeam), 75}, {1000, 960}});
+        case TS_CUTOFF_THROWS: return Apply_Steps(1000, {{37, Get_Outfield_Average_Arm(nTeam) - 37}, {1000, 870}});
+        case TS_PINCH_HIT:
+            return Apply_Steps(1000, {{753, OPS}, {424, SLG}, {Get_Bench_Average_Offense(nTeam), 800}, {1000, 850}});
+        case TS_PINCH_RUN: return Apply_Steps(1000, {{HRF, 100}, {1000, 1040}});
+        case TS_DEFENSIVE_REPLACEMENTS:
+            return Apply_Steps(1000 + Get_Bench_Average_Defense(nTeam),
+                               {{Get_Bullpen_Average_Value(nTeam), 1500}, {100, HRF}, {1000, 600}});
+        case TS_START_ON_SHORT_REST:
+            return Apply_Steps(Short_Rest_Base(nTeam), {{Slot_Value(nTeam, 40, Get_Pitcher_Stamina), 20},
+                                                        {Get_Player_Attribute(nTeam, 40, PA_HEALTH), 780},
+                                                        {1000, 1178}});
+        case TS_PITCH_THROUGH_TROUBLE:
+            return Apply_Steps(1000, {{1500, Get_Bullpen_Average_Value(nTeam)}, {1000, 1377}});
+        case TS_HIGH_PITCH_COUNTS:
+            return Apply_Steps(1000, {{1500, Get_Bullpen_Average_Value(nTeam)},
+                                      {Get_Rotation_Average_Age(nTeam), 29},
+                                      {1000, Compute_Strategy_Setting(nTeam, TS_START_ON_SHORT_REST)},
+                                      {1000, 1176}});
+        default: return 1000;
     }
 }
 
@@ -157,9 +160,7 @@ int Soften_Strategy_Setting(int nValue) {
     return nValue;
 }
 
-int Get_Rotation_Average_Age(int nTeam) {
-    return Slot_Average(nTeam, FIRST_ROTATION_SLOT, LAST_ROTATION_SLOT, 5, Age);
-}
+int Get_Rotation_Average_Age(int nTeam) { return Slot_Average(nTeam, FIRST_ROTATION_SLOT, LAST_ROTATION_SLOT, 5, Age); }
 
 int Get_Rotation_Average_Control(int nTeam) {
     return Slot_Average(nTeam, FIRST_ROTATION_SLOT, LAST_ROTATION_SLOT, 5, Get_Control_Rating);

@@ -73,7 +73,8 @@ void Advance_Team_Rotation(int nTeam) {
     if (Is_Player_Injured(nTeam, FIRST_ROTATION_SLOT + i)) {
         for (int k = 1; k <= ROTATION_SIZE; ++k) {
             i = (i + k) % ROTATION_SIZE;
-            if (!Is_Player_Injured(nTeam, FIRST_ROTATION_SLOT + i) && Get_Pitcher_Tiredness(nTeam, FIRST_ROTATION_SLOT + i) == 0) {
+            if (!Is_Player_Injured(nTeam, FIRST_ROTATION_SLOT + i) &&
+                Get_Pitcher_Tiredness(nTeam, FIRST_ROTATION_SLOT + i) == 0) {
                 break;
             }
         }
@@ -84,7 +85,8 @@ void Advance_Team_Rotation(int nTeam) {
 // A game of a day already played that kept its 0-0 was refused: a played
 // game is never tied.
 static bool Was_Refused(int nHome, int nDay) {
-    return nDay < Get_Current_Day() && Get_Scheduled_Game_Runs(nHome, nDay, 0) == Get_Scheduled_Game_Runs(nHome, nDay, 1);
+    return nDay < Get_Current_Day() &&
+           Get_Scheduled_Game_Runs(nHome, nDay, 0) == Get_Scheduled_Game_Runs(nHome, nDay, 1);
 }
 
 int Get_Team_Game_Index(int nDay, int nTeam) {
@@ -98,4 +100,3 @@ int Get_Team_Game_Index(int nDay, int nTeam) {
     }
     return -1;
 }
-

@@ -46,7 +46,8 @@ int Implement_Trade(const TRADE_OFFER* pOffer, std::string* pReason) {
     if (Get_Universe_Value(UV_OUTPUT_TRADES) != 0) Log_Trade(pOffer);
 
     const int anTeam[2] = {pOffer->nTeam[0], pOffer->nTeam[1]};
-    const int64_t anCash[2] = {Get_Team_Financial_Stat(anTeam[0], FS_CASH), Get_Team_Financial_Stat(anTeam[1], FS_CASH)};
+    const int64_t anCash[2] = {Get_Team_Financial_Stat(anTeam[0], FS_CASH),
+                               Get_Team_Financial_Stat(anTeam[1], FS_CASH)};
 
     // Every traded player leaves his club before anyone arrives.
     PLAYER aMoving[2][TRADE_SIDE_PLAYERS];
@@ -62,7 +63,8 @@ int Implement_Trade(const TRADE_OFFER* pOffer, std::string* pReason) {
     }
     for (int nSide = 0; nSide < 2; ++nSide) {
         for (int i = 0; i < TRADE_SIDE_PLAYERS; ++i) {
-            if (abMoving[nSide][i]) Receive_Traded_Player(anTeam[1 - nSide], &aMoving[nSide][i], pOffer->nPlayer[nSide][i]);
+            if (abMoving[nSide][i])
+                Receive_Traded_Player(anTeam[1 - nSide], &aMoving[nSide][i], pOffer->nPlayer[nSide][i]);
         }
     }
     Compact_Team_Roster(anTeam[0]);

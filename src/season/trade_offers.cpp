@@ -6,10 +6,10 @@
 
 #include "model/arithmetic.h"
 #include "model/bounds.h"
-#include "model/game_state.h"
-#include "model/player_stats.h"
 #include "model/finances.h"
+#include "model/game_state.h"
 #include "model/player.h"
+#include "model/player_stats.h"
 #include "model/text.h"
 #include "model/universe.h"
 #include "season/playoff_bracket.h"
@@ -22,7 +22,6 @@ static constexpr int MAX_ROSTER_PITCHERS = 30;
 static constexpr int MIN_ROSTER_PITCHERS = 11;
 static constexpr int TRADING_DEADLINE_DAY = 122;  // August 1
 static constexpr int64_t DOLLARS_PER_MILLION = 1000000;
-
 
 void Init_Trade_Offer(TRADE_OFFER* pOffer) {
     std::memset(pOffer, 0, sizeof *pOffer);

@@ -40,13 +40,15 @@ void Enable_Input_Rosters_Button(HWND hDlg) {
 }
 
 static void Output_Rosters_Command() {
-    Show_Message("Output Rosters",
-                 "This will create a ROSTERS.TXT file in your 'Output' directory. After you have edited this file (such "
-                 "as for a draft league), move the file to your 'Input' directory and then choose 'Input Rosters' from "
-                 "the Advanced Tools Dialog.");
+    Show_Message(
+        "Output Rosters",
+        "This will create a ROSTERS.TXT file in your 'Output' directory. After you have edited this file (such "
+        "as for a draft league), move the file to your 'Input' directory and then choose 'Input Rosters' from "
+        "the Advanced Tools Dialog.");
     if (Output_Rosters() == 0) {
-        Show_Message("Output Rosters", "Unable to write to file Output\\ROSTERS.TXT. It is possible that the drive is "
-                                       "full, or the file is in use.");
+        Show_Message("Output Rosters",
+                     "Unable to write to file Output\\ROSTERS.TXT. It is possible that the drive is "
+                     "full, or the file is in use.");
     }
 }
 
@@ -59,16 +61,16 @@ static void Show_Advanced_Help() {
 // True for the buttons of the tools; each runs its tool.
 static bool Run_Tool(int nId) {
     switch (nId) {
-    case IDC_OUTPUT_ROSTERS: Output_Rosters_Command(); return true;
-    case IDC_INPUT_ROSTERS: Input_Rosters(); return true;
-    case IDC_OUTPUT_DUPLICATES: Output_Duplicate_Names(); return true;
-    case IDC_PERSONALIZE_PHOTOS: Personalize_Photos(); return true;
-    case IDC_CLEAR_INJURIES: Clear_Injuries(); return true;
-    case IDC_SORT_TEAMS: Auto_Manage_All_Teams(); return true;
-    case IDC_CALCULATE_SALARIES: Calculate_All_Salaries(); return true;
-    case IDC_SECONDARY_STATS: Update_All_Secondary_Stats(); return true;
-    case IDC_SPECIAL_TOOL: Run_Special_Tool(); return true;
-    default: return false;
+        case IDC_OUTPUT_ROSTERS: Output_Rosters_Command(); return true;
+        case IDC_INPUT_ROSTERS: Input_Rosters(); return true;
+        case IDC_OUTPUT_DUPLICATES: Output_Duplicate_Names(); return true;
+        case IDC_PERSONALIZE_PHOTOS: Personalize_Photos(); return true;
+        case IDC_CLEAR_INJURIES: Clear_Injuries(); return true;
+        case IDC_SORT_TEAMS: Auto_Manage_All_Teams(); return true;
+        case IDC_CALCULATE_SALARIES: Calculate_All_Salaries(); return true;
+        case IDC_SECONDARY_STATS: Update_All_Secondary_Stats(); return true;
+        case IDC_SPECIAL_TOOL: Run_Special_Tool(); return true;
+        default: return false;
     }
 }
 

@@ -179,7 +179,8 @@ void Fill_Rectangle(HDC hdc, const RECT& rc, COLORREF cr) {
     Select_Brush(hdc, previous);
 }
 
-void Draw_Text_Box(HDC hdc, std::string_view sText, COLORREF crText, const RECT& rc, COLORREF crBack, unsigned nFormat) {
+void Draw_Text_Box(HDC hdc, std::string_view sText, COLORREF crText, const RECT& rc, COLORREF crBack,
+                   unsigned nFormat) {
     Fill_Rectangle(hdc, rc, crBack);
     Set_Bk_Mode(hdc, OPAQUE);
     Set_Bk_Color(hdc, crBack);
@@ -214,7 +215,8 @@ void Draw_Centered_Text(HDC hdc, std::string_view sText, COLORREF cr, const RECT
 }
 
 void Draw_Shadowed_Text(HDC hdc, std::string_view sText, int nLength, const RECT& rc, unsigned nFormat) {
-    std::string_view s = sText.substr(0, static_cast<size_t>(std::clamp<int>(nLength, 0, static_cast<int>(sText.size()))));
+    std::string_view s =
+        sText.substr(0, static_cast<size_t>(std::clamp<int>(nLength, 0, static_cast<int>(sText.size()))));
     Draw_Text(hdc, s, RGB(0, 0, 0), RECT{rc.left + 1, rc.top + 1, rc.right + 1, rc.bottom + 1}, nFormat);
     Draw_Text(hdc, s, RGB(255, 255, 191), rc, nFormat);
 }

@@ -11,9 +11,9 @@
 #include "platform/window_types.h"
 
 constexpr int BITMAP_CACHE_SLOTS = 106;
-constexpr int BITMAP_SMALL_SLOTS = 100;       // slots 0-99
-constexpr int BITMAP_SMALL_BYTES = 40960;     // data (file size - 14) up to this
-constexpr int BITMAP_MEDIUM_BYTES = 204800;   // slots 100-104; larger ones use slot 105
+constexpr int BITMAP_SMALL_SLOTS = 100;      // slots 0-99
+constexpr int BITMAP_SMALL_BYTES = 40960;    // data (file size - 14) up to this
+constexpr int BITMAP_MEDIUM_BYTES = 204800;  // slots 100-104; larger ones use slot 105
 
 void Init_Bitmap_Cache();
 // Reads the picture into the cache (a hit only ages the slots) and returns

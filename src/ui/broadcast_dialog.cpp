@@ -29,8 +29,8 @@ static void Add_Money_Column(DIALOG_TEMPLATE& t, const char* szTitle, int x, int
     t.aItems.push_back({WC_STATIC, "$0", nFirstValue, x + 6 + LABEL_CX, 124, VALUE_CX, 9, VALUE});
     for (int k = 0; k < 4; ++k) {
         const int y = 124 + ROW * (k + 1);
-        t.aItems.push_back({WC_STATIC, k % 2 ? "2000 (Total):" : "2000 (Per Game):", anLabels[k], x + 6, y, LABEL_CX,
-                            9, LABEL});
+        t.aItems.push_back(
+            {WC_STATIC, k % 2 ? "2000 (Total):" : "2000 (Per Game):", anLabels[k], x + 6, y, LABEL_CX, 9, LABEL});
         t.aItems.push_back({WC_STATIC, "$0", nFirstValue + 1 + k, x + 6 + LABEL_CX, y, VALUE_CX, 9, VALUE});
     }
 }
@@ -140,19 +140,15 @@ static void Choose_Team(HWND hDlg) {
 
 intptr_t Broadcast_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM) {
     switch (nMessage) {
-    case WM_INITDIALOG:
-        Center_Window(hDlg, Get_Window(hDlg, GW_OWNER));
-        Fill_Team_Combo(hDlg);
-        Add_Team_To_Dialog_Title(hDlg);
-        Update_Broadcast_Dialog(hDlg);
-        return 1;
-    case WM_PAINT:
-        Paint_Broadcast_Picture(hDlg);
-        return 1;
-    case WM_COMMAND:
-        break;
-    default:
-        return 0;
+        case WM_INITDIALOG:
+            Center_Window(hDlg, Get_Window(hDlg, GW_OWNER));
+            Fill_Team_Combo(hDlg);
+            Add_Team_To_Dialog_Title(hDlg);
+            Update_Broadcast_Dialog(hDlg);
+            return 1;
+        case WM_PAINT: Paint_Broadcast_Picture(hDlg); return 1;
+        case WM_COMMAND: break;
+        default: return 0;
     }
     const int nId = LOWORD(wParam);
     const int nNotify = HIWORD(wParam);

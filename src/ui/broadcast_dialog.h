@@ -8,8 +8,8 @@
 
 constexpr int IDC_BROADCAST_POLICY = 1186;
 constexpr int IDC_BROADCAST_DESCRIPTION = 1204;
-constexpr int IDC_LOCAL_TV_LAST_GAME = 1194;      // 1194-1198 local, 1199-1203 national:
-constexpr int IDC_NATIONAL_TV_LAST_GAME = 1199;   // last game, per game, total, last season's two
+constexpr int IDC_LOCAL_TV_LAST_GAME = 1194;     // 1194-1198 local, 1199-1203 national:
+constexpr int IDC_NATIONAL_TV_LAST_GAME = 1199;  // last game, per game, total, last season's two
 
 // The policy picture: 199 x 170 pixels centred on this dialog-unit point.
 constexpr int BROADCAST_PICTURE_WIDTH = 199;

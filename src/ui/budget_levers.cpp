@@ -74,9 +74,7 @@ std::string Format_Cents(int nCents) { return Format_Text("%d.%02d", nCents / 10
 
 long long Per_Game(long long nTotal, int nGames) { return nGames == 0 ? nTotal : nTotal / nGames; }
 
-int Get_Chosen_Team(HWND hDlg) {
-    return static_cast<int>(Send_Dlg_Item_Message(hDlg, IDC_TEAM_COMBO, CB_GETCURSEL));
-}
+int Get_Chosen_Team(HWND hDlg) { return static_cast<int>(Send_Dlg_Item_Message(hDlg, IDC_TEAM_COMBO, CB_GETCURSEL)); }
 
 void Recaption_With_Team(HWND hDlg, const char* szCaption) {
     Set_Window_Text(hDlg, szCaption);

@@ -13,7 +13,7 @@
 struct BUDGET_LEVER {
     int nEdit;
     int nSpin;
-    int nStat;        // the club's financial statistic
+    int nStat;  // the club's financial statistic
     int nStep;
     int nMax;         // the least is 0
     bool bRoundDown;  // to a multiple of the step

@@ -125,23 +125,17 @@ static void Paint_Concession_Pictures(HWND hDlg) {
 
 intptr_t Concessions_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM lParam) {
     switch (nMessage) {
-    case WM_INITDIALOG:
-        Center_Window(hDlg, Get_Window(hDlg, GW_OWNER));
-        Check_Current_Team();
-        Add_Team_To_Dialog_Title(hDlg);
-        Play_Sound("pour.wav");
-        Update_Concessions_Dialog(hDlg);
-        return 1;
-    case WM_PAINT:
-        Paint_Concession_Pictures(hDlg);
-        return 1;
-    case WM_VSCROLL:
-        Spin_Lever(hDlg, gaConcessionLevers, wParam, lParam);
-        return 1;
-    case WM_COMMAND:
-        break;
-    default:
-        return 0;
+        case WM_INITDIALOG:
+            Center_Window(hDlg, Get_Window(hDlg, GW_OWNER));
+            Check_Current_Team();
+            Add_Team_To_Dialog_Title(hDlg);
+            Play_Sound("pour.wav");
+            Update_Concessions_Dialog(hDlg);
+            return 1;
+        case WM_PAINT: Paint_Concession_Pictures(hDlg); return 1;
+        case WM_VSCROLL: Spin_Lever(hDlg, gaConcessionLevers, wParam, lParam); return 1;
+        case WM_COMMAND: break;
+        default: return 0;
     }
     const int nId = LOWORD(wParam);
     if (HIWORD(wParam) == EN_CHANGE) return Restore_Lever_Edit(hDlg, gaConcessionLevers, nId) ? 1 : 0;

@@ -6,8 +6,8 @@
 #include <span>
 
 #include "platform/dialog.h"
-#include "ui/dialog_ids.h"
 #include "ui/budget_levers.h"
+#include "ui/dialog_ids.h"
 
 constexpr int IDC_HOT_DOG_PRICE = 1160;
 constexpr int IDC_HOT_DOG_SPIN = 1162;

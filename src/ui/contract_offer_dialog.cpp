@@ -73,8 +73,7 @@ static RECT Centered_Box(int nWidth, int nHeight, int x, int y) {
     return RECT{pt.x, pt.y, pt.x + nWidth, pt.y + nHeight};
 }
 
-static void Paint_Text_Panel(HDC hdc, const RECT& rc, BRUSH brush, PEN pen, const std::string& sText,
-                             COLORREF crText) {
+static void Paint_Text_Panel(HDC hdc, const RECT& rc, BRUSH brush, PEN pen, const std::string& sText, COLORREF crText) {
     const BRUSH oldBrush = Select_Brush(hdc, brush);
     const PEN oldPen = Select_Pen(hdc, pen);
     Draw_Round_Rect(hdc, rc.left, rc.top, rc.right, rc.bottom, 10, 10);
@@ -114,30 +113,26 @@ static void Change_Contract_Years(HWND hDlg, int nChange) {
 
 intptr_t Contract_Offer_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM) {
     switch (nMessage) {
-    case WM_INITDIALOG:
-        Center_Window(hDlg, Get_Window(hDlg, GW_OWNER));
-        Set_Window_Text(hDlg, Get_Team_Full_Name(Shown_Team()));
-        Update_Contract_Offer_Buttons(hDlg);
-        return 1;
-    case WM_PAINT:
-        Paint_Contract_Offer(hDlg);
-        return 1;
-    case WM_COMMAND:
-        break;
-    default:
-        return 0;
+        case WM_INITDIALOG:
+            Center_Window(hDlg, Get_Window(hDlg, GW_OWNER));
+            Set_Window_Text(hDlg, Get_Team_Full_Name(Shown_Team()));
+            Update_Contract_Offer_Buttons(hDlg);
+            return 1;
+        case WM_PAINT: Paint_Contract_Offer(hDlg); return 1;
+        case WM_COMMAND: break;
+        default: return 0;
     }
     switch (LOWORD(wParam)) {
-    case IDC_CONTRACT_MORE_YEARS: Change_Contract_Years(hDlg, 1); return 1;
-    case IDC_CONTRACT_FEWER_YEARS: Change_Contract_Years(hDlg, -1); return 1;
-    case IDC_CONTRACT_SCOUTING:
-        // The report gives the player in focus back when it closes.
-        Show_Scouting_Report(Shown_Team(), Shown_Slot());
-        Invalidate_Rect(hDlg, nullptr, true);
-        return 1;
-    case IDC_CONTRACT_ACCEPT: End_Dialog(hDlg, 1); return 1;
-    case IDC_CONTRACT_DECLINE:
-    case IDCANCEL: End_Dialog(hDlg, 0); return 1;
-    default: return 0;
+        case IDC_CONTRACT_MORE_YEARS: Change_Contract_Years(hDlg, 1); return 1;
+        case IDC_CONTRACT_FEWER_YEARS: Change_Contract_Years(hDlg, -1); return 1;
+        case IDC_CONTRACT_SCOUTING:
+            // The report gives the player in focus back when it closes.
+            Show_Scouting_Report(Shown_Team(), Shown_Slot());
+            Invalidate_Rect(hDlg, nullptr, true);
+            return 1;
+        case IDC_CONTRACT_ACCEPT: End_Dialog(hDlg, 1); return 1;
+        case IDC_CONTRACT_DECLINE:
+        case IDCANCEL: End_Dialog(hDlg, 0); return 1;
+        default: return 0;
     }
 }

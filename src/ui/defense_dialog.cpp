@@ -61,8 +61,8 @@ std::string Format_Range(int nTeam, int nSlot, int nPosition) {
     const int64_t nGames = Fielding_Games(nTeam, nSlot, nPeriod, nPosition);
     if (nGames == 0) return "--";
     const int64_t nChances = Fielding_Chances(nTeam, nSlot, nPeriod, nPosition);
-    const int64_t v = Mul_Div64(100, nChances * gnLeagueFieldingGames[nPosition],
-                                gnLeagueFieldingChances[nPosition] * nGames);
+    const int64_t v =
+        Mul_Div64(100, nChances * gnLeagueFieldingGames[nPosition], gnLeagueFieldingChances[nPosition] * nGames);
     if (v >= 100) return Format_Text("+%lld%%", static_cast<long long>(v - 100));
     return Format_Text("-%lld%%", static_cast<long long>(100 - v));
 }
@@ -70,7 +70,8 @@ std::string Format_Range(int nTeam, int nSlot, int nPosition) {
 // A starter's row stands for the position his slot fields; a reserve's for
 // his own position.
 static int Row_Position(int nTeam, int nSlot) {
-    return nSlot < FIELDERS ? Get_Slot_Fielding_Position(nTeam, nSlot) : Get_Player_Attribute(nTeam, nSlot, PA_POSITION);
+    return nSlot < FIELDERS ? Get_Slot_Fielding_Position(nTeam, nSlot)
+                            : Get_Player_Attribute(nTeam, nSlot, PA_POSITION);
 }
 
 std::string Format_Defense_Line(int nTeam, int nSlot) {

@@ -70,14 +70,12 @@ intptr_t Did_You_Know_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, L
     }
     if (nMessage != WM_COMMAND || HIWORD(wParam) != BN_CLICKED) return 0;
     switch (LOWORD(wParam)) {
-    case IDC_NEXT_TIP:
-        Next_Tip();
-        Show_Tip(hDlg);
-        return 1;
-    case IDOK:
-    case IDCANCEL:
-        End_Dialog(hDlg, 1);
-        return 1;
-    default: return 0;
+        case IDC_NEXT_TIP:
+            Next_Tip();
+            Show_Tip(hDlg);
+            return 1;
+        case IDOK:
+        case IDCANCEL: End_Dialog(hDlg, 1); return 1;
+        default: return 0;
     }
 }

@@ -112,20 +112,18 @@ void Update_Expenses_Dialog(HWND hDlg) {
 
 intptr_t Expenses_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM lParam) {
     switch (nMessage) {
-    case WM_INITDIALOG:
-        Center_Window(hDlg, Get_Window(hDlg, GW_OWNER));
-        Fill_Team_Combo(hDlg);
-        Add_Team_To_Dialog_Title(hDlg);
-        Update_Expenses_Dialog(hDlg);
-        return 1;
-    case WM_VSCROLL:
-        // A new budget moves the ranks too: the whole dialog is written again.
-        if (Spin_Lever(hDlg, gaExpensesLevers, wParam, lParam) != nullptr) Update_Expenses_Dialog(hDlg);
-        return 1;
-    case WM_COMMAND:
-        break;
-    default:
-        return 0;
+        case WM_INITDIALOG:
+            Center_Window(hDlg, Get_Window(hDlg, GW_OWNER));
+            Fill_Team_Combo(hDlg);
+            Add_Team_To_Dialog_Title(hDlg);
+            Update_Expenses_Dialog(hDlg);
+            return 1;
+        case WM_VSCROLL:
+            // A new budget moves the ranks too: the whole dialog is written again.
+            if (Spin_Lever(hDlg, gaExpensesLevers, wParam, lParam) != nullptr) Update_Expenses_Dialog(hDlg);
+            return 1;
+        case WM_COMMAND: break;
+        default: return 0;
     }
     const int nId = LOWORD(wParam);
     const int nNotify = HIWORD(wParam);

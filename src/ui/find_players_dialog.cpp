@@ -10,8 +10,8 @@
 #include "model/text.h"
 #include "model/universe.h"
 #include "platform/controls.h"
-#include "platform/message_loop.h"
 #include "platform/message_box.h"
+#include "platform/message_loop.h"
 #include "platform/modal_dialog.h"
 #include "platform/window.h"
 #include "ui/bitmaps.h"
@@ -46,8 +46,8 @@ static constexpr int GRADE_MOVEMENT = DS_FIRST_GRADE + 11;
 static constexpr int GRADE_ENDURANCE = DS_FIRST_GRADE + 12;
 
 static const char* const gaszPositionChoices[FIND_POSITION_CHOICES] = {
-    "Pitchers",     "Catchers",      "First Basemen",   "Second Basemen", "Third Basemen",
-    "Shortstops",   "Left Fielders", "Center Fielders", "Right Fielders", "All Non-Pitchers",
+    "Pitchers",   "Catchers",      "First Basemen",   "Second Basemen", "Third Basemen",
+    "Shortstops", "Left Fielders", "Center Fielders", "Right Fielders", "All Non-Pitchers",
 };
 
 struct FIND_GRADE {
@@ -72,17 +72,31 @@ struct FIND_KIND {
 };
 
 static const FIND_KIND gBatterCriteria = {
-    {{"Contact", GRADE_CONTACT}, {"Power", GRADE_POWER}, {"Speed", GRADE_SPEED}, {"Arm", GRADE_ARM},
+    {{"Contact", GRADE_CONTACT},
+     {"Power", GRADE_POWER},
+     {"Speed", GRADE_SPEED},
+     {"Arm", GRADE_ARM},
      {"Range", GRADE_RANGE}},
-    {{"Average", DS_AVG, 1, false, 0}, {"Walks", BAT_BB, 1, false, 0}, {"Homers", BAT_HR, 1, false, 0},
-     {"Steals", BAT_SB, 1, false, 0}, {"Fielding", DS_FLD_PCT, 1, false, 0}, {"Games", BAT_G, 1, false, 0}},
+    {{"Average", DS_AVG, 1, false, 0},
+     {"Walks", BAT_BB, 1, false, 0},
+     {"Homers", BAT_HR, 1, false, 0},
+     {"Steals", BAT_SB, 1, false, 0},
+     {"Fielding", DS_FLD_PCT, 1, false, 0},
+     {"Games", BAT_G, 1, false, 0}},
 };
 
 static const FIND_KIND gPitcherCriteria = {
-    {{"Power", GRADE_PITCHER_POWER}, {"Control", GRADE_CONTROL}, {"Movement", GRADE_MOVEMENT},
-     {"Endurance", GRADE_ENDURANCE}, {"Defense", GRADE_DEFENSE}},
-    {{"Starts", PIT_GS, 1, false, 0}, {"Wins", PIT_W, 1, false, 0}, {"Saves", PIT_SV, 1, false, 0},
-     {"Innings", DS_IP, 10, false, 0}, {"ERA", DS_ERA, 1, true, 2000}, {"Ks", PIT_K, 1, false, 0}},
+    {{"Power", GRADE_PITCHER_POWER},
+     {"Control", GRADE_CONTROL},
+     {"Movement", GRADE_MOVEMENT},
+     {"Endurance", GRADE_ENDURANCE},
+     {"Defense", GRADE_DEFENSE}},
+    {{"Starts", PIT_GS, 1, false, 0},
+     {"Wins", PIT_W, 1, false, 0},
+     {"Saves", PIT_SV, 1, false, 0},
+     {"Innings", DS_IP, 10, false, 0},
+     {"ERA", DS_ERA, 1, true, 2000},
+     {"Ks", PIT_K, 1, false, 0}},
 };
 
 static const FIND_KIND& Criteria_Of(int nChoice) { return nChoice == PITCHER ? gPitcherCriteria : gBatterCriteria; }
@@ -123,14 +137,14 @@ DIALOG_TEMPLATE Find_Players_Template() {
     };
     for (int n = 0; n < FIND_GRADE_CRITERIA; ++n) {
         const int y = 66 + 16 * n;
-        t.aItems.push_back({WC_STATIC, gBatterCriteria.aGrades[n].szLabel, IDC_FIND_GRADE_LABELS[n], 8, y + 2, 50, 10,
-                            SS_LEFT});
+        t.aItems.push_back(
+            {WC_STATIC, gBatterCriteria.aGrades[n].szLabel, IDC_FIND_GRADE_LABELS[n], 8, y + 2, 50, 10, SS_LEFT});
         t.aItems.push_back({WC_COMBOBOX, "", IDC_FIND_GRADES[n], 60, y, 40, 12, COMBO});
     }
     for (int n = 0; n < FIND_STAT_CRITERIA; ++n) {
         const int y = 34 + 15 * n;
-        t.aItems.push_back({WC_STATIC, gBatterCriteria.aStats[n].szLabel, IDC_FIND_STAT_LABELS[n], 160, y + 2, 50, 10,
-                            SS_LEFT});
+        t.aItems.push_back(
+            {WC_STATIC, gBatterCriteria.aStats[n].szLabel, IDC_FIND_STAT_LABELS[n], 160, y + 2, 50, 10, SS_LEFT});
         t.aItems.push_back({WC_EDIT, "", IDC_FIND_STATS[n], 212, y, 40, 13, EDIT});
     }
     return t;
@@ -158,8 +172,10 @@ static int Get_Position_Choice(HWND hDlg) { return Get_Combo_Choice(hDlg, IDC_FI
 
 static void Set_Criteria_Labels(HWND hDlg) {
     const FIND_KIND& kind = Criteria_Of(Get_Position_Choice(hDlg));
-    for (int n = 0; n < FIND_GRADE_CRITERIA; ++n) Set_Dlg_Item_Text(hDlg, IDC_FIND_GRADE_LABELS[n], kind.aGrades[n].szLabel);
-    for (int n = 0; n < FIND_STAT_CRITERIA; ++n) Set_Dlg_Item_Text(hDlg, IDC_FIND_STAT_LABELS[n], kind.aStats[n].szLabel);
+    for (int n = 0; n < FIND_GRADE_CRITERIA; ++n)
+        Set_Dlg_Item_Text(hDlg, IDC_FIND_GRADE_LABELS[n], kind.aGrades[n].szLabel);
+    for (int n = 0; n < FIND_STAT_CRITERIA; ++n)
+        Set_Dlg_Item_Text(hDlg, IDC_FIND_STAT_LABELS[n], kind.aStats[n].szLabel);
 }
 
 // The statistic bounds go to the defaults of the chosen kind, and the
@@ -245,7 +261,8 @@ static FIND_CRITERIA Read_Find_Criteria(HWND hDlg) {
     c.sName = Get_Dlg_Item_Text(hDlg, IDC_FIND_NAME);
     Str_Upper(c.sName);
     for (int n = 0; n < FIND_GRADE_CRITERIA; ++n) c.anGrades[n] = Get_Combo_Choice(hDlg, IDC_FIND_GRADES[n]);
-    for (int n = 0; n < FIND_STAT_CRITERIA; ++n) c.anBounds[n] = Read_Typed_Number(hDlg, IDC_FIND_STATS[n], MAX_TYPED_BOUND);
+    for (int n = 0; n < FIND_STAT_CRITERIA; ++n)
+        c.anBounds[n] = Read_Typed_Number(hDlg, IDC_FIND_STATS[n], MAX_TYPED_BOUND);
     return c;
 }
 
@@ -304,14 +321,14 @@ static void Resolve_Found_Players() {
         if (found.nTeam == NO_TEAM) break;
         int8_t nTeam = found.nTeam;
         int8_t nSlot = static_cast<int8_t>(found.nSlot);
-        if (Get_Player_ID(found.nTeam, found.nSlot) != found.nID &&
-            !Find_Player_ID_Parts(found.nID, &nTeam, &nSlot)) {
+        if (Get_Player_ID(found.nTeam, found.nSlot) != found.nID && !Find_Player_ID_Parts(found.nID, &nTeam, &nSlot)) {
             continue;
         }
         if (nTeam < 0 || nTeam > LAST_SEARCHED_TEAM) continue;
         gFindPlayersResults[nKept++] = {nTeam, static_cast<uint8_t>(nSlot), found.nID};
     }
-    for (int n = nKept; n < MAX_FOUND_PLAYERS; ++n) gFindPlayersResults[n] = {static_cast<int8_t>(NO_TEAM), NO_FOUND_SLOT, 0};
+    for (int n = nKept; n < MAX_FOUND_PLAYERS; ++n)
+        gFindPlayersResults[n] = {static_cast<int8_t>(NO_TEAM), NO_FOUND_SLOT, 0};
 }
 
 // ---------------------------------------------------------------------------
@@ -341,7 +358,8 @@ static const FOUND_PLAYER* Selected_Found_Player(HWND hDlg) {
 static void Update_Find_Buttons(HWND hDlg) {
     const FOUND_PLAYER* pFound = Selected_Found_Player(hDlg);
     Enable_Window(Get_Dlg_Item(hDlg, IDC_FIND_SCOUTING), pFound != nullptr);
-    const bool bGoGet = Get_Universe_Value(UV_COMMISSIONER) != 0 || (pFound != nullptr && pFound->nTeam != Get_Human_Team());
+    const bool bGoGet =
+        Get_Universe_Value(UV_COMMISSIONER) != 0 || (pFound != nullptr && pFound->nTeam != Get_Human_Team());
     Enable_Window(Get_Dlg_Item(hDlg, IDC_FIND_GO_GET), bGoGet);
 }
 
@@ -413,24 +431,22 @@ intptr_t Find_Players_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, L
     const int nId = LOWORD(wParam);
     const int nNotice = HIWORD(wParam);
     switch (nId) {
-    case IDC_FIND: Find_Command(hDlg); break;
-    case IDC_FIND_SCOUTING: Show_Found_Player_Report(hDlg); break;
-    case IDC_FIND_RESULTS:
-        if (nNotice == LBN_DBLCLK) Show_Found_Player_Report(hDlg);
-        break;
-    case IDC_FIND_GO_GET: Go_Get_Found_Player(hDlg); break;
-    case IDC_FIND_RESET: Reset_Search(hDlg); break;
-    case IDC_FIND_POSITION:
-        if (nNotice == CBN_SELCHANGE) Change_Position(hDlg);
-        break;
-    case IDOK:
-        Store_Find_Criteria(hDlg);
-        End_Dialog(hDlg, 1);
-        return 0;
-    case IDCANCEL:
-        End_Dialog(hDlg, IDCANCEL);
-        return 0;
-    default: return 0;
+        case IDC_FIND: Find_Command(hDlg); break;
+        case IDC_FIND_SCOUTING: Show_Found_Player_Report(hDlg); break;
+        case IDC_FIND_RESULTS:
+            if (nNotice == LBN_DBLCLK) Show_Found_Player_Report(hDlg);
+            break;
+        case IDC_FIND_GO_GET: Go_Get_Found_Player(hDlg); break;
+        case IDC_FIND_RESET: Reset_Search(hDlg); break;
+        case IDC_FIND_POSITION:
+            if (nNotice == CBN_SELCHANGE) Change_Position(hDlg);
+            break;
+        case IDOK:
+            Store_Find_Criteria(hDlg);
+            End_Dialog(hDlg, 1);
+            return 0;
+        case IDCANCEL: End_Dialog(hDlg, IDCANCEL); return 0;
+        default: return 0;
     }
     Update_Find_Buttons(hDlg);
     return 0;

@@ -10,8 +10,8 @@
 #include "model/text.h"
 #include "model/universe.h"
 #include "platform/controls.h"
-#include "platform/message_loop.h"
 #include "platform/message_box.h"
+#include "platform/message_loop.h"
 #include "platform/window.h"
 #include "season/contracts.h"
 #include "season/offseason.h"
@@ -45,15 +45,16 @@ static constexpr unsigned BUTTON = BS_PUSHBUTTON | WS_TABSTOP;
 static constexpr unsigned LIST = LBS_NOTIFY | WS_BORDER | WS_VSCROLL | WS_TABSTOP;
 
 static void Add_Pool_Block(DIALOG_TEMPLATE* pTemplate, const FREE_AGENT_LIST& pool, const char* szHeading, int y) {
-    pTemplate->aItems.insert(pTemplate->aItems.end(), {
-        {WC_STATIC, szHeading, -1, 10, y, 86, 10, SS_LEFT},
-        {WC_STATIC, "P", -1, 100, y, 26, 10, SS_LEFT},
-        {WC_STATIC, "Age", -1, 130, y, 18, 10, SS_LEFT},
-        {WC_STATIC, "Seeking...", -1, 150, y, 70, 10, SS_LEFT},
-        {WC_LISTBOX, "", pool.nList, 8, y + 10, 232, 76, LIST},
-        {WC_BUTTON, "Scouting", pool.nScouting, 8, y + 88, 56, 14, BUTTON},
-        {WC_BUTTON, "Sign", pool.nSign, 70, y + 88, 56, 14, BUTTON},
-    });
+    pTemplate->aItems.insert(pTemplate->aItems.end(),
+                             {
+                                 {WC_STATIC, szHeading, -1, 10, y, 86, 10, SS_LEFT},
+                                 {WC_STATIC, "P", -1, 100, y, 26, 10, SS_LEFT},
+                                 {WC_STATIC, "Age", -1, 130, y, 18, 10, SS_LEFT},
+                                 {WC_STATIC, "Seeking...", -1, 150, y, 70, 10, SS_LEFT},
+                                 {WC_LISTBOX, "", pool.nList, 8, y + 10, 232, 76, LIST},
+                                 {WC_BUTTON, "Scouting", pool.nScouting, 8, y + 88, 56, 14, BUTTON},
+                                 {WC_BUTTON, "Sign", pool.nSign, 70, y + 88, 56, 14, BUTTON},
+                             });
 }
 
 DIALOG_TEMPLATE Free_Agents_Template() {
@@ -111,7 +112,8 @@ static void Fill_Free_Agent_List(HWND hDlg, const FREE_AGENT_LIST& pool) {
     const int32_t nSelected = Get_Selected_Player_ID(hList);
     Reset_Player_List(hList, FREE_AGENT_TAB_STOPS, static_cast<int>(std::size(FREE_AGENT_TAB_STOPS)));
     for (int nSlot = 0; nSlot < ROSTER_SLOTS; ++nSlot) {
-        if (Player_Exists(pool.nPool, nSlot)) Add_Player_Row(hList, pool.nPool, nSlot, Format_Free_Agent_Row(pool.nPool, nSlot));
+        if (Player_Exists(pool.nPool, nSlot))
+            Add_Player_Row(hList, pool.nPool, nSlot, Format_Free_Agent_Row(pool.nPool, nSlot));
     }
     Select_Player_Row(hList, nSelected);
 }
@@ -219,17 +221,13 @@ static const FREE_AGENT_LIST* Find_Pool_Of_Control(int nId) {
 
 intptr_t Free_Agents_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM) {
     switch (nMessage) {
-    case WM_INITDIALOG:
-        Init_Free_Agents_Dialog(hDlg);
-        Update_Free_Agent_Buttons(hDlg);
-        return 1;
-    case WM_DESTROY:
-        Pop_Market_Host();
-        return 0;
-    case WM_COMMAND:
-        break;
-    default:
-        return 0;
+        case WM_INITDIALOG:
+            Init_Free_Agents_Dialog(hDlg);
+            Update_Free_Agent_Buttons(hDlg);
+            return 1;
+        case WM_DESTROY: Pop_Market_Host(); return 0;
+        case WM_COMMAND: break;
+        default: return 0;
     }
     const int nId = LOWORD(wParam);
     if (nId == IDOK || nId == IDCANCEL) {

@@ -28,14 +28,15 @@ static constexpr unsigned BUTTON = BS_PUSHBUTTON | WS_TABSTOP;
 static constexpr unsigned LIST = LBS_NOTIFY | WS_BORDER | WS_VSCROLL | WS_TABSTOP;
 
 static void Add_Member_Block(DIALOG_TEMPLATE* pTemplate, const HALL_OF_FAME_LIST& pool, const char* szHeading, int y) {
-    pTemplate->aItems.insert(pTemplate->aItems.end(), {
-        {WC_STATIC, szHeading, -1, 10, y, 90, 10, SS_LEFT},
-        {WC_STATIC, "P", -1, 104, y, 22, 10, SS_LEFT},
-        {WC_STATIC, "Inducted", -1, 130, y, 34, 10, SS_LEFT},
-        {WC_STATIC, "Voting", -1, 166, y, 34, 10, SS_LEFT},
-        {WC_LISTBOX, "", pool.nList, 8, y + 10, 204, 76, LIST},
-        {WC_BUTTON, "&Scouting", pool.nScouting, 8, y + 88, 56, 14, BUTTON},
-    });
+    pTemplate->aItems.insert(pTemplate->aItems.end(),
+                             {
+                                 {WC_STATIC, szHeading, -1, 10, y, 90, 10, SS_LEFT},
+                                 {WC_STATIC, "P", -1, 104, y, 22, 10, SS_LEFT},
+                                 {WC_STATIC, "Inducted", -1, 130, y, 34, 10, SS_LEFT},
+                                 {WC_STATIC, "Voting", -1, 166, y, 34, 10, SS_LEFT},
+                                 {WC_LISTBOX, "", pool.nList, 8, y + 10, 204, 76, LIST},
+                                 {WC_BUTTON, "&Scouting", pool.nScouting, 8, y + 88, 56, 14, BUTTON},
+                             });
 }
 
 DIALOG_TEMPLATE Hall_Of_Fame_Template() {
@@ -56,10 +57,9 @@ DIALOG_TEMPLATE Hall_Of_Fame_Template() {
 static int Induction_Year(int nPool, int nSlot) { return Get_Player_Attribute(nPool, nSlot, PA_DECLINE_RATE); }
 
 std::string Format_Hall_Of_Fame_Row(int nPool, int nSlot) {
-    const std::string sPosition =
-        nPool == HALL_OF_FAME_PITCHERS
-            ? Get_Hand_Letter(Get_Player_Attribute(nPool, nSlot, PA_THROWS)) + "HP"
-            : Get_Position_Abbrev(Get_Player_Attribute(nPool, nSlot, PA_POSITION));
+    const std::string sPosition = nPool == HALL_OF_FAME_PITCHERS
+                                      ? Get_Hand_Letter(Get_Player_Attribute(nPool, nSlot, PA_THROWS)) + "HP"
+                                      : Get_Position_Abbrev(Get_Player_Attribute(nPool, nSlot, PA_POSITION));
     const std::string asColumns[] = {
         Get_Player_Full_Name(nPool, nSlot),
         sPosition,

@@ -6,9 +6,9 @@
 #include "model/universe.h"
 #include "news/leader_table.h"
 #include "news/standings_text.h"
-#include "season/finances_text.h"
 #include "platform/controls.h"
 #include "platform/message_box.h"
+#include "season/finances_text.h"
 #include "ui/dialog_ids.h"
 #include "ui/pages/leaders_page.h"
 #include "ui/pages/standings_page.h"
@@ -26,8 +26,8 @@ static DIALOG_TEMPLATE Heading_Grid_Template(int nId, const char* szCaption, int
     for (int k = 0; k < nChoices; ++k) {
         const int x = GAP + (k / ROWS) * (WIDTH + GAP);
         const int y = GAP + (k % ROWS) * STEP;
-        t.aItems.push_back({WC_BUTTON, pLabel(k), FIRST_HEADING_BUTTON + k, x, y, WIDTH, HEIGHT,
-                            BS_PUSHBUTTON | WS_TABSTOP});
+        t.aItems.push_back(
+            {WC_BUTTON, pLabel(k), FIRST_HEADING_BUTTON + k, x, y, WIDTH, HEIGHT, BS_PUSHBUTTON | WS_TABSTOP});
     }
     t.aItems.push_back({WC_BUTTON, "&Cancel", IDCANCEL, (t.cx - 60) / 2, GAP + ROWS * STEP + GAP, 60, HEIGHT,
                         BS_PUSHBUTTON | WS_TABSTOP});

@@ -17,8 +17,7 @@ DIALOG_TEMPLATE Injury_Contingency_Template() {
     t.cx = 180;
     t.cy = 70;
     t.aItems = {
-        {WC_BUTTON, "Stop play if one of my players is", IDC_INJURY_STOP, 8, 8, 164, 12,
-         BS_AUTOCHECKBOX | WS_TABSTOP},
+        {WC_BUTTON, "Stop play if one of my players is", IDC_INJURY_STOP, 8, 8, 164, 12, BS_AUTOCHECKBOX | WS_TABSTOP},
         {WC_STATIC, "injured for at least", -1, 20, 26, 76, 10, SS_LEFT},
         {WC_EDIT, "", IDC_INJURY_DAYS, 98, 24, 30, 13, ES_NUMBER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP},
         {WC_STATIC, "days.", -1, 132, 26, 30, 10, SS_LEFT},
@@ -59,12 +58,12 @@ intptr_t Injury_Contingency_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wPa
     }
     if (nMessage != WM_COMMAND) return 0;
     switch (LOWORD(wParam)) {
-    case IDC_INJURY_STOP: Update_Injury_Days_Edit(hDlg); return 1;
-    case IDOK:
-        Store_Injury_Stop_Days(hDlg);
-        End_Dialog(hDlg, 1);
-        return 1;
-    case IDCANCEL: End_Dialog(hDlg, 0); return 1;
-    default: return 0;
+        case IDC_INJURY_STOP: Update_Injury_Days_Edit(hDlg); return 1;
+        case IDOK:
+            Store_Injury_Stop_Days(hDlg);
+            End_Dialog(hDlg, 1);
+            return 1;
+        case IDCANCEL: End_Dialog(hDlg, 0); return 1;
+        default: return 0;
     }
 }

@@ -41,7 +41,9 @@ static void Lineup_Move(int nTeam, int nList, int nPlace, int nTarget) {
 }
 
 // The bench player takes over the starter's slot, position and turn at bat.
-static void Lineup_Swap(int nTeam, int nUpperPlace, int nLowerPlace) { Swap_Batting_Order(nTeam, nUpperPlace, nLowerPlace); }
+static void Lineup_Swap(int nTeam, int nUpperPlace, int nLowerPlace) {
+    Swap_Batting_Order(nTeam, nUpperPlace, nLowerPlace);
+}
 
 static bool Lineup_Can_Release(int nTeam) { return Count_Team_Batters(nTeam) >= MIN_BATTERS_TO_RELEASE; }
 

@@ -3,8 +3,8 @@
 // dialog, a page, days to play or a stop.
 #include <string>
 
-#include "model/game_state.h"
 #include "model/calendar.h"
+#include "model/game_state.h"
 #include "model/standings.h"
 #include "model/universe.h"
 #include "platform/main_window.h"
@@ -14,17 +14,17 @@
 #include "platform/paint.h"
 #include "platform/window.h"
 #include "season/day_loop.h"
-#include "season/schedule_builder.h"
 #include "season/manager_hall_of_fame.h"
+#include "season/schedule_builder.h"
 #include "season/simulation_stop.h"
 #include "ui/dialog_conventions.h"
 #include "ui/dialog_ids.h"
 #include "ui/menus.h"
 #include "ui/page_ids.h"
-#include "ui/save_resume.h"
-#include "ui/sound_help.h"
 #include "ui/pages/front_page_buttons.h"
 #include "ui/pages/page_dispatcher.h"
+#include "ui/save_resume.h"
+#include "ui/sound_help.h"
 #include "ui/start_up.h"
 
 static int gnCloseRequest = CLOSE_NONE;
@@ -75,15 +75,17 @@ static bool Refuse_During_Run(const char* szCaption, const char* szText) {
 }
 
 static void Resume_Game_Command() {
-    if (Refuse_During_Run("Resume Game", "Can't load a file while simulating games. Please try again once this "
-                                         "day's games are completed."))
+    if (Refuse_During_Run("Resume Game",
+                          "Can't load a file while simulating games. Please try again once this "
+                          "day's games are completed."))
         return;
     Choose_Game_To_Resume();
 }
 
 static void New_Game_Command() {
-    if (Refuse_During_Run("New Game", "Can't start a new game while simulating games. Please try again once "
-                                      "this day's games are completed."))
+    if (Refuse_During_Run("New Game",
+                          "Can't start a new game while simulating games. Please try again once "
+                          "this day's games are completed."))
         return;
     bool bFirstDay = Get_Current_Day() == Get_First_Day_Of_Season() && Get_Season_Index() < 1;
     if (bFirstDay || Confirm_Leave_Game(Get_Main_Window())) Do_Dialog(NEW_GAME_TEMPLATE);
@@ -92,7 +94,6 @@ static void New_Game_Command() {
 static void Page_Command(int nPage) {
     if (nPage != Get_News_Page()) Set_News_Page(nPage);
 }
-
 
 static void League_Editor_Command() {
     Do_Dialog(LEAGUE_EDITOR_TEMPLATE);
@@ -117,13 +118,27 @@ struct DIALOG_COMMAND {
 };
 
 static const DIALOG_COMMAND gaDialogCommands[] = {
-    {IDM_TRADES, 111},         {IDM_ABOUT, 103},          {IDM_DEFENSE, 128},
-    {IDM_LINEUP, 112},         {IDM_PITCHING, 119},       {IDM_CONCESSIONS, 133},
-    {IDM_EXPENSES, 116},       {IDM_FREE_AGENTS, 130},    {IDM_TICKETS, 135},
-    {IDM_OTHER_TEAM, 131},     {IDM_BROADCAST, 136},      {IDM_HALL_OF_FAME, 139},
-    {IDM_STADIUM_EDITOR, 146}, {IDM_FIND_PLAYERS, 140},   {IDM_OPTIONS, 147},
-    {IDM_PRINT, 155},          {IDM_INJURY_CONTINGENCY, 158}, {IDM_CITY_EDITOR, 160},
-    {IDM_ADVANCED_TOOLS, 163}, {IDM_DATABASE_NOTES, 162}, {IDM_IMPORT_STATS, 164},
+    {IDM_TRADES, 111},
+    {IDM_ABOUT, 103},
+    {IDM_DEFENSE, 128},
+    {IDM_LINEUP, 112},
+    {IDM_PITCHING, 119},
+    {IDM_CONCESSIONS, 133},
+    {IDM_EXPENSES, 116},
+    {IDM_FREE_AGENTS, 130},
+    {IDM_TICKETS, 135},
+    {IDM_OTHER_TEAM, 131},
+    {IDM_BROADCAST, 136},
+    {IDM_HALL_OF_FAME, 139},
+    {IDM_STADIUM_EDITOR, 146},
+    {IDM_FIND_PLAYERS, 140},
+    {IDM_OPTIONS, 147},
+    {IDM_PRINT, 155},
+    {IDM_INJURY_CONTINGENCY, 158},
+    {IDM_CITY_EDITOR, 160},
+    {IDM_ADVANCED_TOOLS, 163},
+    {IDM_DATABASE_NOTES, 162},
+    {IDM_IMPORT_STATS, 164},
     {IDM_STRATEGIES, 113},
 };
 
@@ -136,64 +151,66 @@ static bool Run_Command(int nId) {
         }
     }
     switch (nId) {
-    case IDM_SAVE_GAME: Save_Game_Command(Get_Main_Window()); return true;
-    case IDM_RESUME_GAME: Resume_Game_Command(); return true;
-    case IDM_EXIT: Exit_Command(); return true;
-    case IDM_CONTENTS: Show_Help(0); return true;
-    case IDM_NEW_GAME: New_Game_Command(); return true;
-    case ID_HEADLINES: case ID_STANDINGS: case ID_LEADERS: case ID_FINANCES: case ID_CALENDAR:
-    case ID_ZURBO_HALL_OF_FAME: case ID_PLAYOFFS: case ID_GRAPHS:
-        Page_Command(nId);
-        return true;
-    case IDM_RETIRE: Retire_Command(); return true;
-    case IDM_PLAY_WEEK: Simulate_Days(7); return true;
-    case IDM_PLAY_MONTH: Simulate_Days(30); return true;
-    case IDM_PLAY_HALF: Simulate_Days(100); return true;
-    case IDM_PLAY_REST: Simulate_Days(256); return true;
-    case IDM_PLAY_DAY: Simulate_Days(1); return true;
-    case IDM_PAGE_HELP: Show_Help(Get_News_Page()); return true;
-    case IDM_STOP: Stop_Simulation(); return true;
-    case IDM_SPECIAL_TOOL: Show_Not_Available("This tool"); return true;
-    case IDM_LEAGUE_EDITOR: League_Editor_Command(); return true;
+        case IDM_SAVE_GAME: Save_Game_Command(Get_Main_Window()); return true;
+        case IDM_RESUME_GAME: Resume_Game_Command(); return true;
+        case IDM_EXIT: Exit_Command(); return true;
+        case IDM_CONTENTS: Show_Help(0); return true;
+        case IDM_NEW_GAME: New_Game_Command(); return true;
+        case ID_HEADLINES:
+        case ID_STANDINGS:
+        case ID_LEADERS:
+        case ID_FINANCES:
+        case ID_CALENDAR:
+        case ID_ZURBO_HALL_OF_FAME:
+        case ID_PLAYOFFS:
+        case ID_GRAPHS: Page_Command(nId); return true;
+        case IDM_RETIRE: Retire_Command(); return true;
+        case IDM_PLAY_WEEK: Simulate_Days(7); return true;
+        case IDM_PLAY_MONTH: Simulate_Days(30); return true;
+        case IDM_PLAY_HALF: Simulate_Days(100); return true;
+        case IDM_PLAY_REST: Simulate_Days(256); return true;
+        case IDM_PLAY_DAY: Simulate_Days(1); return true;
+        case IDM_PAGE_HELP: Show_Help(Get_News_Page()); return true;
+        case IDM_STOP: Stop_Simulation(); return true;
+        case IDM_SPECIAL_TOOL: Show_Not_Available("This tool"); return true;
+        case IDM_LEAGUE_EDITOR: League_Editor_Command(); return true;
     }
     return false;
 }
 
 LRESULT Main_Window_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lParam) {
     switch (nMessage) {
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC hdc = Begin_Paint(hwnd, &ps);
-        Show_News_Page(hdc, Get_News_Page());
-        End_Paint(hwnd, &ps);
-        return 0;
-    }
-    case WM_SIZE:
-        if (wParam == SIZE_RESTORED || wParam == SIZE_MINIMIZED || wParam == SIZE_MAXIMIZED) Fix_Main_Window_Size(hwnd);
-        return 0;
-    case WM_CLOSE:
-        Exit_Command();
-        return 0;
-    case WM_DESTROY:
-        Post_Quit_Message(0);
-        return 0;
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_RBUTTONDOWN:
-        Page_Mouse_Input(hwnd, nMessage, LOWORD(static_cast<uintptr_t>(lParam)), HIWORD(static_cast<uintptr_t>(lParam)));
-        return 0;
-    case WM_COMMAND:
-        if (HIWORD(wParam) == 0 && lParam != 0) {
-            // A click on one of the window's own buttons (the Headlines page's,
-            // control id 0): the button acts first, and the keys go back to
-            // the window so that the accelerators and Space keep working.
-            HWND hButton = static_cast<HWND>(lParam);
-            Handle_Front_Page_Button(hButton);
-            if (Is_Window(hwnd) && Get_Focus() == hButton) Set_Focus(hwnd);
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC hdc = Begin_Paint(hwnd, &ps);
+            Show_News_Page(hdc, Get_News_Page());
+            End_Paint(hwnd, &ps);
+            return 0;
         }
-        if (Run_Command(LOWORD(wParam))) return 0;
-        break;
+        case WM_SIZE:
+            if (wParam == SIZE_RESTORED || wParam == SIZE_MINIMIZED || wParam == SIZE_MAXIMIZED)
+                Fix_Main_Window_Size(hwnd);
+            return 0;
+        case WM_CLOSE: Exit_Command(); return 0;
+        case WM_DESTROY: Post_Quit_Message(0); return 0;
+        case WM_MOUSEMOVE:
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+        case WM_RBUTTONDOWN:
+            Page_Mouse_Input(hwnd, nMessage, LOWORD(static_cast<uintptr_t>(lParam)),
+                             HIWORD(static_cast<uintptr_t>(lParam)));
+            return 0;
+        case WM_COMMAND:
+            if (HIWORD(wParam) == 0 && lParam != 0) {
+                // A click on one of the window's own buttons (the Headlines page's,
+                // control id 0): the button acts first, and the keys go back to
+                // the window so that the accelerators and Space keep working.
+                HWND hButton = static_cast<HWND>(lParam);
+                Handle_Front_Page_Button(hButton);
+                if (Is_Window(hwnd) && Get_Focus() == hButton) Set_Focus(hwnd);
+            }
+            if (Run_Command(LOWORD(wParam))) return 0;
+            break;
     }
     return Def_Window_Proc(hwnd, nMessage, wParam, lParam);
 }

@@ -37,7 +37,8 @@ bool Take_Market_Adoption(int* pnTeam, int* pnSlot) {
     MARKET_ADOPTION adoption = gAdoption;
     gAdoption = {};
     if (!adoption.bPending) return false;
-    if (Player_Exists(adoption.nTeam, adoption.nSlot) && Get_Player_ID(adoption.nTeam, adoption.nSlot) == adoption.nID) {
+    if (Player_Exists(adoption.nTeam, adoption.nSlot) &&
+        Get_Player_ID(adoption.nTeam, adoption.nSlot) == adoption.nID) {
         *pnTeam = adoption.nTeam;
         *pnSlot = adoption.nSlot;
         return true;

@@ -63,7 +63,9 @@ RECT Get_City_Photo_Rect() {
     return RECT{pt.x, pt.y, pt.x + CITY_PHOTO_WIDTH, pt.y + CITY_PHOTO_HEIGHT};
 }
 
-static int Selected(HWND hDlg, int nCombo) { return static_cast<int>(Send_Dlg_Item_Message(hDlg, nCombo, CB_GETCURSEL)); }
+static int Selected(HWND hDlg, int nCombo) {
+    return static_cast<int>(Send_Dlg_Item_Message(hDlg, nCombo, CB_GETCURSEL));
+}
 
 static void Add_Combo_Text(HWND hDlg, int nCombo, const std::string& s) {
     Send_Dlg_Item_Message(hDlg, nCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(s.c_str()));
@@ -172,20 +174,14 @@ static void Keep_Running_Game() {
 
 intptr_t New_Game_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM) {
     switch (nMessage) {
-    case WM_INITDIALOG:
-        Open_Dialog(hDlg);
-        return 1;
-    case WM_PAINT:
-        Paint_City_Photo(hDlg);
-        return 1;
-    case WM_DESTROY:
-        // However the dialog ends without PLAY, the running game comes back.
-        Keep_Running_Game();
-        return 0;
-    case WM_COMMAND:
-        break;
-    default:
-        return 0;
+        case WM_INITDIALOG: Open_Dialog(hDlg); return 1;
+        case WM_PAINT: Paint_City_Photo(hDlg); return 1;
+        case WM_DESTROY:
+            // However the dialog ends without PLAY, the running game comes back.
+            Keep_Running_Game();
+            return 0;
+        case WM_COMMAND: break;
+        default: return 0;
     }
     const int nId = LOWORD(wParam);
     if (nId == IDC_NEW_GAME_TEAMS && HIWORD(wParam) == CBN_SELCHANGE) {

@@ -102,7 +102,8 @@ void Init_Options_Dialog(HWND hDlg) {
 static bool Keep_Pair_Exclusive(HWND hDlg, int nId) {
     for (const OPTION_PAIR& pair : gaPairs) {
         if (nId != pair.nHumanId && nId != pair.nAllId) continue;
-        if (Checked(hDlg, nId)) Check_Dlg_Button(hDlg, nId == pair.nHumanId ? pair.nAllId : pair.nHumanId, BST_UNCHECKED);
+        if (Checked(hDlg, nId))
+            Check_Dlg_Button(hDlg, nId == pair.nHumanId ? pair.nAllId : pair.nHumanId, BST_UNCHECKED);
         return true;
     }
     return false;

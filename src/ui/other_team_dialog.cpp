@@ -37,8 +37,8 @@ static void Fill_Other_Team_Combo(HWND hDlg) {
 static int Chosen_Team(HWND hDlg) {
     const LRESULT nRow = Send_Dlg_Item_Message(hDlg, IDC_CHOOSE_TEAM, CB_GETCURSEL);
     if (nRow < 0) return NO_TEAM;
-    const int nTeam = static_cast<int>(
-        Send_Dlg_Item_Message(hDlg, IDC_CHOOSE_TEAM, CB_GETITEMDATA, static_cast<WPARAM>(nRow)));
+    const int nTeam =
+        static_cast<int>(Send_Dlg_Item_Message(hDlg, IDC_CHOOSE_TEAM, CB_GETITEMDATA, static_cast<WPARAM>(nRow)));
     return Is_Valid_Team(nTeam) ? nTeam : NO_TEAM;
 }
 

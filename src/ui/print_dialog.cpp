@@ -20,12 +20,18 @@ static constexpr unsigned CHECK = BS_AUTOCHECKBOX | WS_TABSTOP;
 static constexpr unsigned COMBO = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
 
 static const char* const gaszPages[NUM_STATS_PAGES] = {
-    "Batting Stats", "Pitching Stats", "Fielding Stats", "Vital Stats",
+    "Batting Stats",
+    "Pitching Stats",
+    "Fielding Stats",
+    "Vital Stats",
 };
 
 // The first text as the file-form list has always spelled it.
 static const char* const gaszFormats[NUM_STATS_FORMATS] = {
-    "Tab-delmited (.xls)", "Comma-delimited (.csv)", "Text (.txt)", "HTML (.htm)",
+    "Tab-delmited (.xls)",
+    "Comma-delimited (.csv)",
+    "Text (.txt)",
+    "HTML (.htm)",
 };
 
 static const char* const gaszExtensions[NUM_STATS_FORMATS] = {".xls", ".csv", ".txt", ".htm"};
@@ -37,27 +43,39 @@ struct SORT_ITEM {
 };
 
 static const SORT_ITEM gaBattingSorts[] = {
-    {"Name", SORT_BY_LAST_NAME},  {"Team", SORT_BY_CLUB},        {"Games Played", BAT_G},
-    {"Batting Average", DS_AVG},  {"At Bats", BAT_AB},            {"Hits", BAT_H},
-    {"Doubles", BAT_2B},          {"Triples", BAT_3B},            {"Homers", BAT_HR},
-    {"Walks", BAT_BB},            {"Strikeouts", BAT_K},          {"Stolen Bases", BAT_SB},
-    {"Caught Stealing", BAT_CS},  {"Runs", BAT_R},                {"Runs Batted In", BAT_RBI},
-    {"Slugging Average", DS_SLG}, {"On Base Average", DS_OBP},
+    {"Name", SORT_BY_LAST_NAME}, {"Team", SORT_BY_CLUB}, {"Games Played", BAT_G},     {"Batting Average", DS_AVG},
+    {"At Bats", BAT_AB},         {"Hits", BAT_H},        {"Doubles", BAT_2B},         {"Triples", BAT_3B},
+    {"Homers", BAT_HR},          {"Walks", BAT_BB},      {"Strikeouts", BAT_K},       {"Stolen Bases", BAT_SB},
+    {"Caught Stealing", BAT_CS}, {"Runs", BAT_R},        {"Runs Batted In", BAT_RBI}, {"Slugging Average", DS_SLG},
+    {"On Base Average", DS_OBP},
 };
 
 static const SORT_ITEM gaPitchingSorts[] = {
-    {"Name", SORT_BY_LAST_NAME}, {"Team", SORT_BY_CLUB},       {"Innings Pitched", DS_IP},
-    {"Earned Run Average", DS_ERA}, {"Appearances", PIT_G},    {"Starts", PIT_GS},
-    {"Wins", PIT_W},             {"Losses", PIT_L},            {"Saves", PIT_SV},
-    {"Strikeouts", PIT_K},       {"Walks", PIT_BB},            {"Ratio", DS_RUNNERS_PER_9},
+    {"Name", SORT_BY_LAST_NAME},
+    {"Team", SORT_BY_CLUB},
+    {"Innings Pitched", DS_IP},
+    {"Earned Run Average", DS_ERA},
+    {"Appearances", PIT_G},
+    {"Starts", PIT_GS},
+    {"Wins", PIT_W},
+    {"Losses", PIT_L},
+    {"Saves", PIT_SV},
+    {"Strikeouts", PIT_K},
+    {"Walks", PIT_BB},
+    {"Ratio", DS_RUNNERS_PER_9},
 };
 
 static const SORT_ITEM gaFieldingSorts[] = {
-    {"Name", SORT_BY_LAST_NAME},        {"Team", SORT_BY_CLUB},
-    {"Games", FLD_G},                   {"Fielding Average", DS_FLD_PCT},
-    {"Assists", FLD_A},                 {"Putouts", FLD_PO},
-    {"Double Plays", FLD_DP},           {"Errors", FLD_E},
-    {"Range Factor", DS_CHANCES_PER_GAME}, {"Assists Per Game", DS_POS_ASSISTS_PER_GAME},
+    {"Name", SORT_BY_LAST_NAME},
+    {"Team", SORT_BY_CLUB},
+    {"Games", FLD_G},
+    {"Fielding Average", DS_FLD_PCT},
+    {"Assists", FLD_A},
+    {"Putouts", FLD_PO},
+    {"Double Plays", FLD_DP},
+    {"Errors", FLD_E},
+    {"Range Factor", DS_CHANCES_PER_GAME},
+    {"Assists Per Game", DS_POS_ASSISTS_PER_GAME},
 };
 
 static const SORT_ITEM gaVitalSorts[] = {
@@ -136,7 +154,8 @@ static int Chosen_Format(HWND hDlg) { return Chosen(hDlg, IDC_PRINT_FORMAT, NUM_
 // selection the export takes.
 static void Fill_Club_Combo(HWND hDlg) {
     Fill_Team_Combo(hDlg);
-    for (int nLeague = 0; nLeague < NUM_LEAGUES; ++nLeague) Add_Item(hDlg, IDC_TEAM_COMBO, Get_League_Name(nLeague) + " League");
+    for (int nLeague = 0; nLeague < NUM_LEAGUES; ++nLeague)
+        Add_Item(hDlg, IDC_TEAM_COMBO, Get_League_Name(nLeague) + " League");
     Add_Item(hDlg, IDC_TEAM_COMBO, "All Teams");
 }
 
@@ -191,18 +210,20 @@ bool Write_Print_File(HWND hDlg) {
     std::string sPath;
     if (!Get_Print_Path(hDlg, &sPath)) {
         if (Typed_Name(hDlg).empty()) {
-            Show_Message("No Filename", "You need to enter a filename to output the stats. (You should omit the file "
-                                        "extension).");
+            Show_Message("No Filename",
+                         "You need to enter a filename to output the stats. (You should omit the file "
+                         "extension).");
         } else {
-            Show_Message("Invalid Filename", "Baseball Zurbo can't write a file with that name. It may contain some "
-                                             "invalid characters, or be too long.");
+            Show_Message("Invalid Filename",
+                         "Baseball Zurbo can't write a file with that name. It may contain some "
+                         "invalid characters, or be too long.");
         }
         return false;
     }
     const int nSelection = Clamp_Int(0, Selected(hDlg, IDC_TEAM_COMBO), Count_Teams() + NUM_LEAGUES);
     const int nPeriod = Clamp_Int(0, Selected(hDlg, IDC_STAT_VIEW_COMBO), PERIOD_PREDICTED);
-    const int nResult = Output_Player_Stats(sPath, nSelection, nPeriod, Chosen_Page(hDlg), Chosen_Sort_Key(hDlg),
-                                            Chosen_Format(hDlg));
+    const int nResult =
+        Output_Player_Stats(sPath, nSelection, nPeriod, Chosen_Page(hDlg), Chosen_Sort_Key(hDlg), Chosen_Format(hDlg));
     if (nResult == 1) {
         Show_Message("Output Results", "Player statistics successfully written to " + sPath);
     } else {
@@ -216,8 +237,8 @@ void Print_If_Checked(HWND hDlg) {
     std::string sPath;
     if (Is_Dlg_Button_Checked(hDlg, IDC_SEND_TO_PRINTER) != BST_CHECKED || !Get_Print_Path(hDlg, &sPath)) return;
     if (!Print_With_Shell(hDlg, sPath)) {
-        Show_Message("Print", "Baseball Zurbo found no printing service to print the file. It is " +
-                                  Shell_Target(sPath) + ".");
+        Show_Message("Print",
+                     "Baseball Zurbo found no printing service to print the file. It is " + Shell_Target(sPath) + ".");
     }
 }
 
@@ -225,7 +246,8 @@ void Open_If_Checked(HWND hDlg) {
     std::string sPath;
     if (Is_Dlg_Button_Checked(hDlg, IDC_VIEW_FILE) != BST_CHECKED || !Get_Print_Path(hDlg, &sPath)) return;
     if (!Open_With_Shell(hDlg, sPath)) {
-        Show_Message("View File", "Baseball Zurbo found no program to open the file. It is " + Shell_Target(sPath) + ".");
+        Show_Message("View File",
+                     "Baseball Zurbo found no program to open the file. It is " + Shell_Target(sPath) + ".");
     }
 }
 

@@ -111,46 +111,42 @@ static void Scroll_To(HWND hDlg, int nPosition) {
 
 static void Scroll(HWND hDlg, int nCode) {
     switch (nCode) {
-    case SB_LINEUP: Scroll_To(hDlg, gnScroll - LINE_PIXELS); break;
-    case SB_LINEDOWN: Scroll_To(hDlg, gnScroll + LINE_PIXELS); break;
-    case SB_PAGEUP: Scroll_To(hDlg, gnScroll - Area_Height()); break;
-    case SB_PAGEDOWN: Scroll_To(hDlg, gnScroll + Area_Height()); break;
-    case SB_THUMBTRACK:
-    case SB_THUMBPOSITION:
-        Scroll_To(hDlg, static_cast<int>(Send_Dlg_Item_Message(hDlg, IDC_RECAP_SCROLL, TBM_GETPOS)));
-        break;
-    case SB_TOP: Scroll_To(hDlg, 0); break;
-    case SB_BOTTOM: Scroll_To(hDlg, Max_Scroll()); break;
+        case SB_LINEUP: Scroll_To(hDlg, gnScroll - LINE_PIXELS); break;
+        case SB_LINEDOWN: Scroll_To(hDlg, gnScroll + LINE_PIXELS); break;
+        case SB_PAGEUP: Scroll_To(hDlg, gnScroll - Area_Height()); break;
+        case SB_PAGEDOWN: Scroll_To(hDlg, gnScroll + Area_Height()); break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION:
+            Scroll_To(hDlg, static_cast<int>(Send_Dlg_Item_Message(hDlg, IDC_RECAP_SCROLL, TBM_GETPOS)));
+            break;
+        case SB_TOP: Scroll_To(hDlg, 0); break;
+        case SB_BOTTOM: Scroll_To(hDlg, Max_Scroll()); break;
     }
 }
 
 intptr_t Recap(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM) {
     switch (nMessage) {
-    case WM_INITDIALOG:
-        Center_Window(hDlg, Get_Window(hDlg, GW_OWNER));
-        Load_Text(hDlg);
-        return 1;
-    case WM_PAINT:
-        Paint_Text(hDlg);
-        return 1;
-    case WM_VSCROLL:
-        Scroll(hDlg, LOWORD(wParam));
-        return 1;
-    case WM_COMMAND:
-        switch (LOWORD(wParam)) {
-        case IDC_RECAP_BOX_SCORE:
-        case IDC_RECAP_PLAY_BY_PLAY:
-            Set_Universe_Value(UV_RECAP_MODE, LOWORD(wParam) == IDC_RECAP_BOX_SCORE ? 1 : 0);
+        case WM_INITDIALOG:
+            Center_Window(hDlg, Get_Window(hDlg, GW_OWNER));
             Load_Text(hDlg);
             return 1;
-        case IDHELP: Show_Help(RECAP_TEMPLATE); return 1;
-        case IDOK:
-        case IDCANCEL:
-            gsRecapText.clear();
-            End_Dialog(hDlg, 1);
-            return 1;
-        }
-        return 0;
+        case WM_PAINT: Paint_Text(hDlg); return 1;
+        case WM_VSCROLL: Scroll(hDlg, LOWORD(wParam)); return 1;
+        case WM_COMMAND:
+            switch (LOWORD(wParam)) {
+                case IDC_RECAP_BOX_SCORE:
+                case IDC_RECAP_PLAY_BY_PLAY:
+                    Set_Universe_Value(UV_RECAP_MODE, LOWORD(wParam) == IDC_RECAP_BOX_SCORE ? 1 : 0);
+                    Load_Text(hDlg);
+                    return 1;
+                case IDHELP: Show_Help(RECAP_TEMPLATE); return 1;
+                case IDOK:
+                case IDCANCEL:
+                    gsRecapText.clear();
+                    End_Dialog(hDlg, 1);
+                    return 1;
+            }
+            return 0;
     }
     return 0;
 }

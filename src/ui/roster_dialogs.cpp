@@ -268,18 +268,18 @@ static bool Roster_Command(HWND hDlg, const ROSTER_DIALOG& dialog, int nId, int 
         }
     }
     switch (nId) {
-    case IDOK:
-    case IDCANCEL: End_Dialog(hDlg, 1); return false;
-    case IDC_UPPER_SCOUTING: Show_Report(hDlg, dialog, UPPER_LIST); break;
-    case IDC_LOWER_SCOUTING: Show_Report(hDlg, dialog, LOWER_LIST); break;
-    case IDC_UPPER_UP: Move_Selected(hDlg, dialog, UPPER_LIST, -1); break;
-    case IDC_UPPER_DOWN: Move_Selected(hDlg, dialog, UPPER_LIST, 1); break;
-    case IDC_LOWER_UP: Move_Selected(hDlg, dialog, LOWER_LIST, -1); break;
-    case IDC_LOWER_DOWN: Move_Selected(hDlg, dialog, LOWER_LIST, 1); break;
-    case IDC_ROSTER_SWAP: Swap_Selected(hDlg, dialog); break;
-    case IDC_ROSTER_RELEASE: Release_Selected(hDlg, dialog); break;
-    case IDC_AUTO_SORT: Auto_Sort(hDlg, dialog); break;
-    default: break;
+        case IDOK:
+        case IDCANCEL: End_Dialog(hDlg, 1); return false;
+        case IDC_UPPER_SCOUTING: Show_Report(hDlg, dialog, UPPER_LIST); break;
+        case IDC_LOWER_SCOUTING: Show_Report(hDlg, dialog, LOWER_LIST); break;
+        case IDC_UPPER_UP: Move_Selected(hDlg, dialog, UPPER_LIST, -1); break;
+        case IDC_UPPER_DOWN: Move_Selected(hDlg, dialog, UPPER_LIST, 1); break;
+        case IDC_LOWER_UP: Move_Selected(hDlg, dialog, LOWER_LIST, -1); break;
+        case IDC_LOWER_DOWN: Move_Selected(hDlg, dialog, LOWER_LIST, 1); break;
+        case IDC_ROSTER_SWAP: Swap_Selected(hDlg, dialog); break;
+        case IDC_ROSTER_RELEASE: Release_Selected(hDlg, dialog); break;
+        case IDC_AUTO_SORT: Auto_Sort(hDlg, dialog); break;
+        default: break;
     }
     return true;
 }

@@ -5,25 +5,25 @@
 
 #include "model/game_state.h"
 #include "model/league.h"
-#include "model/standings.h"
 #include "model/saved_game.h"
+#include "model/standings.h"
 #include "model/text.h"
 #include "model/universe.h"
 #include "platform/controls.h"
-#include "platform/main_window.h"
 #include "platform/dialog.h"
 #include "platform/files.h"
+#include "platform/main_window.h"
 #include "platform/message_box.h"
 #include "platform/message_loop.h"
 #include "platform/modal_dialog.h"
 #include "platform/window.h"
+#include "season/day_loop.h"
 #include "season/simulation_stop.h"
 #include "ui/bitmaps.h"
 #include "ui/menus.h"
-#include "ui/sound_help.h"
-#include "season/day_loop.h"
 #include "ui/pages/front_page_buttons.h"
 #include "ui/pages/page_dispatcher.h"
+#include "ui/sound_help.h"
 #include "ui/start_up.h"
 
 static const char* const OPEN_FAILED_TEXT =
@@ -37,7 +37,8 @@ static bool gbSaveFailed = false;
 
 int Save_Game_Command(HWND /*hwnd*/) {
     if (Get_Universe_Value(UV_SIMULATING) != 0) {
-        Show_Message("Save Game", "Can't save game data while playing games. Please try again once this day is completed.");
+        Show_Message("Save Game",
+                     "Can't save game data while playing games. Please try again once this day is completed.");
         Stop_Simulation();
         return 0;
     }
@@ -59,9 +60,8 @@ static void Save_Under_Typed_Name(HWND hDlg) {
         return;
     }
     std::string sPath = sName + ".zrb";
-    if (Path_Exists(sPath) &&
-        Message_Box("Filename in use", "A saved game with that name already exists. Overwrite?",
-                    MB_OKCANCEL | MB_ICONQUESTION | MB_TASKMODAL) == IDCANCEL)
+    if (Path_Exists(sPath) && Message_Box("Filename in use", "A saved game with that name already exists. Overwrite?",
+                                          MB_OKCANCEL | MB_ICONQUESTION | MB_TASKMODAL) == IDCANCEL)
         return;
     std::string sPreviousName = Get_Saved_Game_Name();
     int nPreviousChecksum = Get_Last_Saved_Checksum();
@@ -90,9 +90,9 @@ intptr_t Save_Game_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPAR
     }
     if (nMessage != WM_COMMAND) return 0;
     switch (LOWORD(wParam)) {
-    case IDOK: Save_Under_Typed_Name(hDlg); return 1;
-    case IDCANCEL: End_Dialog(hDlg, 0); return 1;
-    case IDHELP: Show_Help(SAVE_GAME_TEMPLATE); return 1;
+        case IDOK: Save_Under_Typed_Name(hDlg); return 1;
+        case IDCANCEL: End_Dialog(hDlg, 0); return 1;
+        case IDHELP: Show_Help(SAVE_GAME_TEMPLATE); return 1;
     }
     return 0;
 }
@@ -117,7 +117,8 @@ void Fill_Saved_Games_List(HWND hDlg) {
     }
     HWND hList = Get_Dlg_Item(hDlg, IDC_SAVED_GAMES);
     Clear_List_Box(hList);
-    for (const std::string& sFile : asFiles) Send_Message(hList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(sFile.c_str()));
+    for (const std::string& sFile : asFiles)
+        Send_Message(hList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(sFile.c_str()));
     // The newest; a tie goes to the first name (the names come sorted).
     size_t nNewest = 0;
     long long nNewestTime = Last_Write_Time(asFiles[0]);

@@ -70,12 +70,11 @@ DIALOG_TEMPLATE Scouting_Report_Template() {
     t.cy = REPORT_HEIGHT / DIALOG_UNIT_PIXELS;
     t.nStyle = WS_POPUP | DS_MODALFRAME;  // framed, without a caption
     // Placed here where Layout_Scouting_Buttons puts them.
-    const char* const aszCaptions[REPORT_BUTTONS] = {"&Last Player <<", "&Next Player >>", "&Go Get", "&Help",
-                                                     "&Done"};
+    const char* const aszCaptions[REPORT_BUTTONS] = {"&Last Player <<", "&Next Player >>", "&Go Get", "&Help", "&Done"};
     const int nUnitWidth = BUTTON_WIDTH / DIALOG_UNIT_PIXELS;
     for (int i = 0; i < REPORT_BUTTONS; ++i) {
-        t.aItems.push_back({WC_BUTTON, aszCaptions[i], anButtonIds[i], nUnitWidth * i,
-                            BUTTON_TOP / DIALOG_UNIT_PIXELS, nUnitWidth, BUTTON_HEIGHT / DIALOG_UNIT_PIXELS,
+        t.aItems.push_back({WC_BUTTON, aszCaptions[i], anButtonIds[i], nUnitWidth * i, BUTTON_TOP / DIALOG_UNIT_PIXELS,
+                            nUnitWidth, BUTTON_HEIGHT / DIALOG_UNIT_PIXELS,
                             anButtonIds[i] == IDOK ? BS_DEFPUSHBUTTON | WS_TABSTOP : BUTTON});
     }
     return t;
@@ -147,15 +146,18 @@ static std::string Service_Line(int nTeam, int nSlot) {
 }
 
 static std::string Salary_Line(int nTeam, int nSlot) {
-    if (Is_Hall_Of_Fame_Team(nTeam)) return Format_Text("Inducted %d", Get_Player_Attribute(nTeam, nSlot, PA_DECLINE_RATE));
+    if (Is_Hall_Of_Fame_Team(nTeam))
+        return Format_Text("Inducted %d", Get_Player_Attribute(nTeam, nSlot, PA_DECLINE_RATE));
     if (Is_Under_Contract(nTeam, nSlot))
         return "Earning " + Format_Money_Thousands(Get_Player_Attribute(nTeam, nSlot, PA_SALARY));
     return "Seeking " + Format_Money_Thousands(Get_Player_Attribute(nTeam, nSlot, PA_ASK_SALARY));
 }
 
 static std::string Contract_Line(int nTeam, int nSlot) {
-    if (Is_Hall_Of_Fame_Team(nTeam)) return Format_Text("Votes: %d%%", Get_Player_Attribute(nTeam, nSlot, PA_GROWTH_RATE));
-    const int nYears = Get_Player_Attribute(nTeam, nSlot, Is_Under_Contract(nTeam, nSlot) ? PA_CONTRACT_YEARS : PA_ASK_YEARS);
+    if (Is_Hall_Of_Fame_Team(nTeam))
+        return Format_Text("Votes: %d%%", Get_Player_Attribute(nTeam, nSlot, PA_GROWTH_RATE));
+    const int nYears =
+        Get_Player_Attribute(nTeam, nSlot, Is_Under_Contract(nTeam, nSlot) ? PA_CONTRACT_YEARS : PA_ASK_YEARS);
     return Format_Text(" through %d", Get_Current_Year() + nYears - 1);
 }
 
@@ -172,7 +174,7 @@ using RATING = int (*)(int nTeam, int nSlot);
 static std::string Grade_Line(int nLine, int nTeam, int nSlot) {
     static constexpr RATING apBatter[4] = {&Get_Contact_Rating, &Get_Power_Rating, &Get_Speed_Rating, &Get_Eye_Rating};
     static constexpr RATING apPitcher[4] = {&Get_Endurance_Rating, &Get_Control_Rating, &Get_Pitcher_Power_Rating,
-                                           &Get_Movement_Rating};
+                                            &Get_Movement_Rating};
     static constexpr RATING apFielder[3] = {&Get_Arm_Rating, &Get_Range_Rating, &Get_Fielding_Rating};
     if (Is_Hall_Of_Fame_Team(nTeam)) return "";
     if (nLine == 17) return Format_Grade(Durability_To_Grade(Get_Player_Attribute(nTeam, nSlot, PA_HEALTH)));
@@ -191,17 +193,19 @@ static std::string Grade_Line(int nLine, int nTeam, int nSlot) {
 std::string Get_Player_Card_Line(int nLine, int nTeam, int nSlot) {
     if (!Player_Exists(nTeam, nSlot)) return "";
     switch (nLine) {
-    case 0: return Get_Player_Full_Name(nTeam, nSlot);
-    case 1: return Get_Team_Full_Name(nTeam);
-    case 2: return Format_Text("%d years old", Get_Player_Attribute(nTeam, nSlot, PA_AGE));
-    case 3: return Service_Line(nTeam, nSlot);
-    case 4: return Salary_Line(nTeam, nSlot);
-    case 5: return Contract_Line(nTeam, nSlot);
-    case 6: return Award_Line(Get_Player_Attribute(nTeam, nSlot, PA_ALL_STAR_GAMES), "All Star Game", "All Star Games");
-    case 7: return Award_Line(Get_Player_Attribute(nTeam, nSlot, PA_PITCHER_AWARDS), "Halvek Award", "Halvek Awards");
-    case 8: return Award_Line(Get_Player_Attribute(nTeam, nSlot, PA_MVP_AWARDS), "MVP Award", "MVP Awards");
-    case 9: return Award_Line(Get_Player_Attribute(nTeam, nSlot, PA_GOLD_GLOVES), "Gold Glove", "Gold Gloves");
-    default: break;
+        case 0: return Get_Player_Full_Name(nTeam, nSlot);
+        case 1: return Get_Team_Full_Name(nTeam);
+        case 2: return Format_Text("%d years old", Get_Player_Attribute(nTeam, nSlot, PA_AGE));
+        case 3: return Service_Line(nTeam, nSlot);
+        case 4: return Salary_Line(nTeam, nSlot);
+        case 5: return Contract_Line(nTeam, nSlot);
+        case 6:
+            return Award_Line(Get_Player_Attribute(nTeam, nSlot, PA_ALL_STAR_GAMES), "All Star Game", "All Star Games");
+        case 7:
+            return Award_Line(Get_Player_Attribute(nTeam, nSlot, PA_PITCHER_AWARDS), "Halvek Award", "Halvek Awards");
+        case 8: return Award_Line(Get_Player_Attribute(nTeam, nSlot, PA_MVP_AWARDS), "MVP Award", "MVP Awards");
+        case 9: return Award_Line(Get_Player_Attribute(nTeam, nSlot, PA_GOLD_GLOVES), "Gold Glove", "Gold Gloves");
+        default: break;
     }
     if (nLine >= 10 && nLine < SCOUTING_CARD_LINES) return Grade_Line(nLine, nTeam, nSlot);
     Report_Error("nLine out of bounds in Get_Player_Card_Line()");
@@ -210,7 +214,7 @@ std::string Get_Player_Card_Line(int nLine, int nTeam, int nSlot) {
 
 RECT Get_Card_Line_Rect(int nLine) {
     static constexpr RECT arcTop[10] = {
-        {185, 10, 365, 33},  {375, 10, 555, 33},  {185, 45, 370, 63},  {185, 63, 370, 81},   {185, 85, 370, 101},
+        {185, 10, 365, 33},   {375, 10, 555, 33},  {185, 45, 370, 63},   {185, 63, 370, 81},   {185, 85, 370, 101},
         {185, 101, 370, 117}, {10, 400, 160, 418}, {160, 400, 310, 418}, {310, 400, 460, 418}, {460, 400, 610, 418},
     };
     if (nLine >= 0 && nLine < 10) return arcTop[nLine];
@@ -237,7 +241,8 @@ unsigned Get_Card_Line_Format(int nLine) { return nLine == 0 ? DT_RIGHT : DT_LEF
 // ---------------------------------------------------------------------------
 void Layout_Scouting_Buttons(HWND hDlg) {
     for (int i = 0; i < REPORT_BUTTONS; ++i)
-        Move_Window(Get_Dlg_Item(hDlg, anButtonIds[i]), BUTTON_WIDTH * i, BUTTON_TOP, BUTTON_WIDTH, BUTTON_HEIGHT, true);
+        Move_Window(Get_Dlg_Item(hDlg, anButtonIds[i]), BUTTON_WIDTH * i, BUTTON_TOP, BUTTON_WIDTH, BUTTON_HEIGHT,
+                    true);
     Update_Scouting_Buttons(hDlg);
 }
 
@@ -277,7 +282,9 @@ static RECT Position_Button_Rect(int i) {
     return RECT{x, y, x + POSITION_BUTTON_WIDTH, y + POSITION_BUTTON_HEIGHT};
 }
 
-static bool In_Rect(const RECT& rc, int x, int y) { return x >= rc.left && x < rc.right && y >= rc.top && y < rc.bottom; }
+static bool In_Rect(const RECT& rc, int x, int y) {
+    return x >= rc.left && x < rc.right && y >= rc.top && y < rc.bottom;
+}
 
 static void Paint_Pictures(HDC hdc, int nTeam, int nSlot) {
     const bool bPitcher = Is_Report_Pitcher(nTeam, nSlot);
@@ -307,7 +314,8 @@ static void Paint_Pictures(HDC hdc, int nTeam, int nSlot) {
     }
     Draw_Picture(hdc, "posbtns.bmp", 163, 329);
     for (int i = 0; i < POSITION_BUTTONS; ++i) {
-        if (!Has_Fielding_Split(nTeam, nSlot, PERIOD_CAREER, i + 1) && !Has_Fielding_Split(nTeam, nSlot, PERIOD_MINORS, i + 1))
+        if (!Has_Fielding_Split(nTeam, nSlot, PERIOD_CAREER, i + 1) &&
+            !Has_Fielding_Split(nTeam, nSlot, PERIOD_MINORS, i + 1))
             continue;
         const RECT rc = Position_Button_Rect(i);
         Draw_Picture(hdc, Format_Text("pos%d.bmp", i), rc.left, rc.top);
@@ -518,31 +526,23 @@ static void Act_On_Player(HWND hDlg) {
 
 intptr_t Scouting_Report_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM lParam) {
     switch (nMessage) {
-    case WM_INITDIALOG:
-        Center_Window(hDlg, Get_Window(hDlg, GW_OWNER));
-        Layout_Scouting_Buttons(hDlg);
-        return 1;
-    case WM_PAINT:
-        Paint_Scouting_Report(hDlg);
-        return 1;
-    case WM_MOUSEMOVE:
-        Hover_Scouting_Buttons(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-        return 1;
-    case WM_LBUTTONDOWN:
-        Click_Scouting_Position(hDlg, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
-        return 1;
-    case WM_COMMAND:
-        break;
-    default:
-        return 0;
+        case WM_INITDIALOG:
+            Center_Window(hDlg, Get_Window(hDlg, GW_OWNER));
+            Layout_Scouting_Buttons(hDlg);
+            return 1;
+        case WM_PAINT: Paint_Scouting_Report(hDlg); return 1;
+        case WM_MOUSEMOVE: Hover_Scouting_Buttons(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); return 1;
+        case WM_LBUTTONDOWN: Click_Scouting_Position(hDlg, GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)); return 1;
+        case WM_COMMAND: break;
+        default: return 0;
     }
     switch (LOWORD(wParam)) {
-    case IDC_SCOUTING_NEXT: Step_Player(hDlg, 1); return 1;
-    case IDC_SCOUTING_LAST: Step_Player(hDlg, -1); return 1;
-    case IDC_SCOUTING_ACTION: Act_On_Player(hDlg); return 1;
-    case IDOK:
-    case IDCANCEL: End_Dialog(hDlg, 1); return 1;
-    default: return 0;
+        case IDC_SCOUTING_NEXT: Step_Player(hDlg, 1); return 1;
+        case IDC_SCOUTING_LAST: Step_Player(hDlg, -1); return 1;
+        case IDC_SCOUTING_ACTION: Act_On_Player(hDlg); return 1;
+        case IDOK:
+        case IDCANCEL: End_Dialog(hDlg, 1); return 1;
+        default: return 0;
     }
 }
 

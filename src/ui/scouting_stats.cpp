@@ -54,12 +54,12 @@ bool Has_Fielding_Split(int nTeam, int nSlot, int nSplit, int nPosition) {
 
 std::string Format_Split_Label(int nSplit) {
     switch (nSplit) {
-    case PERIOD_THIS_SEASON: return Format_Text("%d", Get_Current_Year());
-    case PERIOD_LAST_SEASON: return Format_Text("%d", Get_Current_Year() - 1);
-    case PERIOD_CAREER: return "Career";
-    case PERIOD_MINORS: return "(AAA)";
-    case SPLIT_PREDICTED: return "Predicted";
-    default: return "";
+        case PERIOD_THIS_SEASON: return Format_Text("%d", Get_Current_Year());
+        case PERIOD_LAST_SEASON: return Format_Text("%d", Get_Current_Year() - 1);
+        case PERIOD_CAREER: return "Career";
+        case PERIOD_MINORS: return "(AAA)";
+        case SPLIT_PREDICTED: return "Predicted";
+        default: return "";
     }
 }
 
@@ -76,8 +76,8 @@ static std::string Hundredths(int nValue) { return Format_Text("%d.%02d", nValue
 static int Report_Position() { return Get_Universe_Value(UV_REPORT_POSITION); }
 
 std::string Format_Batting_Cell(int nTeam, int nSlot, int nSplit, int nColumn) {
-    static constexpr int anStats[BATTING_COLUMNS] = {0,      BAT_G,  BAT_AB, BAT_H,  DS_AVG, BAT_2B, BAT_3B, BAT_HR,
-                                                     BAT_BB, BAT_K,  BAT_SB, BAT_CS, BAT_SH, BAT_R,  BAT_RBI};
+    static constexpr int anStats[BATTING_COLUMNS] = {0,      BAT_G, BAT_AB, BAT_H,  DS_AVG, BAT_2B, BAT_3B, BAT_HR,
+                                                     BAT_BB, BAT_K, BAT_SB, BAT_CS, BAT_SH, BAT_R,  BAT_RBI};
     if (nColumn == 0) return Format_Split_Label(nSplit);
     if (nColumn < 0 || nColumn >= BATTING_COLUMNS) return "";
     const int nStat = anStats[nColumn];
@@ -87,16 +87,17 @@ std::string Format_Batting_Cell(int nTeam, int nSlot, int nSplit, int nColumn) {
 
 std::string Format_Batting_Extra_Cell(int nTeam, int nSlot, int nSplit, int nColumn) {
     switch (nColumn) {
-    case 0: return Format_Split_Label(nSplit);
-    case 1: return Format_Scouting_Rate(Get_Player_Derived_Stat(nTeam, nSlot, nSplit, DS_OBP));
-    case 2: return Format_Scouting_Rate(Get_Player_Derived_Stat(nTeam, nSlot, nSplit, DS_SLG));
-    default: return "";
+        case 0: return Format_Split_Label(nSplit);
+        case 1: return Format_Scouting_Rate(Get_Player_Derived_Stat(nTeam, nSlot, nSplit, DS_OBP));
+        case 2: return Format_Scouting_Rate(Get_Player_Derived_Stat(nTeam, nSlot, nSplit, DS_SLG));
+        default: return "";
     }
 }
 
 std::string Format_Pitching_Cell(int nTeam, int nSlot, int nSplit, int nColumn) {
-    static constexpr int anStats[PITCHING_COLUMNS] = {0,     PIT_G,  PIT_GS, PIT_W,  PIT_L,  DS_WIN_PCT, DS_ERA, DS_IP,
-                                                      PIT_R, PIT_ER, PIT_H,  PIT_HR, PIT_BB, PIT_K,      DS_OPP_AVG};
+    static constexpr int anStats[PITCHING_COLUMNS] = {0,          PIT_G,  PIT_GS, PIT_W, PIT_L,
+                                                      DS_WIN_PCT, DS_ERA, DS_IP,  PIT_R, PIT_ER,
+                                                      PIT_H,      PIT_HR, PIT_BB, PIT_K, DS_OPP_AVG};
     if (nColumn == 0) return Format_Split_Label(nSplit);
     if (nColumn < 0 || nColumn >= PITCHING_COLUMNS) return "";
     const int nStat = anStats[nColumn];
@@ -112,10 +113,10 @@ std::string Format_Pitching_Cell(int nTeam, int nSlot, int nSplit, int nColumn) 
 std::string Format_Pitching_Extra_Cell(int nTeam, int nSlot, int nSplit, int nColumn) {
     const bool bStarter = Is_Starting_Pitcher(nTeam, nSlot);
     switch (nColumn) {
-    case 0: return Format_Split_Label(nSplit);
-    case 1: return Count(Get_Player_Pitching_Stat(nTeam, nSlot, nSplit, bStarter ? PIT_CG : PIT_SV));
-    case 2: return Count(Get_Player_Pitching_Stat(nTeam, nSlot, nSplit, bStarter ? PIT_SHO : PIT_BS));
-    default: return "";
+        case 0: return Format_Split_Label(nSplit);
+        case 1: return Count(Get_Player_Pitching_Stat(nTeam, nSlot, nSplit, bStarter ? PIT_CG : PIT_SV));
+        case 2: return Count(Get_Player_Pitching_Stat(nTeam, nSlot, nSplit, bStarter ? PIT_SHO : PIT_BS));
+        default: return "";
     }
 }
 
@@ -136,8 +137,8 @@ std::string Format_Fielding_Cell(int nTeam, int nSlot, int nSplit, int nColumn) 
 }
 
 std::string Format_Pitcher_Batting_Cell(int nTeam, int nSlot, int nSplit, int nColumn) {
-    static constexpr int anStats[PITCHER_BATTING_COLUMNS] = {0,      BAT_AB, BAT_H, DS_AVG, BAT_BB,
-                                                             BAT_K,  BAT_SH, BAT_R, BAT_RBI};
+    static constexpr int anStats[PITCHER_BATTING_COLUMNS] = {0,     BAT_AB, BAT_H, DS_AVG, BAT_BB,
+                                                             BAT_K, BAT_SH, BAT_R, BAT_RBI};
     if (nColumn == 0) return Format_Split_Label(nSplit);
     if (nColumn < 0 || nColumn >= PITCHER_BATTING_COLUMNS) return "";
     const int nStat = anStats[nColumn];

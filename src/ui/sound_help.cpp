@@ -83,8 +83,8 @@ void Show_Help(int nId) {
     // Without a program for web pages the player can still open the page
     // himself: he is told where it is.
     if (!Open_With_Shell(Platform_Main_Window(), sPath)) {
-        Show_Message("Help", "Baseball Zurbo found no program to open its help pages. The page is " +
-                                 Shell_Target(sPath) + ".");
+        Show_Message(
+            "Help", "Baseball Zurbo found no program to open its help pages. The page is " + Shell_Target(sPath) + ".");
     }
 }
 

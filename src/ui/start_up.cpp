@@ -126,26 +126,24 @@ void Show_Welcome_Dialog() {
 
 intptr_t Welcome_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM) {
     switch (nMessage) {
-    case WM_INITDIALOG: {
-        Center_Window(hDlg, Get_Window(hDlg, GW_OWNER));
-        RECT rc = Get_Window_Rect(hDlg);
-        Move_Window(hDlg, rc.left, rc.top, 378, 363, true);
-        Center_Window(hDlg, Get_Window(hDlg, GW_OWNER));
-        Move_Window(Get_Dlg_Item(hDlg, IDC_NEW_GAME), 20, 252, 332, 30, true);
-        Move_Window(Get_Dlg_Item(hDlg, IDC_RESUME), 20, 292, 332, 30, true);
-        if (Find_Files("*.zrb").empty()) Enable_Window(Get_Dlg_Item(hDlg, IDC_RESUME), false);
-        return 1;
-    }
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC hdc = Begin_Paint(hDlg, &ps);
-        Draw_Bitmap(hdc, "dialogs/splash/zurbo.bmp", 20, 20);
-        End_Paint(hDlg, &ps);
-        return 1;
-    }
-    case WM_COMMAND:
-        End_Dialog(hDlg, LOWORD(wParam));
-        return 1;
+        case WM_INITDIALOG: {
+            Center_Window(hDlg, Get_Window(hDlg, GW_OWNER));
+            RECT rc = Get_Window_Rect(hDlg);
+            Move_Window(hDlg, rc.left, rc.top, 378, 363, true);
+            Center_Window(hDlg, Get_Window(hDlg, GW_OWNER));
+            Move_Window(Get_Dlg_Item(hDlg, IDC_NEW_GAME), 20, 252, 332, 30, true);
+            Move_Window(Get_Dlg_Item(hDlg, IDC_RESUME), 20, 292, 332, 30, true);
+            if (Find_Files("*.zrb").empty()) Enable_Window(Get_Dlg_Item(hDlg, IDC_RESUME), false);
+            return 1;
+        }
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            HDC hdc = Begin_Paint(hDlg, &ps);
+            Draw_Bitmap(hdc, "dialogs/splash/zurbo.bmp", 20, 20);
+            End_Paint(hDlg, &ps);
+            return 1;
+        }
+        case WM_COMMAND: End_Dialog(hDlg, LOWORD(wParam)); return 1;
     }
     return 0;
 }

@@ -58,8 +58,7 @@ DIALOG_TEMPLATE Strategies_Template() {
     for (int k = 0; k < STRATEGIES_PER_CATEGORY; ++k) {
         const int y = 42 + 24 * k;
         t.aItems.push_back({WC_STATIC, "", IDC_STRATEGY_LABEL + k, 8, y + 5, 100, 9, SS_LEFT});
-        t.aItems.push_back(
-            {WC_TRACKBAR, "", IDC_STRATEGY_SLIDER + k, 110, y, 134, 18, TBS_AUTOTICKS | WS_TABSTOP});
+        t.aItems.push_back({WC_TRACKBAR, "", IDC_STRATEGY_SLIDER + k, 110, y, 134, 18, TBS_AUTOTICKS | WS_TABSTOP});
     }
     t.aItems.push_back({WC_BUTTON, "&DONE", IDOK, 64, 112, 56, 14, BS_DEFPUSHBUTTON | WS_TABSTOP});
     t.aItems.push_back({WC_BUTTON, "&Help", IDHELP, 130, 112, 56, 14, BUTTON});
@@ -90,7 +89,8 @@ void Show_Strategy_Page(HWND hDlg) {
     for (int k = 0; k < STRATEGIES_PER_CATEGORY; ++k) {
         Set_Dlg_Item_Text(hDlg, IDC_STRATEGY_LABEL + k, gaszStrategies[nPage][k]);
         Enable_Window(Get_Dlg_Item(hDlg, IDC_STRATEGY_SLIDER + k), bEditable);
-        Send_Dlg_Item_Message(hDlg, IDC_STRATEGY_SLIDER + k, TBM_SETPOS, 1, Get_Team_Stat(nTeam, Strategy_Stat(nPage, k)));
+        Send_Dlg_Item_Message(hDlg, IDC_STRATEGY_SLIDER + k, TBM_SETPOS, 1,
+                              Get_Team_Stat(nTeam, Strategy_Stat(nPage, k)));
     }
 }
 
@@ -122,18 +122,16 @@ static void Choose_Team(HWND hDlg) {
 
 intptr_t Strategies_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM) {
     switch (nMessage) {
-    case WM_INITDIALOG:
-        Center_Window(hDlg, Get_Window(hDlg, GW_OWNER));
-        Fill_Team_Combo(hDlg);
-        Fill_Strategy_Categories(hDlg);
-        Init_Strategy_Sliders(hDlg);
-        Show_Strategy_Page(hDlg);
-        Add_Team_To_Dialog_Title(hDlg);
-        return 1;
-    case WM_COMMAND:
-        break;
-    default:
-        return 0;
+        case WM_INITDIALOG:
+            Center_Window(hDlg, Get_Window(hDlg, GW_OWNER));
+            Fill_Team_Combo(hDlg);
+            Fill_Strategy_Categories(hDlg);
+            Init_Strategy_Sliders(hDlg);
+            Show_Strategy_Page(hDlg);
+            Add_Team_To_Dialog_Title(hDlg);
+            return 1;
+        case WM_COMMAND: break;
+        default: return 0;
     }
     const int nId = LOWORD(wParam);
     const int nNotify = HIWORD(wParam);

@@ -70,7 +70,8 @@ DIALOG_TEMPLATE Tickets_Template() {
     Add_Pair_Group(t, "Attendance", X + 84, 58, CX - 84, anTotalLabels, "2000 (Total)", anTotals);
     t.aItems.push_back({WC_BUTTON, "City Profile", -1, X, 100, CX, 102, BS_GROUPBOX});
     const int anProfile[4] = {1289, 1290, 1181, 1182};
-    for (int k = 0; k < 4; ++k) t.aItems.push_back({WC_STATIC, "", anProfile[k], X + 5, 112 + 11 * k, CX - 10, 9, LABEL});
+    for (int k = 0; k < 4; ++k)
+        t.aItems.push_back({WC_STATIC, "", anProfile[k], X + 5, 112 + 11 * k, CX - 10, 9, LABEL});
     Add_Pair_Group(t, "Attendance Per Game", X + 5, 158, CX - 10, anPerGameLabels, "2000 (Per Game)", anPerGame);
     t.aItems.push_back({WC_BUTTON, "&DONE", IDOK, 90, 206, 56, 14, BS_DEFPUSHBUTTON | WS_TABSTOP});
     t.aItems.push_back({WC_BUTTON, "&Help", IDHELP, 160, 206, 56, 14, BUTTON});
@@ -101,7 +102,8 @@ static void Show_Seasons(HWND hDlg, int nTeam) {
     Set_Dlg_Item_Text(hDlg, 1172,
                       Format_Dollars(Sales_Per_Game(Get_Team_Financial_Stat(nTeam, FS_GATE_SEASON), nHomeGames)));
     Set_Dlg_Item_Text(
-        hDlg, 1173, Format_Dollars(Sales_Per_Game(Get_Team_Financial_Stat(nTeam, FS_GATE_LAST_SEASON), nLastHomeGames)));
+        hDlg, 1173,
+        Format_Dollars(Sales_Per_Game(Get_Team_Financial_Stat(nTeam, FS_GATE_LAST_SEASON), nLastHomeGames)));
     Set_Dlg_Item_Text(hDlg, 1101, Format_Text("%d (Total)", nYear));
     Set_Dlg_Item_Text(hDlg, 1102, Format_Text("%d (Total)", nYear - 1));
     Set_Dlg_Item_Text(hDlg, 1178, Format_With_Commas(nAttendance));
@@ -113,13 +115,11 @@ static void Show_Seasons(HWND hDlg, int nTeam) {
 }
 
 static void Show_City_Profile(HWND hDlg, int nTeam) {
-    Set_Dlg_Item_Text(hDlg, 1289,
-                      "City Population: " + Format_With_Commas(Get_Team_City_Stat(nTeam, CS_POPULATION)));
+    Set_Dlg_Item_Text(hDlg, 1289, "City Population: " + Format_With_Commas(Get_Team_City_Stat(nTeam, CS_POPULATION)));
     Set_Dlg_Item_Text(hDlg, 1290,
                       "Region Population: " + Format_With_Commas(Get_Team_City_Stat(nTeam, CS_REGION_POPULATION)));
     Set_Dlg_Item_Text(hDlg, 1181, "Per Capita Income: $" + Format_With_Commas(Get_Team_City_Stat(nTeam, CS_INCOME)));
-    Set_Dlg_Item_Text(hDlg, 1182,
-                      "Stadium Capacity: " + Format_With_Commas(Get_Team_Stadium_Stat(nTeam, SA_CAPACITY)));
+    Set_Dlg_Item_Text(hDlg, 1182, "Stadium Capacity: " + Format_With_Commas(Get_Team_Stadium_Stat(nTeam, SA_CAPACITY)));
 }
 
 void Update_Tickets_Dialog(HWND hDlg) {
@@ -147,23 +147,17 @@ static void Paint_Stadium(HWND hDlg) {
 
 intptr_t Tickets_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM lParam) {
     switch (nMessage) {
-    case WM_INITDIALOG:
-        Center_Window(hDlg, Get_Window(hDlg, GW_OWNER));
-        Fill_Team_Combo(hDlg);
-        Add_Team_To_Dialog_Title(hDlg);
-        Play_Sound("cash.wav");
-        Update_Tickets_Dialog(hDlg);
-        return 1;
-    case WM_PAINT:
-        Paint_Stadium(hDlg);
-        return 1;
-    case WM_VSCROLL:
-        Spin_Lever(hDlg, gaTicketLevers, wParam, lParam);
-        return 1;
-    case WM_COMMAND:
-        break;
-    default:
-        return 0;
+        case WM_INITDIALOG:
+            Center_Window(hDlg, Get_Window(hDlg, GW_OWNER));
+            Fill_Team_Combo(hDlg);
+            Add_Team_To_Dialog_Title(hDlg);
+            Play_Sound("cash.wav");
+            Update_Tickets_Dialog(hDlg);
+            return 1;
+        case WM_PAINT: Paint_Stadium(hDlg); return 1;
+        case WM_VSCROLL: Spin_Lever(hDlg, gaTicketLevers, wParam, lParam); return 1;
+        case WM_COMMAND: break;
+        default: return 0;
     }
     const int nId = LOWORD(wParam);
     const int nNotify = HIWORD(wParam);

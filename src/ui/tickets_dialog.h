@@ -6,8 +6,8 @@
 #include <span>
 
 #include "platform/dialog.h"
-#include "ui/dialog_ids.h"
 #include "ui/budget_levers.h"
+#include "ui/dialog_ids.h"
 
 constexpr int IDC_TICKET_PRICE = 1020;
 constexpr int IDC_TICKET_SPIN = 1167;

@@ -35,7 +35,7 @@ static constexpr int ACCEPTED_SCORE = 1001;  // from this score on the partner t
 static constexpr int REPLY_TIER_STEP = 250;  // scores per tier of phrases
 static constexpr int REPLY_PHRASES = 16;     // phrases per tier
 static constexpr int HINT_LINES = 5;
-static constexpr int HINT_NEED = 1400;       // needs above this one are worth naming
+static constexpr int HINT_NEED = 1400;  // needs above this one are worth naming
 
 static constexpr unsigned BUTTON = BS_PUSHBUTTON | WS_TABSTOP;
 static constexpr unsigned DEFAULT_BUTTON = BS_DEFPUSHBUTTON | WS_TABSTOP;
@@ -122,9 +122,8 @@ static const char* const REPLY_PHRASES_BY_TIER[6][REPLY_PHRASES] = {
     {"You've got to be kidding! Have you looked at the numbers on this deal?",
      "Gee, I didn't know I had MORON painted on my forehead.", "Are you trying to insult me?",
      "That's ludicrous. Get out of my face!", "I'm sorry - I'm not in the not-for-profit sector.",
-     "I've seen better deals at your mom's house.", "You're trying to fleece me!",
-     "Whaddaya think this is, charity?", "Throw in Fort Knox and I'll reconsider.",
-     "The military gets better deals on toilet seats.",
+     "I've seen better deals at your mom's house.", "You're trying to fleece me!", "Whaddaya think this is, charity?",
+     "Throw in Fort Knox and I'll reconsider.", "The military gets better deals on toilet seats.",
      "I just figured something out. You're clinically insane, aren't you?",
      "If I accepted that, the board would mutilate me.", "You're new at this, aren't you?", "I don't THINK so!",
      "That's not a deal. It's highway robbery!", "That's not even in the ballpark."},
@@ -142,14 +141,12 @@ static const char* const REPLY_PHRASES_BY_TIER[6][REPLY_PHRASES] = {
      "Add another player and that deal could fly.", "You might want to try that offer on some other team.",
      "It looks like we're getting the short end of the stick.",
      "Add an experienced major leaguer and you may have a deal.", "It's not the worst offer I've seen today.",
-     "A creative offer - but there's not enough in it for us.",
-     "That's not really what we're looking for right now.", "Help me out here. Improve your offer.",
-     "I think we're getting there. What else can you put together.",
+     "A creative offer - but there's not enough in it for us.", "That's not really what we're looking for right now.",
+     "Help me out here. Improve your offer.", "I think we're getting there. What else can you put together.",
      "We could work this out. What else have you got?", "That's a good start. Give me more.",
      "Let me consider that. I'll get back to you.", "That's interesting. But not interesting enough.",
      "Throw in a few million and I might bite."},
-    {"Maybe next year, if business picks up.",
-     "You'll have to put a bit more on the table before I agree to that.",
+    {"Maybe next year, if business picks up.", "You'll have to put a bit more on the table before I agree to that.",
      "That's a tempting offer but I think we'll pass.", "Top it off with a couple million and we've got a deal.",
      "I'm intrigued. But the owners want a bit more.", "Hmmm... I think I'll need a little more.",
      "We're getting there, but we don't quite have a deal.", "That's close. Give me a tad more to work with.",
@@ -218,21 +215,21 @@ static void Paint_Trade_Reply(HWND hDlg) {
 
 intptr_t Trade_Offer_Response_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM) {
     switch (nMessage) {
-    case WM_INITDIALOG:
-        Center_Window(hDlg, Get_Window(hDlg, GW_OWNER));
-        if (gnResponseScore < ACCEPTED_SCORE) {
-            Set_Dlg_Item_Text(hDlg, IDOK, "Hint");
-            Set_Dlg_Item_Text(hDlg, IDCANCEL, "OK");
-        }
-        return 1;
-    case WM_PAINT: Paint_Trade_Reply(hDlg); return 1;
-    case WM_COMMAND:
-        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
-            End_Dialog(hDlg, LOWORD(wParam) == IDOK ? 1 : 0);
+        case WM_INITDIALOG:
+            Center_Window(hDlg, Get_Window(hDlg, GW_OWNER));
+            if (gnResponseScore < ACCEPTED_SCORE) {
+                Set_Dlg_Item_Text(hDlg, IDOK, "Hint");
+                Set_Dlg_Item_Text(hDlg, IDCANCEL, "OK");
+            }
             return 1;
-        }
-        return 0;
-    default: return 0;
+        case WM_PAINT: Paint_Trade_Reply(hDlg); return 1;
+        case WM_COMMAND:
+            if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+                End_Dialog(hDlg, LOWORD(wParam) == IDOK ? 1 : 0);
+                return 1;
+            }
+            return 0;
+        default: return 0;
     }
 }
 
@@ -263,17 +260,17 @@ std::string Describe_Team_Need(int nCategory, int nRole) {
     const std::string sName = Get_Position_Name_Lower(nRole);
     const std::string sPlace = Get_Position_Phrase(nRole);
     switch (nCategory) {
-    case NEED_STARTER:
-        if (Is_Pitching_Role(nRole)) return "An established " + sName;
-        if (nRole == ROLE_UTILITY_OUTFIELDER || nRole == ROLE_UTILITY_INFIELDER) return "A " + sName;
-        return "A starting " + sName;
-    case NEED_DEPTH:
-        if (nRole == ROLE_STARTING_PITCHER) return "More starting pitching";
-        if (nRole == ROLE_RELIEVER) return "More relief pitching";
-        return "More depth " + sPlace;
-    default:
-        if (Is_Pitching_Role(nRole)) return "Youth " + sPlace;
-        return "A young " + sName;
+        case NEED_STARTER:
+            if (Is_Pitching_Role(nRole)) return "An established " + sName;
+            if (nRole == ROLE_UTILITY_OUTFIELDER || nRole == ROLE_UTILITY_INFIELDER) return "A " + sName;
+            return "A starting " + sName;
+        case NEED_DEPTH:
+            if (nRole == ROLE_STARTING_PITCHER) return "More starting pitching";
+            if (nRole == ROLE_RELIEVER) return "More relief pitching";
+            return "More depth " + sPlace;
+        default:
+            if (Is_Pitching_Role(nRole)) return "Youth " + sPlace;
+            return "A young " + sName;
     }
 }
 
@@ -303,23 +300,24 @@ void Show_Trade_Hint() { Do_Dialog(TRADE_HINT_TEMPLATE); }
 
 intptr_t Trade_Hint_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM) {
     switch (nMessage) {
-    case WM_INITDIALOG: {
-        Center_Window(hDlg, Get_Window(hDlg, GW_OWNER));
-        NEEDS_MATRIX anNeeds;
-        Compute_Team_Needs(Get_Universe_Value(UV_TRADE_PARTNER), anNeeds);
-        for (const std::string& sLine : List_Trade_Hints(anNeeds)) {
-            Send_Dlg_Item_Message(hDlg, IDC_TRADE_TALK_LIST, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(sLine.c_str()));
-        }
-        return 1;
-    }
-    case WM_PAINT: Paint_Portrait_Only(hDlg, Get_Universe_Value(UV_TRADE_PARTNER)); return 1;
-    case WM_COMMAND:
-        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
-            End_Dialog(hDlg, 1);
+        case WM_INITDIALOG: {
+            Center_Window(hDlg, Get_Window(hDlg, GW_OWNER));
+            NEEDS_MATRIX anNeeds;
+            Compute_Team_Needs(Get_Universe_Value(UV_TRADE_PARTNER), anNeeds);
+            for (const std::string& sLine : List_Trade_Hints(anNeeds)) {
+                Send_Dlg_Item_Message(hDlg, IDC_TRADE_TALK_LIST, LB_ADDSTRING, 0,
+                                      reinterpret_cast<LPARAM>(sLine.c_str()));
+            }
             return 1;
         }
-        return 0;
-    default: return 0;
+        case WM_PAINT: Paint_Portrait_Only(hDlg, Get_Universe_Value(UV_TRADE_PARTNER)); return 1;
+        case WM_COMMAND:
+            if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+                End_Dialog(hDlg, 1);
+                return 1;
+            }
+            return 0;
+        default: return 0;
     }
 }
 
@@ -332,40 +330,42 @@ static void Fill_Proposal_List(HWND hDlg, int nList, int nSide) {
     for (int i = 0; i < TRADE_SIDE_PLAYERS; ++i) {
         const int nSlot = gTradeOffer.nPlayer[nSide][i];
         if (nSlot == NO_TRADE_SLOT || !Player_Exists(nTeam, nSlot)) continue;
-        const std::string sRow = Format_Text("%s (%s)", Get_Player_Full_Name(nTeam, nSlot).c_str(),
-                                             Get_Position_Abbrev(Get_Player_Attribute(nTeam, nSlot, PA_POSITION)).c_str());
+        const std::string sRow =
+            Format_Text("%s (%s)", Get_Player_Full_Name(nTeam, nSlot).c_str(),
+                        Get_Position_Abbrev(Get_Player_Attribute(nTeam, nSlot, PA_POSITION)).c_str());
         Send_Dlg_Item_Message(hDlg, nList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(sRow.c_str()));
     }
 }
 
 intptr_t Trade_Offer_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM) {
     switch (nMessage) {
-    case WM_INITDIALOG: {
-        Center_Window(hDlg, Get_Window(hDlg, GW_OWNER));
-        const std::string sProposer = Get_Team_Full_Name(gTradeOffer.nTeam[0]);
-        if (Is_Multiplayer()) {
-            Set_Window_Text(hDlg, Format_Text("%s: The %s...", Get_Team_String(gTradeOffer.nTeam[1], TSTR_MANAGER).c_str(),
-                                              sProposer.c_str()));
-        } else {
-            Set_Window_Text(hDlg, Format_Text("The %s...", sProposer.c_str()));
-        }
-        Fill_Proposal_List(hDlg, IDC_TRADE_TALK_LIST, 0);
-        Fill_Proposal_List(hDlg, IDC_TRADE_OFFER_RETURN_LIST, 1);
-        return 1;
-    }
-    case WM_PAINT: Paint_Portrait_Only(hDlg, gTradeOffer.nTeam[0]); return 1;
-    case WM_COMMAND:
-        if (LOWORD(wParam) == IDOK) {
-            // With several human clubs the club that was asked negotiates.
-            if (Is_Multiplayer()) Set_Current_Team(gTradeOffer.nTeam[1]);
-            End_Dialog(hDlg, 1);
+        case WM_INITDIALOG: {
+            Center_Window(hDlg, Get_Window(hDlg, GW_OWNER));
+            const std::string sProposer = Get_Team_Full_Name(gTradeOffer.nTeam[0]);
+            if (Is_Multiplayer()) {
+                Set_Window_Text(
+                    hDlg, Format_Text("%s: The %s...", Get_Team_String(gTradeOffer.nTeam[1], TSTR_MANAGER).c_str(),
+                                      sProposer.c_str()));
+            } else {
+                Set_Window_Text(hDlg, Format_Text("The %s...", sProposer.c_str()));
+            }
+            Fill_Proposal_List(hDlg, IDC_TRADE_TALK_LIST, 0);
+            Fill_Proposal_List(hDlg, IDC_TRADE_OFFER_RETURN_LIST, 1);
             return 1;
         }
-        if (LOWORD(wParam) == IDCANCEL) {
-            End_Dialog(hDlg, 0);
-            return 1;
-        }
-        return 0;
-    default: return 0;
+        case WM_PAINT: Paint_Portrait_Only(hDlg, gTradeOffer.nTeam[0]); return 1;
+        case WM_COMMAND:
+            if (LOWORD(wParam) == IDOK) {
+                // With several human clubs the club that was asked negotiates.
+                if (Is_Multiplayer()) Set_Current_Team(gTradeOffer.nTeam[1]);
+                End_Dialog(hDlg, 1);
+                return 1;
+            }
+            if (LOWORD(wParam) == IDCANCEL) {
+                End_Dialog(hDlg, 0);
+                return 1;
+            }
+            return 0;
+        default: return 0;
     }
 }

@@ -248,7 +248,8 @@ static void Set_Trades_Dialog_Teams(HWND hDlg) {
     for (int nTeam = 0; nTeam < Count_Teams(); ++nTeam) {
         if (nTeam == nUser) continue;
         const std::string sName = Get_Team_Full_Name(nTeam);
-        const LRESULT nRow = Send_Dlg_Item_Message(hDlg, nCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(sName.c_str()));
+        const LRESULT nRow =
+            Send_Dlg_Item_Message(hDlg, nCombo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(sName.c_str()));
         Send_Dlg_Item_Message(hDlg, nCombo, CB_SETITEMDATA, nRow, nTeam);
         if (nTeam == nPartner) nSelected = nRow;
     }
@@ -300,7 +301,8 @@ static void Fill_Trade_Roster_List(HWND hDlg, int nSide) {
     for (int nSlot = 0; nSlot < ROSTER_SLOTS; ++nSlot) {
         if (!Player_Exists(nTeam, nSlot)) continue;
         const std::string sRow = Format_Trade_Roster_Row(nTeam, nSlot);
-        const LRESULT nRow = Send_Dlg_Item_Message(hDlg, nList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(sRow.c_str()));
+        const LRESULT nRow =
+            Send_Dlg_Item_Message(hDlg, nList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(sRow.c_str()));
         Send_Dlg_Item_Message(hDlg, nList, LB_SETITEMDATA, nRow, nSlot);
     }
     Select_Roster_ID(hDlg, nSide, nSelectedID);
@@ -314,8 +316,9 @@ static void Fill_Trade_Offer_List(HWND hDlg, int nSide) {
     for (int i = 0; i < TRADE_SIDE_PLAYERS; ++i) {
         const int nSlot = gTradeOffer.nPlayer[nSide][i];
         if (nSlot == NO_TRADE_SLOT) break;
-        const std::string sRow = Format_Text("%s (%s)", Get_Player_Full_Name(nTeam, nSlot).c_str(),
-                                             Get_Position_Abbrev(Get_Player_Attribute(nTeam, nSlot, PA_POSITION)).c_str());
+        const std::string sRow =
+            Format_Text("%s (%s)", Get_Player_Full_Name(nTeam, nSlot).c_str(),
+                        Get_Position_Abbrev(Get_Player_Attribute(nTeam, nSlot, PA_POSITION)).c_str());
         Send_Dlg_Item_Message(hDlg, nList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(sRow.c_str()));
     }
     if (nSelected >= 0 && nSelected < Send_Dlg_Item_Message(hDlg, nList, LB_GETCOUNT)) {
@@ -332,7 +335,8 @@ static void Update_Trade_Buttons(HWND hDlg) {
     if (Get_Universe_Value(UV_COMMISSIONER) != 0) Set_Dlg_Item_Text(hDlg, IDC_TRADE_SUBMIT, "&Force Trade");
     for (int nSide = 0; nSide < 2; ++nSide) {
         const int nSlot = Get_Selected_Roster_Slot(hDlg, nSide);
-        Enable_Window(Get_Dlg_Item(hDlg, SIDE_CONTROLS[nSide].nAdd), Can_Add_To_Trade_Offer(&gTradeOffer, nSide, nSlot));
+        Enable_Window(Get_Dlg_Item(hDlg, SIDE_CONTROLS[nSide].nAdd),
+                      Can_Add_To_Trade_Offer(&gTradeOffer, nSide, nSlot));
         Enable_Window(Get_Dlg_Item(hDlg, SIDE_CONTROLS[nSide].nScouting), nSlot >= 0);
     }
 }
@@ -562,8 +566,8 @@ static void Submit_Trade_Offer(HWND hDlg) {
     if (Is_Human_Team(nPartner)) {
         // The other human manager is asked only about a trade that can be made.
         if (!Check_Trade_Legality(true)) return;
-        const std::string sQuestion = Format_Text("Does %s give permission for this trade?",
-                                                  Get_Team_String(nPartner, TSTR_MANAGER).c_str());
+        const std::string sQuestion =
+            Format_Text("Does %s give permission for this trade?", Get_Team_String(nPartner, TSTR_MANAGER).c_str());
         if (Message_Box("Permission Needed", sQuestion, MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL, hDlg) == IDYES) {
             Carry_Out_Trade(hDlg);
         }
@@ -676,12 +680,12 @@ static bool Handle_Trade_List(HWND hDlg, int nId, int nNotify) {
 
 intptr_t Trades_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM lParam) {
     switch (nMessage) {
-    case WM_INITDIALOG: Open_Trades_Dialog(hDlg); return 1;
-    case WM_VSCROLL: Step_Trade_Cash(hDlg, wParam, lParam); return 0;
-    // However the dialog ends, a report opened later hands its players elsewhere.
-    case WM_DESTROY: Pop_Market_Host(); return 0;
-    case WM_COMMAND: break;
-    default: return 0;
+        case WM_INITDIALOG: Open_Trades_Dialog(hDlg); return 1;
+        case WM_VSCROLL: Step_Trade_Cash(hDlg, wParam, lParam); return 0;
+        // However the dialog ends, a report opened later hands its players elsewhere.
+        case WM_DESTROY: Pop_Market_Host(); return 0;
+        case WM_COMMAND: break;
+        default: return 0;
     }
     const int nId = LOWORD(wParam);
     const int nNotify = HIWORD(wParam);
@@ -691,15 +695,15 @@ intptr_t Trades_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM 
     }
     if (Handle_Trade_List(hDlg, nId, nNotify)) return 0;
     switch (nId) {
-    case IDC_TRADE_SUBMIT: Submit_Trade_Offer(hDlg); return 0;
-    case IDC_TRADE_COUNTER: Build_Counter_Offer(hDlg); return 0;
-    case IDC_TRADE_BALANCE: Balance_Trade_Cash(hDlg); return 0;
-    case IDC_TRADE_CLEAR:
-        Clear_Trades_Dialog_Offer(hDlg);
-        Fill_Trade_Roster_List(hDlg, 1);
-        return 0;
-    case IDOK:
-    case IDCANCEL: End_Dialog(hDlg, 1); return 1;
-    default: return 0;
+        case IDC_TRADE_SUBMIT: Submit_Trade_Offer(hDlg); return 0;
+        case IDC_TRADE_COUNTER: Build_Counter_Offer(hDlg); return 0;
+        case IDC_TRADE_BALANCE: Balance_Trade_Cash(hDlg); return 0;
+        case IDC_TRADE_CLEAR:
+            Clear_Trades_Dialog_Offer(hDlg);
+            Fill_Trade_Roster_List(hDlg, 1);
+            return 0;
+        case IDOK:
+        case IDCANCEL: End_Dialog(hDlg, 1); return 1;
+        default: return 0;
     }
 }

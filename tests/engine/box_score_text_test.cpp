@@ -45,11 +45,13 @@ TEST_F(BoxScoreTextTest, LineScore) {
         // A walk-off before the third out still shows the home 9th.
         {{sThree, sThree, sThree, sThree, sThree, sThree, sThree, sThree, sThree, sThree, sThree, sThree, sThree,
           sThree, sThree, sThree, sThree, "S H"},
-         "      Team 0 (T00) 0 0 0 0 0 0 0 0 0    0  0  0", "      Team 1 (T01) 0 0 0 0 0 0 0 0 2    2  2  0"},
+         "      Team 0 (T00) 0 0 0 0 0 0 0 0 0    0  0  0",
+         "      Team 1 (T01) 0 0 0 0 0 0 0 0 2    2  2  0"},
         // Twelve innings: the 10th to the 12th add up in the "+" column.
-        {{sThree, sThree, sThree, sThree, sThree, sThree, sThree, sThree, sThree, sThree, sThree, sThree, sThree,
-          sThree, sThree, sThree, sThree, sThree, "H K K K", "H K K K", sThree, sThree, "H K K K", sThree},
-         "      Team 0 (T00) 0 0 0 0 0 0 0 0 0 2  2  2  0", "      Team 1 (T01) 0 0 0 0 0 0 0 0 0 1  1  1  0"},
+        {{sThree, sThree, sThree, sThree, sThree, sThree, sThree,    sThree,    sThree, sThree, sThree,    sThree,
+          sThree, sThree, sThree, sThree, sThree, sThree, "H K K K", "H K K K", sThree, sThree, "H K K K", sThree},
+         "      Team 0 (T00) 0 0 0 0 0 0 0 0 0 2  2  2  0",
+         "      Team 1 (T01) 0 0 0 0 0 0 0 0 0 1  1  1  0"},
     };
     for (const auto& c : cases) {
         Start_Hand_Game(pGame.get(), 10);
@@ -102,9 +104,10 @@ TEST_F(BoxScoreTextTest, PitcherLines) {
     EXPECT_EQ(Format_Box_Pitcher_Line(pGame.get(), HOME, 41), "         Last142  2.0  1  0  0  0  0  3  26  0.00\r");
     // The visitors' table: its heading, its one pitcher.
     std::string text = Format_Box_Batting_And_Pitching(pGame.get());
-    EXPECT_NE(text.find("\r          CITY 0   ip  h bb hr  r er  k pit   ERA\r          Last41  8.0  2  1  1  2  2 14 113"
-                        "  0.00\r\r"),
-              std::string::npos);
+    EXPECT_NE(
+        text.find("\r          CITY 0   ip  h bb hr  r er  k pit   ERA\r          Last41  8.0  2  1  1  2  2 14 113"
+                  "  0.00\r\r"),
+        std::string::npos);
 }
 
 TEST_F(BoxScoreTextTest, PitchersOfRecordShowSeasonRecordsInTheRegularSeason) {

@@ -41,9 +41,9 @@ TEST_F(EngineRulesTest, GameOverNeedsThreeOrMoreOutsAndALead) {
         int nHalf, nOuts, nVisitors, nHome;
         bool bOver;
     } const aCases[] = {
-        {16, 3, 2, 3, true},   {16, 4, 2, 3, true},   {16, 2, 2, 3, false}, {17, 0, 2, 3, true},
-        {17, 3, 3, 2, true},   {17, 5, 3, 2, true},   {17, 2, 3, 2, false}, {17, 3, 3, 3, false},
-        {15, 3, 1, 5, false},  {19, 3, 4, 3, true},   {18, 3, 4, 3, false},
+        {16, 3, 2, 3, true},  {16, 4, 2, 3, true}, {16, 2, 2, 3, false}, {17, 0, 2, 3, true},
+        {17, 3, 3, 2, true},  {17, 5, 3, 2, true}, {17, 2, 3, 2, false}, {17, 3, 3, 3, false},
+        {15, 3, 1, 5, false}, {19, 3, 4, 3, true}, {18, 3, 4, 3, false},
     };
     GAME* g = pGame.get();
     std::memset(g, 0, sizeof(GAME));
@@ -354,7 +354,7 @@ TEST_F(EngineRulesTest, ThinClubFieldsAnInjuredPlayerRatherThanAnEmptySlot) {
 TEST_F(EngineRulesTest, LineupNeverHoldsOnePlayerTwiceNorAnEmptySlot) {
     Set_League_DH_Rule(Get_Team_League(HOME_CLUB), 1);
     Set_League_DH_Rule(Get_Team_League(VISITING_CLUB) == Get_Team_League(HOME_CLUB) ? 1 - Get_Team_League(HOME_CLUB)
-                                                                                      : Get_Team_League(VISITING_CLUB),
+                                                                                    : Get_Team_League(VISITING_CLUB),
                        0);
     Clear_Player(VISITING_CLUB, 2);  // the regular third baseman is gone
     for (int s = 1; s <= 6; ++s) {

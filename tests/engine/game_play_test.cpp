@@ -63,7 +63,8 @@ TEST_F(GamePlayTest, OnlyTodaysRegularMayRest) {
     }
     EXPECT_TRUE(bRested);
     Set_Current_Day(Get_Playoff_Start_Day());
-    for (int n = 0; n < 200; ++n) EXPECT_FALSE(Should_Rest_Regular(HOME_CLUB, (HOME_CLUB + Get_Current_Day()) % 9, false));
+    for (int n = 0; n < 200; ++n)
+        EXPECT_FALSE(Should_Rest_Regular(HOME_CLUB, (HOME_CLUB + Get_Current_Day()) % 9, false));
 }
 
 TEST_F(GamePlayTest, CountingRuleOfAGame) {
@@ -72,11 +73,8 @@ TEST_F(GamePlayTest, CountingRuleOfAGame) {
         int nDay;
         bool bAllStar, bCounts;
     } const aCases[] = {
-        {10, false, true},
-        {Get_Playoff_Start_Day(), false, true},
-        {Get_Playoff_Start_Day() + 1, false, false},
-        {10, true, false},
-        {Get_Season_Date(SD_ALL_STAR_DAY), false, true},
+        {10, false, true}, {Get_Playoff_Start_Day(), false, true},          {Get_Playoff_Start_Day() + 1, false, false},
+        {10, true, false}, {Get_Season_Date(SD_ALL_STAR_DAY), false, true},
     };
     for (const auto& c : aCases) {
         g->dwDate = (static_cast<uint32_t>(c.nDay) << 16) | 2001u;
@@ -183,9 +181,7 @@ TEST_F(GamePlayTest, OutingFatigueOfStartersAndRelievers) {
         bool bStarter;
         int nFaced, nStamina, nRest, nLoss;
     } const aCases[] = {
-        {false, 5, 10, 1000, 200},
-        {false, 5, 15, 1000, 160},
-        {false, 20, 10, 1000, 800},  // rest stops at 450
+        {false, 5, 10, 1000, 200}, {false, 5, 15, 1000, 160}, {false, 20, 10, 1000, 800},  // rest stops at 450
     };
     for (const auto& c : aCases) {
         Set_Player_Attribute(HOME_CLUB, 47, PA_REST, c.nRest);

@@ -42,12 +42,12 @@ TEST_F(GameRecordTest, BoxFieldsAreIndependentAndSaturateAtTheirWidth) {
         for (int n = 0; n < c.nMax + 3; ++n) Increment_Game_Batting_Stat(pGame.get(), 5, c.nStat);
     }
     for (const auto& c : aBatting) EXPECT_EQ(Get_Game_Batting_Stat(pGame.get(), 0, 5, c.nStat), c.nMax) << c.nStat;
-    EXPECT_EQ(Get_Game_Batting_Stat(pGame.get(), 1, 5, BAT_H), 0);  // the other side's line
+    EXPECT_EQ(Get_Game_Batting_Stat(pGame.get(), 1, 5, BAT_H), 0);    // the other side's line
     EXPECT_EQ(Get_Game_Batting_Stat(pGame.get(), 0, 5, BAT_HBP), 0);  // no box field
 
     struct {
         int nStat, nMax;
-    } const aPitching[] = {{PIT_BB, 31}, {PIT_H, 31}, {PIT_HR, 7},    {PIT_R, 15},
+    } const aPitching[] = {{PIT_BB, 31}, {PIT_H, 31}, {PIT_HR, 7},     {PIT_R, 15},
                            {PIT_ER, 15}, {PIT_K, 63}, {PIT_OUTS, 127}, {PIT_BF, 255}};
     for (const auto& c : aPitching) Add_Game_Pitching_Stat(pGame.get(), 1, 45, c.nStat, c.nMax + 1);
     for (const auto& c : aPitching) {
@@ -156,7 +156,7 @@ TEST_F(GameRecordTest, PitchersInOrderOfAppearanceEvenPastAFullLog) {
     Log(3, 47, PR_PITCHING_CHANGE);
     Log(1, 46, PR_PITCHING_CHANGE);  // the other club's change
     Log(3, 45, PR_PITCHING_CHANGE);
-    Log(3, 47, PR_PITCHING_CHANGE);  // a re-entry is listed once
+    Log(3, 47, PR_PITCHING_CHANGE);                                               // a re-entry is listed once
     for (int n : {47, 45, 43, 42}) Set_Game_Pitcher_Appeared(pGame.get(), 1, n);  // 43, 42: beyond the log
     int anList[MAX_GAME_PITCHERS];
     ASSERT_EQ(List_Game_Pitchers(pGame.get(), 1, anList), 5);

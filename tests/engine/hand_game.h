@@ -101,8 +101,14 @@ inline void Hand_End_Half(GAME* pGame, int nHits) {
     int nSide = Get_Batting_Side(pGame);
     int nLeft = 0;
     for (int b = 1; b < 4; ++b) nLeft += pGame->nBase[b] != NO_PLAYER ? 1 : 0;
-    HALF_SUMMARY summary{pGame->nTeam[nSide], pGame->nRuns[VISITORS], pGame->nRuns[HOME], Get_Half_Inning(pGame),
-                         Get_Half_Runs(pGame), nHits, 0, nLeft};
+    HALF_SUMMARY summary{pGame->nTeam[nSide],
+                         pGame->nRuns[VISITORS],
+                         pGame->nRuns[HOME],
+                         Get_Half_Inning(pGame),
+                         Get_Half_Runs(pGame),
+                         nHits,
+                         0,
+                         nLeft};
     PLAY_RESULT& play = pGame->aPlay[pGame->nEvent++];
     Clear_Play_Result(&play);
     play.nResult = PR_END_OF_HALF;
@@ -120,15 +126,9 @@ inline void Hand_Plate_Appearance(GAME* pGame, char cCode, int* pnHits) {
     HAND_PLAY play{PR_NONE};
     int nBases = 0;  // bases every runner moves on a hit
     switch (cCode) {
-        case 'K':
-            play = {PR_STRIKEOUT, NO_LOCATION, CATCHER, NO_PLAYER, NO_PLAYER, {ADV_STRIKEOUT, 0, 0, 0}, 1};
-            break;
-        case 'G':
-            play = {PR_GROUND_OUT, 5, SHORTSTOP, FIRST_BASEMAN, NO_PLAYER, {ADV_OUT, 0, 0, 0}, 1};
-            break;
-        case 'F':
-            play = {PR_FLY_OUT, 7, CENTER_FIELDER, NO_PLAYER, NO_PLAYER, {ADV_CAUGHT_OUT, 0, 0, 0}, 1};
-            break;
+        case 'K': play = {PR_STRIKEOUT, NO_LOCATION, CATCHER, NO_PLAYER, NO_PLAYER, {ADV_STRIKEOUT, 0, 0, 0}, 1}; break;
+        case 'G': play = {PR_GROUND_OUT, 5, SHORTSTOP, FIRST_BASEMAN, NO_PLAYER, {ADV_OUT, 0, 0, 0}, 1}; break;
+        case 'F': play = {PR_FLY_OUT, 7, CENTER_FIELDER, NO_PLAYER, NO_PLAYER, {ADV_CAUGHT_OUT, 0, 0, 0}, 1}; break;
         case 'S':
             play = {PR_SINGLE, 11, CENTER_FIELDER, NO_PLAYER, NO_PLAYER, {1, 0, 0, 0}, 0};
             nBases = 1;
@@ -141,11 +141,8 @@ inline void Hand_Plate_Appearance(GAME* pGame, char cCode, int* pnHits) {
             play = {PR_HOME_RUN, 19, CENTER_FIELDER, NO_PLAYER, NO_PLAYER, {4, 0, 0, 0}, 0};
             nBases = 4;
             break;
-        case 'W':
-            play = {PR_WALK, NO_LOCATION, NO_PLAYER, NO_PLAYER, NO_PLAYER, {1, 0, 0, 0}, 0};
-            break;
-        default:
-            return;
+        case 'W': play = {PR_WALK, NO_LOCATION, NO_PLAYER, NO_PLAYER, NO_PLAYER, {1, 0, 0, 0}, 0}; break;
+        default: return;
     }
     if (play.nFielder1 != NO_PLAYER) play.nFielder1 = pGame->nFielder[nFieldSide][play.nFielder1];
     if (play.nFielder2 != NO_PLAYER) play.nFielder2 = pGame->nFielder[nFieldSide][play.nFielder2];
@@ -260,9 +257,8 @@ inline void Play_Hand_Script(GAME* pGame, const std::vector<std::string>& halves
 // 8th, a pinch hitter in the 9th.
 inline std::vector<std::string> Hand_Game_Script() {
     return {
-        "S K G F", "K K K",   "G F K",     "W K G F", "H K K G",         "K F G",
-        "D K F G", "G G G",   "K K K",     "S K H F K", "F F F",         "K K K",
-        "W S K G F", "G K F", "P41 K G F", "K K K",   "X9 K S F K",
+        "S K G F",   "K K K", "G F K", "W K G F",   "H K K G", "K F G",     "D K F G", "G G G",      "K K K",
+        "S K H F K", "F F F", "K K K", "W S K G F", "G K F",   "P41 K G F", "K K K",   "X9 K S F K",
     };
 }
 

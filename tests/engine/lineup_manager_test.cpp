@@ -44,7 +44,8 @@ TEST_F(LineupManagerTest, ComputerClubsGetADepthChartByRoleValues) {
         for (int k = 0; k < n; ++k) EXPECT_EQ(order[k], k) << nTeam;  // the line-up, each once
         for (int s = FIRST_PITCHER_SLOT; s < CLOSER_SLOT - 1; ++s) {
             EXPECT_GE(Get_Player_Role_Value(nTeam, s, ROLE_STARTING_PITCHER),
-                      Get_Player_Role_Value(nTeam, s + 1, ROLE_STARTING_PITCHER)) << nTeam << " slot " << s;
+                      Get_Player_Role_Value(nTeam, s + 1, ROLE_STARTING_PITCHER))
+                << nTeam << " slot " << s;
         }
         int nCloser = Get_Player_Role_Value(nTeam, CLOSER_SLOT, ROLE_CLOSER);
         for (int s = CLOSER_SLOT + 1; s <= LAST_PITCHER_SLOT; ++s) {
@@ -95,12 +96,9 @@ TEST_F(PositionsTextTest, StrongestRolesFirst) {
         int nMax;
         const char* pszText;
     } const aCases[] = {
-        {PITCHER, {30, 0, 0, 0, 0, 0, 0, 0, 0}, 3, "P"},
-        {CATCHER, {0, 120, 10, 0, 0, 0, 0, 0, 0}, 3, "C,1B"},
-        {CATCHER, {0, 120, 10, 0, 0, 0, 0, 0, 0}, 1, "C"},
-        {SHORTSTOP, {0, 0, 0, 30, 0, 100, 0, 0, 0}, 3, "IF"},
-        {CENTER_FIELDER, {0, 0, 0, 0, 0, 0, 20, 90, 0}, 3, "OF"},
-        {FIRST_BASEMAN, {0, 0, 0, 0, 0, 0, 0, 0, 0}, 3, "1B"},
+        {PITCHER, {30, 0, 0, 0, 0, 0, 0, 0, 0}, 3, "P"},          {CATCHER, {0, 120, 10, 0, 0, 0, 0, 0, 0}, 3, "C,1B"},
+        {CATCHER, {0, 120, 10, 0, 0, 0, 0, 0, 0}, 1, "C"},        {SHORTSTOP, {0, 0, 0, 30, 0, 100, 0, 0, 0}, 3, "IF"},
+        {CENTER_FIELDER, {0, 0, 0, 0, 0, 0, 20, 90, 0}, 3, "OF"}, {FIRST_BASEMAN, {0, 0, 0, 0, 0, 0, 0, 0, 0}, 3, "1B"},
     };
     for (const auto& c : aCases) {
         Add_Test_Player(0, 5, c.nPosition, 5);

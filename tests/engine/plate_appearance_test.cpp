@@ -29,8 +29,8 @@ protected:
         Add_Test_Player(1, 40, PITCHER, 2);
         PLAYER& b = gU.aTeams[0].aRoster[0];
         b.anAttribute[PA_BATS] = 1;
-        const int anBat[][2] = {{BAT_AB, 1068}, {BAT_H, 280}, {BAT_2B, 54}, {BAT_3B, 6}, {BAT_HR, 32},
-                                {BAT_BB, 110},  {BAT_K, 210}, {BAT_HBP, 14}};
+        const int anBat[][2] = {{BAT_AB, 1068}, {BAT_H, 280},  {BAT_2B, 54}, {BAT_3B, 6},
+                                {BAT_HR, 32},   {BAT_BB, 110}, {BAT_K, 210}, {BAT_HBP, 14}};
         for (const auto& a : anBat) b.anBatting[PERIOD_PREDICTED][a[0]] = static_cast<int16_t>(a[1]);
         b.anBatting[PERIOD_CAREER][BAT_G] = 300;
         PLAYER& p = gU.aTeams[1].aRoster[40];

@@ -80,12 +80,11 @@ TEST_F(ReserveLinesTest, OnlyHealthyReservesInSeasonAccrue) {
         bool bInjured;
         bool bAccrues;
     } cases[] = {
-        {13, CATCHER, false, false},  // regular batter
-        {14, CATCHER, false, true},   // first reserve batter
-        {39, CATCHER, false, true},
-        {15, CATCHER, true, false},   // injured
-        {50, PITCHER, false, false},  // regular pitcher
-        {51, PITCHER, false, true},   // first reserve pitcher
+        {13, CATCHER, false, false},                              // regular batter
+        {14, CATCHER, false, true},                               // first reserve batter
+        {39, CATCHER, false, true},  {15, CATCHER, true, false},  // injured
+        {50, PITCHER, false, false},                              // regular pitcher
+        {51, PITCHER, false, true},                               // first reserve pitcher
         {69, PITCHER, false, true},
     };
     for (const auto& c : cases) {

@@ -46,7 +46,7 @@ TEST_F(RoleValueTest, RoleValuesAndTheirExtremes) {
     int nBatter = Get_Player_Rating(0, 9);
     EXPECT_EQ(Get_Player_Role_Value(0, 9, CATCHER), nBatter + 5000);
     EXPECT_EQ(Get_Player_Role_Value(0, 9, SHORTSTOP), Round_Sqrt(nBatter));  // no games anywhere else
-    EXPECT_EQ(Get_Player_Role_Value(0, 10, CATCHER), -2147483647);          // empty slot
+    EXPECT_EQ(Get_Player_Role_Value(0, 10, CATCHER), -2147483647);           // empty slot
 
     int nPitcher = Get_Player_Rating(0, 46);
     Set_Pitching(46, 10, 0, 0, 50);  // stamina 5

@@ -48,12 +48,9 @@ TEST_F(AdvancedToolsTest, PersonalizePhotosMakesCodesFromTheNames) {
         const char* szCode;
     };
     const CASE aCases[] = {
-        {0, 0, "John", "Smith", "johnsmith1"},
-        {0, 1, "Mary Ann", "O'Neil-Smythe", "maryannone"},
-        {0, 40, "J.D.", "Drew", "jddrew"},
-        {1, 3, "JOHN", "smith", "johnsmith2"},
-        {2, 5, "Bo", "Jackson 2nd", "bojackson2"},
-        {FREE_AGENT_BATTERS, 0, "../../x", "\xC3\x89vil", "xvil"},
+        {0, 0, "John", "Smith", "johnsmith1"},     {0, 1, "Mary Ann", "O'Neil-Smythe", "maryannone"},
+        {0, 40, "J.D.", "Drew", "jddrew"},         {1, 3, "JOHN", "smith", "johnsmith2"},
+        {2, 5, "Bo", "Jackson 2nd", "bojackson2"}, {FREE_AGENT_BATTERS, 0, "../../x", "\xC3\x89vil", "xvil"},
     };
     int nID = 1;
     for (const CASE& c : aCases) Add_Named(c.nTeam, c.nSlot, c.szFirst, c.szLast, nID++);
@@ -152,8 +149,9 @@ TEST_F(AdvancedToolsTest, TheDialogRunsItsToolsAndOffersInputOnlyWithAFile) {
     const std::vector<std::string> asAfter = Messages();
     ASSERT_EQ(asAfter.size(), 4u);
     EXPECT_EQ(asAfter[2].substr(0, 40), "Output Rosters: This will create a ROSTE");
-    EXPECT_EQ(asAfter[3], "Output Rosters: Unable to write to file Output\\ROSTERS.TXT. It is possible that the "
-                          "drive is full, or the file is in use.");
+    EXPECT_EQ(asAfter[3],
+              "Output Rosters: Unable to write to file Output\\ROSTERS.TXT. It is possible that the "
+              "drive is full, or the file is in use.");
     EXPECT_FALSE(Kit_Ended(hDlg));
     Kit_Click(hDlg, IDOK);
     intptr_t nResult = 0;

@@ -22,8 +22,10 @@ TEST_F(BoardGame, FilesOfBothLeaguesMatchTheirGoldens) {
     EXPECT_EQ(dir.Get("ALBGB.xls"),
               "City 0 Team 0\tFirst4 Last4\tShortstop\t10\t 9\t 9\t11\t+++\t28\t***\t$  \r\n"
               "City 0 Team 0\tFirst5 Last5\tLeft Fielder\t 6\t 6\t 4\t 8\t+++\t34\t*  \t$  \r\n");
-    EXPECT_EQ(dir.Get("ALBGP.xls"), "City 0 Team 0\tFirst40 Last40\tStarting Pitcher\t 7\t 9\t 6\t++ \t30\t** \t$  \r\n");
-    EXPECT_EQ(dir.Get("NLBGB.xls"), "City 1 Team 1\tFirst2001 Last2001\tCatcher\t 1\t 2\t 2\t 3\t   \t27\t   \t   \r\n");
+    EXPECT_EQ(dir.Get("ALBGP.xls"),
+              "City 0 Team 0\tFirst40 Last40\tStarting Pitcher\t 7\t 9\t 6\t++ \t30\t** \t$  \r\n");
+    EXPECT_EQ(dir.Get("NLBGB.xls"),
+              "City 1 Team 1\tFirst2001 Last2001\tCatcher\t 1\t 2\t 2\t 3\t   \t27\t   \t   \r\n");
     EXPECT_EQ(dir.Get("NLBGP.xls"),
               "City 1 Team 1\tFirst2044 Last2044\tStarting Pitcher\t11\t10\t 9\t   \t27\t***\t   \r\n"
               "City 1 Team 1\tFirst2045 Last2045\tRelief Pitcher\t11\t10\t 9\t   \t27\t** \t   \r\n");

@@ -71,9 +71,8 @@ TEST_F(CardGame, RatingTextsByGrade) {
         int nRating;
         const char* szText;
     };
-    for (const CASE& c : {CASE{0, " 1"}, CASE{49, " 1"}, CASE{50, " 2"}, CASE{57, " 2"}, CASE{58, " 3"},
-                          CASE{66, " 4"}, CASE{70, " 5"}, CASE{86, " 9"}, CASE{93, "10"}, CASE{94, "11"},
-                          CASE{200, "11"}}) {
+    for (const CASE& c : {CASE{0, " 1"}, CASE{49, " 1"}, CASE{50, " 2"}, CASE{57, " 2"}, CASE{58, " 3"}, CASE{66, " 4"},
+                          CASE{70, " 5"}, CASE{86, " 9"}, CASE{93, "10"}, CASE{94, "11"}, CASE{200, "11"}}) {
         EXPECT_EQ(Format_Card_Rating(Rating_To_Grade(c.nRating)), c.szText) << c.nRating;
     }
     EXPECT_EQ(Format_Card_Rating(-3), " 1");

@@ -63,7 +63,11 @@ TEST(ExchangeInput, LinesWhateverTheEditorSaved) {
 TEST(ExchangeInput, OverlongLineIsCutNeverSplit) {
     TEMP_FOLDER tmp;
     std::string sLong(10000, 'x');
-    READ_RESULT r = Read_All(tmp, "\xEF\xBB\xBF" "abcdef\r\n" + sLong + "\r\nlast", 6);
+    READ_RESULT r = Read_All(tmp,
+                             "\xEF\xBB\xBF"
+                             "abcdef\r\n" +
+                                 sLong + "\r\nlast",
+                             6);
     EXPECT_EQ(r.lines, (std::vector<std::string>{"abcdef", "xxxxxx", "last"}));
     EXPECT_EQ(r.cut, (std::vector<bool>{false, true, false}));
     EXPECT_EQ(r.nOverlong, 1);

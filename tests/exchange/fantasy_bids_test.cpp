@@ -39,12 +39,15 @@ TEST_F(FantasyBids, FourFilesOfTheLeague) {
               "Batter\tBest POS\tTeam\tAverage\tHR\tRBI\tSB\tB12\tB10\tB8\tB6\r\n"
               "First4 Last4\tSS\tT00\t.317\t32\t110\t30\t$5703\t$4752\t$3564\t$2592\r\n");
     std::string pitchers = dir.Get("ML_Pitch.xls");
-    EXPECT_EQ(pitchers.rfind("Pitcher\tTeam\tInnings\tERA\tWins\tSaves\tRatio\tB12\tB10\tB8\tB6\r\nFirst40 Last40\tT00\t210\t3.43\t14\t0\t1.19\t$", 0),
+    EXPECT_EQ(pitchers.rfind("Pitcher\tTeam\tInnings\tERA\tWins\tSaves\tRatio\tB12\tB10\tB8\tB6\r\nFirst40 "
+                             "Last40\tT00\t210\t3.43\t14\t0\t1.19\t$",
+                             0),
               0u)
         << pitchers;
     EXPECT_NE(dir.Get("MLBat.txt").find("BATTER NAME"), std::string::npos);
-    EXPECT_NE(dir.Get("MLPIT.txt").find("First2045 Last2045       T01    70  3.21   0  10  1.21    $1    $1    $1    $1"),
-              std::string::npos);
+    EXPECT_NE(
+        dir.Get("MLPIT.txt").find("First2045 Last2045       T01    70  3.21   0  10  1.21    $1    $1    $1    $1"),
+        std::string::npos);
     std::vector<std::string> expected = {"Done: Four files created containing fantasy bids."};
     EXPECT_EQ(Messages(), expected);
 }

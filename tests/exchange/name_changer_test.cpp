@@ -19,9 +19,9 @@ TEST_F(NameChanger, OneCharacterOfEachNameIsReplaced) {
         const char* szIn;
         const char* szOut;
     };
-    for (const CASE& c : {CASE{"Smith", "Snith"}, CASE{"Ortiz", "Ostiz"}, CASE{"O'Neil", "O'Peil"},
-                          CASE{"A", "E"}, CASE{"y", "a"}, CASE{"Zz", "Zb"}, CASE{"D'", "F'"}, CASE{"", ""},
-                          CASE{"--", "--"}, CASE{"Jo", "Ju"}}) {
+    for (const CASE& c :
+         {CASE{"Smith", "Snith"}, CASE{"Ortiz", "Ostiz"}, CASE{"O'Neil", "O'Peil"}, CASE{"A", "E"}, CASE{"y", "a"},
+          CASE{"Zz", "Zb"}, CASE{"D'", "F'"}, CASE{"", ""}, CASE{"--", "--"}, CASE{"Jo", "Ju"}}) {
         EXPECT_EQ(Alter_Name(c.szIn), c.szOut) << c.szIn;
     }
 }

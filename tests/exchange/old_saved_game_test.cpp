@@ -54,9 +54,9 @@ std::string Make_Old_File(const std::vector<uint8_t>& image, int nBadChunk = -1,
     std::vector<uint8_t> out(OLD_SAVE_CHUNK_BYTES);
     for (int c = 0; c < OLD_SAVE_CHUNKS; ++c) {
         uint32_t nCrc = 0, nSize = 0;
-        EXPECT_EQ(Compress_Buffer(&nCrc, &nSize, image.data() + c * OLD_SAVE_CHUNK_BYTES, out.data(),
-                                  OLD_SAVE_CHUNK_BYTES),
-                  1);
+        EXPECT_EQ(
+            Compress_Buffer(&nCrc, &nSize, image.data() + c * OLD_SAVE_CHUNK_BYTES, out.data(), OLD_SAVE_CHUNK_BYTES),
+            1);
         uint32_t nLength = c == nBadChunk ? nBadLength : nSize;
         file.append(reinterpret_cast<const char*>(&nLength), 4);
         file.append(reinterpret_cast<const char*>(out.data()), nSize);

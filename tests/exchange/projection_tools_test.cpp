@@ -47,8 +47,8 @@ TEST_F(ProjectionTools, AgeTermsByAge) {
         int nAge;
         int nTerm;
     };
-    for (const CASE& c : {CASE{15, 25}, CASE{20, 25}, CASE{22, 20}, CASE{24, 15}, CASE{27, 5}, CASE{29, 0},
-                          CASE{35, 0}, CASE{36, -10}, CASE{38, -30}, CASE{39, -40}, CASE{50, -40}}) {
+    for (const CASE& c : {CASE{15, 25}, CASE{20, 25}, CASE{22, 20}, CASE{24, 15}, CASE{27, 5}, CASE{29, 0}, CASE{35, 0},
+                          CASE{36, -10}, CASE{38, -30}, CASE{39, -40}, CASE{50, -40}}) {
         EXPECT_EQ(Get_Projection_Age_Term(c.nAge), c.nTerm) << c.nAge;
     }
 }

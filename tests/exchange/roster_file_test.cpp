@@ -69,10 +69,9 @@ TEST_F(RosterFile, WrittenAndReadBackChangesNothing) {
     std::string sClub1 = "CITY 1 TEAM 1\r\nFirst11 Last11\r\n";
     for (int n = 100; n < 139; ++n) sClub1 += "First" + std::to_string(n) + " Last" + std::to_string(n) + "\r\n";
     sClub1 += "First12 Last12\r\n\r\n";
-    EXPECT_EQ(sWritten,
-              "CITY 0 TEAM 0\r\nFirst1 Last1\r\nFirst2 Last2\r\nFirst3 Last3\r\n\r\n" + sClub1 +
-                  "CITY 2 TEAM 2\r\nFirst21 Last21\r\n\r\n"
-                  "FREE AGENTS\r\nFirst31 Last31\r\nFirst41 Last41\r\n");
+    EXPECT_EQ(sWritten, "CITY 0 TEAM 0\r\nFirst1 Last1\r\nFirst2 Last2\r\nFirst3 Last3\r\n\r\n" + sClub1 +
+                            "CITY 2 TEAM 2\r\nFirst21 Last21\r\n\r\n"
+                            "FREE AGENTS\r\nFirst31 Last31\r\nFirst41 Last41\r\n");
 
     dir.Put("INPUT/ROSTERS.TXT", sWritten);
     PLAYER aBefore[NUM_TEAM_SLOTS][ROSTER_SLOTS];
@@ -111,35 +110,56 @@ TEST_F(RosterFile, HandEditedFiles) {
         std::vector<std::string> messages;
         std::string sUnknowns;
     } aCases[] = {
-        {"CR LF, byte-order mark, other case, no last newline", nullptr,
-         "\xEF\xBB\xBF" "city 1 team 1\r\nFIRST1 last1\r\nFree Agents\r\nfirst12 LAST12", {{1, 1}, {12, 37}},
-         {PROCESSED}, sRule + "city 1 team 1\r\n" + sRule + sRule + "Free Agents\r\n" + sRule},
-        {"unknown names under their heading; a trailing space is part of a name", nullptr,
-         "City 2 Team 2\nNobody Here\nFirst1 Last1 \n\nFirst2 Last2\n", {{2, 2}}, {PROCESSED},
+        {"CR LF, byte-order mark, other case, no last newline",
+         nullptr,
+         "\xEF\xBB\xBF"
+         "city 1 team 1\r\nFIRST1 last1\r\nFree Agents\r\nfirst12 LAST12",
+         {{1, 1}, {12, 37}},
+         {PROCESSED},
+         sRule + "city 1 team 1\r\n" + sRule + sRule + "Free Agents\r\n" + sRule},
+        {"unknown names under their heading; a trailing space is part of a name",
+         nullptr,
+         "City 2 Team 2\nNobody Here\nFirst1 Last1 \n\nFirst2 Last2\n",
+         {{2, 2}},
+         {PROCESSED},
          sRule + "City 2 Team 2\r\n" + sRule + "Nobody Here\r\nFirst1 Last1 \r\n\r\n"},
-        {"names before the first heading get no destination", nullptr,
-         "First1 Last1\nCITY 0 TEAM 0\nFirst11 Last11\n", {{11, 0}}, {PROCESSED},
+        {"names before the first heading get no destination",
+         nullptr,
+         "First1 Last1\nCITY 0 TEAM 0\nFirst11 Last11\n",
+         {{11, 0}},
+         {PROCESSED},
          sRule + "CITY 0 TEAM 0\r\n" + sRule},
-        {"free agents by kind: a pitcher, then a batter; retired ones too", nullptr,
-         "FREE AGENTS\nFirst3 Last3\nFirst1 Last1\nRetired\nFirst21 Last21\n", {{3, 37}, {1, 36}, {21, 36}},
-         {PROCESSED}, sRule + "FREE AGENTS\r\n" + sRule + sRule + "Retired\r\n" + sRule},
-        {"a free agent and a hall-of-fame player join a club", nullptr,
-         "City 2 Team 2\nFirst31 Last31\nFirst51 Last51\n", {{31, 2}, {51, 2}}, {PROCESSED},
+        {"free agents by kind: a pitcher, then a batter; retired ones too",
+         nullptr,
+         "FREE AGENTS\nFirst3 Last3\nFirst1 Last1\nRetired\nFirst21 Last21\n",
+         {{3, 37}, {1, 36}, {21, 36}},
+         {PROCESSED},
+         sRule + "FREE AGENTS\r\n" + sRule + sRule + "Retired\r\n" + sRule},
+        {"a free agent and a hall-of-fame player join a club",
+         nullptr,
+         "City 2 Team 2\nFirst31 Last31\nFirst51 Last51\n",
+         {{31, 2}, {51, 2}},
+         {PROCESSED},
          sRule + "City 2 Team 2\r\n" + sRule},
         {"a club over its limit: nothing moves",
          [](RosterFile& f) { f.Fill_Batters(1, 1, 100); },
-         "City 1 Team 1\nFirst1 Last1\nCity 0 Team 0\nFirst21 Last21\n", {},
+         "City 1 Team 1\nFirst1 Last1\nCity 0 Team 0\nFirst21 Last21\n",
+         {},
          {"ROSTERS.TXT Error: ROSTERS.TXT lists 41 batters for City 1 Team 1. There is a limit of 40 batters per "
           "team."},
          sRule + "City 1 Team 1\r\n" + sRule + sRule + "City 0 Team 0\r\n" + sRule},
-        {"a full club that loses a player takes one", [](RosterFile& f) { f.Fill_Batters(1, 1, 100); },
-         "City 1 Team 1\nFirst1 Last1\nCity 2 Team 2\nFirst11 Last11\n", {{1, 1}, {11, 2}}, {PROCESSED},
+        {"a full club that loses a player takes one",
+         [](RosterFile& f) { f.Fill_Batters(1, 1, 100); },
+         "City 1 Team 1\nFirst1 Last1\nCity 2 Team 2\nFirst11 Last11\n",
+         {{1, 1}, {11, 2}},
+         {PROCESSED},
          sRule + "City 1 Team 1\r\n" + sRule + sRule + "City 2 Team 2\r\n" + sRule},
         {"too many free-agent pitchers",
          [](RosterFile&) {
              for (int s = 1; s < ROSTER_SLOTS; ++s) Add_Test_Player(FREE_AGENT_PITCHERS, s, PITCHER, 200 + s);
          },
-         "Free Agents\nFirst12 Last12\n", {},
+         "Free Agents\nFirst12 Last12\n",
+         {},
          {"ROSTERS.TXT Error: ROSTERS.TXT lists 71 free agent pitchers. There is a limit of 70."},
          sRule + "Free Agents\r\n" + sRule},
         {"two full clubs swapping players cannot move: every roster stays",
@@ -147,7 +167,8 @@ TEST_F(RosterFile, HandEditedFiles) {
              f.Fill_Batters(0, 2, 100);
              f.Fill_Batters(1, 1, 200);
          },
-         "City 1 Team 1\nFirst1 Last1\nCity 0 Team 0\nFirst11 Last11\nCity 2 Team 2\nFirst3 Last3\n", {},
+         "City 1 Team 1\nFirst1 Last1\nCity 0 Team 0\nFirst11 Last11\nCity 2 Team 2\nFirst3 Last3\n",
+         {},
          {"ROSTERS.TXT Error: Unable to move the players because one or more teams are full. No player was moved."},
          sRule + "City 1 Team 1\r\n" + sRule + sRule + "City 0 Team 0\r\n" + sRule + sRule + "City 2 Team 2\r\n" +
              sRule},

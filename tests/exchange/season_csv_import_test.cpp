@@ -29,11 +29,20 @@ TEST_F(SeasonCsvImport, BattingSeasonsAddUpInTheCareer) {
     p.anBatting[PERIOD_CAREER][BAT_G] = 0;
     p.anAttribute[PA_SEASONS] = 0;
     dir.Put("bat.csv",
-            "\xEF\xBB\xBF" + Season_Line("FIRST4 last4", {{0, "25"}, {3, "L"}, {4, "S"}, {6, "*"}, {10, "150"},
-                                                          {11, "600"}, {13, "180"}, {16, "30"}, {28, "20"}}) +
+            "\xEF\xBB\xBF" +
+                Season_Line("FIRST4 last4", {{0, "25"},
+                                             {3, "L"},
+                                             {4, "S"},
+                                             {6, "*"},
+                                             {10, "150"},
+                                             {11, "600"},
+                                             {13, "180"},
+                                             {16, "30"},
+                                             {28, "20"}}) +
                 "\r\n" +
-                Season_Line("First4 Last4", {{0, "26"}, {3, "R"}, {4, "R"}, {9, "AS"}, {10, "140"}, {11, "99999"},
-                                             {13, "170"}, {16, "25"}}) +
+                Season_Line(
+                    "First4 Last4",
+                    {{0, "26"}, {3, "R"}, {4, "R"}, {9, "AS"}, {10, "140"}, {11, "99999"}, {13, "170"}, {16, "25"}}) +
                 "\r\n" + Season_Line("First4 Last4", {{0, "40"}, {3, "L"}, {6, "*"}, {7, "Total"}, {10, "290"}}) +
                 "\r\n" + Season_Line("Nobody Here", {{10, "1"}}));
 
@@ -62,9 +71,11 @@ TEST_F(SeasonCsvImport, PitchingSeasonsWithInningsAndEarnedRunAverage) {
     Make_Card_League();
     PLAYER& p = Rating_Player(RP_PITCHER);
     p.anPitching[PERIOD_CAREER][PIT_OUTS] = 0;
-    dir.Put("pit.csv", Season_Line("First40 Last40", {{0, "31"}, {10, "15"}, {11, "8"}, {13, "33"}, {18, "200.2"},
-                                                      {25, "3.50"}, {23, "190"}, {29, "4"}}) +
-                           "\n" + Season_Line("First4 Last4", {{10, "9"}}) + "\n");
+    dir.Put("pit.csv",
+            Season_Line(
+                "First40 Last40",
+                {{0, "31"}, {10, "15"}, {11, "8"}, {13, "33"}, {18, "200.2"}, {25, "3.50"}, {23, "190"}, {29, "4"}}) +
+                "\n" + Season_Line("First4 Last4", {{10, "9"}}) + "\n");
 
     IMPORT_SUMMARY summary = Import_Pitching_Season_CSV(dir / "pit.csv");
 

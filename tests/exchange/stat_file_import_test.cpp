@@ -23,10 +23,25 @@ std::string Fixed(const std::vector<std::pair<int, std::string>>& fields) {
 
 // A batting record of the published layout with the ID, club number, games,
 // at bats, hits and home runs filled in.
-std::string Batting_Record(const std::string& id, const std::string& club, const std::string& g,
-                           const std::string& ab, const std::string& h, const std::string& hr) {
-    return Fixed({{13, "Name"}, {4, id}, {2, club}, {1, ""}, {3, g}, {1, ""}, {3, ab}, {1, ""}, {3, "1"}, {1, ""},
-                  {3, h}, {2, "1"}, {2, "0"}, {2, hr}, {3, ""}, {1, ""}, {3, "7"}});
+std::string Batting_Record(const std::string& id, const std::string& club, const std::string& g, const std::string& ab,
+                           const std::string& h, const std::string& hr) {
+    return Fixed({{13, "Name"},
+                  {4, id},
+                  {2, club},
+                  {1, ""},
+                  {3, g},
+                  {1, ""},
+                  {3, ab},
+                  {1, ""},
+                  {3, "1"},
+                  {1, ""},
+                  {3, h},
+                  {2, "1"},
+                  {2, "0"},
+                  {2, hr},
+                  {3, ""},
+                  {1, ""},
+                  {3, "7"}});
 }
 
 // The file of another editor: a byte-order mark, CR LF line ends, a blank
@@ -62,12 +77,38 @@ TEST_F(StatFileImport, BattingRecordsAreAddedByPlayerID) {
 
 TEST_F(StatFileImport, PitchingInningsAndFieldingPositions) {
     Make_Card_League();
-    dir.Put("pit.txt", "title\n" + Fixed({{13, "P"}, {4, "1004"}, {2, "3"}, {2, "14"}, {2, "9"}, {2, "0"}, {2, "32"},
-                                           {2, "32"}, {2, "2"}, {2, "0"}, {2, "20"}, {2, "1"}, {2, "0"}, {2, ""},
-                                           {5, "210.1"}, {4, "850"}, {3, "190"}}) + "\n");
-    dir.Put("fld.txt", "title\n" + Fixed({{15, "F"}, {4, "1001"}, {2, ""}, {2, "6"}, {3, "150"}, {3, "149"},
-                                           {6, ""}, {4, "250"}, {3, "460"}, {3, "12"}, {3, "105"}}) + "\n" +
-                           Fixed({{15, "F"}, {4, "1002"}, {2, ""}, {2, "12"}, {3, "1"}}) + "\n");
+    dir.Put("pit.txt", "title\n" +
+                           Fixed({{13, "P"},
+                                  {4, "1004"},
+                                  {2, "3"},
+                                  {2, "14"},
+                                  {2, "9"},
+                                  {2, "0"},
+                                  {2, "32"},
+                                  {2, "32"},
+                                  {2, "2"},
+                                  {2, "0"},
+                                  {2, "20"},
+                                  {2, "1"},
+                                  {2, "0"},
+                                  {2, ""},
+                                  {5, "210.1"},
+                                  {4, "850"},
+                                  {3, "190"}}) +
+                           "\n");
+    dir.Put("fld.txt", "title\n" +
+                           Fixed({{15, "F"},
+                                  {4, "1001"},
+                                  {2, ""},
+                                  {2, "6"},
+                                  {3, "150"},
+                                  {3, "149"},
+                                  {6, ""},
+                                  {4, "250"},
+                                  {3, "460"},
+                                  {3, "12"},
+                                  {3, "105"}}) +
+                           "\n" + Fixed({{15, "F"}, {4, "1002"}, {2, ""}, {2, "12"}, {3, "1"}}) + "\n");
 
     EXPECT_EQ(Import_Pitching_Stat_File(dir / "pit.txt", PERIOD_THIS_SEASON).nStored, 1);
     IMPORT_SUMMARY fielding = Import_Defense_Stat_File(dir / "fld.txt", PERIOD_THIS_SEASON);
@@ -115,7 +156,7 @@ TEST_F(StatFileImport, NamesAndIDsFromNameFiles) {
     EXPECT_EQ(names.nStored, 2);
     EXPECT_EQ(names.asRefused.size(), 2u);
     EXPECT_EQ(Get_Player_Last_Name(0, RP_STAR), "Featherstonehaugh-S");  // 20 characters, cut to the field
-    EXPECT_EQ(Get_Player_First_Name(0, RP_STAR), "Bartho");  // the rest of the 31-character field
+    EXPECT_EQ(Get_Player_First_Name(0, RP_STAR), "Bartho");              // the rest of the 31-character field
     EXPECT_EQ(Get_Player_Last_Name(0, RP_REGULAR), "Ortiz");
     EXPECT_EQ(Get_Player_First_Name(0, RP_REGULAR), "Ana");
 

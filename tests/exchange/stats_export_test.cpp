@@ -154,7 +154,8 @@ TEST_F(StatsExport, CommaSeparatedCellsReadBackWhole) {
         }
     }
     // The player with markup and commas in his name keeps them in one cell.
-    std::vector<std::vector<std::string>> rows = Read_Csv(Export(0, STATS_BATTING, SORT_BY_LAST_NAME, STATS_COMMA_SEPARATED));
+    std::vector<std::vector<std::string>> rows =
+        Read_Csv(Export(0, STATS_BATTING, SORT_BY_LAST_NAME, STATS_COMMA_SEPARATED));
     ASSERT_EQ(rows.size(), 3u);
     std::vector<std::string> expected;
     for (int c = 0; c < 17; ++c) expected.push_back(Get_Stats_Column_Text(0, 1, PERIOD_THIS_SEASON, STATS_BATTING, c));
@@ -181,16 +182,28 @@ TEST_F(StatsExport, SelectionsAndSortOrders) {
         {"one club", 0, STATS_BATTING, DS_AVG, {"Baker, Ann", "O\"Neil, Jr & <i>, Al <b>"}},
         {"league 0 leaves out club 3", 4, STATS_BATTING, BAT_H, {"Baker, Ann", "O\"Neil, Jr & <i>, Al <b>"}},
         {"league 1", 5, STATS_BATTING, BAT_H, {"Abel, Fay"}},
-        {"tied averages keep club order", 6, STATS_BATTING, DS_AVG,
+        {"tied averages keep club order",
+         6,
+         STATS_BATTING,
+         DS_AVG,
          {"Baker, Ann", "Abel, Fay", "O\"Neil, Jr & <i>, Al <b>"}},
-        {"last name, A first", 6, STATS_BATTING, SORT_BY_LAST_NAME,
+        {"last name, A first",
+         6,
+         STATS_BATTING,
+         SORT_BY_LAST_NAME,
          {"Abel, Fay", "Baker, Ann", "O\"Neil, Jr & <i>, Al <b>"}},
-        {"club, highest first", 6, STATS_BATTING, SORT_BY_CLUB,
+        {"club, highest first",
+         6,
+         STATS_BATTING,
+         SORT_BY_CLUB,
          {"Abel, Fay", "Baker, Ann", "O\"Neil, Jr & <i>, Al <b>"}},
         {"lowest ERA first; no batters faced, no row", 6, STATS_PITCHING, DS_ERA, {"Ace, Don", "Zed, Ed"}},
         {"runners per nine", 6, STATS_PITCHING, DS_RUNNERS_PER_9, {"Ace, Don", "Zed, Ed"}},
         {"fielding: total games", 6, STATS_FIELDING, FLD_G, {"O\"Neil, Jr & <i>, Al <b>", "Baker, Ann", "Ace, Don"}},
-        {"vitals: oldest first, nobody left out", 6, STATS_VITALS, PA_AGE,
+        {"vitals: oldest first, nobody left out",
+         6,
+         STATS_VITALS,
+         PA_AGE,
          {"Ace, Don", "O\"Neil, Jr & <i>, Al <b>", "Baker, Ann", "Young, Cy", "Zed, Ed", "Abel, Fay", "Idle, Gus"}},
         {"nobody qualifies: the title row alone", 2, STATS_BATTING, DS_AVG, {}},
     };
@@ -222,8 +235,8 @@ TEST(StatsExportKeys, NameSortKey) {
         {"A", 25 * 676 + 25 * 26 + 25},  // past the end counts as the end: A
         {"", 25 * 676 + 25 * 26 + 25},
         {"Z", 0 * 676 + 25 * 26 + 25},
-        {"O'N", 11 * 676 + 25 * 26 + 12},  // a character below A counts as A
-        {"[[[", 0},                       // above Z counts as Z
+        {"O'N", 11 * 676 + 25 * 26 + 12},           // a character below A counts as A
+        {"[[[", 0},                                 // above Z counts as Z
         {"\xC3\x89mile", 25 * 676 + 25 * 26 + 13},  // bytes above 127 count as A
     };
     for (const CASE& c : aCases) EXPECT_EQ(Get_Name_Sort_Key(c.szName), c.nKey) << c.szName;

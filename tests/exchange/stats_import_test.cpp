@@ -62,16 +62,17 @@ int Attr(int nTeam, int nSlot, int n) { return Get_Player_Attribute(nTeam, nSlot
 
 TEST_F(StatsImport, FileWithEveryHazard) {
     std::string sLong = "First3 Last3,12," + std::string(600, '9') + ",4";
-    IMPORT_RESULT r = Import("\xEF\xBB\xBF" "first1 LAST1,70000,6' 2\",11,-5,,1500000,7.1,s\r\n"
-                             "Nobody Here,5,5\r\n"
-                             "\r\n"
-                             "First2 Last2\r\n" +
-                                 sLong +
-                                 "\r\n"
-                                 "FIRST2 last2,3,5-10",
-                             {IC_HITS, IC_HEIGHT, IC_POSITION, IC_AGE, IC_ASSISTS, IC_SALARY, IC_INNINGS_PITCHED,
-                              IC_BATTING_HAND},
-                             PERIOD_THIS_SEASON);
+    IMPORT_RESULT r = Import(
+        "\xEF\xBB\xBF"
+        "first1 LAST1,70000,6' 2\",11,-5,,1500000,7.1,s\r\n"
+        "Nobody Here,5,5\r\n"
+        "\r\n"
+        "First2 Last2\r\n" +
+            sLong +
+            "\r\n"
+            "FIRST2 last2,3,5-10",
+        {IC_HITS, IC_HEIGHT, IC_POSITION, IC_AGE, IC_ASSISTS, IC_SALARY, IC_INNINGS_PITCHED, IC_BATTING_HAND},
+        PERIOD_THIS_SEASON);
     EXPECT_TRUE(r.bOpened);
     EXPECT_EQ(r.nLines, 6);
     EXPECT_EQ(r.nImported, 3);

@@ -17,10 +17,33 @@
 
 // The team rates the game derives (the others are player-only).
 inline constexpr int TEAM_DERIVED_STATS[] = {
-    DS_TB,         DS_AVG,         DS_SLG,        DS_OBP,       DS_SPEED,           DS_CONTACT_INDEX, DS_OUTS_MADE,
-    DS_BIP_OUTS,   DS_SINGLES,     DS_ISO,        DS_OPS,       DS_REACHED,         DS_FIRST_BASE,    DS_BALLS_IN_PLAY,
-    DS_FLD_PCT,    DS_IP,          DS_BIP_OUTS_AGAINST,         DS_ERA,             DS_RUNNERS_PER_9, DS_SINGLES_AGAINST,
-    DS_TB_AGAINST, DS_WIN_PCT,     DS_OPP_AVG,    DS_OPP_OBP,   DS_OPP_SLG,         DS_SV_PCT,        DS_QS_PCT,
+    DS_TB,
+    DS_AVG,
+    DS_SLG,
+    DS_OBP,
+    DS_SPEED,
+    DS_CONTACT_INDEX,
+    DS_OUTS_MADE,
+    DS_BIP_OUTS,
+    DS_SINGLES,
+    DS_ISO,
+    DS_OPS,
+    DS_REACHED,
+    DS_FIRST_BASE,
+    DS_BALLS_IN_PLAY,
+    DS_FLD_PCT,
+    DS_IP,
+    DS_BIP_OUTS_AGAINST,
+    DS_ERA,
+    DS_RUNNERS_PER_9,
+    DS_SINGLES_AGAINST,
+    DS_TB_AGAINST,
+    DS_WIN_PCT,
+    DS_OPP_AVG,
+    DS_OPP_OBP,
+    DS_OPP_SLG,
+    DS_SV_PCT,
+    DS_QS_PCT,
     141,
 };
 
@@ -43,9 +66,8 @@ inline long long Compute_From_Loaded_State() {
             }
             nSum += Get_Contact_Rating(t, nSlot) + Get_Power_Rating(t, nSlot) + Get_Speed_Rating(t, nSlot) +
                     Get_Eye_Rating(t, nSlot) + Get_Leadoff_Rating(t, nSlot) + Get_RBI_Rating(t, nSlot);
-            nSum += Get_Pitcher_Power_Rating(t, nSlot) + Get_Control_Rating(t, nSlot) +
-                    Get_Movement_Rating(t, nSlot) + Get_Endurance_Rating(t, nSlot) +
-                    Get_Pitcher_Hitting_Rating(t, nSlot);
+            nSum += Get_Pitcher_Power_Rating(t, nSlot) + Get_Control_Rating(t, nSlot) + Get_Movement_Rating(t, nSlot) +
+                    Get_Endurance_Rating(t, nSlot) + Get_Pitcher_Hitting_Rating(t, nSlot);
             nSum += Get_Arm_Rating(t, nSlot) + Get_Range_Rating(t, nSlot) + Get_Fielding_Rating(t, nSlot) +
                     Get_Defense_Rating(t, nSlot);
             nSum += Get_Player_Rating(t, nSlot);

@@ -12,7 +12,8 @@ inline void Give_Seed_Lines(PLAYER& player, int nScale) {
     for (int p = 0; p < NUM_STORED_PERIODS; ++p) {
         for (int s = 0; s < NUM_BATTING_STATS; ++s) player.anBatting[p][s] = static_cast<int16_t>(nScale * (s + 3));
         for (int s = 0; s < NUM_PITCHING_STATS; ++s) player.anPitching[p][s] = static_cast<int16_t>(nScale * (s + 2));
-        for (int s = 0; s < NUM_FIELDING_STATS; ++s) player.anFielding[p][1][s] = static_cast<int16_t>(nScale * (s + 1));
+        for (int s = 0; s < NUM_FIELDING_STATS; ++s)
+            player.anFielding[p][1][s] = static_cast<int16_t>(nScale * (s + 1));
     }
 }
 

@@ -22,18 +22,15 @@ const char* const kStyleSheet = "help.css";
 
 // The topic files the game opens in its "Help" folder, one for each help id.
 const std::vector<std::string> kTopicFiles = {
-    "Index.htm",       "NewGame.htm",       "Trades.htm",     "Lineup.htm",      "Strategies.htm",
-    "Expenses.htm",    "FileMenu.htm",      "Pitching.htm",   "BoxScores.htm",   "Scouting.htm",
-    "Defense.htm",     "FreeAgents.htm",    "HallOfFame.htm", "FindPlayer.htm",  "StadiumEditor.htm",
-    "Options.htm",     "EditPlayer.htm",    "TeamNames.htm",  "Printing.htm",    "TeamEditor.htm",
-    "CityEditor.htm",  "Advanced.htm",      "Import.htm",     "Headlines.htm",   "Standings.htm",
-    "Leaders.htm",     "Finances.htm",      "Calendar.htm",   "Playoffs.htm",    "Credits.htm",
-    "Graphing.htm",    "Object.htm",
+    "Index.htm",      "NewGame.htm",    "Trades.htm",        "Lineup.htm",   "Strategies.htm", "Expenses.htm",
+    "FileMenu.htm",   "Pitching.htm",   "BoxScores.htm",     "Scouting.htm", "Defense.htm",    "FreeAgents.htm",
+    "HallOfFame.htm", "FindPlayer.htm", "StadiumEditor.htm", "Options.htm",  "EditPlayer.htm", "TeamNames.htm",
+    "Printing.htm",   "TeamEditor.htm", "CityEditor.htm",    "Advanced.htm", "Import.htm",     "Headlines.htm",
+    "Standings.htm",  "Leaders.htm",    "Finances.htm",      "Calendar.htm", "Playoffs.htm",   "Credits.htm",
+    "Graphing.htm",   "Object.htm",
 };
 
-fs::path Help_Folder() {
-    return fs::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "help";
-}
+fs::path Help_Folder() { return fs::path(__FILE__).parent_path().parent_path().parent_path() / "data" / "help"; }
 
 // File names in the help folder exactly as the file system spells them.
 std::set<std::string> Folder_Names() {
@@ -60,8 +57,7 @@ std::vector<std::string> Pages() {
 std::vector<std::string> Attribute_Values(const std::string& html, const std::string& attr) {
     std::vector<std::string> values;
     const std::regex re("\\b" + attr + "\\s*=\\s*\"([^\"]*)\"", std::regex::icase);
-    for (std::sregex_iterator it(html.begin(), html.end(), re), end; it != end; ++it)
-        values.push_back((*it)[1].str());
+    for (std::sregex_iterator it(html.begin(), html.end(), re), end; it != end; ++it) values.push_back((*it)[1].str());
     return values;
 }
 

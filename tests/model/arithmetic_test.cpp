@@ -96,8 +96,8 @@ TEST(Arithmetic, FactorIndexConversions) {
     struct Case {
         int v, n13, n5;
     } aCases[] = {
-        {1000, 7, 2}, {1012, 7, 2}, {1025, 8, 2}, {1049, 8, 2}, {1050, 8, 3}, {600, 0, 0},
-        {2000, 12, 4}, {650, 0, 0}, {700, 1, 0}, {1250, 12, 4}, {1300, 12, 4}, {-500, 0, 0}, {INT_MAX, 12, 4},
+        {1000, 7, 2}, {1012, 7, 2}, {1025, 8, 2},  {1049, 8, 2},  {1050, 8, 3}, {600, 0, 0},      {2000, 12, 4},
+        {650, 0, 0},  {700, 1, 0},  {1250, 12, 4}, {1300, 12, 4}, {-500, 0, 0}, {INT_MAX, 12, 4},
     };
     for (const Case& c : aCases) {
         EXPECT_EQ(Factor_To_Index13(c.v), c.n13) << c.v;
@@ -111,7 +111,7 @@ TEST(Arithmetic, FactorIndexConversions) {
 
 TEST(Arithmetic, SmallHelpersWithoutCallers) {
     EXPECT_EQ(Percent_Of(250, 50), 125);
-    EXPECT_EQ(Mul_Div_Pow10(7, 1, 0), 1);  // the divisor is never below 10
+    EXPECT_EQ(Mul_Div_Pow10(7, 1, 0), 1);            // the divisor is never below 10
     EXPECT_EQ(Mul_Div_Pow10(2000000000, 1, 12), 2);  // stops at 10^9
     EXPECT_EQ(Square_Per_Mille(1100), 1210);
 

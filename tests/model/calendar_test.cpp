@@ -16,9 +16,8 @@ TEST_F(CalendarTest, MonthWalk) {
     struct Case {
         int nDay, nMonth, nDayOfMonth;
     } aCases[] = {
-        {0, 0, 0},    {29, 0, 29},  {30, 1, 0},   {60, 1, 30},  {61, 2, 0},
-        {152, 4, 30}, {153, 5, 0},  {243, 7, 29},
-        {250, 7, 36},  // past November 30 the walk stays in November
+        {0, 0, 0},    {29, 0, 29}, {30, 1, 0},   {60, 1, 30},  {61, 2, 0},
+        {152, 4, 30}, {153, 5, 0}, {243, 7, 29}, {250, 7, 36},  // past November 30 the walk stays in November
     };
     for (const Case& c : aCases) {
         EXPECT_EQ(Get_Month_Of_Day(c.nDay), c.nMonth) << c.nDay;
@@ -47,13 +46,10 @@ TEST_F(CalendarTest, WeekdayOfOpeningDayAndFirstSunday) {
     struct Case {
         int nYear, nWeekdayOfDay0, nFirstDay;
     } aCases[] = {
-        {1996, 0, 6},  // Monday; the season opens on April 7
-        {1998, 2, 4},
-        {2000, 5, 1},  // Saturday; opens Sunday April 2
-        {2001, 6, 7},  // Sunday; opens April 8
-        {1990, 6, 7},
-        {1900, 6, 7},
-        {2100, 3, 3},  // 2100 is no leap year
+        {1996, 0, 6},                              // Monday; the season opens on April 7
+        {1998, 2, 4}, {2000, 5, 1},                // Saturday; opens Sunday April 2
+        {2001, 6, 7},                              // Sunday; opens April 8
+        {1990, 6, 7}, {1900, 6, 7}, {2100, 3, 3},  // 2100 is no leap year
     };
     for (const Case& c : aCases) {
         Set_Year(c.nYear);

@@ -73,11 +73,11 @@ TEST_F(FinancesTest, AttendanceAverageAndWealth) {
 }
 
 TEST_F(FinancesTest, RosterSumsAndAverages) {
-    Add_Test_Player(0, 0, CATCHER, 1);     // counts everywhere
-    Add_Test_Player(0, 14, CATCHER, 2);    // reserve: payroll only
-    Add_Test_Player(0, 40, PITCHER, 3);    // salary average, not age or contract
-    Add_Test_Player(0, 50, PITCHER, 4);    // counts everywhere
-    Add_Test_Player(0, 55, PITCHER, 5);    // age and contract, not salary
+    Add_Test_Player(0, 0, CATCHER, 1);   // counts everywhere
+    Add_Test_Player(0, 14, CATCHER, 2);  // reserve: payroll only
+    Add_Test_Player(0, 40, PITCHER, 3);  // salary average, not age or contract
+    Add_Test_Player(0, 50, PITCHER, 4);  // counts everywhere
+    Add_Test_Player(0, 55, PITCHER, 5);  // age and contract, not salary
     gU.aTeams[0].aRoster[40].anAttribute[PA_AGE] = 40;
     gU.aTeams[0].aRoster[55].anAttribute[PA_CONTRACT_YEARS] = 4;
 

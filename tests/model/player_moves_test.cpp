@@ -72,7 +72,7 @@ TEST_F(PlayerMovesTest, ARefusedMoveKeepsThePlayerAndSaysSo) {
     } aCases[] = {
         {2, 0, ROSTER_SLOTS},  // no such source slot
         {2, 0, -2},
-        {2, NUM_TEAM_SLOTS, 0},  // no such source club
+        {2, NUM_TEAM_SLOTS, 0},      // no such source club
         {NO_TEAM_TARGET + 1, 0, 3},  // no such target club
         {-5, 0, 3},
     };

@@ -26,15 +26,25 @@ TEST_F(PlayerStatsTest, DerivedBattingStatsOfAHandMadeLine) {
     struct {
         int nStat, nValue;
     } cases[] = {
-        {DS_TB, 195},     {DS_AVG, 300},          {DS_SLG, 488},         {DS_OBP, 385},
-        {DS_ON_BASE, 175}, {DS_PA, 455},          {DS_SINGLES, 80},      {DS_FIRST_BASE, 135},
-        {DS_REACHED, 160}, {DS_BALLS_IN_PLAY, 305}, {DS_ISO, 188},       {DS_OPS, 873},
+        {DS_TB, 195},
+        {DS_AVG, 300},
+        {DS_SLG, 488},
+        {DS_OBP, 385},
+        {DS_ON_BASE, 175},
+        {DS_PA, 455},
+        {DS_SINGLES, 80},
+        {DS_FIRST_BASE, 135},
+        {DS_REACHED, 160},
+        {DS_BALLS_IN_PLAY, 305},
+        {DS_ISO, 188},
+        {DS_OPS, 873},
         {DS_SB_PCT, 800},
         // a = (11 - 8) * 50 + 500, c = (16 - 12) * 42 + 500, d = (344 - 300) * 5 / 2 + 500:
         // (6 * 650 + 2 * 668 + 2 * 610) / 10 = 645, scaled by 325 / 500.
         {DS_SPEED, 419},
     };
-    for (const auto& c : cases) EXPECT_EQ(Get_Player_Derived_Stat(0, 3, PERIOD_THIS_SEASON, c.nStat), c.nValue) << c.nStat;
+    for (const auto& c : cases)
+        EXPECT_EQ(Get_Player_Derived_Stat(0, 3, PERIOD_THIS_SEASON, c.nStat), c.nValue) << c.nStat;
     EXPECT_EQ(Get_Player_Stat(0, 3, PERIOD_THIS_SEASON, BAT_HR), 15);
     EXPECT_EQ(Get_Player_Stat(0, 3, PERIOD_THIS_SEASON, DS_AVG), 300);
 }
@@ -46,13 +56,14 @@ TEST_F(PlayerStatsTest, DerivedPitchingStatsOfAHandMadeLine) {
     struct {
         int nStat, nValue;
     } cases[] = {
-        {DS_IP, 1501},            // 150.1 innings
-        {DS_ERA, 299},            // 50 * 27 / 451 = 2.99
-        {DS_RUNNERS_PER_9, 1078}, // 180 * 27 / 451
+        {DS_IP, 1501},             // 150.1 innings
+        {DS_ERA, 299},             // 50 * 27 / 451 = 2.99
+        {DS_RUNNERS_PER_9, 1078},  // 180 * 27 / 451
         {DS_K_PER_9, 718},
         {DS_WIN_PCT, 600},
     };
-    for (const auto& c : cases) EXPECT_EQ(Get_Player_Derived_Stat(0, 40, PERIOD_THIS_SEASON, c.nStat), c.nValue) << c.nStat;
+    for (const auto& c : cases)
+        EXPECT_EQ(Get_Player_Derived_Stat(0, 40, PERIOD_THIS_SEASON, c.nStat), c.nValue) << c.nStat;
     EXPECT_EQ(Get_Player_Stat(0, 40, PERIOD_THIS_SEASON, PIT_K), 120);
 }
 

@@ -54,9 +54,15 @@ TEST_F(PlayerTest, ExistenceAndActiveSlots) {
         int nTeam, nSlot;
         bool bExists, bActive;
     } cases[] = {
-        {0, 0, true, true},        {0, 13, true, true},       {0, 14, true, false},
-        {0, 40, true, true},       {0, 50, true, true},       {0, 51, true, false},
-        {0, 25, false, false},     {0, NO_PLAYER, false, false}, {NO_TEAM, 0, false, false},
+        {0, 0, true, true},
+        {0, 13, true, true},
+        {0, 14, true, false},
+        {0, 40, true, true},
+        {0, 50, true, true},
+        {0, 51, true, false},
+        {0, 25, false, false},
+        {0, NO_PLAYER, false, false},
+        {NO_TEAM, 0, false, false},
         {5, 0, false, false},  // empty league slot
         {FREE_AGENT_BATTERS, 5, true, false},
     };

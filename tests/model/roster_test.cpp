@@ -65,7 +65,7 @@ TEST_F(RosterTest, BattingOrderWithoutDesignatedHitter) {
 TEST_F(RosterTest, SwapBattingOrder) {
     struct {
         int nOrder, nSlot;
-        std::vector<int> anOrder;             // order entries 0-7 afterwards
+        std::vector<int> anOrder;              // order entries 0-7 afterwards
         std::vector<std::pair<int, int>> ids;  // slot -> ID afterwards
     } cases[] = {
         // Two starters: only the order changes.
@@ -82,7 +82,8 @@ TEST_F(RosterTest, SwapBattingOrder) {
         Fill_Batters(0, 12);
         Reset_Batting_Order(0);
         Swap_Batting_Order(0, c.nOrder, c.nSlot);
-        for (int i = 0; i < 8; ++i) EXPECT_EQ(gU.aTeams[0].anBattingOrder[i], c.anOrder[i]) << c.nOrder << "," << c.nSlot;
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ(gU.aTeams[0].anBattingOrder[i], c.anOrder[i]) << c.nOrder << "," << c.nSlot;
         for (auto [nSlot, nID] : c.ids) EXPECT_EQ(Get_Player_ID(0, nSlot), nID) << c.nOrder << "," << c.nSlot;
     }
 }
@@ -295,7 +296,8 @@ TEST_F(RosterTest, SortTeamsByCityThenNickname) {
 
     Sort_Teams();
 
-    const char* apszOrder[][2] = {{"Atlanta", "Aces"}, {"Atlanta", "Team 1"}, {"Boston", "Alphas"}, {"Boston", "Zetas"}};
+    const char* apszOrder[][2] = {
+        {"Atlanta", "Aces"}, {"Atlanta", "Team 1"}, {"Boston", "Alphas"}, {"Boston", "Zetas"}};
     for (int t = 0; t < 4; ++t) {
         EXPECT_EQ(Get_Team_String(t, TSTR_CITY), apszOrder[t][0]);
         EXPECT_EQ(Get_Team_String(t, TSTR_NICKNAME), apszOrder[t][1]);

@@ -127,7 +127,8 @@ TEST_F(SavedGameTest, CompressedFileHasChunkStreamsAndCrcTrailer) {
         EXPECT_EQ(bytes[nOffset + 5], 4);  // 1,024-byte dictionary
         nOffset += 4 + nLength;
         size_t nRaw = nChunk == SAVE_CHUNKS - 1 ? SAVE_LAST_CHUNK_BYTES : SAVE_CHUNK_BYTES;
-        nCrcSum += Crc32(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(&gU) + nChunk * SAVE_CHUNK_BYTES, nRaw));
+        nCrcSum +=
+            Crc32(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(&gU) + nChunk * SAVE_CHUNK_BYTES, nRaw));
     }
     ASSERT_EQ(bytes.size(), nOffset + 4);
     EXPECT_EQ(U32_At(bytes, nOffset), nCrcSum);
@@ -194,7 +195,7 @@ TEST_F(SavedGameTest, ProgressTitleNamesTheDatabaseOrTheSavedGame) {
         if (call.sKind == "progress-open") titles.push_back(call.sCaption);
     }
     EXPECT_EQ(titles, (std::vector<std::string>{"Loading Database...", "Restoring V3.30 Saved Game...",
-                                                 "Restoring V3.30 Saved Game..."}));
+                                                "Restoring V3.30 Saved Game..."}));
 }
 
 TEST_F(SavedGameTest, UnknownKindLetterIsReadAsCompressed) {
@@ -231,17 +232,25 @@ TEST_F(SavedGameTest, DamagedFilesFailAndLeaveTheGameUntouched) {
         std::vector<std::string> messages;
     };
     std::vector<CASE> cases = {
-        {"bad magic", with(good, [](auto& b) { b[0] = 'X'; }),
+        {"bad magic",
+         with(good, [](auto& b) { b[0] = 'X'; }),
          {"Read Error: This is not a valid Baseball Zurbo file.", sReload}},
-        {"short header", std::vector<uint8_t>(good.begin(), good.begin() + 10),
+        {"short header",
+         std::vector<uint8_t>(good.begin(), good.begin() + 10),
          {"Read Error: This is not a valid Baseball Zurbo file.", sReload}},
-        {"chunk length 60000", with(good, [](auto& b) { uint32_t n = 60000; std::memcpy(b.data() + 17, &n, 4); }),
+        {"chunk length 60000",
+         with(good,
+              [](auto& b) {
+                  uint32_t n = 60000;
+                  std::memcpy(b.data() + 17, &n, 4);
+              }),
          {sReload}},
         {"truncated chunk", std::vector<uint8_t>(good.begin(), good.begin() + 17 + 4 + 10), {sReload}},
         {"flipped bit", with(good, [](auto& b) { b[17 + 4 + 40] ^= 0x10; }), {}},
         {"wrong trailer", with(good, [](auto& b) { b.back() ^= 1; }), {sReload}},
         {"no trailer", std::vector<uint8_t>(good.begin(), good.end() - 4), {sReload}},
-        {"raw truncated in chunk 40", std::vector<uint8_t>(raw.begin(), raw.begin() + 17 + 40 * 49047 + 100),
+        {"raw truncated in chunk 40",
+         std::vector<uint8_t>(raw.begin(), raw.begin() + 17 + 40 * 49047 + 100),
          {sReload}},
     };
     Accept_Messages();
@@ -270,8 +279,9 @@ TEST_F(SavedGameTest, MissingFileIsReported) {
     std::string path = folder / "none.zrb";
     EXPECT_EQ(Load_Universe_File(path), 0);
     EXPECT_TRUE(Unchanged());
-    EXPECT_EQ(Captions(), (std::vector<std::string>{"File Error: Couldn't find " + path,
-                                                    "Read Error: Couldn't load game data. Please re-install Baseball Zurbo."}));
+    EXPECT_EQ(Captions(),
+              (std::vector<std::string>{"File Error: Couldn't find " + path,
+                                        "Read Error: Couldn't load game data. Please re-install Baseball Zurbo."}));
 }
 
 TEST_F(SavedGameTest, FailedSaveKeepsThePreviousFile) {
@@ -281,7 +291,8 @@ TEST_F(SavedGameTest, FailedSaveKeepsThePreviousFile) {
     const std::vector<uint8_t> before = Read_All(path);
 
     // Noise cannot be compressed into its own size: the save must fail.
-    for (int i = 0; i < SAVE_CHUNK_BYTES; ++i) reinterpret_cast<uint8_t*>(&gU)[i] = static_cast<uint8_t>(Random_Int(256));
+    for (int i = 0; i < SAVE_CHUNK_BYTES; ++i)
+        reinterpret_cast<uint8_t*>(&gU)[i] = static_cast<uint8_t>(Random_Int(256));
     Accept_Messages();
     Headless_Clear_Calls();
     EXPECT_EQ(Save_Game(path), SAVE_WRITE_FAILED);

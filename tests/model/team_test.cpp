@@ -26,9 +26,8 @@ TEST_F(TeamTest, PoolsShowFixedStrings) {
         const char* pszExpected;
     };
     const Case aCases[] = {
-        {36, 0, "---"},     {36, 1, "Free Agent"},   {36, 2, "Batter"}, {37, 2, "Pitcher"},
-        {37, 5, ""},        {38, 0, "HOF"},          {39, 1, "Hall Of Fame"},
-        {39, 2, "Pitcher"}, {2, TSTR_NICKNAME, "Team 2"},
+        {36, 0, "---"}, {36, 1, "Free Agent"},   {36, 2, "Batter"},  {37, 2, "Pitcher"},           {37, 5, ""},
+        {38, 0, "HOF"}, {39, 1, "Hall Of Fame"}, {39, 2, "Pitcher"}, {2, TSTR_NICKNAME, "Team 2"},
     };
     Set_Team_String("stored", 37, 2);
     for (const Case& c : aCases) {

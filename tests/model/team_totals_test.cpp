@@ -20,8 +20,9 @@ protected:
 };
 
 TEST_F(TeamTotalsTest, RatiosOfATeamWithoutGamesAreZero) {
-    for (int nStat : std::initializer_list<int>{DS_AVG, DS_SLG, DS_OBP, DS_ISO, DS_FLD_PCT, DS_ERA, DS_RUNNERS_PER_9, DS_WIN_PCT, DS_OPP_AVG,
-                      DS_OPP_OBP, DS_OPP_SLG, DS_SV_PCT, DS_QS_PCT, 141}) {
+    for (int nStat :
+         std::initializer_list<int>{DS_AVG, DS_SLG, DS_OBP, DS_ISO, DS_FLD_PCT, DS_ERA, DS_RUNNERS_PER_9, DS_WIN_PCT,
+                                    DS_OPP_AVG, DS_OPP_OBP, DS_OPP_SLG, DS_SV_PCT, DS_QS_PCT, 141}) {
         EXPECT_EQ(Derived(nStat), 0) << nStat;
     }
 }

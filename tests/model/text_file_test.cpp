@@ -156,8 +156,7 @@ TEST_F(TextFile, InningsTextToOuts) {
         std::string sText;
         int nOuts;
     } aCases[] = {
-        {"6.2", 20}, {"7.1", 22}, {"0.2", 2}, {"200", 600}, {"0", 0}, {"", 0}, {"199.2", 599},
-        {"1e300", 0}, {"nan", 0},
+        {"6.2", 20}, {"7.1", 22}, {"0.2", 2}, {"200", 600}, {"0", 0}, {"", 0}, {"199.2", 599}, {"1e300", 0}, {"nan", 0},
     };
     for (const CASE& c : aCases) EXPECT_EQ(Innings_Text_To_Outs(c.sText), c.nOuts) << c.sText;
 }

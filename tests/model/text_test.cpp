@@ -26,8 +26,9 @@ TEST_F(TextTest, CommasAndAverages) {
         long long n;
         const char* szExpected;
     } aCases[] = {
-        {1234567, "1,234,567"}, {999, "999"}, {-1000, "-1,000"}, {0, "0"}, {100000, "100,000"},
-        {LLONG_MIN, "-9,223,372,036,854,775,808"},
+        {1234567, "1,234,567"}, {999, "999"},
+        {-1000, "-1,000"},      {0, "0"},
+        {100000, "100,000"},    {LLONG_MIN, "-9,223,372,036,854,775,808"},
     };
     for (const Case& c : aCases) EXPECT_EQ(Format_With_Commas(c.n), c.szExpected);
 
@@ -66,10 +67,9 @@ TEST_F(TextTest, OrdinalNumbers) {
         int n;
         const char* szExpected;
     } aCases[] = {
-        {1, "1st"},     {2, "2nd"},     {3, "3rd"},     {4, "4th"},       {0, "0th"},
-        {11, "11th"},   {12, "12th"},   {13, "13th"},   {21, "21st"},     {22, "22nd"},
-        {40, "40th"},   {101, "101st"}, {111, "111th"}, {112, "112th"},   {113, "113th"},
-        {121, "121st"}, {1013, "1013th"}, {-1, "-1st"}, {-12, "-12th"},
+        {1, "1st"},     {2, "2nd"},     {3, "3rd"},       {4, "4th"},   {0, "0th"},     {11, "11th"},   {12, "12th"},
+        {13, "13th"},   {21, "21st"},   {22, "22nd"},     {40, "40th"}, {101, "101st"}, {111, "111th"}, {112, "112th"},
+        {113, "113th"}, {121, "121st"}, {1013, "1013th"}, {-1, "-1st"}, {-12, "-12th"},
     };
     for (const Case& c : aCases) EXPECT_EQ(Format_Ordinal_Number(c.n), c.szExpected);
 }
@@ -215,9 +215,9 @@ TEST_F(TextTest, WordsForSlotsHandsLevelsAndRatings) {
         const char* szAttitude;
         const char* szRating;
     } aCases[] = {
-        {0, "Apathetic", "Weak"},          {699, "Apathetic", "Weak"},
-        {700, "Disinterested", "Weak"},    {1000, "Enthusiastic", "Very Good"},
-        {1200, "Devoted", "Superb"},       {1300, "Fanatic", "Superb"},
+        {0, "Apathetic", "Weak"},       {699, "Apathetic", "Weak"},
+        {700, "Disinterested", "Weak"}, {1000, "Enthusiastic", "Very Good"},
+        {1200, "Devoted", "Superb"},    {1300, "Fanatic", "Superb"},
         {5000, "Fanatic", "Superb"},
     };
     for (const Case& c : aCases) {
@@ -251,9 +251,8 @@ TEST_F(TextTest, FaceFiles) {
         int nSeasonIndex, nTeam;
         const char* szFile;
     } aGms[] = {
-        {0, 0, "dialogs/faces/gm0.bmp"},   {0, 5, "dialogs/faces/gm25.bmp"},
-        {20, 0, "dialogs/faces/gm36.bmp"}, {20, 3, "dialogs/faces/gm39.bmp"},
-        {20, 5, "dialogs/faces/gm25.bmp"},
+        {0, 0, "dialogs/faces/gm0.bmp"},   {0, 5, "dialogs/faces/gm25.bmp"},  {20, 0, "dialogs/faces/gm36.bmp"},
+        {20, 3, "dialogs/faces/gm39.bmp"}, {20, 5, "dialogs/faces/gm25.bmp"},
     };
     for (const Case& c : aGms) {
         gU.anUniverseValues[UV_SEASON_INDEX] = c.nSeasonIndex;
@@ -303,8 +302,8 @@ TEST_F(TextTest, StringEdits) {
     Str_Lower(text);
     EXPECT_EQ(text, "mixed case 9");
 
-    for (auto [szIn, szOut] : {std::pair{"zurbo", "Zurbo"}, std::pair{"9th", "9th"}, std::pair{"", ""},
-                               std::pair{"Already", "Already"}}) {
+    for (auto [szIn, szOut] :
+         {std::pair{"zurbo", "Zurbo"}, std::pair{"9th", "9th"}, std::pair{"", ""}, std::pair{"Already", "Already"}}) {
         text = szIn;
         Capitalize_First_Letter(text);
         EXPECT_EQ(text, szOut);

@@ -88,11 +88,8 @@ TEST_F(UniverseTest, LeaguesAreCountedFromLeagueZeroUpward) {
         int nMaxDivisions;
     };
     const Case aCases[] = {
-        {{0, 1, 2}, 1, 3},
-        {{0, 0, 1}, 1, 2},
-        {{3}, 0, 1},  // league 0 holds nobody
-        {{0, 3, 4}, 2, 2},
-        {{0, 1, 2, 3, 4, 5}, 2, 3},
+        {{0, 1, 2}, 1, 3}, {{0, 0, 1}, 1, 2},          {{3}, 0, 1},  // league 0 holds nobody
+        {{0, 3, 4}, 2, 2}, {{0, 1, 2, 3, 4, 5}, 2, 3},
     };
     for (const Case& c : aCases) {
         std::memset(&gU, 0, sizeof gU);

@@ -120,10 +120,10 @@ TEST_F(LeaderTableTest, ValuesAreWrittenByTheirCategorysForm) {
         int32_t nValue;
         const char* szText;
     } const aCases[] = {
-        {0, 325, ".325"},      {0, 1000, "1.000"},   {4, 0, ""},          {4, 41, "41"},
-        {9, 857, "85.7%"},     {14, 345, "3.45"},    {14, 7, "0.07"},     {14, LEADER_WORST_LOW_VALUE, ""},
-        {23, 1050, "10.50"},   {28, 950, "$950K"},   {28, 1250, "$1.2M"}, {28, 20000, "$20.0M"},
-        {16, 0, ".000"},       {20, 250, ".250"},    {30, 5, ""},
+        {0, 325, ".325"},    {0, 1000, "1.000"}, {4, 0, ""},          {4, 41, "41"},
+        {9, 857, "85.7%"},   {14, 345, "3.45"},  {14, 7, "0.07"},     {14, LEADER_WORST_LOW_VALUE, ""},
+        {23, 1050, "10.50"}, {28, 950, "$950K"}, {28, 1250, "$1.2M"}, {28, 20000, "$20.0M"},
+        {16, 0, ".000"},     {20, 250, ".250"},  {30, 5, ""},
     };
     for (const CASE& c : aCases)
         EXPECT_EQ(Format_Leader_Value(c.nValue, c.nCategory), c.szText) << c.nCategory << " " << c.nValue;

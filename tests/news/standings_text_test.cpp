@@ -50,8 +50,8 @@ TEST_F(StandingsTextTest, LastGamesAndStreaksReadTheResultsHistory) {
         uint64_t qwResults;
         const char *szLast10, *szLast20, *szStreak;
     } const aCases[] = {
-        {5, 3, 0b10101011, "5-3", "5-3", "Won 2"},       // 8 games: the season's record
-        {61, 4, qw61Wins, "10-0", "20-0", "Won 60"},      // 65 games, streak capped at 60
+        {5, 3, 0b10101011, "5-3", "5-3", "Won 2"},    // 8 games: the season's record
+        {61, 4, qw61Wins, "10-0", "20-0", "Won 60"},  // 65 games, streak capped at 60
         {3, 0, 0b111, "3-0", "3-0", "Won 3"},
         {9, 12, 0b0011111000, "5-5", "5-15", "Lost 3"},
         {0, 0, 0, "0-0", "0-0", "--"},
@@ -63,8 +63,8 @@ TEST_F(StandingsTextTest, LastGamesAndStreaksReadTheResultsHistory) {
         EXPECT_EQ(Format_Streak(1), c.szStreak) << c.nWins;
     }
     Set_Record(1, 61, 4, qw61Wins);
-    EXPECT_EQ(Format_Last_Games(1, 0), "1-0");     // n below 1 counts one game
-    EXPECT_EQ(Format_Last_Games(1, 99), "60-0");   // and above 60 sixty
+    EXPECT_EQ(Format_Last_Games(1, 0), "1-0");    // n below 1 counts one game
+    EXPECT_EQ(Format_Last_Games(1, 99), "60-0");  // and above 60 sixty
 }
 
 TEST_F(StandingsTextTest, ColumnKindsFormatThisSeasonsFigures) {
@@ -86,8 +86,8 @@ TEST_F(StandingsTextTest, ColumnKindsFormatThisSeasonsFigures) {
         int nKind;
         const char* szText;
     } const aCases[] = {
-        {0, "3-7"},   {2, "Won 3"}, {3, "6-4"},   {4, "3-8"},     {5, ".266"}, {9, "31"}, {11, "3.55"},
-        {15, "57.1%"}, {16, "2"},    {17, "0.0%"}, {20, "140"},    {21, "88"},  {22, ""}, {-1, ""},
+        {0, "3-7"},    {2, "Won 3"}, {3, "6-4"},   {4, "3-8"},  {5, ".266"}, {9, "31"}, {11, "3.55"},
+        {15, "57.1%"}, {16, "2"},    {17, "0.0%"}, {20, "140"}, {21, "88"},  {22, ""},  {-1, ""},
     };
     for (const auto& c : aCases) EXPECT_EQ(Get_Standings_Column_Text(1, c.nKind), c.szText) << c.nKind;
     EXPECT_EQ(Get_Standings_Column_Label(8), "Production (OBA + SLG)");

@@ -87,14 +87,14 @@ const LINT_CASE LINT_CASES[] = {
     {"repeated text", NT_FIELDING_COMMENTS, 0, 0, "Sure hands.", nullptr},
     {"count before a plural in an injury", NT_INJURY_KEY_SENTENCES, 0, 2, "{PLAYER NAME} and his {HOMERS} home runs.",
      "before a fixed plural \"home\""},
-    {"career count before a plural in a trade", NT_TRADE_PARAGRAPHS, 1, 5, "{PLAYER NAME} has {CAREER PITCHER WINS} wins.",
-     "{CAREER PITCHER WINS} before"},
+    {"career count before a plural in a trade", NT_TRADE_PARAGRAPHS, 1, 5,
+     "{PLAYER NAME} has {CAREER PITCHER WINS} wins.", "{CAREER PITCHER WINS} before"},
     {"count before a plural in a fielding comment", NT_FIELDING_COMMENTS, 0, 2, "{PLAYER NAME} has {ERRORS} errors.",
      "{ERRORS} before"},
     {"count with no noun after it", NT_TRADE_KEY_SENTENCES, 0, 4, "{PLAYER NAME} has {CAREER HOMERS} in his career.",
      nullptr},
-    {"count before a plural at the season's end", NT_TRANSACTION_PARAGRAPHS, 4, 0, "{PLAYER NAME} hit {HOMERS} home runs.",
-     nullptr},
+    {"count before a plural at the season's end", NT_TRANSACTION_PARAGRAPHS, 4, 0,
+     "{PLAYER NAME} hit {HOMERS} home runs.", nullptr},
 };
 
 TEST(NewsLibraryLint, EachRuleCatchesItsFault) {

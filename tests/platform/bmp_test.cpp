@@ -116,11 +116,13 @@ TEST(Bmp, RefusesEveryMalformedFile) {
         {"257 palette entries", [](BYTES& b) { Put_U32(b, 46, 257); }},
         {"palette running into the pixels", [](BYTES& b) { Put_U32(b, 46, 4); }},
         {"pixels inside the headers", [](BYTES& b) { Put_U32(b, 10, 20); }},
-        {"last row cut short", [](BYTES& b) {
+        {"last row cut short",
+         [](BYTES& b) {
              b.pop_back();
              Put_U32(b, 2, static_cast<uint32_t>(b.size()));
          }},
-        {"rows of a 4096 x 4096 picture", [](BYTES& b) {
+        {"rows of a 4096 x 4096 picture",
+         [](BYTES& b) {
              Put_U32(b, 18, 4096);
              Put_U32(b, 22, 4096);
          }},
@@ -180,7 +182,8 @@ TEST_F(ScreenTest, BlitDrawsEachLayoutOneToOne) {
         Blit_Bmp(hdc, 10, 20, c.file.data(), info, "x.bmp");
         Expect_Picture_At(10, 20, c.shown);
         RECT rcPicture{10, 20, 10 + info.nWidth, 20 + info.nHeight};
-        EXPECT_EQ(Count_Of(WHITE) - Count_Of(WHITE, rcPicture), SCREEN_WIDTH * SCREEN_HEIGHT - info.nWidth * info.nHeight);
+        EXPECT_EQ(Count_Of(WHITE) - Count_Of(WHITE, rcPicture),
+                  SCREEN_WIDTH * SCREEN_HEIGHT - info.nWidth * info.nHeight);
     }
 }
 

@@ -34,10 +34,10 @@ TEST(DialogLint, CatchesEachKindOfFault) {
         {"too tall for the screen", [](DIALOG_TEMPLATE& t) { t.cy = 230; }, "larger than the screen"},
         {"a control past the right edge", [](DIALOG_TEMPLATE& t) { t.aItems[1].x = 200; }, "outside the client area"},
         {"two controls on one spot", [](DIALOG_TEMPLATE& t) { t.aItems[3].y = t.aItems[1].y; }, "overlaps"},
-        {"a label too long for its button", [](DIALOG_TEMPLATE& t) { t.aItems.back().sText = "&Off and far away from here"; },
-         "pixels of width"},
-        {"a static text that needs more lines", [](DIALOG_TEMPLATE& t) { t.aItems[0].sText = "&Name of the club and city:"; },
-         "text needs"},
+        {"a label too long for its button",
+         [](DIALOG_TEMPLATE& t) { t.aItems.back().sText = "&Off and far away from here"; }, "pixels of width"},
+        {"a static text that needs more lines",
+         [](DIALOG_TEMPLATE& t) { t.aItems[0].sText = "&Name of the club and city:"; }, "text needs"},
     };
     // The fixture passes: its group box frames two radio buttons.
     EXPECT_TRUE(Lint_Dialog_Template(Fixture_Dialog_Template()).empty());

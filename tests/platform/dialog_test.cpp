@@ -3,8 +3,8 @@
 #include "fixture_dialog.h"
 #include "platform/colors.h"
 #include "platform/draw_record.h"
-#include "platform/screen.h"
 #include "platform/message_box.h"
+#include "platform/screen.h"
 #include "platform/window_internal.h"
 #include "window_fixture.h"
 
@@ -73,13 +73,14 @@ TEST_F(Dialogs, ButtonsNotifyAndKeepTheirChecks) {
 
 TEST_F(Dialogs, ListAndComboNotifyOnlyForThePlayersChoices) {
     Kit_Select(hDlg, FX_LIST, 1);
-    Kit_Select(hDlg, FX_LIST, 1);  // the same row again: no change
+    Kit_Select(hDlg, FX_LIST, 1);                           // the same row again: no change
     Send_Dlg_Item_Message(hDlg, FX_LIST, LB_SETCURSEL, 3);  // the program's choice: no notification
     EXPECT_EQ(Kit_Text(hDlg, FX_LIST), "date\t4");
     Kit_Double_Click(hDlg, FX_LIST, 5);  // out of view at first: scrolled to with the keys
     EXPECT_EQ(Kit_Sel(hDlg, FX_LIST), 5);
-    EXPECT_EQ(Commands_Of(FX_LIST), (std::vector<FIXTURE_NOTE>{Command(FX_LIST, LBN_SELCHANGE), Command(FX_LIST, LBN_SELCHANGE),
-                                                               Command(FX_LIST, LBN_DBLCLK)}));
+    EXPECT_EQ(Commands_Of(FX_LIST),
+              (std::vector<FIXTURE_NOTE>{Command(FX_LIST, LBN_SELCHANGE), Command(FX_LIST, LBN_SELCHANGE),
+                                         Command(FX_LIST, LBN_DBLCLK)}));
     // The list's scroll bar: its lower arrow shows the next row.
     HWND hList = Get_Dlg_Item(hDlg, FX_LIST);
     Send_Dlg_Item_Message(hDlg, FX_LIST, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>("grape\t7"));
@@ -113,13 +114,11 @@ TEST_F(Dialogs, TypingInAListOrComboChoosesTheNextItemStartingWithTheCharacter) 
         std::string sExpected;
         int nChanges;
     } aCases[] = {
-        {FX_LIST, "d", "date\t4", 1},
-        {FX_LIST, "b", "Banana\t2", 1},
+        {FX_LIST, "d", "date\t4", 1},    {FX_LIST, "b", "Banana\t2", 1},
         {FX_LIST, "B", "Banana\t2", 0},   // the only item with that letter: no change
         {FX_LIST, "x", "Banana\t2", 0},   // no item: nothing happens
         {FX_LIST, "gGg", "grape\t7", 3},  // onwards from the selection, wrapping round
-        {FX_COMBO, "b", "Blackout", 1},
-        {FX_COMBO, "P", "Pay Only", 1},
+        {FX_COMBO, "b", "Blackout", 1},  {FX_COMBO, "P", "Pay Only", 1},
         {FX_COMBO, "z", "Pay Only", 0},
     };
     for (const CASE& c : aCases) {
@@ -127,7 +126,8 @@ TEST_F(Dialogs, TypingInAListOrComboChoosesTheNextItemStartingWithTheCharacter) 
         Kit_Type(hDlg, c.nId, c.szTyped);
         EXPECT_EQ(Kit_Text(hDlg, c.nId), c.sExpected) << c.szTyped;
         unsigned nNotify = c.nId == FX_LIST ? LBN_SELCHANGE : CBN_SELCHANGE;
-        EXPECT_EQ(Commands_Of(c.nId), std::vector<FIXTURE_NOTE>(static_cast<size_t>(c.nChanges), Command(c.nId, nNotify)))
+        EXPECT_EQ(Commands_Of(c.nId),
+                  std::vector<FIXTURE_NOTE>(static_cast<size_t>(c.nChanges), Command(c.nId, nNotify)))
             << c.szTyped;
     }
     EXPECT_FALSE(Kit_Ended(hDlg));
@@ -199,8 +199,8 @@ TEST_F(Dialogs, EditsSendTheirChangeNotificationOnlyWhenTheTextChanges) {
         const char* szWhat;
         int nId;
         const char* szStart;
-        unsigned nExtraStyle;  // ES_NUMBER, ES_READONLY
-        int nLimit;            // 0: the default
+        unsigned nExtraStyle;      // ES_NUMBER, ES_READONLY
+        int nLimit;                // 0: the default
         std::vector<int> anInput;  // virtual keys; negative: a typed character
         const char* szSet;
         const char* szExpected;
@@ -210,16 +210,39 @@ TEST_F(Dialogs, EditsSendTheirChangeNotificationOnlyWhenTheTextChanges) {
         {"another text set", FX_NAME, "Zed", 0, 0, {SET_TEXT}, "Zoe", "Zoe", 1},
         {"Backspace at the start", FX_NAME, "Zed", 0, 0, {VK_HOME, VK_BACK}, "", "Zed", 0},
         {"Delete at the end", FX_NAME, "Zed", 0, 0, {VK_END, VK_DELETE}, "", "Zed", 0},
-        {"moving the caret and selecting", FX_NAME, "Zed", 0, 0, {VK_END, VK_LEFT, VK_HOME, VK_RIGHT, VK_UP, VK_DOWN}, "",
-         "Zed", 0},
+        {"moving the caret and selecting",
+         FX_NAME,
+         "Zed",
+         0,
+         0,
+         {VK_END, VK_LEFT, VK_HOME, VK_RIGHT, VK_UP, VK_DOWN},
+         "",
+         "Zed",
+         0},
         {"a control character", FX_NAME, "Zed", 0, 0, {VK_END, -1, -27}, "", "Zed", 0},
         {"a letter in a number edit", FX_NUMBER, "12", ES_NUMBER, 0, {VK_END, -'x'}, "", "12", 0},
         {"a character past the limit", FX_NAME, "abc", 0, 3, {VK_END, -'x'}, "", "abc", 0},
-        {"a selected letter typed over by itself", FX_NAME, "abc", 0, 0, {VK_HOME, VK_RIGHT | SHIFTED, -'a'}, "", "abc", 0},
+        {"a selected letter typed over by itself",
+         FX_NAME,
+         "abc",
+         0,
+         0,
+         {VK_HOME, VK_RIGHT | SHIFTED, -'a'},
+         "",
+         "abc",
+         0},
         {"Backspace in a read-only edit", FX_NAME, "Zed", ES_READONLY, 0, {VK_END, VK_BACK, -'x'}, "", "Zed", 0},
         {"Delete in the middle", FX_NAME, "Zed", 0, 0, {VK_HOME, VK_DELETE}, "", "ed", 1},
         {"two letters typed", FX_NAME, "Zed", 0, 0, {VK_END, -'s', -'!'}, "", "Zeds!", 2},
-        {"a selection deleted", FX_NAME, "Zed", 0, 0, {VK_HOME, VK_RIGHT | SHIFTED, VK_RIGHT | SHIFTED, VK_BACK}, "", "d", 1},
+        {"a selection deleted",
+         FX_NAME,
+         "Zed",
+         0,
+         0,
+         {VK_HOME, VK_RIGHT | SHIFTED, VK_RIGHT | SHIFTED, VK_BACK},
+         "",
+         "d",
+         1},
         {"Enter in a multi-line edit", FX_NOTES, "a", 0, 0, {VK_END, VK_RETURN}, "", "a\r\n", 1},
         {"Enter with room for half a line break", FX_NOTES, "ab", 0, 3, {VK_END, VK_RETURN}, "", "ab", 0},
         // Last: Enter outside a multi-line edit is the dialog's default button.
@@ -252,8 +275,8 @@ TEST_F(Dialogs, EditsSendTheirChangeNotificationOnlyWhenTheTextChanges) {
 
 TEST_F(Dialogs, AMultiLineEditScrollsByItsBarMovesByDisplayLinesAndSelectsByDragging) {
     // Three rows of text in the client area, a scroll bar at its right.
-    HWND hEdit = Create_Window(WC_EDIT, "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_MULTILINE, 250, 200, 120, 52,
-                               hDlg, 90);
+    HWND hEdit = Create_Window(WC_EDIT, "", WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | ES_MULTILINE, 250, 200,
+                               120, 52, hDlg, 90);
     ASSERT_NE(hEdit, 0);
     ASSERT_EQ(Get_Client_Rect(hEdit), (RECT{0, 0, 102, 50}));
     POINT o = Client_Origin(hEdit);
@@ -450,7 +473,7 @@ TEST_F(Dialogs, CentringIsClampedToTheScreen) {
     } aCases[] = {
         {{100, 100, 300, 300}, 100, 50, {150, 175}},   // centred
         {{500, 100, 640, 200}, 200, 100, {440, 100}},  // pulled left to meet the right edge
-        {{-30, -30, 10, 10}, 100, 100, {0, 0}},       // pushed inside at the top-left
+        {{-30, -30, 10, 10}, 100, 100, {0, 0}},        // pushed inside at the top-left
         {{0, 0, 640, 480}, 700, 500, {0, 0}},          // larger than the screen: at the left and top
         {{10, 10, 21, 21}, 4, 4, {13, 13}},            // odd widths truncate
     };
@@ -532,9 +555,16 @@ TEST_F(Dialogs, ALongComboListScrollsByWheelBarDragAndKeysAndShowsWholeRows) {
         {"wheel down a notch: three rows, nothing chosen",
          [](HWND, POINT ptBar, int) { Input_Mouse_Wheel(ptBar.x, ptBar.y, -1); }, 3},
         {"wheel up at the top", [](HWND, POINT ptBar, int) { Input_Mouse_Wheel(ptBar.x, ptBar.y, 1); }, 0},
-        {"lower arrow", [](HWND, POINT ptBar, int h) { Kit_Click_At(POINT{ptBar.x, ptBar.y + h - 4}); }, 1},
+        {"lower arrow",
+         [](HWND, POINT ptBar, int h) {
+             Kit_Click_At(POINT{ptBar.x, ptBar.y + h - 4});
+         },
+         1},
         {"track below the thumb: a page",
-         [](HWND, POINT ptBar, int h) { Kit_Click_At(POINT{ptBar.x, ptBar.y + h - SCROLL_BAR_WIDTH - 2}); }, 8},
+         [](HWND, POINT ptBar, int h) {
+             Kit_Click_At(POINT{ptBar.x, ptBar.y + h - SCROLL_BAR_WIDTH - 2});
+         },
+         8},
         {"thumb dragged to the bottom",
          [](HWND, POINT ptBar, int h) {
              Input_Mouse_Button(INPUT_LEFT_DOWN, ptBar.x, ptBar.y + SCROLL_BAR_WIDTH + 2);

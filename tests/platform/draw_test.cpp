@@ -11,13 +11,19 @@ TEST_F(ScreenTest, RectanglePaintsByPenAndBrush) {
         const char* pszName;
         PEN pen;
         BRUSH brush;
-        RECT rcPen;     // bounds of the pen's pixels
-        int nPen;       // how many
+        RECT rcPen;  // bounds of the pen's pixels
+        int nPen;    // how many
         RECT rcBrush;
         int nBrush;
     } aCases[] = {
         {"null pen leaves the right column and bottom row", Null_Pen(), Solid_Brush(BLUE), {}, 0, {10, 10, 19, 14}, 36},
-        {"pen outlines the whole rectangle", Solid_Pen(RED), Solid_Brush(BLUE), {10, 10, 20, 15}, 26, {11, 11, 19, 14}, 24},
+        {"pen outlines the whole rectangle",
+         Solid_Pen(RED),
+         Solid_Brush(BLUE),
+         {10, 10, 20, 15},
+         26,
+         {11, 11, 19, 14},
+         24},
         {"hollow brush leaves the inside", Solid_Pen(RED), Hollow_Brush(), {10, 10, 20, 15}, 26, {}, 0},
         {"null pen and hollow brush paint nothing", Null_Pen(), Hollow_Brush(), {}, 0, {}, 0},
     };
@@ -93,18 +99,19 @@ TEST_F(ScreenTest, LinesLeaveOutTheirEndPoint) {
         RECT rcBounds;
         int nPixels;
     } aCases[] = {
-        {{10, 10}, {20, 10}, {10, 10, 20, 11}, 10},   // right
-        {{20, 10}, {10, 10}, {11, 10, 21, 11}, 10},   // left
-        {{10, 10}, {10, 15}, {10, 10, 11, 15}, 5},    // down
-        {{10, 10}, {15, 15}, {10, 10, 15, 15}, 5},    // diagonal
-        {{10, 10}, {30, 15}, {10, 10, 30, 16}, 20},   // shallow: one pixel per column, rounded
-        {{10, 10}, {10, 10}, {}, 0},                  // zero length
+        {{10, 10}, {20, 10}, {10, 10, 20, 11}, 10},  // right
+        {{20, 10}, {10, 10}, {11, 10, 21, 11}, 10},  // left
+        {{10, 10}, {10, 15}, {10, 10, 11, 15}, 5},   // down
+        {{10, 10}, {15, 15}, {10, 10, 15, 15}, 5},   // diagonal
+        {{10, 10}, {30, 15}, {10, 10, 30, 16}, 20},  // shallow: one pixel per column, rounded
+        {{10, 10}, {10, 10}, {}, 0},                 // zero length
     };
     for (const CASE& c : aCases) {
         Clear_Screen(WHITE);
         Move_To(hdc, c.ptFrom.x, c.ptFrom.y);
         Line_To(hdc, c.ptTo.x, c.ptTo.y);
-        EXPECT_EQ(Bounds_Of(RED), c.rcBounds) << c.ptFrom.x << "," << c.ptFrom.y << " to " << c.ptTo.x << "," << c.ptTo.y;
+        EXPECT_EQ(Bounds_Of(RED), c.rcBounds)
+            << c.ptFrom.x << "," << c.ptFrom.y << " to " << c.ptTo.x << "," << c.ptTo.y;
         EXPECT_EQ(Count_Of(RED), c.nPixels);
         EXPECT_EQ(Move_To(hdc, 0, 0), c.ptTo);  // the end became the current position
     }

@@ -295,9 +295,17 @@ TEST(Files, SafeFileNames) {
         std::string sName;
         bool bSafe;
     } aCases[] = {
-        {"My Season 2001", true}, {"a.b", true},     {"", false},          {".", false},
-        {"..", false},            {"a..b", false},   {"x/y", false},       {"x\\y", false},
-        {"/abs", false},          {"tab\there", false}, {std::string("nul\0x", 5), false},
+        {"My Season 2001", true},
+        {"a.b", true},
+        {"", false},
+        {".", false},
+        {"..", false},
+        {"a..b", false},
+        {"x/y", false},
+        {"x\\y", false},
+        {"/abs", false},
+        {"tab\there", false},
+        {std::string("nul\0x", 5), false},
         {"del\x7f", false},
     };
     for (const CASE& c : aCases) EXPECT_EQ(Is_Safe_File_Name(c.sName), c.bSafe) << c.sName;
@@ -351,16 +359,16 @@ TEST(Files, StaleTemporaryFilesOfKilledWritesAreRemoved) {
         {".ZrbFame.dat.zurbo-partial-XyZ789", true, false},
         {".Game.zrb.zurbo-partial-q9w8e7", false, true},  // a write in progress
         {".notes.backup", true, true},                    // not ours
-        {".zurbo-partial-abcdef", true, true},             // no target name
-        {".Game.zrb.zurbo-partial-abc", true, true},       // not a mkostemp suffix
+        {".zurbo-partial-abcdef", true, true},            // no target name
+        {".Game.zrb.zurbo-partial-abc", true, true},      // not a mkostemp suffix
     };
     for (bool bByWrite : {false, true}) {
         TEMP_FOLDER tmp;
         for (const CASE& c : aCases) {
             tmp.Put(c.szName, "half a game");
             if (c.bOld) {
-                std::filesystem::last_write_time(tmp / c.szName, std::filesystem::file_time_type::clock::now() -
-                                                                     std::chrono::hours(1));
+                std::filesystem::last_write_time(tmp / c.szName,
+                                                 std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
             }
         }
         if (bByWrite) {

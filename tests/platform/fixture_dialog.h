@@ -10,8 +10,24 @@
 
 constexpr int FIXTURE_DIALOG_ID = 9001;
 enum FIXTURE_ID {
-    FX_NAME_LABEL = 100, FX_NAME, FX_PASSWORD_LABEL, FX_PASSWORD, FX_SOUND, FX_SIDE_BOX, FX_LEFT, FX_RIGHT,
-    FX_LIST, FX_COMBO, FX_NUMBER, FX_SPIN, FX_TRACK, FX_PROGRESS, FX_NOTES, FX_CENTRED, FX_RIGHTED, FX_HIDDEN,
+    FX_NAME_LABEL = 100,
+    FX_NAME,
+    FX_PASSWORD_LABEL,
+    FX_PASSWORD,
+    FX_SOUND,
+    FX_SIDE_BOX,
+    FX_LEFT,
+    FX_RIGHT,
+    FX_LIST,
+    FX_COMBO,
+    FX_NUMBER,
+    FX_SPIN,
+    FX_TRACK,
+    FX_PROGRESS,
+    FX_NOTES,
+    FX_CENTRED,
+    FX_RIGHTED,
+    FX_HIDDEN,
     FX_DISABLED
 };
 
@@ -61,35 +77,34 @@ inline std::vector<FIXTURE_NOTE> gFixtureNotes;
 
 inline intptr_t Fixture_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM lParam) {
     switch (nMessage) {
-    case WM_INITDIALOG: {
-        for (const char* sz : {"cherry\t3", "Banana\t2", "apple\t1", "date\t4", "elder\t5", "fig\t6"})
-            Send_Dlg_Item_Message(hDlg, FX_LIST, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(sz));
-        const int anStops[] = {40};
-        Send_Dlg_Item_Message(hDlg, FX_LIST, LB_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(anStops));
-        for (const char* sz : {"Normal", "Pay Only", "Blackout"})
-            Send_Dlg_Item_Message(hDlg, FX_COMBO, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(sz));
-        Send_Dlg_Item_Message(hDlg, FX_COMBO, CB_SETCURSEL, 0);
-        Send_Dlg_Item_Message(hDlg, FX_SPIN, UDM_SETRANGE, 0, 1);
-        Send_Dlg_Item_Message(hDlg, FX_TRACK, TBM_SETRANGE, 1, MAKELPARAM(0, 2000));
-        Send_Dlg_Item_Message(hDlg, FX_TRACK, TBM_SETTICFREQ, 200);
-        Send_Dlg_Item_Message(hDlg, FX_TRACK, TBM_SETPAGESIZE, 0, 20);
-        Send_Dlg_Item_Message(hDlg, FX_TRACK, TBM_SETPOS, 1, 1000);
-        Send_Dlg_Item_Message(hDlg, FX_PROGRESS, PBM_SETRANGE, 0, MAKELPARAM(0, 200));
-        Send_Dlg_Item_Message(hDlg, FX_PROGRESS, PBM_SETSTEP, 1);
-        Check_Dlg_Button(hDlg, FX_LEFT, BST_CHECKED);
-        gFixtureNotes.clear();
-        return 1;
-    }
-    case WM_COMMAND:
-        gFixtureNotes.push_back(FIXTURE_NOTE{WM_COMMAND, LOWORD(wParam), HIWORD(wParam), 0});
-        if (LOWORD(wParam) == 1 || LOWORD(wParam) == 2) End_Dialog(hDlg, LOWORD(wParam));
-        return 1;
-    case WM_VSCROLL:
-    case WM_HSCROLL:
-        gFixtureNotes.push_back(
-            FIXTURE_NOTE{nMessage, Get_Dlg_Ctrl_ID(static_cast<HWND>(lParam)), LOWORD(wParam), HIWORD(wParam)});
-        return 1;
-    default:
-        return 0;
+        case WM_INITDIALOG: {
+            for (const char* sz : {"cherry\t3", "Banana\t2", "apple\t1", "date\t4", "elder\t5", "fig\t6"})
+                Send_Dlg_Item_Message(hDlg, FX_LIST, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(sz));
+            const int anStops[] = {40};
+            Send_Dlg_Item_Message(hDlg, FX_LIST, LB_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(anStops));
+            for (const char* sz : {"Normal", "Pay Only", "Blackout"})
+                Send_Dlg_Item_Message(hDlg, FX_COMBO, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(sz));
+            Send_Dlg_Item_Message(hDlg, FX_COMBO, CB_SETCURSEL, 0);
+            Send_Dlg_Item_Message(hDlg, FX_SPIN, UDM_SETRANGE, 0, 1);
+            Send_Dlg_Item_Message(hDlg, FX_TRACK, TBM_SETRANGE, 1, MAKELPARAM(0, 2000));
+            Send_Dlg_Item_Message(hDlg, FX_TRACK, TBM_SETTICFREQ, 200);
+            Send_Dlg_Item_Message(hDlg, FX_TRACK, TBM_SETPAGESIZE, 0, 20);
+            Send_Dlg_Item_Message(hDlg, FX_TRACK, TBM_SETPOS, 1, 1000);
+            Send_Dlg_Item_Message(hDlg, FX_PROGRESS, PBM_SETRANGE, 0, MAKELPARAM(0, 200));
+            Send_Dlg_Item_Message(hDlg, FX_PROGRESS, PBM_SETSTEP, 1);
+            Check_Dlg_Button(hDlg, FX_LEFT, BST_CHECKED);
+            gFixtureNotes.clear();
+            return 1;
+        }
+        case WM_COMMAND:
+            gFixtureNotes.push_back(FIXTURE_NOTE{WM_COMMAND, LOWORD(wParam), HIWORD(wParam), 0});
+            if (LOWORD(wParam) == 1 || LOWORD(wParam) == 2) End_Dialog(hDlg, LOWORD(wParam));
+            return 1;
+        case WM_VSCROLL:
+        case WM_HSCROLL:
+            gFixtureNotes.push_back(
+                FIXTURE_NOTE{nMessage, Get_Dlg_Ctrl_ID(static_cast<HWND>(lParam)), LOWORD(wParam), HIWORD(wParam)});
+            return 1;
+        default: return 0;
     }
 }

@@ -13,8 +13,8 @@ TEST(Fonts, MetricsAreThoseEachFontWasMadeFor) {
     struct CASE {
         int nHeight, nAverage, nWeight;
     } aCases[BAKED_FONT_COUNT] = {
-        {20, 9, 400}, {16, 7, 400}, {18, 8, 400}, {16, 7, 700}, {21, 9, 700},  {25, 11, 700}, {30, 13, 700},
-        {36, 14, 700}, {28, 11, 700}, {14, 6, 400}, {24, 9, 700}, {6, 3, 400}, {16, 8, 400},
+        {20, 9, 400},  {16, 7, 400},  {18, 8, 400}, {16, 7, 700}, {21, 9, 700}, {25, 11, 700}, {30, 13, 700},
+        {36, 14, 700}, {28, 11, 700}, {14, 6, 400}, {24, 9, 700}, {6, 3, 400},  {16, 8, 400},
     };
     for (int nFont = 0; nFont < BAKED_FONT_COUNT; ++nFont) {
         SCOPED_TRACE(nFont);
@@ -60,7 +60,8 @@ TEST_F(ScreenTest, EveryFontDrawsTheWholeCharacterSet) {
         Get_Font_Metrics(hFont, m);
         for (int c = 0x21; c < 0x100; ++c) {
             // Unused codes, the delete code and the two blank spaces of the set.
-            if (c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D || c == 0xA0 || c == 0xAD) continue;
+            if (c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D || c == 0xA0 || c == 0xAD)
+                continue;
             RECT rcCell{50, 50, 150, 150};
             Fill_Rect(hdc, rcCell, Solid_Brush(WHITE));
             Text_Out(hdc, 100, 100, std::string(1, static_cast<char>(c)));
@@ -89,7 +90,8 @@ TEST_F(ScreenTest, FontSamplesMatchTheGolden) {
         HFONT hFont = Get_Baked_Font(nFont);
         Select_Font(hdc, hFont);
         Set_Text_Color(hdc, nFont % 2 ? RGB(0, 0, 128) : BLACK);
-        std::string sLine = std::to_string(nFont) + ": Pitchers & Catchers 0123456789 \xC0\xE9\xEE\xF5\xFC\xDF\xF1 \x80\x93\x94\x85";
+        std::string sLine =
+            std::to_string(nFont) + ": Pitchers & Catchers 0123456789 \xC0\xE9\xEE\xF5\xFC\xDF\xF1 \x80\x93\x94\x85";
         Text_Out(hdc, 4, y, sLine);
         FONT_METRICS m;
         Get_Font_Metrics(hFont, m);

@@ -1,7 +1,7 @@
 // Screens compared pixel for pixel with golden PNGs (tests/platform/golden);
 // on a mismatch the actual image is written beside the golden.
-#include "fixture_dialog.h"
 #include "golden.h"
+#include "fixture_dialog.h"
 #include "platform/colors.h"
 #include "platform/menu.h"
 #include "platform/message_box.h"

@@ -60,8 +60,8 @@ TEST_F(Headless, UnansweredModalGoesToTheHookAndReturnsTheFallback) {
     dialog.sCaption = "Lineup";
     Headless_Set_Responder(nullptr);
     EXPECT_EQ(Headless_Modal(dialog, 2), 2);
-    EXPECT_EQ(failures, (std::vector<std::string>{"File Error: Couldn't open file for writing.",
-                                                  "dialog 112 \"Lineup\""}));
+    EXPECT_EQ(failures,
+              (std::vector<std::string>{"File Error: Couldn't open file for writing.", "dialog 112 \"Lineup\""}));
     EXPECT_EQ(Headless_Calls().size(), 2u);
 }
 

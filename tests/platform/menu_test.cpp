@@ -87,7 +87,11 @@ TEST_F(Menus, KeyboardOpensPopupsByMnemonicAltAndF10) {
     } aCases[] = {
         {"Alt+G, Down, Enter", {VK_DOWN, VK_RETURN}, false, 'g', {{CMD_NEW, 0}}},
         {"Alt+G and an item's mnemonic", {-'s'}, false, 'g', {{CMD_SAVE, 0}}},
-        {"F10, Right, Enter, Down, Down, Enter", {VK_RIGHT, VK_RETURN, VK_DOWN, VK_DOWN, VK_RETURN}, true, 0, {{CMD_WEEK, 0}}},
+        {"F10, Right, Enter, Down, Down, Enter",
+         {VK_RIGHT, VK_RETURN, VK_DOWN, VK_DOWN, VK_RETURN},
+         true,
+         0,
+         {{CMD_WEEK, 0}}},
         {"Alt+Y, Escape", {VK_ESCAPE}, false, 'y', {}},
         {"a greyed item's mnemonic chooses nothing", {-'x', VK_ESCAPE}, false, 'g', {}},
     };
@@ -133,11 +137,8 @@ TEST_F(Menus, ItemsChangeByPositionAndByCommand) {
 
 TEST_F(Menus, AcceleratorsAreTranslatedForTheMainWindowAndItsChildren) {
     const ACCEL aTable[] = {
-        {FALT, '/', CMD_ABOUT},
-        {FVIRTKEY | FCONTROL, 'N', CMD_NEW},
-        {FVIRTKEY | FCONTROL, 'X', CMD_EXIT},
-        {FVIRTKEY, VK_F2, CMD_STANDINGS},
-        {FVIRTKEY, VK_SPACE, CMD_STOP},
+        {FALT, '/', CMD_ABOUT},           {FVIRTKEY | FCONTROL, 'N', CMD_NEW}, {FVIRTKEY | FCONTROL, 'X', CMD_EXIT},
+        {FVIRTKEY, VK_F2, CMD_STANDINGS}, {FVIRTKEY, VK_SPACE, CMD_STOP},
     };
     HACCEL hAccel = Create_Accelerator_Table(aTable);
     HWND hOther = Create_Window("Logging", "Other", WS_POPUP | WS_VISIBLE, 100, 100, 50, 50, hMain, 0);

@@ -1,5 +1,5 @@
-#include "platform/controls.h"
 #include "platform/message_box.h"
+#include "platform/controls.h"
 #include "platform/window_internal.h"
 #include "window_fixture.h"
 
@@ -40,7 +40,8 @@ TEST_F(MessageBoxes, ScriptedInputAnswersTheRealWindow) {
 }
 
 TEST_F(MessageBoxes, LayoutWrapsScrollsAndLeavesNoCloseBoxOnQuestions) {
-    DIALOG_TEMPLATE tShort = Message_Box_Template("File Error", "Couldn't open file for writing.", MB_OK | MB_ICONINFORMATION);
+    DIALOG_TEMPLATE tShort =
+        Message_Box_Template("File Error", "Couldn't open file for writing.", MB_OK | MB_ICONINFORMATION);
     EXPECT_TRUE(tShort.nStyle & WS_SYSMENU);
     EXPECT_EQ(tShort.aItems[0].sClass, WC_STATIC);
     EXPECT_TRUE(tShort.aItems[0].nStyle & SS_NOPREFIX);  // '&' is not a mnemonic in a message

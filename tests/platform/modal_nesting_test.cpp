@@ -161,8 +161,8 @@ TEST_F(ModalNesting, EachLevelDisablesExactlyItsOwnerAndGivesItBackWhenItEnds) {
     // Enabled states in the order main, outer, inner; each Next reached its
     // dialog once, so every click behind a level was refused.
     std::vector<std::string> asExpected = {
-        "outer open -+",  "outer 100 -+",   "inner open --+", "inner 100 --+",
-        "box ended --+",  "inner 1 --+",    "inner ended -+", "outer 1 -+",
+        "outer open -+", "outer 100 -+", "inner open --+", "inner 100 --+",
+        "box ended --+", "inner 1 --+",  "inner ended -+", "outer 1 -+",
     };
     EXPECT_EQ(gNesting.asEvents, asExpected);
     EXPECT_EQ(gNesting.nInnerResult, IDOK);
@@ -178,8 +178,8 @@ TEST_F(ModalNesting, AnOuterDialogEndedUnderItsChildWaitsForIt) {
     // The outer dialog is gone from the screen, but the main window takes no
     // input until the inner dialog has ended and the outer one unwound.
     std::vector<std::string> asExpected = {
-        "outer open -+", "outer 100 -+", "inner open --+", "inner 100 --+",
-        "outer ended --+", "inner 1 --+", "inner ended -+",
+        "outer open -+",   "outer 100 -+", "inner open --+", "inner 100 --+",
+        "outer ended --+", "inner 1 --+",  "inner ended -+",
     };
     EXPECT_EQ(gNesting.asEvents, asExpected);
     EXPECT_TRUE(Is_Window_Enabled(gNesting.hMain));

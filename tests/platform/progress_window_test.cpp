@@ -1,6 +1,6 @@
+#include "platform/progress_window.h"
 #include "platform/controls.h"
 #include "platform/main_window.h"
-#include "platform/progress_window.h"
 #include "window_fixture.h"
 
 namespace {

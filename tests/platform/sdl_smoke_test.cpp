@@ -39,12 +39,13 @@ TEST_F(WindowTest, SdlBackEndRunsADialogUnderTheDummyDriver) {
     Push_Text("\xC3\xA9\xE2\x82\xAC\xE4\xB8\x80");  // e-acute, the euro sign, a character it cannot hold
     Push_Key(SDLK_RETURN);
     static std::string sTyped;
-    intptr_t nResult = Dialog_Box(Fixture_Dialog_Template(), 0,
-                                  [](HWND h, unsigned m, WPARAM w, LPARAM l) -> intptr_t {
-                                      if (m == WM_COMMAND && LOWORD(w) == 1) sTyped = Get_Dlg_Item_Text(h, FX_NAME);
-                                      return Fixture_Dialog_Proc(h, m, w, l);
-                                  },
-                                  0);
+    intptr_t nResult = Dialog_Box(
+        Fixture_Dialog_Template(), 0,
+        [](HWND h, unsigned m, WPARAM w, LPARAM l) -> intptr_t {
+            if (m == WM_COMMAND && LOWORD(w) == 1) sTyped = Get_Dlg_Item_Text(h, FX_NAME);
+            return Fixture_Dialog_Proc(h, m, w, l);
+        },
+        0);
     EXPECT_EQ(nResult, 1);
     EXPECT_EQ(sTyped, "\xE9\x80");
     Sdl_Present();
@@ -67,7 +68,7 @@ TEST(SdlText, AltChordDeliversTheShiftedCharacter) {
         SDL_Keycode nKey;
         bool bShift;
         int nExpected;
-    } aCases[] = {{SDLK_SLASH, false, '/'}, {SDLK_SLASH, true, '?'}, {SDLK_a, false, 'a'},  {SDLK_a, true, 'A'},
+    } aCases[] = {{SDLK_SLASH, false, '/'}, {SDLK_SLASH, true, '?'}, {SDLK_a, false, 'a'},        {SDLK_a, true, 'A'},
                   {SDLK_1, true, '!'},      {SDLK_QUOTE, true, '"'}, {SDLK_BACKSLASH, true, '|'}, {SDLK_SPACE, true, 0},
                   {SDLK_F1, false, 0},      {SDLK_LSHIFT, true, 0}};
     for (const CASE& c : aCases) EXPECT_EQ(Alt_Key_Char(c.nKey, c.bShift), c.nExpected) << c.nKey << " " << c.bShift;

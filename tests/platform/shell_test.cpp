@@ -31,8 +31,9 @@ protected:
     // A stand-in program in a folder of its own that writes its arguments,
     // one a line, to the file named by ZURBO_SHELL_TEST_OUT.
     void Fake_Program(const TEMP_FOLDER& bin, const std::string& sName) {
-        bin.Put(sName, "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$ZURBO_SHELL_TEST_OUT.tmp\"\n"
-                       "/bin/mv \"$ZURBO_SHELL_TEST_OUT.tmp\" \"$ZURBO_SHELL_TEST_OUT\"\n");
+        bin.Put(sName,
+                "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$ZURBO_SHELL_TEST_OUT.tmp\"\n"
+                "/bin/mv \"$ZURBO_SHELL_TEST_OUT.tmp\" \"$ZURBO_SHELL_TEST_OUT\"\n");
         chmod((bin / sName).c_str(), 0755);
     }
     // The detached program writes in its own time.

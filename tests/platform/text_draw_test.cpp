@@ -83,10 +83,10 @@ TEST_F(TextLayout, LinesBreakAtLineEndsAndBetweenWords) {
     } aCases[] = {
         {"a\nb\r\nc\rd", DT_LEFT, {{"a", 0, 0}, {"b", 0, 14}, {"c", 0, 28}, {"d", 0, 42}}},
         {"one\n\ntwo", DT_LEFT, {{"one", 0, 0}, {"", 0, 14}, {"two", 0, 28}}},
-        {"a\nb", DT_SINGLELINE, {{"ab", 0, 0}}},  // line ends take no room on one line
+        {"a\nb", DT_SINGLELINE, {{"ab", 0, 0}}},              // line ends take no room on one line
         {"aaa bbb ccc", DT_NOCLIP, {{"aaa bbb ccc", 0, 0}}},  // no word break: one long line
         {"aaa bbb ccc", DT_WORDBREAK, {{"aaa bbb", 0, 0}, {"ccc", 0, 14}}},
-        {"aaa    bbb", DT_WORDBREAK, {{"aaa", 0, 0}, {"bbb", 0, 14}}},  // spaces at the break go
+        {"aaa    bbb", DT_WORDBREAK, {{"aaa", 0, 0}, {"bbb", 0, 14}}},       // spaces at the break go
         {"  aa bbbbbb", DT_WORDBREAK, {{"  aa", 0, 0}, {"bbbbbb", 0, 14}}},  // leading spaces stay
         {"abcdefghijklmnop", DT_WORDBREAK, {{"abcdefg", 0, 0}, {"hijklmn", 0, 14}, {"op", 0, 28}}},
         {"ab abcdefghij", DT_WORDBREAK, {{"ab", 0, 0}, {"abcdefg", 0, 14}, {"hij", 0, 28}}},
@@ -128,7 +128,7 @@ TEST_F(TextLayout, MnemonicsOnlyWhenAsked) {
     struct SHOWN {
         const char* pszText;
         const char* pszShown;
-        int nUnderlineLeft;   // after this many shown characters
+        int nUnderlineLeft;  // after this many shown characters
         char chUnderlined;
     } aShown[] = {{"&Save", "Save", 0, 'S'}, {"Fish && &Chips", "Fish & Chips", 7, 'C'}};
     for (const SHOWN& c : aShown) {
@@ -138,7 +138,8 @@ TEST_F(TextLayout, MnemonicsOnlyWhenAsked) {
         Clear_Screen(WHITE);
         Text_Out(hdc, 10, 10, c.pszShown);
         int x = 10 + Get_String_Width(hFont, std::string(c.pszShown).substr(0, c.nUnderlineLeft));
-        Fill_Rect(hdc, RECT{x, nUnderline, x + Get_Char_Width(hFont, c.chUnderlined), nUnderline + 1}, Solid_Brush(BLACK));
+        Fill_Rect(hdc, RECT{x, nUnderline, x + Get_Char_Width(hFont, c.chUnderlined), nUnderline + 1},
+                  Solid_Brush(BLACK));
         EXPECT_TRUE(laidOut == Snapshot()) << c.pszText;
     }
     Clear_Screen(WHITE);
@@ -151,8 +152,12 @@ TEST_F(TextLayout, MnemonicsOnlyWhenAsked) {
         char chMnemonic;
         const char* pszShown;
     } aCases[] = {
-        {"E&xit", 'x', "Exit"}, {"&Save", 's', "Save"}, {"R&&D &Budget", 'b', "R&D Budget"},
-        {"No mnemonic", 0, "No mnemonic"}, {"Trailing&", 0, "Trailing"}, {"&&", 0, "&"},
+        {"E&xit", 'x', "Exit"},
+        {"&Save", 's', "Save"},
+        {"R&&D &Budget", 'b', "R&D Budget"},
+        {"No mnemonic", 0, "No mnemonic"},
+        {"Trailing&", 0, "Trailing"},
+        {"&&", 0, "&"},
     };
     for (const CASE& c : aCases) {
         EXPECT_EQ(Get_Mnemonic_Char(c.pszText), c.chMnemonic) << c.pszText;

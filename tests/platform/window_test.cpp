@@ -16,7 +16,8 @@ protected:
         Register_Logging_Class();
     }
     HWND Top(int x, int y, int cx, int cy, HWND hOwner = 0) {
-        return Create_Window("Logging", "Top", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, x, y, cx, cy, hOwner, 0);
+        return Create_Window("Logging", "Top", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE, x, y, cx, cy, hOwner,
+                             0);
     }
 };
 
@@ -41,7 +42,7 @@ TEST_F(Windows, CreationAndDestructionSendTheirMessagesInTreeOrder) {
     // Owned windows first, then the window before its children; the final
     // message goes to children first.
     std::vector<std::pair<HWND, unsigned>> aExpected{
-        {hOwned, WM_DESTROY}, {hOwned, WM_NCDESTROY}, {hTop, WM_DESTROY},         {hChild, WM_DESTROY},
+        {hOwned, WM_DESTROY},      {hOwned, WM_NCDESTROY},      {hTop, WM_DESTROY},     {hChild, WM_DESTROY},
         {hGrandChild, WM_DESTROY}, {hGrandChild, WM_NCDESTROY}, {hChild, WM_NCDESTROY}, {hTop, WM_NCDESTROY}};
     EXPECT_EQ(aOrder, aExpected);
     for (HWND h : {hTop, hOwned, hChild, hGrandChild}) EXPECT_FALSE(Is_Window(h));
@@ -201,7 +202,8 @@ TEST_F(Windows, InputGoesToTheWindowUnderTheMouseUnlessItIsDisabled) {
     gLog.clear();
     POINT pt = Client_To_Screen(hChild, POINT{5, 6});
     Kit_Click_At(pt);
-    ASSERT_EQ(Logged_Messages(hChild, {WM_LBUTTONDOWN, WM_LBUTTONUP}), (std::vector<unsigned>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
+    ASSERT_EQ(Logged_Messages(hChild, {WM_LBUTTONDOWN, WM_LBUTTONUP}),
+              (std::vector<unsigned>{WM_LBUTTONDOWN, WM_LBUTTONUP}));
     for (const LOGGED& l : gLog) {
         if (l.hwnd == hChild && l.nMessage == WM_LBUTTONDOWN) {
             EXPECT_EQ(l.lParam, MAKELPARAM(5, 6));

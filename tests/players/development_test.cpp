@@ -67,8 +67,8 @@ TEST_F(DevelopmentTest, ChangesLeaveOpportunityStatisticsAlone) {
 // strikeouts (weight -50) get k = Mul_Div(30, -50, 100) = -14, so 1000/1014.
 TEST_F(DevelopmentTest, GrowthStepBeforeThePeak) {
     PLAYER& p = Flat_Player(36, 0, SHORTSTOP);
-    p.anAttribute[PA_AGE] = 26;                 // one below the peak start: still grows
-    p.anBatting[PERIOD_MINORS][BAT_G] = 81;     // half a 162-game season: pace 1000
+    p.anAttribute[PA_AGE] = 26;              // one below the peak start: still grows
+    p.anBatting[PERIOD_MINORS][BAT_G] = 81;  // half a 162-game season: pace 1000
     EXPECT_EQ(Get_Aging_Rate(36, 0), 30);
     EXPECT_EQ(Get_Development_Pace(36, 0), 1000);
 
@@ -76,7 +76,7 @@ TEST_F(DevelopmentTest, GrowthStepBeforeThePeak) {
     EXPECT_EQ(p.anBatting[PERIOD_PREDICTED][BAT_HR], 1060);
     EXPECT_EQ(p.anBatting[PERIOD_PREDICTED][BAT_H], 1030);
     EXPECT_EQ(p.anBatting[PERIOD_PREDICTED][BAT_K], 986);
-    EXPECT_EQ(p.anPitching[PERIOD_PREDICTED][PIT_H], 989);  // k = -11
+    EXPECT_EQ(p.anPitching[PERIOD_PREDICTED][PIT_H], 989);             // k = -11
     EXPECT_EQ(p.anFielding[PERIOD_PREDICTED][SHORTSTOP][FLD_E], 986);  // k = -14
     EXPECT_EQ(p.anAttribute[PA_HEALTH], 1000);
 }

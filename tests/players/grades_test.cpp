@@ -15,10 +15,9 @@ TEST(Grades, RatingsToGradesAndTexts) {
         const char* szAdjective;
     };
     const CASE aCase[] = {
-        {-20, "F", "awful"},       {44, "F", "awful"},          {45, "F", "poor"},
-        {49, "F", "poor"},         {50, "D-", "poor"},          {60, "D+", "mediocre"},
-        {75, "B-", "average"},     {76, "B-", "average"},       {77, "B-", "above average"},
-        {93, "A", "outstanding"},  {94, "A+", "outstanding"},   {250, "A+", "outstanding"},
+        {-20, "F", "awful"},         {44, "F", "awful"},       {45, "F", "poor"},         {49, "F", "poor"},
+        {50, "D-", "poor"},          {60, "D+", "mediocre"},   {75, "B-", "average"},     {76, "B-", "average"},
+        {77, "B-", "above average"}, {93, "A", "outstanding"}, {94, "A+", "outstanding"}, {250, "A+", "outstanding"},
     };
     for (const CASE& c : aCase) {
         SCOPED_TRACE(c.nRating);

@@ -148,8 +148,8 @@ TEST_F(InjuriesTest, OnlyPlayingLineupsAndTiredPitchersRoll) {
     // On a game day a rested pitcher and a bench player take no roll: the
     // draws are those of the tired pitcher and the catcher only.
     gU.anUniverseValues[UV_CURRENT_DAY] = 10;
-    Healthy(0, 41, PITCHER, 0);      // rested
-    Healthy(0, 10, SHORTSTOP, 0);    // bench
+    Healthy(0, 41, PITCHER, 0);    // rested
+    Healthy(0, 10, SHORTSTOP, 0);  // bench
     P(0, 0).anAttribute[PA_HEALTH] = 1000;
     P(0, 40).anAttribute[PA_HEALTH] = 1000;
     Check_Daily_Injuries();
@@ -189,8 +189,7 @@ TEST_F(InjuriesTest, ChanceFollowsHealthMedicalStaffAndStarts) {
         for (int nDraw : {c.nChance - 1, c.nChance}) {
             if (nDraw < 0) continue;
             SCOPED_TRACE(testing::Message() << "team " << c.nTeam << " slot " << c.nSlot << " draw " << nDraw);
-            PLAYER& p = Healthy(c.nTeam, c.nSlot, c.nSlot >= FIRST_PITCHER_SLOT ? PITCHER : SECOND_BASEMAN,
-                                c.nHealth);
+            PLAYER& p = Healthy(c.nTeam, c.nSlot, c.nSlot >= FIRST_PITCHER_SLOT ? PITCHER : SECOND_BASEMAN, c.nHealth);
             p.anAttribute[PA_INJURY_DAYS] = 0;
             uint32_t nSeed = seed_for_draw(nDraw);
             ASSERT_NE(nSeed, 0u);

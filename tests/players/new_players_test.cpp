@@ -123,11 +123,8 @@ TEST_F(NewPlayersTest, TemplatesComeFromEstablishedNonDesignatedHitters) {
         int nTeam, nSlot, nPosition, nBatGames, nPitGames;
         bool bTemplate;
     } cases[] = {
-        {0, 0, CATCHER, 51, 0, true},
-        {0, 1, FIRST_BASEMAN, 50, 0, false},
-        {0, 8, DESIGNATED_HITTER, 140, 0, false},
-        {0, 40, PITCHER, 0, 51, true},
-        {0, 41, PITCHER, 120, 50, false},  // a pitcher's games are his pitching games
+        {0, 0, CATCHER, 51, 0, true},    {0, 1, FIRST_BASEMAN, 50, 0, false}, {0, 8, DESIGNATED_HITTER, 140, 0, false},
+        {0, 40, PITCHER, 0, 51, true},   {0, 41, PITCHER, 120, 50, false},  // a pitcher's games are his pitching games
         {1, 3, SHORTSTOP, 300, 0, true},
     };
     int nID = 100;
@@ -226,9 +223,9 @@ TEST_F(NewPlayersTest, FabricatedPlayersAreFreshRecruitsOfTheWantedPosition) {
             }
 
             // Nothing the template collected carries over.
-            for (int n : {PA_MVP_AWARDS, PA_GOLD_GLOVES, PA_ALL_STAR_GAMES, PA_PLAYOFFS, PA_CHAMPIONSHIPS,
-                          PA_ALL_STAR_VOTES, PA_INJURY_DAMAGE, PA_ASK_SALARY, PA_ASK_YEARS, PA_RENEWING,
-                          PA_DEVELOPED, PA_FA_SIGNED}) {
+            for (int n :
+                 {PA_MVP_AWARDS, PA_GOLD_GLOVES, PA_ALL_STAR_GAMES, PA_PLAYOFFS, PA_CHAMPIONSHIPS, PA_ALL_STAR_VOTES,
+                  PA_INJURY_DAMAGE, PA_ASK_SALARY, PA_ASK_YEARS, PA_RENEWING, PA_DEVELOPED, PA_FA_SIGNED}) {
                 EXPECT_EQ(a[n], 0) << "attribute " << n;
             }
             // The predicted line starts below the template's by the growth ahead.
@@ -278,7 +275,7 @@ TEST_F(NewPlayersTest, NameDrawKeepsToEighteenCharacters) {
     } cases[] = {
         {{"Bartholomew"}, {"Abcdef"}, "Bartholomew Abcdef"},  // 18 characters
         {{"Bartholomew"}, {"Abcdefg"}, "John Smith"},         // 19: drawn again until the draw gives up
-        {{""}, {""}, "John Smith"},                            // empty lines
+        {{""}, {""}, "John Smith"},                           // empty lines
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.expected);
@@ -370,8 +367,10 @@ TEST_F(NewPlayersTest, LaterPhotoSet) {
         const char* pszPattern;
         int nReplaced;
     } cases[] = {
-        {3025, "B12NLP", 1, "^bht[0-6]ARP$", 1}, {3025, "I3NRD", 0, "^icr[01]ALD$", 1},
-        {3025, "P5NRP", 1, "^P5NRP$", 0},        {2025, "B12NLP", 1, "^B12NLP$", 0},
+        {3025, "B12NLP", 1, "^bht[0-6]ARP$", 1},
+        {3025, "I3NRD", 0, "^icr[01]ALD$", 1},
+        {3025, "P5NRP", 1, "^P5NRP$", 0},
+        {2025, "B12NLP", 1, "^B12NLP$", 0},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.code);

@@ -168,8 +168,8 @@ TEST(SalaryDemand, RoundingAndSoftening) {
         int nAmount, nSalary;
     };
     const CASE aCase[] = {
-        {-5, 170}, {169, 170}, {304, 300}, {999, 990}, {1049, 1000}, {1499, 1450},
-        {1550, 1500}, {6673, 6600}, {19999, 19900}, {25000, 20000},
+        {-5, 170},    {169, 170},   {304, 300},   {999, 990},     {1049, 1000},
+        {1499, 1450}, {1550, 1500}, {6673, 6600}, {19999, 19900}, {25000, 20000},
     };
     for (const CASE& c : aCase) EXPECT_EQ(Round_Salary(c.nAmount), c.nSalary) << c.nAmount;
     EXPECT_EQ(Soften_High_Value(6666), 6666);

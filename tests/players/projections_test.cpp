@@ -84,8 +84,8 @@ TEST_F(ProjectionsTest, PitchingCompletion) {
         int nCareerOuts, nCareerHBP, nCareerGS, nCareerCG, nCareerSV, nCareerBS, nCareerG, nCareerHLD;
         int nHBP, nWP, nCG, nSHO, nBS, nHLD;
     } cases[] = {
-        {600, 50, 10, 5, 5, 5, 20, 10, 9, 6, 3, 1, 4, 0},              // too short a career: defaults
-        {3000, 60, 100, 20, 100, 25, 200, 40, 12, 0, 6, 0, 5, 8},     // the career rates
+        {600, 50, 10, 5, 5, 5, 20, 10, 9, 6, 3, 1, 4, 0},          // too short a career: defaults
+        {3000, 60, 100, 20, 100, 25, 200, 40, 12, 0, 6, 0, 5, 8},  // the career rates
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.nCareerOuts);

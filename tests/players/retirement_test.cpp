@@ -109,12 +109,11 @@ TEST_F(RetirementTest, MilestoneBandsCountFromTheirLowerBound) {
         int nValue;
         int nBonus;
     } cases[] = {
-        {BAT_H, -1, 2800, 0},      {BAT_H, -1, 2990, 63},     {BAT_H, -1, 3000, 0},
-        {BAT_H, -1, 3840, 2},      {BAT_RBI, -1, 1950, 10},   {BAT_RBI, -1, 2297, 19},
-        {BAT_RBI, -1, 2298, 0},    {BAT_HR, -1, 471, 2},      {BAT_HR, -1, 499, 58},
-        {BAT_HR, -1, 500, 0},      {BAT_HR, -1, 590, 15},     {BAT_HR, -1, 754, 37},
-        {-1, PIT_K, 5450, 5},      {-1, PIT_K, 2999, 19},     {-1, PIT_W, 190, 10},
-        {-1, PIT_W, 299, 72},      {-1, PIT_W, 300, 0},
+        {BAT_H, -1, 2800, 0},    {BAT_H, -1, 2990, 63},   {BAT_H, -1, 3000, 0},   {BAT_H, -1, 3840, 2},
+        {BAT_RBI, -1, 1950, 10}, {BAT_RBI, -1, 2297, 19}, {BAT_RBI, -1, 2298, 0}, {BAT_HR, -1, 471, 2},
+        {BAT_HR, -1, 499, 58},   {BAT_HR, -1, 500, 0},    {BAT_HR, -1, 590, 15},  {BAT_HR, -1, 754, 37},
+        {-1, PIT_K, 5450, 5},    {-1, PIT_K, 2999, 19},   {-1, PIT_W, 190, 10},   {-1, PIT_W, 299, 72},
+        {-1, PIT_W, 300, 0},
     };
     Add_Worn_Player(TEAM, 20, SHORTSTOP, 500, 30);
     PLAYER& p = gU.aTeams[TEAM].aRoster[20];
@@ -330,9 +329,14 @@ TEST_F(RetirementTest, ContractYearsDemand) {
         int nSeasons;
         int nYears;
     } cases[] = {
-        {TEAM, SHORTSTOP, 27, 8, 5},  {TEAM, PITCHER, 27, 8, 4},    {TEAM, SHORTSTOP, 35, 8, 3},
-        {TEAM, SHORTSTOP, 27, 0, 2},  {TEAM, SHORTSTOP, 27, 4, 3},  {FREE_AGENT_BATTERS, SHORTSTOP, 27, 8, 5},
-        {FREE_AGENT_PITCHERS, PITCHER, 27, 8, 3}, {FREE_AGENT_PITCHERS, PITCHER, 27, 0, 1},
+        {TEAM, SHORTSTOP, 27, 8, 5},
+        {TEAM, PITCHER, 27, 8, 4},
+        {TEAM, SHORTSTOP, 35, 8, 3},
+        {TEAM, SHORTSTOP, 27, 0, 2},
+        {TEAM, SHORTSTOP, 27, 4, 3},
+        {FREE_AGENT_BATTERS, SHORTSTOP, 27, 8, 5},
+        {FREE_AGENT_PITCHERS, PITCHER, 27, 8, 3},
+        {FREE_AGENT_PITCHERS, PITCHER, 27, 0, 1},
         {HALL_OF_FAME_BATTERS, SHORTSTOP, 27, 8, 4},
     };
     for (const CASE& c : cases) {
@@ -404,9 +408,9 @@ TEST_F(RetirementTest, UserNegotiatesThroughTheContractOffer) {
     gU.aTeams[0].anTeamStats[TS_CONTROL] = CONTROL_HUMAN;
     struct CASE {
         int nCash;
-        bool bSolid;      // asks more than the minimum
-        int nAnswer;      // dialog answer, 0 when no dialog is expected
-        bool bMessage;    // the debt message is expected
+        bool bSolid;    // asks more than the minimum
+        int nAnswer;    // dialog answer, 0 when no dialog is expected
+        bool bMessage;  // the debt message is expected
         int nResult;
     } cases[] = {
         {1000000, true, IDOK, false, 1},
@@ -449,8 +453,9 @@ TEST_F(RetirementTest, UserNegotiatesThroughTheContractOffer) {
         }
         if (c.bMessage) {
             ASSERT_EQ(messages.size(), 1u);
-            EXPECT_EQ(messages[0], "Teams in debt may not discuss contracts for more than the minimum salary. "
-                                   "First500 Last500 is being released.");
+            EXPECT_EQ(messages[0],
+                      "Teams in debt may not discuss contracts for more than the minimum salary. "
+                      "First500 Last500 is being released.");
         } else {
             EXPECT_TRUE(messages.empty());
         }

@@ -179,7 +179,6 @@ protected:
         EXPECT_EQ(std::memcmp(before.anStandings, after.anStandings, sizeof before.anStandings), 0);
         EXPECT_EQ(std::memcmp(before.anPlayoffTeams, after.anPlayoffTeams, sizeof before.anPlayoffTeams), 0);
     }
-
 };
 
 TEST_F(AllStarGameTest, DefaultLeagueGameLeavesTheLeagueAsItWasButTheSelection) {
@@ -240,8 +239,10 @@ TEST_F(AllStarGameTest, DefaultLeagueRostersRepresentEveryClubOfTheLeague) {
             EXPECT_EQ(clubs[r.sClub], l) << r.sName;
             EXPECT_TRUE(names.insert(r.sName).second) << r.sName << " twice";
             represented.insert(r.sClub);
-            if (r.sLabel == "Pitcher") ++nPitchers;
-            else ++nBatters;
+            if (r.sLabel == "Pitcher")
+                ++nPitchers;
+            else
+                ++nBatters;
             // The eight starters first, with their votes; the first says so.
             const char* const aszLabels[] = {"C", "1B", "2B", "3B", "SS", "OF", "OF", "OF"};
             if (n < 8) {
@@ -362,7 +363,7 @@ TEST_F(AllStarSelectionTest, StartersGetTheirShareOfTheVotes) {
     Select_Both();
 
     const std::vector<std::string> vFile = Read_Lines(Roster_File());
-        EXPECT_EQ(vFile[0], "LEAGUE 0 LEAGUE ALL STAR TEAM");
+    EXPECT_EQ(vFile[0], "LEAGUE 0 LEAGUE ALL STAR TEAM");
     EXPECT_EQ(vFile[1], "");
     // 7500 x 200 / 250 = 6000 thousand, + 200 / 2.
     ASSERT_GE(vFile.size(), 8u);
@@ -394,8 +395,10 @@ TEST_F(AllStarSelectionTest, APositionWithNoCandidateIsSkipped) {
         int nBatters = 0, nPitchers = 0, nStarters = 0;
         for (const ROSTER_LINE& r : vLines) {
             EXPECT_TRUE(names.insert(r.sName).second) << r.sName << " twice";
-            if (r.sLabel == "Pitcher") ++nPitchers;
-            else ++nBatters;
+            if (r.sLabel == "Pitcher")
+                ++nPitchers;
+            else
+                ++nBatters;
             if (!r.sVotes.empty()) ++nStarters;
         }
         EXPECT_EQ(nBatters, c.nBatters) << "league " << c.nLeague;
@@ -409,8 +412,8 @@ TEST_F(AllStarGameTest, HostByTheTableOrDrawnFromTheLeagueWhoseTurnItIs) {
     struct Case {
         int nYear, nClubs, nHost, nLeague;  // nHost -1: any club of nLeague
     } const aCases[] = {
-        {1989, 30, 0, 0}, {1970, 30, 7, 0}, {2001, 30, 25, 1},
-        {1970, 6, -1, 1},  // club 7 does not exist: league of 1971 mod 2
+        {1989, 30, 0, 0},  {1970, 30, 7, 0},
+        {2001, 30, 25, 1}, {1970, 6, -1, 1},  // club 7 does not exist: league of 1971 mod 2
         {2005, 30, -1, 0}, {2006, 30, -1, 1},
     };
     for (const Case& c : aCases) {

@@ -87,12 +87,12 @@ TEST_F(ClubFinancesTest, OpeningBudgetsCashAndDividends) {
 
     EXPECT_EQ(Financial(0, FS_CASH), 3000000 + 231255800 / 20);
     EXPECT_EQ(Financial(0, FS_FARM_QUALITY), 1013);
-    EXPECT_EQ(Financial(0, FS_FARM_BUDGET), 25000);       // 25,325
-    EXPECT_EQ(Financial(0, FS_SCOUTING_QUALITY), 1258);   // 1000 x 2013 / 1600
-    EXPECT_EQ(Financial(0, FS_SCOUTING_BUDGET), 23500);   // 23,902
-    EXPECT_EQ(Financial(0, FS_MEDICAL_QUALITY), 1154);    // 1000 x 3000 / 2600
-    EXPECT_EQ(Financial(0, FS_MEDICAL_BUDGET), 18000);    // 18,464
-    EXPECT_EQ(Financial(0, FS_DIVIDENDS_GAME), 142750);   // 23,125,580 over 162 games
+    EXPECT_EQ(Financial(0, FS_FARM_BUDGET), 25000);      // 25,325
+    EXPECT_EQ(Financial(0, FS_SCOUTING_QUALITY), 1258);  // 1000 x 2013 / 1600
+    EXPECT_EQ(Financial(0, FS_SCOUTING_BUDGET), 23500);  // 23,902
+    EXPECT_EQ(Financial(0, FS_MEDICAL_QUALITY), 1154);   // 1000 x 3000 / 2600
+    EXPECT_EQ(Financial(0, FS_MEDICAL_BUDGET), 18000);   // 18,464
+    EXPECT_EQ(Financial(0, FS_DIVIDENDS_GAME), 142750);  // 23,125,580 over 162 games
     EXPECT_EQ(Get_Owner_Dividends_Per_Game(0), 142750);
     EXPECT_EQ(Financial(0, FS_TICKET_PRICE), 1234);
     EXPECT_EQ(Financial(1, FS_CASH), 15000000);

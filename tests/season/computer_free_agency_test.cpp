@@ -135,9 +135,9 @@ TEST_F(ComputerFreeAgencyTest, TheAuctionedPlayerIsSoldEvenWhenTheTrimMovesHimDo
 TEST_F(ComputerFreeAgencyTest, NoSaleWithoutABidOrForACheapPlayer) {
     struct CASE {
         const char* pszName;
-        int nHealth;        // of the free agent
-        bool bNoPayroll;    // every salary 0: a payroll ratio of 0 bids 0
-        int nControl1;      // club 1; club 0 has no money
+        int nHealth;      // of the free agent
+        bool bNoPayroll;  // every salary 0: a payroll ratio of 0 bids 0
+        int nControl1;    // club 1; club 0 has no money
     };
     const CASE cases[] = {
         {"asks less than a million", 700, false, CONTROL_COMPUTER},

@@ -144,7 +144,7 @@ TEST_F(ComputerTradesTest, WeightedSlotDrawsFollowTheWeights) {
 TEST_F(ComputerTradesTest, ASideNeverGivesTwoPlayersOfOneRole) {
     int anWeights[ROSTER_SLOTS] = {};
     anWeights[0] = 10;
-    anWeights[FIRST_BENCH_SLOT] = 10;  // both catchers
+    anWeights[FIRST_BENCH_SLOT] = 10;                                // both catchers
     ASSERT_EQ(Add_Random_Player_To_Trade(&Offer, 0, anWeights), 1);  // side 0 receives: side 1 gives
     int nFirst = Offer.nPlayer[1][0];
     EXPECT_TRUE(nFirst == 0 || nFirst == FIRST_BENCH_SLOT);
@@ -339,10 +339,12 @@ TEST_F(DefaultLeagueTrades, BuiltTradesKeepTheLimitsAndOnePlayerPerRoleASide) {
             for (int i = 0; i < Count_Trade_Offer_Players(&Offer, nSide); ++i) {
                 int nSlot = Offer.nPlayer[nSide][i];
                 int nTeam = Offer.nTeam[nSide];
-                EXPECT_TRUE(roles.insert(Get_Player_Role(nTeam, nSlot)).second) << "club " << nTeam << " slot " << nSlot;
+                EXPECT_TRUE(roles.insert(Get_Player_Role(nTeam, nSlot)).second)
+                    << "club " << nTeam << " slot " << nSlot;
                 // A player his own club needs this much is never offered.
-                EXPECT_LT(nSide == 0 ? anNeeds0[Get_Player_Need_Category(nTeam, nTeam, nSlot)][Get_Player_Role(nTeam, nSlot)]
-                                     : anNeeds1[Get_Player_Need_Category(nTeam, nTeam, nSlot)][Get_Player_Role(nTeam, nSlot)],
+                EXPECT_LT(nSide == 0
+                              ? anNeeds0[Get_Player_Need_Category(nTeam, nTeam, nSlot)][Get_Player_Role(nTeam, nSlot)]
+                              : anNeeds1[Get_Player_Need_Category(nTeam, nTeam, nSlot)][Get_Player_Role(nTeam, nSlot)],
                           1400);
             }
         }

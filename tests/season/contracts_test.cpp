@@ -31,13 +31,12 @@ TEST_F(ContractsTest, ExtraYearsApproachThePeakPriceAndFallPast31) {
         int nAgeAtEnd, k, nSalary, nPeak, nExpected;
     };
     const CASE cases[] = {
-        {29, 1, 170, 170, 171},      // a quarter of the way: 43 + 128
-        {22, 2, 1000, 3000, 2000},   // half way
-        {20, 3, 1000, 2000, 1498},   // 3 x 166 per mille of the way
-        {25, 5, 1000, 2000, 2000},   // all the way, never beyond
-        {30, 2, 1000, 2000, 909},    // 32 at the end of the year: 10 / 11 of the salary
-        {35, 1, 1000, 2000, 667},
-        {40, 1, -100, 2000, 0},      // never below 0
+        {29, 1, 170, 170, 171},                             // a quarter of the way: 43 + 128
+        {22, 2, 1000, 3000, 2000},                          // half way
+        {20, 3, 1000, 2000, 1498},                          // 3 x 166 per mille of the way
+        {25, 5, 1000, 2000, 2000},                          // all the way, never beyond
+        {30, 2, 1000, 2000, 909},                           // 32 at the end of the year: 10 / 11 of the salary
+        {35, 1, 1000, 2000, 667},  {40, 1, -100, 2000, 0},  // never below 0
     };
     for (const CASE& c : cases) {
         EXPECT_EQ(Get_Extra_Year_Salary(c.nAgeAtEnd, c.k, c.nSalary, c.nPeak), c.nExpected)
@@ -87,7 +86,8 @@ TEST_F(ContractsTest, OfferTextsForRenewalExtensionAndFreeAgent) {
          "Age: 27\nPrevious Salary: $500,000"},
         {0, CONTROL_HUMAN, 1, 900, 1, "First101 Last101 will renew for a salary of $900,000 for one year.",
          "Age: 27\nPrevious Salary: $500,000"},
-        {0, CONTROL_HUMAN, 0, 1200, 4, "For a new salary of $1,200,000, First101 Last101 will sign a three year extension.",
+        {0, CONTROL_HUMAN, 0, 1200, 4,
+         "For a new salary of $1,200,000, First101 Last101 will sign a three year extension.",
          "Age: 27\nCurrent Salary: $500,000"},
         {FREE_AGENT_BATTERS, CONTROL_COMPUTER, 0, 0, 2,
          "As a current free agent, First101 Last101 is seeking $170,000 for two years.",

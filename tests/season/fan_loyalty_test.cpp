@@ -47,7 +47,7 @@ TEST_F(FanLoyaltyTest, PointsLostAndWonKeepTheLimitsWithoutPullingBack) {
     struct CASE {
         int nBefore, nLowered, nRaised;
     };
-    const CASE cases[] = {{1000, 999, 1001}, {601, 600, 602}, {600, 600, 601},
+    const CASE cases[] = {{1000, 999, 1001},  {601, 600, 602}, {600, 600, 601},
                           {1400, 1399, 1400}, {550, 550, 551}, {1500, 1499, 1500}};
     for (const CASE& c : cases) {
         Financial(0, FS_FAN_LOYALTY) = c.nBefore;
@@ -82,8 +82,7 @@ TEST_F(FanLoyaltyTest, SuccessLevelFromPlaceAndPlayoffRound) {
         int nTeam, nSlot, nLevel;
     };
     const CASE cases[] = {
-        {0, -1, 5}, {1, -1, 3}, {1, 3, 4}, {2, -1, 2}, {3, -1, 1}, {4, -1, 0},
-        {4, 9, 6},  {2, 12, 7}, {1, 14, 8},
+        {0, -1, 5}, {1, -1, 3}, {1, 3, 4}, {2, -1, 2}, {3, -1, 1}, {4, -1, 0}, {4, 9, 6}, {2, 12, 7}, {1, 14, 8},
     };
     for (const CASE& c : cases) {
         for (int s = 0; s < NUM_PLAYOFF_SLOTS; ++s) gU.anPlayoffTeams[s] = static_cast<int8_t>(NO_TEAM);

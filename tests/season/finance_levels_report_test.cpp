@@ -24,8 +24,8 @@ protected:
 TEST_F(FinanceLevelsReportTest, OneLinePerClubUnderTheYear) {
     Make_Test_League(2, 1);
     const int anValues[2][6] = {{1050, 12345678, 1500, 900, 1100, 1000}, {800, -250000, 950, 1200, 700, 1300}};
-    const int anStats[6] = {FS_FAN_LOYALTY, FS_CASH, FS_TICKET_PRICE, FS_FARM_QUALITY, FS_SCOUTING_QUALITY,
-                            FS_MEDICAL_QUALITY};
+    const int anStats[6] = {FS_FAN_LOYALTY,      FS_CASH,           FS_TICKET_PRICE, FS_FARM_QUALITY,
+                            FS_SCOUTING_QUALITY, FS_MEDICAL_QUALITY};
     for (int t = 0; t < 2; ++t) {
         for (int n = 0; n < 6; ++n) Set_Team_Financial_Stat(t, anStats[n], anValues[t][n]);
     }

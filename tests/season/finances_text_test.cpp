@@ -58,8 +58,8 @@ TEST_F(FinancesTextTest, EveryKindOfColumn) {
         {1, "1", "0"},
         {2, "1", "0"},
         {3, "2", "0"},
-        {4, "B-", "C "},        // a one-letter grade keeps two characters
-        {5, "31,234", "n/a"},   // no attendance yet
+        {4, "B-", "C "},       // a one-letter grade keeps two characters
+        {5, "31,234", "n/a"},  // no attendance yet
         {6, "$15.05", "$9.00"},
         {7, "$1.23M", "$0.00M"},
         {8, "$33.3M", "$0.0M"},

@@ -59,8 +59,8 @@ TEST_F(GameFinancesTest, RegularSeasonAndPlayoffGamesBookBothClubs) {
     // game, tax; nothing else.
     const CASE cases[] = {
         {"regular season", -1, 14916165, 15052666, 300000, 45000, 255000, 200000, 231475, 1030, 1010, 1040},
-        {"tie-break on the playoff start day", 0, 14916165, 15052666, 300000, 45000, 255000, 200000, 231475, 1030,
-         1010, 1040},
+        {"tie-break on the playoff start day", 0, 14916165, 15052666, 300000, 45000, 255000, 200000, 231475, 1030, 1010,
+         1040},
         {"playoff game", 1, 15043875, 15316875, 600000, 90000, 510000, 0, 0, 1000, 1000, 1000},
     };
     for (const CASE& c : cases) {

@@ -14,7 +14,8 @@ protected:
         GameTest::SetUp();
         Make_Test_League(2, 1);
     }
-    static void Set_Predicted(int nTeam, int nSlot, int nAtBats, int nHits, int nHomeRuns, int nOuts, int nHitsAllowed) {
+    static void Set_Predicted(int nTeam, int nSlot, int nAtBats, int nHits, int nHomeRuns, int nOuts,
+                              int nHitsAllowed) {
         Set_Player_Batting_Stat(nTeam, nSlot, PERIOD_PREDICTED, BAT_AB, nAtBats);
         Set_Player_Batting_Stat(nTeam, nSlot, PERIOD_PREDICTED, BAT_H, nHits);
         Set_Player_Batting_Stat(nTeam, nSlot, PERIOD_PREDICTED, BAT_HR, nHomeRuns);
@@ -28,11 +29,11 @@ TEST_F(LeagueProjectionsTest, CapsOnlyLinesBeyondTheLimits) {
         int nAtBats, nHits, nHomeRuns, nOuts, nHitsAllowed;
         int nHitsAfter, nHomeRunsAfter, nHitsAllowedAfter;
     } const aCases[] = {
-        {500, 200, 40, 0, 0, 175, 35, 0},      // .400 with 40 home runs: .350 and 70 per mille
-        {500, 175, 35, 0, 0, 175, 35, 0},      // exactly at the limits
-        {0, 5, 3, 600, 120, 5, 3, 132},        // a pitcher allowing 200 hits per 1000 outs
-        {0, 0, 0, 600, 132, 0, 0, 132},        // 220 per mille stands
-        {0, 7, 2, 0, 9, 7, 2, 9},              // no at bats, no outs: nothing to measure
+        {500, 200, 40, 0, 0, 175, 35, 0},  // .400 with 40 home runs: .350 and 70 per mille
+        {500, 175, 35, 0, 0, 175, 35, 0},  // exactly at the limits
+        {0, 5, 3, 600, 120, 5, 3, 132},    // a pitcher allowing 200 hits per 1000 outs
+        {0, 0, 0, 600, 132, 0, 0, 132},    // 220 per mille stands
+        {0, 7, 2, 0, 9, 7, 2, 9},          // no at bats, no outs: nothing to measure
     };
     for (const Case& c : aCases) {
         Add_Test_Player(0, 40, PITCHER, 1);

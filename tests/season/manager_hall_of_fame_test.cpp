@@ -45,7 +45,8 @@ protected:
         std::vector<uint8_t> buffer(HALL_OF_FAME_FILE_BYTES);
         Make_Default_Hall_Of_Fame(buffer.data());
         auto* pEntries = reinterpret_cast<HALL_OF_FAME_ENTRY*>(buffer.data());
-        for (int e = 0; e < HALL_OF_FAME_ENTRIES; ++e) pEntries[nLevel * HALL_OF_FAME_ENTRIES + e].nRating = nTop - 10 * e;
+        for (int e = 0; e < HALL_OF_FAME_ENTRIES; ++e)
+            pEntries[nLevel * HALL_OF_FAME_ENTRIES + e].nRating = nTop - 10 * e;
         dir.Put("ZrbFame.dat", std::string(buffer.begin(), buffer.end()));
         Forget_Hall_Of_Fame();
     }

@@ -146,7 +146,8 @@ TEST_F(RunOffSeasonTest, TheLastHistoryRowShiftsAndTheHumanClubInFocusIsKept) {
     for (int t = 0; t < 3; ++t) {
         for (int nFirst : {0, FIRST_PITCHER_SLOT}) {
             bool bHole = false;
-            for (int s = nFirst; s < nFirst + (nFirst == 0 ? FIRST_PITCHER_SLOT : ROSTER_SLOTS - FIRST_PITCHER_SLOT); ++s) {
+            for (int s = nFirst; s < nFirst + (nFirst == 0 ? FIRST_PITCHER_SLOT : ROSTER_SLOTS - FIRST_PITCHER_SLOT);
+                 ++s) {
                 if (P(t, s).nPlayerID == 0) {
                     bHole = true;
                 } else {

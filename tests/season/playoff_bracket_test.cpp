@@ -24,7 +24,7 @@ TEST_F(PlayoffBracketTest, ThreeDivisionsSeedLeadersAndWildCard) {
     Set_Record(1, 95, 67);   // wild card, from the best leader's division
     Set_Record(2, 90, 72);
     Set_Record(3, 80, 82);
-    Set_Record(4, 90, 72);   // same record as team 2: the lower division ranks first
+    Set_Record(4, 90, 72);  // same record as team 2: the lower division ranks first
     Set_Record(5, 70, 92);
     Rebuild_Standings();
     Seed_Playoffs();

@@ -67,14 +67,26 @@ TEST_F(PlayoffScheduleTest, TiebreakersForDivisionLeadsOrTheWildCard) {
         std::vector<std::array<int, 3>> aGames;  // home, visitor, day offset
     };
     const Case aCases[] = {
-        {"three tied leaders", 6, 1, {{0, 90, 72}, {1, 90, 72}, {2, 90, 72}, {3, 80, 82}}, 3,
+        {"three tied leaders",
+         6,
+         1,
+         {{0, 90, 72}, {1, 90, 72}, {2, 90, 72}, {3, 80, 82}},
+         3,
          {{0, 1, 2}, {1, 2, 1}, {2, 0, 0}}},
         // Leaders 0, 2 and 4; clubs 1 and 3 tied for the wild card.
-        {"wild card", 6, 3, {{0, 100, 62}, {1, 85, 77}, {2, 95, 67}, {3, 85, 77}, {4, 90, 72}, {5, 60, 102}}, 1,
+        {"wild card",
+         6,
+         3,
+         {{0, 100, 62}, {1, 85, 77}, {2, 95, 67}, {3, 85, 77}, {4, 90, 72}, {5, 60, 102}},
+         1,
          {{1, 3, 0}}},
         // The same wild-card tie waits while clubs 4 and 5 tie for a lead.
-        {"division before wild card", 6, 3,
-         {{0, 100, 62}, {1, 85, 77}, {2, 95, 67}, {3, 85, 77}, {4, 90, 72}, {5, 90, 72}}, 1, {{4, 5, 0}}},
+        {"division before wild card",
+         6,
+         3,
+         {{0, 100, 62}, {1, 85, 77}, {2, 95, 67}, {3, 85, 77}, {4, 90, 72}, {5, 90, 72}},
+         1,
+         {{4, 5, 0}}},
     };
     for (const Case& c : aCases) {
         Make_Test_League(c.nTeams, c.nDivisions);

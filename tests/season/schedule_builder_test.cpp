@@ -9,12 +9,12 @@
 
 #include "model/calendar.h"
 #include "model/league.h"
+#include "model/league_fixture.h"
 #include "model/schedule.h"
 #include "model/standings.h"
 #include "model/universe.h"
-#include "model/league_fixture.h"
-#include "test_support.h"
 #include "platform/headless.h"
+#include "test_support.h"
 
 namespace {
 
@@ -46,14 +46,8 @@ void Make_Shape(const Shape& shape, int nGames) {
 // Shapes of one to three divisions in one or two leagues, with and without
 // interleague play (a zero count leaves a division empty).
 const Shape kShapes[] = {
-    {{8}, false},
-    {{6, 6}, false},
-    {{5, 5, 4}, false},
-    {{7, 0, 0, 7}, false},
-    {{7, 0, 0, 7}, true},
-    {{4, 4, 0, 5, 5}, true},
-    {{5, 5, 5, 5, 5, 5}, false},
-    {{5, 5, 4, 5, 5, 7}, true},
+    {{8}, false},         {{6, 6}, false},         {{5, 5, 4}, false},          {{7, 0, 0, 7}, false},
+    {{7, 0, 0, 7}, true}, {{4, 4, 0, 5, 5}, true}, {{5, 5, 5, 5, 5, 5}, false}, {{5, 5, 4, 5, 5, 7}, true},
 };
 
 TEST_F(ScheduleBuilderTest, MatchupTotalsAndHomeSplitsForEveryShape) {
@@ -121,8 +115,7 @@ TEST_F(ScheduleBuilderTest, SeriesLengthsFollowTheGamesLeft) {
         int nDay = 10;
         for (int nLength : c.anLengths) {
             Schedule_Series(0, 1, nDay);
-            EXPECT_EQ(Count_Scheduled_Games_Before(0, 256) - Count_Scheduled_Games_Before(0, nDay), nLength)
-                << c.nLeft;
+            EXPECT_EQ(Count_Scheduled_Games_Before(0, 256) - Count_Scheduled_Games_Before(0, nDay), nLength) << c.nLeft;
             nDay += nLength;
         }
         EXPECT_EQ(Get_Matchups_Left(0, 1), 0);
@@ -180,8 +173,8 @@ TEST_F(ScheduleBuilderTest, GeneratedSeasonsAreComplete) {
     // Two leagues of seven keep six clubs idle every day: too few games fit
     // into the year, so those shapes are left out here.
     const Shape aShapes[] = {
-        {{8}, false}, {{6, 6}, false}, {{5, 5, 4}, false}, {{8, 0, 0, 8}, true}, {{4, 4, 0, 5, 5}, true},
-        {{5, 5, 5, 5, 5, 5}, false},
+        {{8}, false},         {{6, 6}, false},         {{5, 5, 4}, false},
+        {{8, 0, 0, 8}, true}, {{4, 4, 0, 5, 5}, true}, {{5, 5, 5, 5, 5, 5}, false},
     };
     for (const Shape& shape : aShapes) {
         Make_Shape(shape, 162);
@@ -238,7 +231,8 @@ TEST_F(ScheduleBuilderTest, ShapesWhoseSeasonCannotFitEndAndAreReported) {
         EXPECT_GT(nShort, 0) << nTeams << " clubs";
         EXPECT_EQ(Get_Reported_Errors().size(), 1u) << nTeams << " clubs";
         int nMessages = 0;
-        for (const UI_CALL& call : Headless_Calls()) nMessages += call.sKind == "message" && call.sCaption == "Schedule";
+        for (const UI_CALL& call : Headless_Calls())
+            nMessages += call.sKind == "message" && call.sCaption == "Schedule";
         EXPECT_EQ(nMessages, 1) << "the player is told once, " << nTeams << " clubs";
     }
 }

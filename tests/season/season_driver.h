@@ -8,11 +8,11 @@
 
 // What the scripted answers met along the way.
 struct SEASON_DRIVER_TALLY {
-    int nTradeProposals = 0;   // declined
-    int nContractOffers = 0;   // accepted at the asked terms
-    int nOtherDialogs = 0;     // closed with OK
-    int nMessages = 0;         // message boxes answered OK (Yes/No boxes: No)
-    std::string sFirstOther;   // the first dialog or message, to tell what it was
+    int nTradeProposals = 0;  // declined
+    int nContractOffers = 0;  // accepted at the asked terms
+    int nOtherDialogs = 0;    // closed with OK
+    int nMessages = 0;        // message boxes answered OK (Yes/No boxes: No)
+    std::string sFirstOther;  // the first dialog or message, to tell what it was
 };
 
 // Copies the default league database, the name lists and the manager hall of

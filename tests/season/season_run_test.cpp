@@ -14,19 +14,19 @@
 
 #include "engine/play_tally.h"
 #include "model/game_state.h"
-#include "model/team_totals.h"
-#include "players/player_value.h"
 #include "model/player.h"
 #include "model/player_stats.h"
 #include "model/roster.h"
 #include "model/schedule.h"
 #include "model/standings.h"
 #include "model/team.h"
+#include "model/team_totals.h"
 #include "model/universe.h"
 #include "news/news_kinds.h"
-#include "players/hall_of_fame.h"
 #include "platform/error_log.h"
 #include "platform/temp_folder.h"
+#include "players/hall_of_fame.h"
+#include "players/player_value.h"
 #include "season/manager_hall_of_fame.h"
 #include "season/playoff_bracket.h"
 #include "season/season_driver.h"
@@ -151,7 +151,8 @@ std::string Describe_First_Difference(const UNIVERSE& a, const UNIVERSE& b) {
         std::string s = "club " + std::to_string(nTeam);
         if (k >= offsetof(TEAM, aRoster) && k < offsetof(TEAM, Totals)) {
             const size_t r = k - offsetof(TEAM, aRoster);
-            return s + " roster slot " + std::to_string(r / sizeof(PLAYER)) + " byte " + std::to_string(r % sizeof(PLAYER));
+            return s + " roster slot " + std::to_string(r / sizeof(PLAYER)) + " byte " +
+                   std::to_string(r % sizeof(PLAYER));
         }
         return s + " byte " + std::to_string(k);
     }
@@ -162,7 +163,8 @@ std::string Describe_First_Difference(const UNIVERSE& a, const UNIVERSE& b) {
 }
 
 void Expect_No_Errors(const char* pszWhere, int nSeason) {
-    for (const std::string& s : Get_Reported_Errors()) ADD_FAILURE() << pszWhere << " of season " << nSeason << ": " << s;
+    for (const std::string& s : Get_Reported_Errors())
+        ADD_FAILURE() << pszWhere << " of season " << nSeason << ": " << s;
     Clear_Reported_Errors();
 }
 

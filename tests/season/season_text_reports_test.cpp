@@ -91,10 +91,8 @@ TEST_F(SeasonTextReportsTest, RoundHeadingsFollowTheLeaguesShape) {
         bool bDivision, bLeague, bWorld;
     };
     const CASE aCases[] = {
-        {4, 1, false, false, false, false},
-        {6, 3, false, true, true, false},
-        {12, 6, false, true, true, true},
-        {8, 4, false, true, true, true},  // three divisions and one
+        {4, 1, false, false, false, false}, {6, 3, false, true, true, false},
+        {12, 6, false, true, true, true},   {8, 4, false, true, true, true},  // three divisions and one
         {4, 1, true, false, false, true},
     };
     Set_Universe_Value(UV_OUTPUT_STANDINGS, 1);
@@ -111,7 +109,9 @@ TEST_F(SeasonTextReportsTest, RoundHeadingsFollowTheLeaguesShape) {
         }
         Write_Standings_Text();
         const std::string text = Standings();
-        const auto Has = [&](const char* sz) { return text.find(std::string("\r\n\r\n") + sz + "\r\n") != std::string::npos; };
+        const auto Has = [&](const char* sz) {
+            return text.find(std::string("\r\n\r\n") + sz + "\r\n") != std::string::npos;
+        };
         EXPECT_EQ(Has("DIVISION PLAYOFFS"), c.bDivision) << c.nTeams << "/" << c.nDivisions << "\n" << text;
         EXPECT_EQ(Has("LEAGUE CHAMPIONSHIPS"), c.bLeague) << c.nTeams << "/" << c.nDivisions;
         EXPECT_EQ(Has("WORLD CHAMPIONSHIPS"), c.bWorld) << c.nTeams << "/" << c.nDivisions;

@@ -32,10 +32,10 @@ TEST_F(TeamNeedsTest, RebuildFactorFollowsTheRaceWithoutWrapping) {
         int nWins, nLosses, nFactor;
     };
     const CASE cases[] = {
-        {0, 0, -100},      // leading the race
-        {30, 50, 0},       // 10 games out
-        {30, 70, 100},     // 20 games out
-        {60, 20, -300},    // 20 games ahead
+        {0, 0, -100},    // leading the race
+        {30, 50, 0},     // 10 games out
+        {30, 70, 100},   // 20 games out
+        {60, 20, -300},  // 20 games ahead
         {0, 2000000000, INT_MAX},
     };
     for (const CASE& c : cases) {

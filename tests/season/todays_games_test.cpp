@@ -9,11 +9,11 @@
 #include "../platform/temp_folder.h"
 #include "engine/game_files.h"
 #include "model/league_fixture.h"
+#include "model/roster.h"
 #include "model/saved_game.h"
+#include "model/schedule.h"
 #include "model/standings.h"
 #include "model/universe.h"
-#include "model/roster.h"
-#include "model/schedule.h"
 #include "test_support.h"
 
 namespace {

@@ -77,16 +77,43 @@ TEST_F(TradeOffersTest, RosterLimitsNameTheFirstBrokenLimit) {
     struct CASE {
         const char* pszName;
         int nBatters0, nPitchers0, nBatters1, nPitchers1;  // players added beyond the minimum
-        int anGive0[2], anGive1[2];                          // slots, 255 = none
+        int anGive0[2], anGive1[2];                        // slots, 255 = none
         const char* pszReason;
     };
     const CASE cases[] = {
         {"batter for batter", 0, 0, 0, 0, {10, 255}, {11, 255}, ""},
-        {"batter for pitcher", 0, 0, 0, 0, {10, 255}, {45, 255}, "That trade would leave the Team 0 with less than 14 batters."},
-        {"pitcher for batter, batters to spare", 1, 0, 0, 0, {45, 255}, {11, 255},
+        {"batter for pitcher",
+         0,
+         0,
+         0,
+         0,
+         {10, 255},
+         {45, 255},
+         "That trade would leave the Team 0 with less than 14 batters."},
+        {"pitcher for batter, batters to spare",
+         1,
+         0,
+         0,
+         0,
+         {45, 255},
+         {11, 255},
          "That trade would leave the Team 0 with less than 11 pitchers."},
-        {"two batters to a full club", 2, 0, 26, 0, {10, 11}, {255, 255}, "The Team 1 do not have room for 2 more batters."},
-        {"a pitcher to a full staff", 0, 1, 0, 19, {45, 255}, {255, 255}, "The Team 1 do not have room for 1 more pitchers."},
+        {"two batters to a full club",
+         2,
+         0,
+         26,
+         0,
+         {10, 11},
+         {255, 255},
+         "The Team 1 do not have room for 2 more batters."},
+        {"a pitcher to a full staff",
+         0,
+         1,
+         0,
+         19,
+         {45, 255},
+         {255, 255},
+         "The Team 1 do not have room for 1 more pitchers."},
         {"a pitcher for nothing", 0, 1, 0, 0, {45, 255}, {255, 255}, ""},
     };
     for (const CASE& c : cases) {

@@ -103,7 +103,8 @@ TEST_F(TradeValuationTest, AgeTableFromItsFirstToItsLastColumn) {
         int nAge, nValue;
     };
     const CASE cases[] = {
-        {17, 1650}, {20, 1650}, {21, 1600}, {26, 1225}, {27, 1150}, {30, 1000}, {38, 600}, {43, 200}, {44, 100}, {60, 100},
+        {17, 1650}, {20, 1650}, {21, 1600}, {26, 1225}, {27, 1150},
+        {30, 1000}, {38, 600},  {43, 200},  {44, 100},  {60, 100},
     };
     for (const CASE& c : cases) {
         Player(0, 0).anAttribute[PA_AGE] = static_cast<int16_t>(c.nAge);
@@ -146,13 +147,8 @@ TEST_F(TradeValuationTest, CashByWealthAndDirectionHeldToNineHundredNinetyNineMi
         int nClubCash, nCash, nReceived, nGivenExtra;
     };
     const CASE cases[] = {
-        {0, 4, 1500, 0},
-        {45000000, 4, 600, 0},
-        {90000000, 4, 600, 0},
-        {0, -4, 0, 3000},
-        {0, 999, 374625, 0},
-        {0, 2000000000, 374625, 0},
-        {0, -2000000000, 0, 749250},
+        {0, 4, 1500, 0},     {45000000, 4, 600, 0},      {90000000, 4, 600, 0},       {0, -4, 0, 3000},
+        {0, 999, 374625, 0}, {0, 2000000000, 374625, 0}, {0, -2000000000, 0, 749250},
     };
     for (const CASE& c : cases) {
         gU.aTeams[1].anFinancialStats[FS_CASH] = c.nClubCash;
@@ -194,10 +190,10 @@ TEST_F(TradeValuationTest, NeedCategoryAndTheSlotOfEachRole) {
     struct INCUMBENT {
         int nRole, nSlot;
     };
-    for (const INCUMBENT& c : {INCUMBENT{PITCHER, 43}, INCUMBENT{CATCHER, 0}, INCUMBENT{RIGHT_FIELDER, 7},
-                               INCUMBENT{DESIGNATED_HITTER, DH_SLOT}, INCUMBENT{ROLE_STARTING_PITCHER, 43},
-                               INCUMBENT{ROLE_CLOSER, 45}, INCUMBENT{ROLE_MIDDLE_RELIEVER, 48},
-                               INCUMBENT{ROLE_LONG_RELIEVER, 50}}) {
+    for (const INCUMBENT& c :
+         {INCUMBENT{PITCHER, 43}, INCUMBENT{CATCHER, 0}, INCUMBENT{RIGHT_FIELDER, 7},
+          INCUMBENT{DESIGNATED_HITTER, DH_SLOT}, INCUMBENT{ROLE_STARTING_PITCHER, 43}, INCUMBENT{ROLE_CLOSER, 45},
+          INCUMBENT{ROLE_MIDDLE_RELIEVER, 48}, INCUMBENT{ROLE_LONG_RELIEVER, 50}}) {
         EXPECT_EQ(Get_Role_Incumbent_Slot(1, c.nRole), c.nSlot) << "role " << c.nRole;
     }
     int nPinchHitter = Get_Role_Incumbent_Slot(1, ROLE_PINCH_HITTER);

@@ -26,7 +26,7 @@ struct PICTURE_CASE {
     int nMaxWidth, nMaxHeight;  // the room the picture has
     int nMinWidth, nMinHeight;  // at least this, so it fills its place
     bool bKeyed;
-    int nHotX, nHotY;           // cursors: the hot spot must be drawn
+    int nHotX, nHotY;  // cursors: the hot spot must be drawn
 };
 
 const PICTURE_CASE PICTURES[] = {
@@ -108,7 +108,8 @@ bool Read_Wave(const std::string& sPath, WAVE& wave) {
             bFormat = true;
         } else if (std::memcmp(pId, "data", 4) == 0) {
             if (!bFormat || (wave.nBits != 8 && wave.nBits != 16)) return false;
-            for (size_t i = 0; i + static_cast<size_t>(wave.nBits / 8) <= nSize; i += static_cast<size_t>(wave.nBits / 8)) {
+            for (size_t i = 0; i + static_cast<size_t>(wave.nBits / 8) <= nSize;
+                 i += static_cast<size_t>(wave.nBits / 8)) {
                 wave.aSamples.push_back(wave.nBits == 8 ? static_cast<int>(a[n + 8 + i]) - 128
                                                         : static_cast<int16_t>(Le(a, n + 8 + i, 2)));
             }
@@ -174,16 +175,12 @@ struct PAGE_PICTURE_SET {
 };
 
 const PAGE_PICTURE_SET PAGE_PICTURES[] = {
-    {"news/headlines/daily.bmp", -1, -1, 640, 442},
-    {"news/leaders/leaders.bmp", -1, -1, 640, 442},
-    {"news/leaders/lhbtn", 0, 30, 230, 20},    // categories 0-29 and the pressed button
-    {"news/leaders/lhbtnd.bmp", -1, -1, 60, 34},
-    {"news/calendar/calendar.bmp", -1, -1, 640, 442},
-    {"news/calendar/calmon", 0, 8, 190, 27},   // April to November and the switch
-    {"news/calendar/lastmon", 0, 1, 24, 27},
-    {"news/calendar/nextmon", 0, 1, 24, 27},
-    {"news/calendar/cday", 1, 31, 18, 15},
-    {"news/calendar/allstar.bmp", -1, -1, 87, 52},
+    {"news/headlines/daily.bmp", -1, -1, 640, 442}, {"news/leaders/leaders.bmp", -1, -1, 640, 442},
+    {"news/leaders/lhbtn", 0, 30, 230, 20},  // categories 0-29 and the pressed button
+    {"news/leaders/lhbtnd.bmp", -1, -1, 60, 34},    {"news/calendar/calendar.bmp", -1, -1, 640, 442},
+    {"news/calendar/calmon", 0, 8, 190, 27},  // April to November and the switch
+    {"news/calendar/lastmon", 0, 1, 24, 27},        {"news/calendar/nextmon", 0, 1, 24, 27},
+    {"news/calendar/cday", 1, 31, 18, 15},          {"news/calendar/allstar.bmp", -1, -1, 87, 52},
 };
 
 TEST(GameFolderContent, EveryPictureTheDailyPagesAskForIsThere) {

@@ -42,9 +42,8 @@ protected:
 };
 
 bool Is_Letters(const std::string& s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    });
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
 }
 
 }  // namespace
@@ -207,9 +206,9 @@ TEST_F(DefaultLeague, FreeAgentPoolsAreFullAndSortedAndTheHallOfFameEmpty) {
             if (s == 0) continue;
             // Descending by asking salary, and by asking salary plus years.
             EXPECT_GE(Get_Player_Attribute(nPool, s - 1, PA_ASK_SALARY), nAsk);
-            EXPECT_GE(Get_Player_Attribute(nPool, s - 1, PA_ASK_SALARY) +
-                          Get_Player_Attribute(nPool, s - 1, PA_ASK_YEARS),
-                      nAsk + Get_Player_Attribute(nPool, s, PA_ASK_YEARS));
+            EXPECT_GE(
+                Get_Player_Attribute(nPool, s - 1, PA_ASK_SALARY) + Get_Player_Attribute(nPool, s - 1, PA_ASK_YEARS),
+                nAsk + Get_Player_Attribute(nPool, s, PA_ASK_YEARS));
         }
         EXPECT_EQ(nCount, 35) << "pool " << nPool;
     }

@@ -41,11 +41,11 @@ struct NUMBERED_PICTURE {
 };
 
 const NUMBERED_PICTURE PAGE_PICTURES[] = {
-    {"news/finance/finance", 0},   {"news/finance/flbtn", 0},     {"news/finance/fcbtn", 18},
-    {"news/graphing/graphing", 0}, {"news/graphing/stat", 6},     {"News/Playoffs/Playoffs", 0},
-    {"news/playoffs/divchamp", 0}, {"news/playoffs/pennant", 0},  {"news/playoffs/series", 0},
-    {"news/hof/zrbhof", 0},        {"news/hof/diffbtn", 4},       {"news/standing/standing", 0},
-    {"news/standing/winsloss", 0}, {"news/standing/scbtn", 23},   {"photos/nophoto", 0},
+    {"news/finance/finance", 0},   {"news/finance/flbtn", 0},    {"news/finance/fcbtn", 18},
+    {"news/graphing/graphing", 0}, {"news/graphing/stat", 6},    {"News/Playoffs/Playoffs", 0},
+    {"news/playoffs/divchamp", 0}, {"news/playoffs/pennant", 0}, {"news/playoffs/series", 0},
+    {"news/hof/zrbhof", 0},        {"news/hof/diffbtn", 4},      {"news/standing/standing", 0},
+    {"news/standing/winsloss", 0}, {"news/standing/scbtn", 23},  {"photos/nophoto", 0},
 };
 
 TEST_F(PageContentTest, EveryPagePictureAndSoundIsInTheGameFolder) {
@@ -110,9 +110,9 @@ TEST_F(PageContentTest, EveryFormOfPhotoCodeHasAPicture) {
         int nNumbers;
         char cBuild;
     } const aGroups[] = {
-        {"P", 43, 'N'}, {"C", 17, 'N'}, {"I", 23, 'N'}, {"O", 13, 'N'}, {"B", 9, 'H'}, {"B", 53, 'N'},
-        {"P", 14, 'F'}, {"C", 2, 'F'},  {"I", 4, 'F'},  {"O", 7, 'F'},  {"B", 9, 'F'}, {"bht", 7, 'A'},
-        {"icr", 2, 'A'},
+        {"P", 43, 'N'}, {"C", 17, 'N'},  {"I", 23, 'N'},  {"O", 13, 'N'}, {"B", 9, 'H'},
+        {"B", 53, 'N'}, {"P", 14, 'F'},  {"C", 2, 'F'},   {"I", 4, 'F'},  {"O", 7, 'F'},
+        {"B", 9, 'F'},  {"bht", 7, 'A'}, {"icr", 2, 'A'},
     };
     for (const auto& g : aGroups)
         for (int n : {0, g.nNumbers - 1})

@@ -226,10 +226,9 @@ TEST_F(CalendarPageTest, HotSpotsGiveTheirCursors) {
     struct CASE {
         int x, y, nHit;
     } const aCases[] = {
-        {195, 3, 1}, {216, 24, 1}, {218, 26, 0}, {415, 10, 1}, {300, 40, 1},
-        {10, 160, 3},    // May 2: played
-        {370, 300, 0},   // May 20: to come
-        {100, 160, 0},   // May 3: no game
+        {195, 3, 1},   {216, 24, 1}, {218, 26, 0}, {415, 10, 1}, {300, 40, 1}, {10, 160, 3},  // May 2: played
+        {370, 300, 0},                                                                        // May 20: to come
+        {100, 160, 0},                                                                        // May 3: no game
         {5, 60, 0},
     };
     for (const CASE& c : aCases) EXPECT_EQ(Calendar_Hit_Test(c.x, c.y), c.nHit) << c.x << "," << c.y;

@@ -152,9 +152,9 @@ TEST_F(HeadlinesPageTest, ButtonsFollowTheCurrentStory) {
         int nStory;
         std::vector<bool> abStates;
     } const aCases[] = {
-        {0, {false, true, true, true, true}},    // first: no Previous
-        {1, {true, true, true, false, false}},   // an injury has no game
-        {2, {true, false, false, true, true}},   // last; its key player is gone
+        {0, {false, true, true, true, true}},   // first: no Previous
+        {1, {true, true, true, false, false}},  // an injury has no game
+        {2, {true, false, false, true, true}},  // last; its key player is gone
     };
     for (const CASE& c : aCases) {
         Set_Current_Story(c.nStory);

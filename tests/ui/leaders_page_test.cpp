@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "model/game_state.h"
 #include "exchange/name_changer.h"
+#include "model/game_state.h"
 #include "model/league_fixture.h"
 #include "model/player_stats.h"
 #include "model/team.h"
@@ -104,7 +104,7 @@ TEST_F(LeadersPageTest, ThePageDrawsItsTitlesButtonsAndTheListedPlayers) {
     EXPECT_EQ(Text_At(calls, 181 + 177, 60 + 22)->sText, "20");
     EXPECT_EQ(Text_At(calls, 181 + 7, 60 + 38)->crText, RGB(255, 255, 255));
     EXPECT_EQ(Text_At(calls, 181 + 177, 60 + 38)->sText, "12");
-    EXPECT_EQ(Text_At(calls, 181 + 7, 60 + 54), nullptr);  // an empty row stays blank
+    EXPECT_EQ(Text_At(calls, 181 + 7, 60 + 54), nullptr);   // an empty row stays blank
     EXPECT_EQ(Text_At(calls, 181 + 7, 248 + 22), nullptr);  // nobody has ERA innings
     EXPECT_EQ(Text_At(calls, 407 + 177, 248 + 22)->sText, "$500K");
 
@@ -114,7 +114,9 @@ TEST_F(LeadersPageTest, ThePageDrawsItsTitlesButtonsAndTheListedPlayers) {
         const char* szLeague;
         const char* szPeriod;
     } const aCases[] = {
-        {2, 1, "Both Leagues", "1999"}, {1, 2, "League 1 League", "Career"}, {0, 3, "League 0 League", "Minors"},
+        {2, 1, "Both Leagues", "1999"},
+        {1, 2, "League 1 League", "Career"},
+        {0, 3, "League 0 League", "Minors"},
         {3, 0, nullptr, "2000"},
     };
     for (const CASE& c : aCases) {
@@ -140,9 +142,16 @@ TEST_F(LeadersPageTest, HotSpotsGiveTheirCursors) {
     struct CASE {
         int x, y, nHit;
     } const aCases[] = {
-        {300, 20, 1}, {20, 60, 1}, {181, 60, 1}, {636 - 3, 438 - 3, 1}, {410, 250, 1},
-        {185, 60 + 23, 2}, {181 + 216, 60 + 23 + 16 * 9 + 15, 2},
-        {181 + 217, 60 + 30, 0}, {181 + 5, 60 + 23 + 160, 0}, {100, 300, 0},
+        {300, 20, 1},
+        {20, 60, 1},
+        {181, 60, 1},
+        {636 - 3, 438 - 3, 1},
+        {410, 250, 1},
+        {185, 60 + 23, 2},
+        {181 + 216, 60 + 23 + 16 * 9 + 15, 2},
+        {181 + 217, 60 + 30, 0},
+        {181 + 5, 60 + 23 + 160, 0},
+        {100, 300, 0},
     };
     for (const CASE& c : aCases) EXPECT_EQ(Leaders_Hit_Test(c.x, c.y), c.nHit) << c.x << "," << c.y;
 }

@@ -6,15 +6,12 @@
 
 #include "../platform/golden.h"
 #include "model/arithmetic.h"
-#include "platform/draw_record.h"
-#include "ui/pages/graphs_page.h"
-#include "ui/pages/page_dispatcher.h"
-#include "ui/pages/playoffs_page.h"
 #include "model/finances.h"
 #include "model/game_state.h"
 #include "model/standings.h"
 #include "model/team.h"
 #include "model/universe.h"
+#include "platform/draw_record.h"
 #include "platform/message_loop.h"
 #include "platform/paint.h"
 #include "platform/png_capture.h"
@@ -22,6 +19,9 @@
 #include "season/season_folder_test.h"
 #include "ui/bitmaps.h"
 #include "ui/page_ids.h"
+#include "ui/pages/graphs_page.h"
+#include "ui/pages/page_dispatcher.h"
+#include "ui/pages/playoffs_page.h"
 #include "ui/start_up.h"
 
 namespace {
@@ -48,7 +48,8 @@ protected:
     static void Expect_Page(int nPage, const std::string& sName) {
         Set_News_Page(nPage);
         Process_Pending_Messages();
-        EXPECT_TRUE(Matches_Golden("ui/golden/" + sName + ".png", Capture_Screen(Visible_Client_Rect(Get_Main_Window()))));
+        EXPECT_TRUE(
+            Matches_Golden("ui/golden/" + sName + ".png", Capture_Screen(Visible_Client_Rect(Get_Main_Window()))));
     }
 };
 

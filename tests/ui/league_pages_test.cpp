@@ -112,10 +112,10 @@ TEST_F(LeaguePagesTest, FinancesPageDrawsButtonsLeagueLetterAndColouredRows) {
     Set_Team_Financial_Stat(1, FS_CASH, -2500000);  // club 1 is in debt
     Set_Team_Financial_Stat(3, FS_CASH, 7000000);
     const std::vector<DRAW_CALL> calls = Paint(&Paint_Finances_Page);
-    EXPECT_EQ(Pictures(calls),
-              (std::vector<std::string>{"news/finance/finance.bmp", "news/finance/fcbtn5.bmp", "news/finance/fcbtn11.bmp",
-                                        "news/finance/fcbtn8.bmp", "news/finance/fcbtn13.bmp",
-                                        "news/finance/fcbtn15.bmp", "news/finance/flbtn.bmp"}));
+    EXPECT_EQ(Pictures(calls), (std::vector<std::string>{"news/finance/finance.bmp", "news/finance/fcbtn5.bmp",
+                                                         "news/finance/fcbtn11.bmp", "news/finance/fcbtn8.bmp",
+                                                         "news/finance/fcbtn13.bmp", "news/finance/fcbtn15.bmp",
+                                                         "news/finance/flbtn.bmp"}));
     const std::vector<DRAW_CALL> pictures = Of_Kind(calls, "picture");
     for (int k = 0; k < 5; ++k) {
         EXPECT_EQ(pictures[1 + k].rc.left, 160 + 70 * k);
@@ -173,7 +173,7 @@ TEST_F(LeaguePagesTest, FinancesColumnsAndLeagueFromASavedGameAreKeptInRange) {
     EXPECT_EQ(asPictures[2], "news/finance/fcbtn0.bmp");
     EXPECT_EQ(asPictures[3], "news/finance/fcbtn17.bmp");
     EXPECT_EQ(Text_At(calls, 527, 360), nullptr);  // no letter for a league the game lacks
-    EXPECT_EQ(Text_Or_None(calls, 29, 76), "");      // and an empty table
+    EXPECT_EQ(Text_Or_None(calls, 29, 76), "");    // and an empty table
     // The rows alone (the repaint after a day) draw no pictures.
     Set_Universe_Value(UV_PAGE_LEAGUE, 0);
     EXPECT_TRUE(Of_Kind(Paint(&Paint_Finances_Rows), "picture").empty());
@@ -508,8 +508,8 @@ TEST_F(LeaguePagesTest, HallOfFameRowsAndTheCurrentManagersLine) {
     Set_Universe_Value(UV_SEASON_INDEX, 1);
     EXPECT_EQ(Get_Current_Manager_Cell_Text(2), std::to_string(Get_League_Setting(LS_START_YEAR)));
     Set_Universe_Value(UV_SEASON_INDEX, 2);
-    EXPECT_EQ(Get_Current_Manager_Cell_Text(2), Format_Text("%d-%d", Get_League_Setting(LS_START_YEAR),
-                                                             Get_League_Setting(LS_START_YEAR) + 1));
+    EXPECT_EQ(Get_Current_Manager_Cell_Text(2),
+              Format_Text("%d-%d", Get_League_Setting(LS_START_YEAR), Get_League_Setting(LS_START_YEAR) + 1));
     Set_Universe_Value(UV_RATING_VALID, 0);
     calls = Paint(&Paint_Hall_Of_Fame_Page);
     EXPECT_EQ(Text_At(calls, 25, 402)->crText, RGB(127, 127, 127));

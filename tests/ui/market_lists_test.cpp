@@ -111,8 +111,8 @@ TEST_F(MarketListsTest, FreeAgentRowsTellWhatEachIsSeeking) {
     EXPECT_EQ(Kit_Caption(hDlg), "Free Agents");
     const std::vector<std::string> asRows = Kit_Items(hDlg, IDC_FREE_AGENT_BATTERS);
     ASSERT_EQ(asRows.size(), 3u);
-    const std::string sSeeking = Format_Free_Agent_Seeking(Attribute(FA_BATTERS, 300, PA_ASK_SALARY),
-                                                           Attribute(FA_BATTERS, 300, PA_ASK_YEARS));
+    const std::string sSeeking =
+        Format_Free_Agent_Seeking(Attribute(FA_BATTERS, 300, PA_ASK_SALARY), Attribute(FA_BATTERS, 300, PA_ASK_YEARS));
     EXPECT_EQ(asRows[0], "First300 Last300\t   SS\t27\t" + sSeeking + "\t");
     EXPECT_EQ(Kit_Items(hDlg, IDC_FREE_AGENT_PITCHERS).size(), 2u);
     // Nothing selected: nothing to report on or sign.
@@ -285,9 +285,9 @@ protected:
         Batter(0, 2, CATCHER, 502, 25, 40);
         Batter(2, 0, SHORTSTOP, 503, 22, 5);
         Batter(FA_BATTERS, 0, SHORTSTOP, 300, 28, 25);
-        Pitcher(0, FIRST_PITCHER_SLOT, 600, 90, 10);      // 30 innings, ERA 3.00
-        Pitcher(2, FIRST_PITCHER_SLOT, 601, 89, 10);      // 29.2 innings, ERA 3.03
-        Pitcher(FA_PITCHERS, 0, 400, 90, 100);            // 30 innings, ERA 30.00
+        Pitcher(0, FIRST_PITCHER_SLOT, 600, 90, 10);  // 30 innings, ERA 3.00
+        Pitcher(2, FIRST_PITCHER_SLOT, 601, 89, 10);  // 29.2 innings, ERA 3.03
+        Pitcher(FA_PITCHERS, 0, 400, 90, 100);        // 30 innings, ERA 30.00
         gU.aTeams[0].aRoster[1].anAttribute[PA_SALARY] = 15000;
     }
     static void Batter(int nTeam, int nSlot, int nPosition, int nID, int nAge, int nHomers) {
@@ -332,13 +332,29 @@ TEST_F(FindPlayersTest, SearchesByPositionAgeSalaryAndStatistics) {
     };
     const CASE cases[] = {
         {"shortstops under 30 with 10 homers", SHORTSTOP, "30", "15000", 3, "10", {"Last300", "Last500"}},
-        {"shortstops under 31 earning up to 15000", SHORTSTOP, "31", "15000", 3, "10", {"Last300", "Last500", "Last501"}},
+        {"shortstops under 31 earning up to 15000",
+         SHORTSTOP,
+         "31",
+         "15000",
+         3,
+         "10",
+         {"Last300", "Last500", "Last501"}},
         {"a salary limit below 15000", SHORTSTOP, "31", "14999", 3, "10", {"Last300", "Last500"}},
-        {"every non-pitcher with 25 homers", FIND_ALL_NON_PITCHERS, "50", "15000", 3, "25",
+        {"every non-pitcher with 25 homers",
+         FIND_ALL_NON_PITCHERS,
+         "50",
+         "15000",
+         3,
+         "25",
          {"Last300", "Last501", "Last502"}},
         {"pitchers with 30 whole innings", PITCHER, "50", "15000", 4, "30", {"Last600"}},
         // pitchers without innings have an ERA of 0
-        {"pitchers with an ERA of at most 3.00", PITCHER, "50", "15000", 5, "300",
+        {"pitchers with an ERA of at most 3.00",
+         PITCHER,
+         "50",
+         "15000",
+         5,
+         "300",
          {"Last140", "Last141", "Last401", "Last600"}},
         {"a typed age beyond any limit", CATCHER, "99999999999999", "15000", 3, "40", {"Last502"}},
         {"an age box of no number", CATCHER, "old", "15000", 3, "0", {}},
@@ -530,9 +546,9 @@ TEST_F(MarketListsTest, HallOfFameListsTheInductedMembersByNow) {
     Add_Test_Player(0, 1, CENTER_FIELDER, 501);
     Add_Test_Player(0, 40, PITCHER, 600);
     gU.aTeams[0].aRoster[40].anAttribute[PA_THROWS] = 0;  // left-handed
-    Induct_Into_Hall_Of_Fame(0, 0, 90);   // 2005
-    Induct_Into_Hall_Of_Fame(0, 1, 76);   // 2009
-    Induct_Into_Hall_Of_Fame(0, 40, 85);  // 2005
+    Induct_Into_Hall_Of_Fame(0, 0, 90);                   // 2005
+    Induct_Into_Hall_Of_Fame(0, 1, 76);                   // 2009
+    Induct_Into_Hall_Of_Fame(0, 40, 85);                  // 2005
     struct CASE {
         int nSeason;
         std::vector<std::string> asBatters;

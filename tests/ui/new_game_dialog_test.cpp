@@ -250,7 +250,8 @@ TEST_F(NewGameDialogTest, FromTheWelcomeDialogToTheStandingsPage) {
     EXPECT_EQ(Get_News_Page(), ID_STANDINGS);
     EXPECT_EQ(Get_Universe_Value(UV_PAGE_LEAGUE), 0);
     Process_Pending_Messages();
-    EXPECT_TRUE(Matches_Golden("ui/golden/standings_new_game.png", Capture_Screen(Visible_Client_Rect(Get_Main_Window()))));
+    EXPECT_TRUE(
+        Matches_Golden("ui/golden/standings_new_game.png", Capture_Screen(Visible_Client_Rect(Get_Main_Window()))));
 
     // A week of games shows on the page: the rows are repainted after each day.
     const int nToday = Get_Current_Day();

@@ -113,13 +113,20 @@ TEST_F(OptionsDialogTest, OptionsAreShownAndStoredBack) {
         int nExpected;
     };
     const STORED aStored[] = {
-        {UV_DIFFICULTY, DIFFICULTY_COACH}, {UV_HOF_LEVEL, DIFFICULTY_COACH},
-        {UV_RATING_VALID, 1},              {UV_COMMISSIONER, 0},
-        {UV_COMPUTER_TRADES, 0},           {UV_SOUND, 1},
-        {UV_SAVE_BOX_SCORES, 0},           {UV_SAVE_RECAPS, SAVE_GAME_FILES_ALL},
-        {UV_CLEAR_OUTPUT, 0},              {UV_OUTPUT_STANDINGS, 1},
-        {UV_OUTPUT_AWARDS, 0},             {UV_OUTPUT_TRADES, 0},
-        {UV_OUTPUT_RETIREMENTS, 1},        {UV_OUTPUT_FINANCES, 1},
+        {UV_DIFFICULTY, DIFFICULTY_COACH},
+        {UV_HOF_LEVEL, DIFFICULTY_COACH},
+        {UV_RATING_VALID, 1},
+        {UV_COMMISSIONER, 0},
+        {UV_COMPUTER_TRADES, 0},
+        {UV_SOUND, 1},
+        {UV_SAVE_BOX_SCORES, 0},
+        {UV_SAVE_RECAPS, SAVE_GAME_FILES_ALL},
+        {UV_CLEAR_OUTPUT, 0},
+        {UV_OUTPUT_STANDINGS, 1},
+        {UV_OUTPUT_AWARDS, 0},
+        {UV_OUTPUT_TRADES, 0},
+        {UV_OUTPUT_RETIREMENTS, 1},
+        {UV_OUTPUT_FINANCES, 1},
     };
     for (const STORED& s : aStored) EXPECT_EQ(Get_Universe_Value(s.nValue), s.nExpected) << s.nValue;
 }

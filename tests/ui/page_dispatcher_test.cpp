@@ -6,8 +6,8 @@
 #include "model/calendar.h"
 #include "model/game_state.h"
 #include "model/league_fixture.h"
-#include "model/text.h"
 #include "model/standings.h"
+#include "model/text.h"
 #include "model/universe.h"
 #include "platform/colors.h"
 #include "platform/draw_record.h"
@@ -97,7 +97,8 @@ TEST_F(PageDispatcherTest, APageWithoutAPainterClearsTheClientArea) {
         Set_Universe_Value(UV_NEWS_PAGE, nPage);
         Redraw_Main_Window();
         RECT rc = Visible_Client_Rect(hwnd);
-        for (POINT pt : {POINT{rc.left, rc.top}, POINT{rc.right - 1, rc.bottom - 1}, POINT{rc.left + 320, rc.top + 200}})
+        for (POINT pt :
+             {POINT{rc.left, rc.top}, POINT{rc.right - 1, rc.bottom - 1}, POINT{rc.left + 320, rc.top + 200}})
             EXPECT_EQ(Get_Screen_Pixel(pt.x, pt.y) & 0xFFFFFF, Page_Background_Colour()) << nPage;
     }
 }
@@ -109,8 +110,15 @@ TEST_F(PageDispatcherTest, TheCalendarRepaintsADayOnlyInTheMonthShown) {
         int nDay;
         bool bIn;
     } aCases[] = {
-        {0, 0, true}, {0, 29, true}, {0, 30, false}, {1, 30, true}, {1, -1, false},
-        {7, nNovember, true}, {7, nNovember + 29, true}, {7, nNovember + 30, false}, {7, nNovember - 1, false},
+        {0, 0, true},
+        {0, 29, true},
+        {0, 30, false},
+        {1, 30, true},
+        {1, -1, false},
+        {7, nNovember, true},
+        {7, nNovember + 29, true},
+        {7, nNovember + 30, false},
+        {7, nNovember - 1, false},
         {8, 0, false},  // the instant of a month switch shows no month
     };
     for (const CASE& c : aCases) {

@@ -138,8 +138,8 @@ TEST_F(PlayScreenTest, PlayCommandsRunDaysAndSpaceStopsThem) {
     Send_Message(hwnd, WM_COMMAND, IDM_PLAY_DAY);
     EXPECT_EQ(Get_Current_Day(), nFirstDay + 1);
     EXPECT_EQ(Get_Universe_Value(UV_SIMULATING), 0);
-    EXPECT_EQ(Play_Items(), (std::vector<std::string>{"&One Day", "One &Week", "One &Month", "&Half Season",
-                                                      "&Entire Season"}));
+    EXPECT_EQ(Play_Items(),
+              (std::vector<std::string>{"&One Day", "One &Week", "One &Month", "&Half Season", "&Entire Season"}));
     EXPECT_TRUE(captions.empty());
 
     // Space between two games stops a week after its first day; the Play

@@ -85,8 +85,8 @@ TEST_F(PrintDialogTest, OpensOnTheViewedClubAndTheSavedChoicesHeldToTheLists) {
         HWND hDlg = Kit_Open(PRINT_TEMPLATE);
         ASSERT_NE(hDlg, 0);
         const std::vector<std::string> asClubs = Kit_Items(hDlg, IDC_TEAM_COMBO);
-        EXPECT_EQ(asClubs, (std::vector<std::string>{"City 0 Team 0", "City 1 Team 1", "City 2 Team 2",
-                                                     "City 3 Team 3", "League 0 League", "League 1 League", "All Teams"}));
+        EXPECT_EQ(asClubs, (std::vector<std::string>{"City 0 Team 0", "City 1 Team 1", "City 2 Team 2", "City 3 Team 3",
+                                                     "League 0 League", "League 1 League", "All Teams"}));
         EXPECT_EQ(Kit_Sel(hDlg, IDC_TEAM_COMBO), VIEWED);
         EXPECT_EQ(Kit_Sel(hDlg, IDC_PRINT_PAGE), c.nPage);
         EXPECT_EQ(Kit_Sel(hDlg, IDC_PRINT_FORMAT), c.nFormat);
@@ -237,9 +237,9 @@ TEST_F(PrintDialogTest, PrintAndOpenActOnlyAfterASuccessfulWrite) {
     const std::string sFull = (std::filesystem::current_path() / "Output" / "lost.xls").lexically_normal().string();
     EXPECT_EQ(Calls("shell-print").size(), 1u);
     EXPECT_EQ(Calls("message"),
-              (std::vector<std::string>{"Output Results: Player statistics successfully written to Output\\lost.xls",
-                                        "View File: Baseball Zurbo found no program to open the file. It is " + sFull +
-                                            "."}));
+              (std::vector<std::string>{
+                  "Output Results: Player statistics successfully written to Output\\lost.xls",
+                  "View File: Baseball Zurbo found no program to open the file. It is " + sFull + "."}));
     Kit_Done(hDlg);
 }
 

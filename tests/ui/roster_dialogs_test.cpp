@@ -201,7 +201,10 @@ TEST_F(RosterDialogTest, ASavedPeriodOutOfReachOpensOnThisSeason) {
         bool bCommissioner;
         int nShown;
     };
-    const CASE aCases[] = {{PERIOD_PREDICTED, false, 0}, {-2, false, 0}, {77, true, 0}, {PERIOD_PREDICTED, true, 4},
+    const CASE aCases[] = {{PERIOD_PREDICTED, false, 0},
+                           {-2, false, 0},
+                           {77, true, 0},
+                           {PERIOD_PREDICTED, true, 4},
                            {PERIOD_MINORS, false, 3}};
     for (const CASE& c : aCases) {
         Set_Universe_Value(UV_COMMISSIONER, c.bCommissioner);
@@ -414,7 +417,7 @@ TEST_F(RosterDialogTest, ReleaseStopsAtTheRosterMinimum) {
 // Another club chosen in the dialog can be browsed but not changed, unless
 // the commissioner runs the league.
 TEST_F(RosterDialogTest, AComputerClubIsReadOnlyOutsideCommissionerMode) {
-    const int anEdits[] = {IDC_UPPER_UP,   IDC_UPPER_DOWN,     IDC_LOWER_UP, IDC_LOWER_DOWN,
+    const int anEdits[] = {IDC_UPPER_UP,    IDC_UPPER_DOWN,     IDC_LOWER_UP, IDC_LOWER_DOWN,
                            IDC_ROSTER_SWAP, IDC_ROSTER_RELEASE, IDC_AUTO_SORT};
     for (int nTemplate : {LINEUP_TEMPLATE, PITCHING_TEMPLATE, DEFENSE_TEMPLATE}) {
         for (bool bCommissioner : {false, true}) {
@@ -470,7 +473,7 @@ TEST_F(RosterDialogTest, JumpsFollowOneAnotherInTheDispatcher) {
     Headless_Script_Key(VK_ESCAPE);
     EXPECT_EQ(Do_Dialog(LINEUP_TEMPLATE), 1);
     EXPECT_EQ(asOpened, (std::vector<std::string>{"112 flag 1 windows 0 depth 0", "119 flag 0 windows 0 depth 0",
-                                                   "112 flag 1 windows 0 depth 0"}));
+                                                  "112 flag 1 windows 0 depth 0"}));
     EXPECT_EQ(Get_Universe_Value(UV_LINEUP_OPEN), 0);
     Headless_Clear_Script();  // the release of Escape, after the dialog ended
 
@@ -492,8 +495,7 @@ TEST_F(RosterDialogTest, AutoSortCompactsAndSetsTheClub) {
         const int nCount = nTemplate == LINEUP_TEMPLATE ? BATTERS - 1 : PITCHERS - 1;
         for (int s = nFirst; s < nFirst + nCount; ++s) EXPECT_NE(Get_Player_ID(HUMAN, s), 0) << s;
         EXPECT_EQ(Get_Player_ID(HUMAN, nFirst + nCount), 0);
-        EXPECT_EQ(Kit_Items(hDlg, nTemplate == LINEUP_TEMPLATE ? IDC_BENCH_LIST : IDC_BULLPEN_LIST).size(),
-                  6u);
+        EXPECT_EQ(Kit_Items(hDlg, nTemplate == LINEUP_TEMPLATE ? IDC_BENCH_LIST : IDC_BULLPEN_LIST).size(), 6u);
         Kit_Done(hDlg);
     }
 }

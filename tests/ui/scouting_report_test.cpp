@@ -136,14 +136,22 @@ TEST_F(ScoutingReportTest, CardLinesOfEachKindOfPlayer) {
         std::vector<std::string> asLines;  // lines 0-9
     };
     const CASE cases[] = {
-        {OTHER, 3, {"First301 Last301", "City 1 Team 1", "27 years old", "Second season", "Earning $500,000",
-                    " through 2002", "1 All Star Game", "", "2 MVP Awards", "1 Gold Glove"}},
-        {OTHER, 40, {"First302 Last302", "City 1 Team 1", "22 years old", "Rookie", "Earning $500,000",
-                     " through 2000", "", "3 Halvek Awards", "", ""}},
-        {FREE_AGENT_BATTERS, 0, {"First303 Last303", Get_Team_Full_Name(FREE_AGENT_BATTERS), "27 years old",
-                                 "Twelfth season", "Seeking $1,250,000", " through 2002", "", "", "", ""}},
-        {HALL_OF_FAME_BATTERS, 0, {"First304 Last304", Get_Team_Full_Name(HALL_OF_FAME_BATTERS), "27 years old",
-                                   "Fifteen seasons", "Inducted 1995", "Votes: 88%", "", "", "", ""}},
+        {OTHER,
+         3,
+         {"First301 Last301", "City 1 Team 1", "27 years old", "Second season", "Earning $500,000", " through 2002",
+          "1 All Star Game", "", "2 MVP Awards", "1 Gold Glove"}},
+        {OTHER,
+         40,
+         {"First302 Last302", "City 1 Team 1", "22 years old", "Rookie", "Earning $500,000", " through 2000", "",
+          "3 Halvek Awards", "", ""}},
+        {FREE_AGENT_BATTERS,
+         0,
+         {"First303 Last303", Get_Team_Full_Name(FREE_AGENT_BATTERS), "27 years old", "Twelfth season",
+          "Seeking $1,250,000", " through 2002", "", "", "", ""}},
+        {HALL_OF_FAME_BATTERS,
+         0,
+         {"First304 Last304", Get_Team_Full_Name(HALL_OF_FAME_BATTERS), "27 years old", "Fifteen seasons",
+          "Inducted 1995", "Votes: 88%", "", "", "", ""}},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.asLines[0]);
@@ -174,8 +182,8 @@ TEST_F(ScoutingReportTest, CardLinesOfEachKindOfPlayer) {
 // position chosen; a slugging above 1000 keeps its whole part.
 TEST_F(ScoutingReportTest, StatisticsTableOfABatter) {
     Add_Test_Player(OTHER, 5, SHORTSTOP, 305);
-    const int anLine[] = {BAT_G, 10, BAT_AB, 40, BAT_H, 12, BAT_2B, 3, BAT_3B, 1, BAT_HR, 2, BAT_BB, 5, BAT_K, 8,
-                          BAT_SB, 2, BAT_CS, 1, BAT_SH, 1, BAT_R, 7, BAT_RBI, 9};
+    const int anLine[] = {BAT_G, 10, BAT_AB, 40, BAT_H,  12, BAT_2B, 3, BAT_3B, 1, BAT_HR,  2, BAT_BB, 5,
+                          BAT_K, 8,  BAT_SB, 2,  BAT_CS, 1,  BAT_SH, 1, BAT_R,  7, BAT_RBI, 9};
     for (size_t i = 0; i < std::size(anLine); i += 2) Bat(OTHER, 5, PERIOD_THIS_SEASON, anLine[i], anLine[i + 1]);
     Bat(OTHER, 5, PERIOD_CAREER, BAT_G, 3);
     Bat(OTHER, 5, PERIOD_CAREER, BAT_AB, 4);
@@ -211,9 +219,14 @@ TEST_F(ScoutingReportTest, StatisticsTableOfAPitcher) {
     for (int nSlot : {40, 41}) {
         Add_Test_Player(OTHER, nSlot, PITCHER, 340 + nSlot);
         for (int nPeriod : {PERIOD_LAST_SEASON, PERIOD_CAREER}) {
-            const int anLine[] = {PIT_G, 30, PIT_GS, nSlot == 40 ? 30 : 0, PIT_W, 12, PIT_L, 8, PIT_OUTS, 601,
-                                  PIT_R, 80, PIT_ER, 70, PIT_H, 190, PIT_HR, 20, PIT_BB, 50, PIT_K, 150,
-                                  PIT_BF, 850, PIT_CG, 4, PIT_SHO, 1, PIT_SV, 6, PIT_BS, 2};
+            const int anLine[] = {PIT_G,    30,  PIT_GS,  nSlot == 40 ? 30 : 0,
+                                  PIT_W,    12,  PIT_L,   8,
+                                  PIT_OUTS, 601, PIT_R,   80,
+                                  PIT_ER,   70,  PIT_H,   190,
+                                  PIT_HR,   20,  PIT_BB,  50,
+                                  PIT_K,    150, PIT_BF,  850,
+                                  PIT_CG,   4,   PIT_SHO, 1,
+                                  PIT_SV,   6,   PIT_BS,  2};
             for (size_t i = 0; i < std::size(anLine); i += 2) Pit(OTHER, nSlot, nPeriod, anLine[i], anLine[i + 1]);
         }
         Pit(OTHER, nSlot, PERIOD_PREDICTED, PIT_G, 30);
@@ -327,7 +340,7 @@ TEST_F(ScoutingReportTest, ClosingGivesBackThePlayerInFocus) {
     Add_Test_Player(OTHER, 1, 3, 601);
     Set_Universe_Value(UV_PLAYER_TEAM, HUMAN);
     Set_Universe_Value(UV_PLAYER_SLOT, 7);
-    Headless_Script_Key(VK_SPACE);   // Last Player has the focus: slot 1
+    Headless_Script_Key(VK_SPACE);  // Last Player has the focus: slot 1
     Headless_Script_Key(VK_ESCAPE);
     Show_Scouting_Report(OTHER, 0);
     Headless_Clear_Script();
@@ -499,8 +512,8 @@ TEST_F(ScoutingReportTest, ReportGolden) {
     A(OTHER, 3, PA_HEALTH) = 820;
     A(OTHER, 3, PA_INJURY) = 3;
     A(OTHER, 3, PA_INJURY_DAYS) = 12;
-    const int anLine[] = {BAT_G, 62, BAT_AB, 231, BAT_H, 70, BAT_2B, 14, BAT_3B, 2, BAT_HR, 9, BAT_BB, 25, BAT_K, 41,
-                          BAT_SB, 6, BAT_CS, 2, BAT_SH, 3, BAT_R, 38, BAT_RBI, 35};
+    const int anLine[] = {BAT_G, 62, BAT_AB, 231, BAT_H,  70, BAT_2B, 14, BAT_3B, 2,  BAT_HR,  9, BAT_BB, 25,
+                          BAT_K, 41, BAT_SB, 6,   BAT_CS, 2,  BAT_SH, 3,  BAT_R,  38, BAT_RBI, 35};
     for (int nPeriod : {PERIOD_THIS_SEASON, PERIOD_LAST_SEASON, PERIOD_CAREER, PERIOD_PREDICTED}) {
         const int k = nPeriod == PERIOD_CAREER ? 6 : nPeriod == PERIOD_LAST_SEASON ? 2 : 1;
         for (size_t i = 0; i < std::size(anLine); i += 2) Bat(OTHER, 3, nPeriod, anLine[i], anLine[i + 1] * k);

@@ -42,8 +42,8 @@ protected:
 };
 
 TEST_F(SmallDialogsTest, TemplatesPassTheLayoutLint) {
-    for (const DIALOG_TEMPLATE& t : {Enter_Password_Template(), Other_Team_Template(), Injury_Contingency_Template(), Database_Notes_Template(),
-          Intro_Note_Template()})
+    for (const DIALOG_TEMPLATE& t : {Enter_Password_Template(), Other_Team_Template(), Injury_Contingency_Template(),
+                                     Database_Notes_Template(), Intro_Note_Template()})
         EXPECT_EQ(Lint_Dialog_Template(t), std::vector<std::string>{}) << t.nId;
 }
 

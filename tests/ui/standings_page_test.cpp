@@ -189,10 +189,9 @@ TEST_F(StandingsPageTest, TheOtherLeagueAndStoredColumnsOutOfRange) {
     std::vector<DRAW_CALL> calls = Paint(&Paint_Standings_Page);
     std::vector<std::string> asPictures;
     for (const DRAW_CALL& c : Of_Kind(calls, "picture")) asPictures.push_back(c.sText);
-    EXPECT_EQ(asPictures, (std::vector<std::string>{
-                              "news/standing/standing.bmp", "news/standing/winsloss.bmp",
-                              "news/standing/scbtn2.bmp", "news/standing/scbtn22.bmp",
-                              "news/standing/scbtn0.bmp", "news/standing/scbtn11.bmp"}));
+    EXPECT_EQ(asPictures, (std::vector<std::string>{"news/standing/standing.bmp", "news/standing/winsloss.bmp",
+                                                    "news/standing/scbtn2.bmp", "news/standing/scbtn22.bmp",
+                                                    "news/standing/scbtn0.bmp", "news/standing/scbtn11.bmp"}));
     EXPECT_EQ(Text_At(calls, 196, 13)->sText, "League 1 League");
     EXPECT_EQ(Text_At(calls, 13, 71)->sText, "City 8");
     EXPECT_EQ(Text_At(calls, 417, 71)->sText, "");  // no text for a kind out of range
@@ -224,13 +223,13 @@ TEST_F(StandingsPageTest, HotSpotsGiveTheirCursors) {
     struct {
         int x, y, nHit;
     } const aCases[] = {
-        {300, 20, 1},            // the league title, two leagues
-        {350, 50, 1},            // a column button
+        {300, 20, 1},  // the league title, two leagues
+        {350, 50, 1},  // a column button
         {620, 189 + 19, 1},
-        {13, 71, 3},             // a club's name
+        {13, 71, 3},  // a club's name
         {130, 71 + 16, 3},
-        {131, 71, 0},            // its won cell
-        {13, 71 + 3 * 17, 0},    // under the last club of the division
+        {131, 71, 0},          // its won cell
+        {13, 71 + 3 * 17, 0},  // under the last club of the division
         {5, 5, 0},
     };
     for (const auto& c : aCases) EXPECT_EQ(Standings_Hit_Test(c.x, c.y), c.nHit) << c.x << "," << c.y;
@@ -306,9 +305,7 @@ TEST_F(StandingsPageTest, TheMainWindowsMouseInputReachesThePage) {
         if (c.sKind == "dialog") dialogs.push_back(c.nId);
         return 0;
     });
-    auto Mouse = [hwnd](unsigned nMessage, int x, int y) {
-        Send_Message(hwnd, nMessage, 0, MAKELPARAM(x, y));
-    };
+    auto Mouse = [hwnd](unsigned nMessage, int x, int y) { Send_Message(hwnd, nMessage, 0, MAKELPARAM(x, y)); };
     Mouse(WM_MOUSEMOVE, 20, 81);  // the name of the first club
     EXPECT_EQ(Get_Page_Cursor(), 3);
     Mouse(WM_MOUSEMOVE, 352, 52);  // a column button

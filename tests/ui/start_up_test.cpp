@@ -10,20 +10,20 @@
 #include "model/saved_game.h"
 #include "model/standings.h"
 #include "model/universe.h"
-#include "platform/dialog_kit.h"
-#include "platform/files.h"
 #include "platform/colors.h"
 #include "platform/controls.h"
 #include "platform/cursor.h"
+#include "platform/dialog_kit.h"
+#include "platform/dialog_lint.h"
+#include "platform/files.h"
+#include "platform/menu.h"
+#include "platform/message_loop.h"
 #include "platform/png_capture.h"
 #include "platform/screen.h"
 #include "platform/shell.h"
-#include "season/simulation_stop.h"
-#include "platform/dialog_lint.h"
-#include "platform/menu.h"
-#include "platform/message_loop.h"
 #include "platform/window.h"
 #include "season/manager_hall_of_fame.h"
+#include "season/simulation_stop.h"
 #include "test_support.h"
 #include "ui/bitmaps.h"
 #include "ui/menus.h"
@@ -179,8 +179,8 @@ TEST_F(StartUpTest, BlankTeamNamesAreAskedForLeagueByLeagueAndSavedOnlyAfterOk) 
     } aCases[] = {
         {0, 0, 0, nullptr, false},
         {2, 0, 0, "You have some blank team names. Please take a minute to enter some team names.", false},
-        {6, 0, 1,
-         "Your team names have not yet been initialized. Please take a few minutes to enter team names.", true},
+        {6, 0, 1, "Your team names have not yet been initialized. Please take a few minutes to enter team names.",
+         true},
     };
     for (const CASE& c : aCases) {
         std::memset(&gU, 0, sizeof gU);
@@ -238,21 +238,21 @@ TEST_F(StartUpTest, EveryMenuCommandReachesItsHandler) {
         int nCommand;
         int nDialog;
     } aDialogCases[] = {
-        {IDM_SAVE_GAME, 120}, {IDM_RESUME_GAME, 118}, {IDM_TRADES, 111}, {IDM_ABOUT, 103},
-        {IDM_NEW_GAME, 105}, {IDM_DEFENSE, 128}, {IDM_LINEUP, 112}, {IDM_PITCHING, 119},
-        {IDM_CONCESSIONS, 133}, {IDM_EXPENSES, 116}, {IDM_FREE_AGENTS, 130}, {IDM_TICKETS, 135},
-        {IDM_OTHER_TEAM, 131}, {IDM_BROADCAST, 136}, {IDM_HALL_OF_FAME, 139}, {IDM_STADIUM_EDITOR, 146},
-        {IDM_FIND_PLAYERS, 140}, {IDM_OPTIONS, 147}, {IDM_PRINT, 155}, {IDM_INJURY_CONTINGENCY, 158},
-        {IDM_CITY_EDITOR, 160}, {IDM_LEAGUE_EDITOR, 159}, {IDM_ADVANCED_TOOLS, 163},
-        {IDM_DATABASE_NOTES, 162}, {IDM_IMPORT_STATS, 164}, {IDM_STRATEGIES, 113},
+        {IDM_SAVE_GAME, 120},    {IDM_RESUME_GAME, 118},   {IDM_TRADES, 111},         {IDM_ABOUT, 103},
+        {IDM_NEW_GAME, 105},     {IDM_DEFENSE, 128},       {IDM_LINEUP, 112},         {IDM_PITCHING, 119},
+        {IDM_CONCESSIONS, 133},  {IDM_EXPENSES, 116},      {IDM_FREE_AGENTS, 130},    {IDM_TICKETS, 135},
+        {IDM_OTHER_TEAM, 131},   {IDM_BROADCAST, 136},     {IDM_HALL_OF_FAME, 139},   {IDM_STADIUM_EDITOR, 146},
+        {IDM_FIND_PLAYERS, 140}, {IDM_OPTIONS, 147},       {IDM_PRINT, 155},          {IDM_INJURY_CONTINGENCY, 158},
+        {IDM_CITY_EDITOR, 160},  {IDM_LEAGUE_EDITOR, 159}, {IDM_ADVANCED_TOOLS, 163}, {IDM_DATABASE_NOTES, 162},
+        {IDM_IMPORT_STATS, 164}, {IDM_STRATEGIES, 113},
     };
     for (const CASE& c : aDialogCases) {
         dialogs.clear();
         Send_Message(hwnd, WM_COMMAND, static_cast<WPARAM>(c.nCommand));
         EXPECT_EQ(dialogs, std::vector<int>{c.nDialog}) << c.nCommand;
     }
-    for (int nPage : {ID_FINANCES, ID_LEADERS, ID_HEADLINES, ID_CALENDAR, ID_PLAYOFFS, ID_ZURBO_HALL_OF_FAME,
-                      ID_GRAPHS, ID_STANDINGS}) {
+    for (int nPage : {ID_FINANCES, ID_LEADERS, ID_HEADLINES, ID_CALENDAR, ID_PLAYOFFS, ID_ZURBO_HALL_OF_FAME, ID_GRAPHS,
+                      ID_STANDINGS}) {
         Send_Message(hwnd, WM_COMMAND, static_cast<WPARAM>(nPage));
         EXPECT_EQ(Get_News_Page(), nPage);
     }
@@ -331,7 +331,8 @@ TEST_F(StartUpTest, PlayMenuFollowsTheSeasonPhase) {
     auto Items = [] {
         std::vector<std::string> a;
         HMENU hPlay = Get_Sub_Menu(Get_Menu(Get_Main_Window()), PLAY_POPUP_POSITION);
-        for (int i = 0; i < Get_Menu_Item_Count(hPlay); ++i) a.push_back(Get_Menu_String(hPlay, static_cast<unsigned>(i), MF_BYPOSITION));
+        for (int i = 0; i < Get_Menu_Item_Count(hPlay); ++i)
+            a.push_back(Get_Menu_String(hPlay, static_cast<unsigned>(i), MF_BYPOSITION));
         return a;
     };
     struct CASE {
@@ -401,7 +402,8 @@ TEST_F(StartUpTest, HelpItemAndHelpTopicsFollowThePage) {
     Show_Help(0);
     Set_Headless_Opener_Present(true);
     EXPECT_EQ(boxes, std::vector<std::string>{"Help: Baseball Zurbo found no program to open its help pages. The "
-                                              "page is " + Shell_Target("Help/Index.htm") + "."});
+                                              "page is " +
+                                              Shell_Target("Help/Index.htm") + "."});
     EXPECT_EQ(Shell_Target("Help/Index.htm"), folder / "Help/Index.htm");
 }
 
@@ -485,7 +487,7 @@ TEST_F(StartUpTest, LeavingAsksAboutTheRatingAndUnsavedChanges) {
     asked.clear();
     Set_Universe_Value(UV_RATING_VALID, 0);
     gU.aTeams[0].anTeamStats[TS_CONTROL] ^= 1;  // a club changed
-    EXPECT_FALSE(Confirm_Leave_Game(0));         // Yes, then the Save dialog cancelled
+    EXPECT_FALSE(Confirm_Leave_Game(0));        // Yes, then the Save dialog cancelled
     nSaveDialogAnswer = 1;
     EXPECT_TRUE(Confirm_Leave_Game(0));
     EXPECT_EQ(asked, (std::vector<std::string>{"Game Not Saved", "Game Not Saved"}));
@@ -728,7 +730,8 @@ TEST_F(StartUpTest, PageCursorsPointWithTheTipOfTheirPicture) {
 }
 
 TEST_F(StartUpTest, TheFourTemplatesPassTheLayoutLint) {
-    for (const DIALOG_TEMPLATE& t : {About_Template(), Welcome_Template(), Resume_Game_Template(), Save_Game_Template()})
+    for (const DIALOG_TEMPLATE& t :
+         {About_Template(), Welcome_Template(), Resume_Game_Template(), Save_Game_Template()})
         EXPECT_EQ(Lint_Dialog_Template(t), std::vector<std::string>{}) << t.nId;
 }
 

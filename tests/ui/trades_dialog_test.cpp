@@ -30,8 +30,8 @@
 #include "test_support.h"
 #include "ui/bitmaps.h"
 #include "ui/market_links.h"
-#include "ui/trade_talk_dialogs.h"
 #include "ui/start_up.h"
+#include "ui/trade_talk_dialogs.h"
 #include "ui/trades_dialog.h"
 #include "ui/ui_templates.h"
 
@@ -65,7 +65,8 @@ protected:
         gU.anUniverseValues[UV_TRADE_PARTNER] = PARTNER;
         Register_Ui_Templates();
         Headless_Set_Responder([this](const UI_CALL& c) -> std::optional<int> {
-            asCalls.push_back(c.sKind == "message" ? c.sCaption + ": " + c.sText : c.sKind + " " + std::to_string(c.nId));
+            asCalls.push_back(c.sKind == "message" ? c.sCaption + ": " + c.sText
+                                                   : c.sKind + " " + std::to_string(c.nId));
             if (c.sKind == "message") return c.sCaption == "Permission Needed" ? nPermission : IDOK;
             if (c.nId == SCOUTING_REPORT_TEMPLATE && onReport) onReport();
             if (c.nId == TRADE_OFFER_RESPONSE_TEMPLATE) return nResponse;
@@ -185,15 +186,40 @@ TEST_F(TradesDialogTest, IllegalOffersAreRefusedBeforeAnyoneIsAsked) {
         std::string sMessage;
     };
     const CASE cases[] = {
-        {"two batters for a pitcher", CONTROL_COMPUTER, 50 * MILLION, {12, 14}, {51}, "0",
+        {"two batters for a pitcher",
+         CONTROL_COMPUTER,
+         50 * MILLION,
+         {12, 14},
+         {51},
+         "0",
          "Illegal Trade: That trade would leave the Team 0 with less than 14 batters."},
-        {"more cash than the club has", CONTROL_COMPUTER, 3 * MILLION, {14}, {14}, "4",
+        {"more cash than the club has",
+         CONTROL_COMPUTER,
+         3 * MILLION,
+         {14},
+         {14},
+         "4",
          "Illegal Trade: You do not have enough cash to cover that offer."},
-        {"a club in debt taking on payroll", CONTROL_COMPUTER, -1, {51}, {14}, "0",
+        {"a club in debt taking on payroll",
+         CONTROL_COMPUTER,
+         -1,
+         {51},
+         {14},
+         "0",
          "Illegal Trade: While in debt, you cannot offer a trade that increases your payroll."},
-        {"a human partner and the roster limits", CONTROL_HUMAN, 50 * MILLION, {12, 14}, {51}, "0",
+        {"a human partner and the roster limits",
+         CONTROL_HUMAN,
+         50 * MILLION,
+         {12, 14},
+         {51},
+         "0",
          "Illegal Trade: That trade would leave the Team 0 with less than 14 batters."},
-        {"a human partner and the cash", CONTROL_HUMAN, 3 * MILLION, {14}, {14}, "4",
+        {"a human partner and the cash",
+         CONTROL_HUMAN,
+         3 * MILLION,
+         {14},
+         {14},
+         "4",
          "Illegal Trade: You do not have enough cash to cover that offer."},
     };
     for (const CASE& c : cases) {
@@ -285,7 +311,8 @@ TEST_F(TradesDialogTest, CounterOfferGrowsTheUsersSideOrGivesUp) {
     const TRADE_OFFER before = gTradeOffer;
     asCalls.clear();
     Kit_Click(hDlg, IDC_TRADE_COUNTER);
-    EXPECT_EQ(asCalls, std::vector<std::string>{"Try Something Else: I can't build an acceptable trade for those players."});
+    EXPECT_EQ(asCalls,
+              std::vector<std::string>{"Try Something Else: I can't build an acceptable trade for those players."});
     EXPECT_EQ(std::memcmp(&before, &gTradeOffer, sizeof before), 0);
     Kit_Done(hDlg);
 }

@@ -55,7 +55,8 @@ static void Put_U32(std::vector<uint8_t>& a, uint32_t n) {
 // colour where the picture is mostly transparent.
 static void Pixel_Bgr(const uint8_t* p, bool bKeyed, uint32_t nKey, uint8_t abOut[3]) {
     uint8_t r = p[0], g = p[1], b = p[2], a = p[3];
-    uint8_t kr = static_cast<uint8_t>(nKey >> 16), kg = static_cast<uint8_t>(nKey >> 8), kb = static_cast<uint8_t>(nKey);
+    uint8_t kr = static_cast<uint8_t>(nKey >> 16), kg = static_cast<uint8_t>(nKey >> 8),
+            kb = static_cast<uint8_t>(nKey);
     if (bKeyed) {
         if (a < 128) {
             r = kr, g = kg, b = kb;

@@ -18,8 +18,8 @@
 namespace {
 
 struct FONT_SPEC {
-    int nHeight;    // cell height in pixels
-    int nAverage;   // average character width in pixels
+    int nHeight;   // cell height in pixels
+    int nAverage;  // average character width in pixels
     int nWeight;
     const char* pszFile;
     bool bHalfSpace;  // space exactly half the width of a digit
@@ -27,25 +27,20 @@ struct FONT_SPEC {
 
 // Fonts 0 to 11 of the game and the interface font (12).
 const FONT_SPEC gaSpecs[] = {
-    {20, 9, 400, "LiberationSans-Regular.ttf", false},
-    {16, 7, 400, "LiberationSans-Regular.ttf", false},
-    {18, 8, 400, "LiberationSans-Regular.ttf", false},
-    {16, 7, 700, "LiberationSans-Bold.ttf", false},
-    {21, 9, 700, "LiberationSans-Bold.ttf", false},
-    {25, 11, 700, "LiberationSans-Bold.ttf", false},
-    {30, 13, 700, "LiberationSans-Bold.ttf", false},
-    {36, 14, 700, "LiberationSerif-Bold.ttf", false},
-    {28, 11, 700, "LiberationSerif-Bold.ttf", false},
-    {14, 6, 400, "LiberationMono-Regular.ttf", false},
-    {24, 9, 700, "LiberationSerif-Bold.ttf", false},
-    {6, 3, 400, "LiberationSans-Regular.ttf", false},
+    {20, 9, 400, "LiberationSans-Regular.ttf", false}, {16, 7, 400, "LiberationSans-Regular.ttf", false},
+    {18, 8, 400, "LiberationSans-Regular.ttf", false}, {16, 7, 700, "LiberationSans-Bold.ttf", false},
+    {21, 9, 700, "LiberationSans-Bold.ttf", false},    {25, 11, 700, "LiberationSans-Bold.ttf", false},
+    {30, 13, 700, "LiberationSans-Bold.ttf", false},   {36, 14, 700, "LiberationSerif-Bold.ttf", false},
+    {28, 11, 700, "LiberationSerif-Bold.ttf", false},  {14, 6, 400, "LiberationMono-Regular.ttf", false},
+    {24, 9, 700, "LiberationSerif-Bold.ttf", false},   {6, 3, 400, "LiberationSans-Regular.ttf", false},
     {16, 8, 400, "LiberationSans-Regular.ttf", true},
 };
 
 // Unicode of the Windows-1252 codes 0x80 to 0x9F; 0 where the code is unused.
 const uint16_t gaHighControls[32] = {
-    0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
-    0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178,
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
 unsigned Unicode_Of(int nCode) {
@@ -93,8 +88,10 @@ long Find_Width_Size(FT_Face face, long nHeight64, int nAverage) {
     while (nLow < nHigh) {
         long nMid = (nLow + nHigh) / 2;
         Set_Size(face, nMid, nHeight64);
-        if (Letters_Width(face) < nTarget) nLow = nMid + 1;
-        else nHigh = nMid;
+        if (Letters_Width(face) < nTarget)
+            nLow = nMid + 1;
+        else
+            nHigh = nMid;
     }
     Set_Size(face, nLow, nHeight64);
     int nAbove = std::abs(Letters_Width(face) - nTarget);
@@ -218,10 +215,11 @@ int main(int argc, char** argv) {
     std::fprintf(pOut, "const BAKED_FONT gaBakedFonts[] = {\n");
     for (size_t i = 0; i < aFonts.size(); ++i) {
         const BAKED& b = aFonts[i];
-        std::fprintf(pOut, "    {%d, %d, %d, %d, %d, gaGlyphs%zu, gaBits%zu},\n", b.nHeight, b.nAscent, b.nAverage, b.nMax,
-                     b.nWeight, i, i);
+        std::fprintf(pOut, "    {%d, %d, %d, %d, %d, gaGlyphs%zu, gaBits%zu},\n", b.nHeight, b.nAscent, b.nAverage,
+                     b.nMax, b.nWeight, i, i);
     }
     std::fprintf(pOut, "};\n");
-    if (std::fclose(pOut) != 0 || std::rename(sTemp.c_str(), argv[1]) != 0) Fail("cannot write " + std::string(argv[1]));
+    if (std::fclose(pOut) != 0 || std::rename(sTemp.c_str(), argv[1]) != 0)
+        Fail("cannot write " + std::string(argv[1]));
     return 0;
 }

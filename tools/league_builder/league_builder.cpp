@@ -44,8 +44,8 @@ constexpr int SEED_PITCHERS = 16;
 
 // The game adds " League" where it names a league, so the names stand alone.
 const char* const aszLeagueNames[NUM_LEAGUES] = {"Meridian", "Sterling"};
-const char* const aszDivisionNames[NUM_DIVISIONS] = {"Seaboard", "Heartland", "Sierra",
-                                                     "Tidewater", "Prairie", "Cascade"};
+const char* const aszDivisionNames[NUM_DIVISIONS] = {"Seaboard",  "Heartland", "Sierra",
+                                                     "Tidewater", "Prairie",   "Cascade"};
 
 const char* const DATABASE_NOTES =
     "The default league: thirty clubs in the Meridian League (14) and the Sterling League (16), "
@@ -182,8 +182,8 @@ void Set_Stadium(int nTeam, const CLUB_ROW& club) {
 bool Check_Club(const CLUB_ROW& club, std::string& sError) {
     bool bOk = club.sAbbrev.size() == 3 && club.sHome.size() <= 31 && club.sNickname.size() <= 31 &&
                club.sStadium.size() <= 31 && club.sStadiumPhoto.size() <= 31 && club.sManager.size() <= 31 &&
-               club.nDivision >= 0 && club.nDivision < NUM_DIVISIONS && club.nStructure >= 0 &&
-               club.nStructure <= 2 && club.nSurface >= 0 && club.nSurface <= 1;
+               club.nDivision >= 0 && club.nDivision < NUM_DIVISIONS && club.nStructure >= 0 && club.nStructure <= 2 &&
+               club.nSurface >= 0 && club.nSurface <= 1;
     for (int n : {club.nInfieldQuality, club.nInfieldGrass, club.nVisibility, club.nFoulGround}) {
         bOk = bOk && n >= 0 && n <= 4;
     }
@@ -348,9 +348,9 @@ void Make_Club_Players(int nTeam, std::vector<PLAYER_PLAN>& plans) {
         plan.nSlot = FIRST_PITCHER_SLOT + i;
         int s = plan.nSlot;
         plan.nRole = s < FIRST_PITCHER_SLOT + ROTATION_SLOTS ? PLAN_STARTER
-                     : s <= LAST_ACTIVE_PITCHER_SLOT        ? PLAN_RELIEVER
-                     : s <= LAST_ACTIVE_PITCHER_SLOT + 5    ? PLAN_MINOR_STARTER
-                                                            : PLAN_MINOR_RELIEVER;
+                     : s <= LAST_ACTIVE_PITCHER_SLOT         ? PLAN_RELIEVER
+                     : s <= LAST_ACTIVE_PITCHER_SLOT + 5     ? PLAN_MINOR_STARTER
+                                                             : PLAN_MINOR_RELIEVER;
         Plan_Player(plan);
         pitchers.push_back(plan);
     }
@@ -406,7 +406,9 @@ void Sort_Free_Agent_Pool(int nPool) {
 // ---------------------------------------------------------------------------
 // Batting orders
 // ---------------------------------------------------------------------------
-int Predicted(int nTeam, int nSlot, int nStat) { return Get_Player_Derived_Stat(nTeam, nSlot, PERIOD_PREDICTED, nStat); }
+int Predicted(int nTeam, int nSlot, int nStat) {
+    return Get_Player_Derived_Stat(nTeam, nSlot, PERIOD_PREDICTED, nStat);
+}
 
 // Leadoff man by on-base average and speed, the best hitters third to
 // fifth, the rest by on-base plus slugging.
@@ -414,12 +416,11 @@ void Set_Batting_Order(int nTeam) {
     int nSize = Get_Lineup_Size(nTeam);
     std::vector<int> slots;
     for (int s = 0; s < nSize; ++s) slots.push_back(s);
-    std::stable_sort(slots.begin(), slots.end(), [&](int a, int b) {
-        return Predicted(nTeam, a, DS_OPS) > Predicted(nTeam, b, DS_OPS);
-    });
+    std::stable_sort(slots.begin(), slots.end(),
+                     [&](int a, int b) { return Predicted(nTeam, a, DS_OPS) > Predicted(nTeam, b, DS_OPS); });
     auto Leadoff = [&](int s) { return Predicted(nTeam, s, DS_OBP) + Predicted(nTeam, s, DS_SPEED) / 4; };
-    auto itLeadoff = std::max_element(slots.begin() + 3, slots.end(),
-                                      [&](int a, int b) { return Leadoff(a) < Leadoff(b); });
+    auto itLeadoff =
+        std::max_element(slots.begin() + 3, slots.end(), [&](int a, int b) { return Leadoff(a) < Leadoff(b); });
     int nLeadoff = *itLeadoff;
     slots.erase(itLeadoff);
     std::vector<int> order = {nLeadoff, slots[3], slots[0], slots[1], slots[2]};

@@ -30,8 +30,7 @@ void Estimate_Built_Season(int nTeam) {
     Set(nTeam, FS_BEER_LAST_SEASON, Mul_Div(nConcessions, 45, 100));
     Set(nTeam, FS_ICE_CREAM_LAST_SEASON, Mul_Div(nConcessions, 20, 100));
     int nLocal = Mul_Div(nMarket, nDemand / 5, 100);
-    Set(nTeam, FS_LOCAL_TV_LAST_SEASON,
-        Mul_Div(nLocal, 920, 1000) * (G / 2) + Mul_Div(nLocal, 1080, 1000) * (G / 2));
+    Set(nTeam, FS_LOCAL_TV_LAST_SEASON, Mul_Div(nLocal, 920, 1000) * (G / 2) + Mul_Div(nLocal, 1080, 1000) * (G / 2));
     Set(nTeam, FS_NATIONAL_TV_LAST_SEASON, Get_National_Broadcast_Revenue() * G);
     Set(nTeam, FS_PAYROLL_LAST_SEASON, Get_Payroll_Per_Game(nTeam) * G);
     Set(nTeam, FS_DIVIDENDS_LAST_SEASON, Stat(nTeam, FS_DIVIDENDS_GAME) * G);

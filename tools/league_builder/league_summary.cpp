@@ -87,8 +87,8 @@ std::string Format_League_Summary() {
     std::string s;
     int nTeams = Count_Teams();
     s += Format("Clubs: %d in %d leagues (%s %d, %s %d), %d cities\n", nTeams, Count_Leagues(),
-                Get_League_Name(0).c_str(), Get_Teams_In_League(0), Get_League_Name(1).c_str(),
-                Get_Teams_In_League(1), Count_Cities());
+                Get_League_Name(0).c_str(), Get_Teams_In_League(0), Get_League_Name(1).c_str(), Get_Teams_In_League(1),
+                Count_Cities());
     for (int d = 0; d < NUM_DIVISIONS; ++d) {
         s += Format("  %-10s", Get_Division_Name(d).c_str());
         for (int t = 0; t < nTeams; ++t) {
@@ -131,8 +131,8 @@ std::string Format_League_Summary() {
     if (!ratings.empty()) {
         auto Percentile = [&](int n) { return ratings[(ratings.size() - 1) * n / 100]; };
         s += Format("Player ratings: min %d, 10%% %d, 25%% %d, median %d, 75%% %d, 90%% %d, 99%% %d, max %d\n",
-                    ratings.front(), Percentile(10), Percentile(25), Percentile(50), Percentile(75),
-                    Percentile(90), Percentile(99), ratings.back());
+                    ratings.front(), Percentile(10), Percentile(25), Percentile(50), Percentile(75), Percentile(90),
+                    Percentile(99), ratings.back());
         const int anBands[] = {0, 250, 500, 1000, 2000, 3000, 4500, 6000};
         s += "  by band:";
         for (size_t i = 0; i < std::size(anBands); ++i) {

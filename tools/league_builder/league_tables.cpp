@@ -90,11 +90,11 @@ bool Read_Club_Table(std::string_view path, std::vector<CLUB_ROW>& rows, std::st
         row.sStadium = f[5];
         row.sStadiumPhoto = f[6];
         row.sManager = f[23];
-        int* apNumbers[] = {&row.nDivision,       &row.nCapacity,     &row.anFences[0],    &row.anFences[1],
-                            &row.anFences[2],     &row.anFences[3],   &row.anFences[4],    &row.nStructure,
-                            &row.nSurface,        &row.nInfieldQuality, &row.nInfieldGrass, &row.nVisibility,
-                            &row.nFoulGround,     &row.nYearBuilt,    &row.nConvenience,   &row.nComfort,
-                            &row.nSightLines,     &row.nFanLoyalty,   &row.nFarmLevel};
+        int* apNumbers[] = {&row.nDivision,   &row.nCapacity,       &row.anFences[0],   &row.anFences[1],
+                            &row.anFences[2], &row.anFences[3],     &row.anFences[4],   &row.nStructure,
+                            &row.nSurface,    &row.nInfieldQuality, &row.nInfieldGrass, &row.nVisibility,
+                            &row.nFoulGround, &row.nYearBuilt,      &row.nConvenience,  &row.nComfort,
+                            &row.nSightLines, &row.nFanLoyalty,     &row.nFarmLevel};
         const int anColumns[] = {4, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 24, 25};
         for (size_t i = 0; i < std::size(anColumns); ++i) {
             if (!To_Int(f[anColumns[i]], *apNumbers[i])) {

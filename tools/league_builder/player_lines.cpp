@@ -85,8 +85,9 @@ const POSITION_FIELD aPositionField[9] = {
 };
 
 // The position a regular plays now and then besides his own.
-const int anNeighborPosition[9] = {0, FIRST_BASEMAN, THIRD_BASEMAN, SHORTSTOP, FIRST_BASEMAN,
-                                   SECOND_BASEMAN, RIGHT_FIELDER, LEFT_FIELDER, LEFT_FIELDER};
+const int anNeighborPosition[9] = {
+    0,           FIRST_BASEMAN, THIRD_BASEMAN, SHORTSTOP, FIRST_BASEMAN, SECOND_BASEMAN, RIGHT_FIELDER, LEFT_FIELDER,
+    LEFT_FIELDER};
 
 // ---------------------------------------------------------------------------
 // Planning
@@ -116,18 +117,51 @@ int Draw_Age(int nRole) {
 // Mean and spread of the talent of a role, in league spreads.
 void Role_Talent(int nRole, double& dMean, double& dSpread) {
     switch (nRole) {
-        case PLAN_REGULAR: dMean = 0.05; dSpread = 0.62; break;
-        case PLAN_DESIGNATED: dMean = 0.20; dSpread = 0.55; break;
-        case PLAN_BENCH: dMean = -0.55; dSpread = 0.60; break;
-        case PLAN_PROSPECT: dMean = -0.90; dSpread = 0.70; break;
-        case PLAN_MINOR_VETERAN: dMean = -1.00; dSpread = 0.50; break;
-        case PLAN_FREE_AGENT_BATTER: dMean = -0.60; dSpread = 0.70; break;
-        case PLAN_STARTER: dMean = 0.25; dSpread = 0.65; break;
-        case PLAN_CLOSER: dMean = 0.80; dSpread = 0.55; break;
-        case PLAN_RELIEVER: dMean = -0.05; dSpread = 0.70; break;
+        case PLAN_REGULAR:
+            dMean = 0.05;
+            dSpread = 0.62;
+            break;
+        case PLAN_DESIGNATED:
+            dMean = 0.20;
+            dSpread = 0.55;
+            break;
+        case PLAN_BENCH:
+            dMean = -0.55;
+            dSpread = 0.60;
+            break;
+        case PLAN_PROSPECT:
+            dMean = -0.90;
+            dSpread = 0.70;
+            break;
+        case PLAN_MINOR_VETERAN:
+            dMean = -1.00;
+            dSpread = 0.50;
+            break;
+        case PLAN_FREE_AGENT_BATTER:
+            dMean = -0.60;
+            dSpread = 0.70;
+            break;
+        case PLAN_STARTER:
+            dMean = 0.25;
+            dSpread = 0.65;
+            break;
+        case PLAN_CLOSER:
+            dMean = 0.80;
+            dSpread = 0.55;
+            break;
+        case PLAN_RELIEVER:
+            dMean = -0.05;
+            dSpread = 0.70;
+            break;
         case PLAN_MINOR_STARTER:
-        case PLAN_MINOR_RELIEVER: dMean = -0.85; dSpread = 0.65; break;
-        default: dMean = -0.55; dSpread = 0.70; break;  // free-agent pitchers
+        case PLAN_MINOR_RELIEVER:
+            dMean = -0.85;
+            dSpread = 0.65;
+            break;
+        default:
+            dMean = -0.55;
+            dSpread = 0.70;
+            break;  // free-agent pitchers
     }
 }
 
@@ -136,8 +170,7 @@ int Draw_Debut_Age(const PLAYER_PLAN& plan) {
     switch (plan.nRole) {
         case PLAN_PROSPECT: return plan.nAge + 1;
         case PLAN_MINOR_STARTER:
-        case PLAN_MINOR_RELIEVER:
-            return plan.nAge < 25 ? plan.nAge + 1 : 23 + Random_Int(3) + Random_Int(2);
+        case PLAN_MINOR_RELIEVER: return plan.nAge < 25 ? plan.nAge + 1 : 23 + Random_Int(3) + Random_Int(2);
         case PLAN_MINOR_VETERAN: return 23 + Random_Int(3) + Random_Int(2);
         case PLAN_BENCH:
         case PLAN_FREE_AGENT_BATTER:
@@ -244,7 +277,9 @@ void Plan_Player(PLAYER_PLAN& plan) {
     Role_Talent(plan.nRole, dMean, dSpread);
     plan.zTalent = dMean + dSpread * Draw_Normal();
     if (plan.nAge > 33) plan.zTalent -= 0.1 * (plan.nAge - 33);
-    plan.zDefense = (plan.nRole == PLAN_DESIGNATED ? -0.6 : plan.nRole == PLAN_REGULAR ? 0.15 : 0.0) +
+    plan.zDefense = (plan.nRole == PLAN_DESIGNATED ? -0.6
+                     : plan.nRole == PLAN_REGULAR  ? 0.15
+                                                   : 0.0) +
                     0.7 * Draw_Normal();
     int nDebut = std::min(plan.nAge, Draw_Debut_Age(plan));
     plan.nSeasons = std::max(0, plan.nAge - nDebut);
@@ -347,14 +382,14 @@ void Calibrate_Plans(std::vector<PLAYER_PLAN>& plans) {
 namespace {
 
 // Fielding of a season at one position.
-void Write_Fielding(const PLAYER_PLAN& plan, int nPeriod, int nPosition, int nGames, int nStarts,
-                    double dChanceGames, bool bNoise) {
+void Write_Fielding(const PLAYER_PLAN& plan, int nPeriod, int nPosition, int nGames, int nStarts, double dChanceGames,
+                    bool bNoise) {
     if (nGames <= 0) return;
     const POSITION_FIELD& f = aPositionField[nPosition];
     bool bOwn = nPosition == Get_Player_Attribute(plan.nTeam, plan.nSlot, PA_POSITION);
     double dRange = plan.dRange * (bOwn ? 1.0 : 0.96);
-    double dAssists = dChanceGames * (f.nArm - f.nDoublePlays) / 1000.0 * std::pow(plan.dArm, 0.6) *
-                      std::pow(dRange, 0.4);
+    double dAssists =
+        dChanceGames * (f.nArm - f.nDoublePlays) / 1000.0 * std::pow(plan.dArm, 0.6) * std::pow(dRange, 0.4);
     // An average fielder makes the norm's plays: the engine lets a fielder
     // below the norm miss outs and one above it catch hits, so the league's
     // regulars balance there (their Range rating then sits above 75, as the
@@ -372,7 +407,8 @@ void Write_Fielding(const PLAYER_PLAN& plan, int nPeriod, int nPosition, int nGa
     Set_Fielding(plan, nPeriod, nPosition, FLD_A, nAssists);
     Set_Fielding(plan, nPeriod, nPosition, FLD_DP, Count(dDoublePlays));
     Set_Fielding(plan, nPeriod, nPosition, FLD_E, nErrors);
-    if (nPosition == CATCHER) Set_Fielding(plan, nPeriod, nPosition, FLD_PB, Count(dChanceGames * 0.053 * plan.dErrors));
+    if (nPosition == CATCHER)
+        Set_Fielding(plan, nPeriod, nPosition, FLD_PB, Count(dChanceGames * 0.053 * plan.dErrors));
 }
 
 // Starts at a position: regulars start nearly every game they field.
@@ -492,7 +528,8 @@ void Write_Pitching_Season(const PLAYER_PLAN& plan, int nPeriod, const PITCHING_
     Set_Pitching(plan, nPeriod, PIT_SHO, Round(nComplete * 0.3));
     Set_Pitching(plan, nPeriod, PIT_QS, Round(use.nStarts * std::clamp(0.5 + 0.08 * z, 0.3, 0.75)));
     Set_Pitching(plan, nPeriod, PIT_GF, Round(nRelief * (use.bCloser ? 0.85 : 0.25)));
-    Set_Pitching(plan, nPeriod, PIT_HLD, use.bCloser ? Round(nRelief * 0.05) : Round(nRelief * (z > 0.0 ? 0.25 : 0.12)));
+    Set_Pitching(plan, nPeriod, PIT_HLD,
+                 use.bCloser ? Round(nRelief * 0.05) : Round(nRelief * (z > 0.0 ? 0.25 : 0.12)));
     int nFieldGames = use.nGames / 6 + use.nStarts / 2;
     int nListedGames = nPeriod == PERIOD_PREDICTED ? std::max(1, nFieldGames) : use.nGames;
     int nListedStarts = nPeriod == PERIOD_PREDICTED ? nListedGames : use.nStarts;

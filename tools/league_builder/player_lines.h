@@ -7,15 +7,15 @@
 
 // What a player is on his club, which sets his talent and playing time.
 enum PLAYER_ROLE : int {
-    PLAN_REGULAR,            // starting fielder
-    PLAN_DESIGNATED,         // designated hitter
-    PLAN_BENCH,              // active reserve batter
-    PLAN_PROSPECT,           // young minor leaguer
-    PLAN_MINOR_VETERAN,      // older minor leaguer
+    PLAN_REGULAR,        // starting fielder
+    PLAN_DESIGNATED,     // designated hitter
+    PLAN_BENCH,          // active reserve batter
+    PLAN_PROSPECT,       // young minor leaguer
+    PLAN_MINOR_VETERAN,  // older minor leaguer
     PLAN_FREE_AGENT_BATTER,
-    PLAN_STARTER,            // rotation
+    PLAN_STARTER,  // rotation
     PLAN_CLOSER,
-    PLAN_RELIEVER,           // bullpen
+    PLAN_RELIEVER,  // bullpen
     PLAN_MINOR_STARTER,
     PLAN_MINOR_RELIEVER,
     PLAN_FREE_AGENT_PITCHER,
@@ -48,14 +48,14 @@ struct PLAYER_PLAN {
     bool bPitcher = false;
     int nAge = 0;
     int nSeasons = 0;
-    double zTalent = 0.0;   // hitting or pitching, in spreads of the league
+    double zTalent = 0.0;  // hitting or pitching, in spreads of the league
     double zDefense = 0.0;
     double zSpeed = 0.0;
     double adRate[NUM_EVENTS] = {};
     // Batters
     int nGames = 0;
     double dPlateAppearancesPerGame = 0.0;
-    double dSteal = 0.0;          // attempts per time on first
+    double dSteal = 0.0;  // attempts per time on first
     double dStealSuccess = 0.0;
     double dSacrifice = 0.0;      // sacrifice bunts per plate appearance
     int anFieldingGames[9] = {};  // predicted games at each position

@@ -141,13 +141,14 @@ static uint32_t Mix(uint32_t n) {
 struct PHOTO_CODE {
     std::string sGroup;  // p, c, i, o, b, bht, icr
     int nNumber;
-    char cBuild;         // N, H, F, A
-    char cHand;          // L, R
-    char cVariant;       // P, D
+    char cBuild;    // N, H, F, A
+    char cHand;     // L, R
+    char cVariant;  // P, D
 };
 
 static const RGB_COLOR SKINS[] = {{241, 204, 170}, {224, 178, 138}, {198, 144, 102}, {160, 110, 74}, {112, 76, 50}};
-static const RGB_COLOR HAIRS[] = {{40, 30, 24}, {88, 60, 36}, {150, 110, 60}, {196, 160, 96}, {120, 50, 30}, {60, 60, 60}};
+static const RGB_COLOR HAIRS[] = {{40, 30, 24},   {88, 60, 36},  {150, 110, 60},
+                                  {196, 160, 96}, {120, 50, 30}, {60, 60, 60}};
 
 // Uniform colours by group: cap or helmet, jersey, trim.
 static void Uniform_Colours(const PHOTO_CODE& code, RGB_COLOR* pCap, RGB_COLOR* pJersey, RGB_COLOR* pTrim) {
@@ -156,12 +157,9 @@ static void Uniform_Colours(const PHOTO_CODE& code, RGB_COLOR* pCap, RGB_COLOR* 
         RGB_COLOR cap, jersey, trim;
     };
     static const LOOK aLooks[] = {
-        {"p", {20, 36, 92}, {236, 236, 230}, {20, 36, 92}},
-        {"c", {120, 20, 24}, {200, 200, 196}, {120, 20, 24}},
-        {"i", {16, 70, 40}, {236, 236, 230}, {16, 70, 40}},
-        {"o", {60, 30, 90}, {214, 206, 182}, {60, 30, 90}},
-        {"b", {24, 24, 24}, {180, 190, 204}, {24, 24, 24}},
-        {"bht", {170, 110, 20}, {28, 40, 70}, {170, 110, 20}},
+        {"p", {20, 36, 92}, {236, 236, 230}, {20, 36, 92}},     {"c", {120, 20, 24}, {200, 200, 196}, {120, 20, 24}},
+        {"i", {16, 70, 40}, {236, 236, 230}, {16, 70, 40}},     {"o", {60, 30, 90}, {214, 206, 182}, {60, 30, 90}},
+        {"b", {24, 24, 24}, {180, 190, 204}, {24, 24, 24}},     {"bht", {170, 110, 20}, {28, 40, 70}, {170, 110, 20}},
         {"icr", {0, 100, 110}, {240, 240, 236}, {0, 100, 110}},
     };
     for (const LOOK& look : aLooks) {
@@ -274,9 +272,9 @@ static std::vector<PHOTO_CODE> All_Codes() {
         char cBuild;
     };
     static const GROUP aGroups[] = {
-        {"p", 43, 'N'}, {"c", 17, 'N'}, {"i", 23, 'N'}, {"o", 13, 'N'}, {"b", 9, 'H'}, {"b", 53, 'N'},
-        {"p", 14, 'F'}, {"c", 2, 'F'},  {"i", 4, 'F'},  {"o", 7, 'F'},  {"b", 9, 'F'},
-        {"bht", 7, 'A'}, {"icr", 2, 'A'},
+        {"p", 43, 'N'}, {"c", 17, 'N'},  {"i", 23, 'N'},  {"o", 13, 'N'}, {"b", 9, 'H'},
+        {"b", 53, 'N'}, {"p", 14, 'F'},  {"c", 2, 'F'},   {"i", 4, 'F'},  {"o", 7, 'F'},
+        {"b", 9, 'F'},  {"bht", 7, 'A'}, {"icr", 2, 'A'},
     };
     std::vector<PHOTO_CODE> a;
     for (const GROUP& g : aGroups)

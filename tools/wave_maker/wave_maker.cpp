@@ -86,8 +86,20 @@ static SOUND Button_Click() {
 static SOUND Switch_Click() {
     NOISE noise{23};
     SOUND a = Silence(0.09);
-    Mix(a, Make(0.03, [&](double t) { return 0.5 * Env(t, 0.0003, 0.003) * noise.Next() + 0.5 * Env(t, 0.0003, 0.006) * std::sin(2 * PI * 2600 * t); }), 0.0);
-    Mix(a, Make(0.04, [&](double t) { return 0.4 * Env(t, 0.0003, 0.004) * noise.Next() + 0.5 * Env(t, 0.0003, 0.008) * std::sin(2 * PI * 1300 * t); }), 0.035);
+    Mix(a,
+        Make(0.03,
+             [&](double t) {
+                 return 0.5 * Env(t, 0.0003, 0.003) * noise.Next() +
+                        0.5 * Env(t, 0.0003, 0.006) * std::sin(2 * PI * 2600 * t);
+             }),
+        0.0);
+    Mix(a,
+        Make(0.04,
+             [&](double t) {
+                 return 0.4 * Env(t, 0.0003, 0.004) * noise.Next() +
+                        0.5 * Env(t, 0.0003, 0.008) * std::sin(2 * PI * 1300 * t);
+             }),
+        0.035);
     return a;
 }
 
@@ -111,12 +123,14 @@ static SOUND Page_Turn() {
 static SOUND Celebration(int nSize) {
     SOUND a;
     // Semitones from A4 and lengths in beats of 0.15 s.
-    struct NOTE { int nPitch; double dBeats; };
+    struct NOTE {
+        int nPitch;
+        double dBeats;
+    };
     static const std::vector<NOTE> SMALL = {{3, 1}, {7, 1}, {10, 1}, {15, 3}};
     static const std::vector<NOTE> MEDIUM = {{-2, 1}, {3, 1}, {7, 1}, {10, 2}, {7, 1}, {10, 4}};
-    static const std::vector<NOTE> LARGE = {{-2, 1}, {3, 1}, {7, 1}, {10, 2}, {7, 1}, {10, 2},
-                                            {0, 1}, {5, 1}, {8, 1}, {12, 2}, {8, 1}, {12, 2},
-                                            {3, 1}, {7, 1}, {10, 1}, {15, 6}};
+    static const std::vector<NOTE> LARGE = {{-2, 1}, {3, 1},  {7, 1}, {10, 2}, {7, 1}, {10, 2}, {0, 1},  {5, 1},
+                                            {8, 1},  {12, 2}, {8, 1}, {12, 2}, {3, 1}, {7, 1},  {10, 1}, {15, 6}};
     const std::vector<NOTE>& notes = nSize == 1 ? SMALL : nSize == 2 ? MEDIUM : LARGE;
     const double dBeat = 0.15;
     double dAt = 0.0;
@@ -150,10 +164,13 @@ static SOUND Pour() {
     for (int i = 0; i < 14; ++i) {
         double dStart = 0.05 + i * 0.09 + 0.02 * noise.Next();
         double dBase = 300 + 35 * i;
-        Mix(a, Make(0.06, [=](double t) {
-            double dHz = dBase * (1.0 + 4.0 * t);  // each bubble chirps upward
-            return 0.3 * Env(t, 0.003, 0.015) * std::sin(2 * PI * dHz * t);
-        }), dStart);
+        Mix(a,
+            Make(0.06,
+                 [=](double t) {
+                     double dHz = dBase * (1.0 + 4.0 * t);  // each bubble chirps upward
+                     return 0.3 * Env(t, 0.003, 0.015) * std::sin(2 * PI * dHz * t);
+                 }),
+            dStart);
     }
     return a;
 }
@@ -162,15 +179,27 @@ static SOUND Pour() {
 static SOUND Cash_Register() {
     NOISE noise{89};
     SOUND a = Silence(1.2);
-    Mix(a, Make(0.06, [&](double t) { return 0.6 * Env(t, 0.001, 0.012) * (noise.Next() * 0.6 + std::sin(2 * PI * 180 * t)); }), 0.0);
-    Mix(a, Make(0.25, [&](double t) {
-        double dRattle = (std::fmod(t, 0.025) < 0.004) ? 1.0 : 0.2;
-        return 0.35 * std::exp(-t / 0.12) * dRattle * noise.Next();
-    }), 0.08);
-    Mix(a, Make(1.0, [](double t) {
-        double e = Env(t, 0.002, 0.28);
-        return 0.5 * e * (std::sin(2 * PI * 2093 * t) + 0.5 * std::sin(2 * PI * 5010 * t) + 0.3 * std::sin(2 * PI * 3140 * t)) / 1.8;
-    }), 0.12);
+    Mix(a,
+        Make(0.06,
+             [&](double t) { return 0.6 * Env(t, 0.001, 0.012) * (noise.Next() * 0.6 + std::sin(2 * PI * 180 * t)); }),
+        0.0);
+    Mix(a,
+        Make(0.25,
+             [&](double t) {
+                 double dRattle = (std::fmod(t, 0.025) < 0.004) ? 1.0 : 0.2;
+                 return 0.35 * std::exp(-t / 0.12) * dRattle * noise.Next();
+             }),
+        0.08);
+    Mix(a,
+        Make(1.0,
+             [](double t) {
+                 double e = Env(t, 0.002, 0.28);
+                 return 0.5 * e *
+                        (std::sin(2 * PI * 2093 * t) + 0.5 * std::sin(2 * PI * 5010 * t) +
+                         0.3 * std::sin(2 * PI * 3140 * t)) /
+                        1.8;
+             }),
+        0.12);
     return a;
 }
 
@@ -178,11 +207,15 @@ static SOUND Cash_Register() {
 static SOUND Invalid_Buzz() {
     SOUND a = Silence(0.42);
     for (double dAt : {0.0, 0.22}) {
-        Mix(a, Make(0.18, [](double t) {
-            double dSquare = std::sin(2 * PI * 110 * t) >= 0 ? 1.0 : -1.0;
-            double dEdge = std::sin(2 * PI * 220 * t) >= 0 ? 0.3 : -0.3;
-            return 0.35 * std::min(1.0, t / 0.005) * std::min(1.0, (0.18 - t) / 0.01) * (dSquare + dEdge) / 1.3;
-        }), dAt);
+        Mix(a,
+            Make(0.18,
+                 [](double t) {
+                     double dSquare = std::sin(2 * PI * 110 * t) >= 0 ? 1.0 : -1.0;
+                     double dEdge = std::sin(2 * PI * 220 * t) >= 0 ? 0.3 : -0.3;
+                     return 0.35 * std::min(1.0, t / 0.005) * std::min(1.0, (0.18 - t) / 0.01) * (dSquare + dEdge) /
+                            1.3;
+                 }),
+            dAt);
     }
     return a;
 }
@@ -242,7 +275,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string sFolder = argv[1];
-    struct EFFECT { const char* szName; SOUND (*pMake)(); double dPeak; };
+    struct EFFECT {
+        const char* szName;
+        SOUND (*pMake)();
+        double dPeak;
+    };
     static const EFFECT EFFECTS[] = {
         {"button.wav", Button_Click, 0.6},
         {"switch.wav", Switch_Click, 0.6},

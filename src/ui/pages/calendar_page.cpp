@@ -142,8 +142,8 @@ void Paint_Calendar_Day(HDC hdc, int nDay) {
         Draw_Bitmap(hdc, "news/calendar/allstar.bmp", x, y);
     }
     if (!bAllStar) {
-        Draw_Bitmap(hdc, "news/calendar/cday" + std::to_string(Get_Day_Of_Month(nDay) + 1) + ".bmp",
-                    x + DAY_NUMBER_X, y);
+        Draw_Bitmap(hdc, "news/calendar/cday" + std::to_string(Get_Day_Of_Month(nDay) + 1) + ".bmp", x + DAY_NUMBER_X,
+                    y);
     }
     if (nKind != 0) Paint_Game_Lines(hdc, nDay, nKind, x, y);
 }
@@ -170,7 +170,9 @@ void Paint_Calendar_Page(HDC hdc) {
 // Hot spots
 // ---------------------------------------------------------------------------
 
-static bool In_Rect(const RECT& rc, int x, int y) { return x >= rc.left && x < rc.right && y >= rc.top && y < rc.bottom; }
+static bool In_Rect(const RECT& rc, int x, int y) {
+    return x >= rc.left && x < rc.right && y >= rc.top && y < rc.bottom;
+}
 
 static RECT Arrow_Rect(POINT pt, int nSize) { return RECT{pt.x, pt.y, pt.x + nSize, pt.y + nSize}; }
 
@@ -184,8 +186,8 @@ int Find_Calendar_Day(int x, int y) {
 }
 
 int Calendar_Hit_Test(int x, int y) {
-    if (In_Rect(Arrow_Rect(LEFT_ARROW, ARROW_HOT_SIZE), x, y) || In_Rect(Arrow_Rect(RIGHT_ARROW, ARROW_HOT_SIZE), x, y) ||
-        In_Rect(TEAM_TITLE_RECT, x, y))
+    if (In_Rect(Arrow_Rect(LEFT_ARROW, ARROW_HOT_SIZE), x, y) ||
+        In_Rect(Arrow_Rect(RIGHT_ARROW, ARROW_HOT_SIZE), x, y) || In_Rect(TEAM_TITLE_RECT, x, y))
         return 1;
     const int nDay = Find_Calendar_Day(x, y);
     if (nDay >= 0 && nDay < Get_Current_Day() && (Game_Kind(nDay) != 0 || Is_All_Star_Date(nDay))) return 3;
@@ -215,11 +217,13 @@ static void Open_Day_File(int nDay, bool bBoxScore) {
     }
     if (Game_Kind(nDay) == 0) return;
     if (bBoxScore) {
-        Show_Message("No Box Score", "There is no Box Score file saved for this date. To specify which games are "
-                                     "saved to disk, select 'Options' on the tools menu.");
+        Show_Message("No Box Score",
+                     "There is no Box Score file saved for this date. To specify which games are "
+                     "saved to disk, select 'Options' on the tools menu.");
     } else {
-        Show_Message("No Game Recap", "There is no Game Recap file saved for this date. To specify which games are "
-                                      "saved to disk, select 'Options' on the tools menu.");
+        Show_Message("No Game Recap",
+                     "There is no Game Recap file saved for this date. To specify which games are "
+                     "saved to disk, select 'Options' on the tools menu.");
     }
 }
 

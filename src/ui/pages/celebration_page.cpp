@@ -2,8 +2,8 @@
 
 #include "model/game_state.h"
 #include "model/standings.h"
-#include "model/universe.h"
 #include "model/text.h"
+#include "model/universe.h"
 #include "season/fan_loyalty.h"
 #include "ui/bitmaps.h"
 #include "ui/sound_help.h"
@@ -38,9 +38,9 @@ void Play_Celebration_Sound() {
     int nTeam = Get_Best_Human_Team();
     if (nTeam == NO_TEAM) return;
     switch (Get_Celebration_Level(nTeam)) {
-    case DIVISION_LEVEL: Play_Sound("celeb1.wav"); break;
-    case PENNANT_LEVEL: Play_Sound("celeb2.wav"); break;
-    case CHAMPION_LEVEL: Play_Sound("celeb3.wav"); break;
+        case DIVISION_LEVEL: Play_Sound("celeb1.wav"); break;
+        case PENNANT_LEVEL: Play_Sound("celeb2.wav"); break;
+        case CHAMPION_LEVEL: Play_Sound("celeb3.wav"); break;
     }
 }
 
@@ -54,11 +54,23 @@ struct CELEBRATION_LOOK {
 };
 
 static const CELEBRATION_LOOK gaCelebrationLooks[] = {
-    {DIVISION_LEVEL, "news/playoffs/divchamp.bmp", RGB(0, 0, 0), {350, 65, 550, 110}, {350, 137, 550, 182},
+    {DIVISION_LEVEL,
+     "news/playoffs/divchamp.bmp",
+     RGB(0, 0, 0),
+     {350, 65, 550, 110},
+     {350, 137, 550, 182},
      {350, 212, 550, 257}},
-    {PENNANT_LEVEL, "news/playoffs/pennant.bmp", RGB(255, 255, 255), {100, 23, 210, 63}, {320, 297, 620, 337},
+    {PENNANT_LEVEL,
+     "news/playoffs/pennant.bmp",
+     RGB(255, 255, 255),
+     {100, 23, 210, 63},
+     {320, 297, 620, 337},
      {360, 364, 635, 404}},
-    {CHAMPION_LEVEL, "news/playoffs/series.bmp", RGB(255, 255, 255), {65, 104, 263, 144}, {65, 188, 263, 228},
+    {CHAMPION_LEVEL,
+     "news/playoffs/series.bmp",
+     RGB(255, 255, 255),
+     {65, 104, 263, 144},
+     {65, 188, 263, 228},
      {65, 273, 263, 313}},
 };
 static constexpr int CELEBRATION_FONT = 7;

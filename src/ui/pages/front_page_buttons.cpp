@@ -15,8 +15,8 @@
 // Previous Story, Next Story, Scouting, Box Score, Game Recap; 0 where none.
 static HWND gahFrontPageButton[FRONT_PAGE_BUTTONS] = {};
 
-static const char* const gaszButtonText[FRONT_PAGE_BUTTONS] = {"Previous Story", "Next Story", "Scouting",
-                                                               "Box Score", "Game Recap"};
+static const char* const gaszButtonText[FRONT_PAGE_BUTTONS] = {"Previous Story", "Next Story", "Scouting", "Box Score",
+                                                               "Game Recap"};
 static constexpr int BUTTON_TOP = 418;
 static constexpr int BUTTON_WIDTH = 127;
 static constexpr int BUTTON_HEIGHT = 20;
@@ -25,9 +25,9 @@ HWND Get_Front_Page_Button(int i) { return i >= 0 && i < FRONT_PAGE_BUTTONS ? ga
 
 void Create_Front_Page_Buttons() {
     for (int i = 0; i < FRONT_PAGE_BUTTONS; ++i) {
-        gahFrontPageButton[i] = Create_Window(WC_BUTTON, gaszButtonText[i], WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON,
-                                              BUTTON_WIDTH * i, BUTTON_TOP, BUTTON_WIDTH, BUTTON_HEIGHT,
-                                              Get_Main_Window(), 0);
+        gahFrontPageButton[i] =
+            Create_Window(WC_BUTTON, gaszButtonText[i], WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, BUTTON_WIDTH * i,
+                          BUTTON_TOP, BUTTON_WIDTH, BUTTON_HEIGHT, Get_Main_Window(), 0);
     }
     Update_Front_Page_Buttons();
 }
@@ -90,15 +90,15 @@ static void Perform_Button(int i) {
     const NEWS_STORY* pStory = Current_Story();
     if (pStory == nullptr) return;
     switch (i) {
-    case PREVIOUS_STORY_BUTTON: Step_Story(-1); break;
-    case NEXT_STORY_BUTTON: Step_Story(1); break;
-    case SCOUTING_BUTTON: Show_Key_Player_Scouting(); break;
-    case BOX_SCORE_BUTTON:
-        if (Is_Game_Story_Kind(pStory->nNewsFlag)) Open_Story_Box_Score(&pStory->Game);
-        break;
-    case GAME_RECAP_BUTTON:
-        if (Is_Game_Story_Kind(pStory->nNewsFlag)) Open_Story_Recap(&pStory->Game);
-        break;
+        case PREVIOUS_STORY_BUTTON: Step_Story(-1); break;
+        case NEXT_STORY_BUTTON: Step_Story(1); break;
+        case SCOUTING_BUTTON: Show_Key_Player_Scouting(); break;
+        case BOX_SCORE_BUTTON:
+            if (Is_Game_Story_Kind(pStory->nNewsFlag)) Open_Story_Box_Score(&pStory->Game);
+            break;
+        case GAME_RECAP_BUTTON:
+            if (Is_Game_Story_Kind(pStory->nNewsFlag)) Open_Story_Recap(&pStory->Game);
+            break;
     }
 }
 

@@ -90,30 +90,31 @@ bool Get_Graph_Bar(int nTeam, int nKind, int nSeason, int nSeasons, RECT* pBar, 
     const int x1 = x0 + w;
     auto Stat = [&](int n) { return Get_Team_Yearly_Stat(nTeam, nSeason, n); };
     switch (nKind) {
-    case 0: {
-        const int nHome = Pixels(int64_t{Max_Int(0, Stat(REC_HOME_WINS))} * PIXELS_PER_WIN);
-        const int nRoad = Pixels(std::max<int64_t>(0, int64_t{Stat(REC_WINS)} - Stat(REC_HOME_WINS)) * PIXELS_PER_WIN);
-        const bool bHome = nHome > 0 && Clipped_Bar(x0, x1, BASE_LINE - nHome, BASE_LINE, pBar);
-        const bool bRoad = nRoad > 0 && Clipped_Bar(x0, x1, BASE_LINE - nHome - nRoad, BASE_LINE - nHome, pTop);
-        return bHome || bRoad;
-    }
-    case 1: {
-        const int h = Stat(REC_ATTENDANCE) / ATTENDANCE_PER_PIXEL;
-        return h > 0 && Clipped_Bar(x0, x1, BASE_LINE - h, BASE_LINE, pBar);
-    }
-    case 2: {
-        const int h = Stat(REC_REVENUE) / REVENUE_PER_PIXEL;
-        return h > 0 && Clipped_Bar(x0, x1, BASE_LINE - h, BASE_LINE, pBar);
-    }
-    case 3: {
-        const int p = Stat(REC_PROFIT) / PROFIT_PER_PIXEL;
-        if (p >= 1) return Clipped_Bar(x0, x1, PROFIT_LINE - p, PROFIT_LINE, pBar);
-        return p < 0 && Clipped_Bar(x0, x1, PROFIT_LINE, PROFIT_LINE - p, pTop);
-    }
-    case 4: {
-        const int h = Pixels((int64_t{Stat(REC_FINISH)} + 1) * PIXELS_PER_FINISH);
-        return h > 0 && Clipped_Bar(x0, x1, BASE_LINE - h, BASE_LINE, pBar);
-    }
+        case 0: {
+            const int nHome = Pixels(int64_t{Max_Int(0, Stat(REC_HOME_WINS))} * PIXELS_PER_WIN);
+            const int nRoad =
+                Pixels(std::max<int64_t>(0, int64_t{Stat(REC_WINS)} - Stat(REC_HOME_WINS)) * PIXELS_PER_WIN);
+            const bool bHome = nHome > 0 && Clipped_Bar(x0, x1, BASE_LINE - nHome, BASE_LINE, pBar);
+            const bool bRoad = nRoad > 0 && Clipped_Bar(x0, x1, BASE_LINE - nHome - nRoad, BASE_LINE - nHome, pTop);
+            return bHome || bRoad;
+        }
+        case 1: {
+            const int h = Stat(REC_ATTENDANCE) / ATTENDANCE_PER_PIXEL;
+            return h > 0 && Clipped_Bar(x0, x1, BASE_LINE - h, BASE_LINE, pBar);
+        }
+        case 2: {
+            const int h = Stat(REC_REVENUE) / REVENUE_PER_PIXEL;
+            return h > 0 && Clipped_Bar(x0, x1, BASE_LINE - h, BASE_LINE, pBar);
+        }
+        case 3: {
+            const int p = Stat(REC_PROFIT) / PROFIT_PER_PIXEL;
+            if (p >= 1) return Clipped_Bar(x0, x1, PROFIT_LINE - p, PROFIT_LINE, pBar);
+            return p < 0 && Clipped_Bar(x0, x1, PROFIT_LINE, PROFIT_LINE - p, pTop);
+        }
+        case 4: {
+            const int h = Pixels((int64_t{Stat(REC_FINISH)} + 1) * PIXELS_PER_FINISH);
+            return h > 0 && Clipped_Bar(x0, x1, BASE_LINE - h, BASE_LINE, pBar);
+        }
     }
     return false;
 }
@@ -139,7 +140,9 @@ void Paint_Graphs_Page(HDC hdc) {
     Paint_Graph_Bars(hdc);
 }
 
-static bool In_Rect(const RECT& rc, int x, int y) { return x >= rc.left && x < rc.right && y >= rc.top && y < rc.bottom; }
+static bool In_Rect(const RECT& rc, int x, int y) {
+    return x >= rc.left && x < rc.right && y >= rc.top && y < rc.bottom;
+}
 
 int Graphs_Hit_Test(int x, int y) { return In_Rect(KIND_RECT, x, y) || In_Rect(TEAM_RECT, x, y) ? 1 : 0; }
 

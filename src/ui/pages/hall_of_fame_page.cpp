@@ -29,9 +29,7 @@ static constexpr COLORREF PLATE = RGB(0, 0, 128);
 static constexpr COLORREF PLATE_INK = RGB(255, 255, 255);
 static constexpr COLORREF GREY_INK = RGB(127, 127, 127);
 
-int Get_Hall_Of_Fame_Page_Level() {
-    return Clamp_Int(0, Get_Universe_Value(UV_HOF_LEVEL), HALL_OF_FAME_LEVELS - 1);
-}
+int Get_Hall_Of_Fame_Page_Level() { return Clamp_Int(0, Get_Universe_Value(UV_HOF_LEVEL), HALL_OF_FAME_LEVELS - 1); }
 
 static bool Entry_Ok(int nLevel, int nEntry) {
     return nLevel >= 0 && nLevel < HALL_OF_FAME_LEVELS && nEntry >= 0 && nEntry < HALL_OF_FAME_ENTRIES;
@@ -48,7 +46,7 @@ std::string Get_Hall_Of_Fame_City(int nLevel, int nEntry) {
 int Get_Hall_Of_Fame_Value(int nLevel, int nEntry, int nField) {
     if (!Entry_Ok(nLevel, nEntry)) return 0;
     const HALL_OF_FAME_ENTRY* p = Get_Hall_Of_Fame_Entry(nLevel, nEntry);
-    const int32_t anFields[] = {p->nFirstYear, p->nLastYear, p->nWins,   p->nLosses, p->nPlayoffs,
+    const int32_t anFields[] = {p->nFirstYear, p->nLastYear,      p->nWins,   p->nLosses, p->nPlayoffs,
                                 p->nPennants,  p->nChampionships, p->nRating, p->nMarker, p->nFranchiseRank};
     return nField >= 0 && nField < 10 ? anFields[nField] : 0;
 }
@@ -68,14 +66,14 @@ std::string Get_Hall_Of_Fame_Cell_Text(int nLevel, int nEntry, int nColumn) {
     if (!Entry_Ok(nLevel, nEntry)) return "";
     auto Value = [&](int nField) { return Get_Hall_Of_Fame_Value(nLevel, nEntry, nField); };
     switch (nColumn) {
-    case 0: return Get_Hall_Of_Fame_Manager(nLevel, nEntry);
-    case 1: return Get_Hall_Of_Fame_City(nLevel, nEntry);
-    case 2: return Format_Text("%d-%d", Value(0), Value(1));
-    case 3: return Format_Text("%d-%d", Value(2), Value(3));
-    case 4: return Winning_Pct(Value(2), Value(3));
-    case 5: return Format_Text("%d", Value(5));
-    case 6: return Format_Text("%d", Value(6));
-    case 7: return Rating(Value(7));
+        case 0: return Get_Hall_Of_Fame_Manager(nLevel, nEntry);
+        case 1: return Get_Hall_Of_Fame_City(nLevel, nEntry);
+        case 2: return Format_Text("%d-%d", Value(0), Value(1));
+        case 3: return Format_Text("%d-%d", Value(2), Value(3));
+        case 4: return Winning_Pct(Value(2), Value(3));
+        case 5: return Format_Text("%d", Value(5));
+        case 6: return Format_Text("%d", Value(6));
+        case 7: return Rating(Value(7));
     }
     return "";
 }
@@ -86,20 +84,20 @@ std::string Get_Current_Manager_Cell_Text(int nColumn) {
     const int nWins = Get_Franchise_Summary(nTeam, 4);
     const int nLosses = Get_Franchise_Summary(nTeam, 5);
     switch (nColumn) {
-    case 0: return Get_Team_String(nTeam, TSTR_MANAGER);
-    case 1: return Get_Team_String(nTeam, TSTR_CITY);
-    case 2: {
-        const int nFirst = Get_League_Setting(LS_START_YEAR);
-        const int nLast = Get_Current_Year() - 1;
-        if (nLast < nFirst) return "--";
-        if (nLast == nFirst) return Format_Text("%d", nFirst);
-        return Format_Text("%d-%d", nFirst, nLast);
-    }
-    case 3: return Format_Text("%d-%d", nWins, nLosses);
-    case 4: return Winning_Pct(nWins, nLosses);
-    case 5: return Format_Text("%d", Get_Franchise_Summary(nTeam, 2));
-    case 6: return Format_Text("%d", Get_Franchise_Summary(nTeam, 1));
-    case 7: return Rating(Get_Franchise_Summary(nTeam, 0));
+        case 0: return Get_Team_String(nTeam, TSTR_MANAGER);
+        case 1: return Get_Team_String(nTeam, TSTR_CITY);
+        case 2: {
+            const int nFirst = Get_League_Setting(LS_START_YEAR);
+            const int nLast = Get_Current_Year() - 1;
+            if (nLast < nFirst) return "--";
+            if (nLast == nFirst) return Format_Text("%d", nFirst);
+            return Format_Text("%d-%d", nFirst, nLast);
+        }
+        case 3: return Format_Text("%d-%d", nWins, nLosses);
+        case 4: return Winning_Pct(nWins, nLosses);
+        case 5: return Format_Text("%d", Get_Franchise_Summary(nTeam, 2));
+        case 6: return Format_Text("%d", Get_Franchise_Summary(nTeam, 1));
+        case 7: return Rating(Get_Franchise_Summary(nTeam, 0));
     }
     return "";
 }
@@ -108,9 +106,7 @@ static RECT Cell(int nTop, int nColumn) {
     return RECT{CELL_LEFT[nColumn], nTop, CELL_LEFT[nColumn] + CELL_WIDTH[nColumn], nTop + ROW_HEIGHT};
 }
 
-static unsigned Cell_Format(int nColumn) {
-    return (nColumn == 0 ? DT_LEFT : DT_CENTER) | DT_VCENTER | DT_SINGLELINE;
-}
+static unsigned Cell_Format(int nColumn) { return (nColumn == 0 ? DT_LEFT : DT_CENTER) | DT_VCENTER | DT_SINGLELINE; }
 
 // An entry earned with the game's aids is printed in grey, as the player was
 // told when it was recorded; the others in the columns' own ink.

@@ -24,7 +24,7 @@ static const POINT gaBoxCorner[LEADER_BOXES] = {{181, 60}, {407, 60}, {181, 248}
 static constexpr int TITLE_BUTTON_WIDTH = 230;
 static constexpr int TITLE_BUTTON_HEIGHT = 20;
 static constexpr int ROW_STEP = 16;
-static constexpr int BOX_WIDTH = 231;   // the part of the page a box's repaint covers
+static constexpr int BOX_WIDTH = 231;  // the part of the page a box's repaint covers
 static constexpr int BOX_HEIGHT = 182;
 static constexpr int LEAGUE_FONT = 6;
 static constexpr int PERIOD_FONT = 5;
@@ -69,10 +69,10 @@ static std::string League_Title() {
 
 static std::string Period_Title(int nPeriod) {
     switch (nPeriod) {
-    case PERIOD_THIS_SEASON: return Format_Text("%d", Get_Current_Year());
-    case PERIOD_LAST_SEASON: return Format_Text("%d", Get_Current_Year() - 1);
-    case PERIOD_CAREER: return "Career";
-    case PERIOD_MINORS: return "Minors";
+        case PERIOD_THIS_SEASON: return Format_Text("%d", Get_Current_Year());
+        case PERIOD_LAST_SEASON: return Format_Text("%d", Get_Current_Year() - 1);
+        case PERIOD_CAREER: return "Career";
+        case PERIOD_MINORS: return "Minors";
     }
     return "";
 }
@@ -130,7 +130,9 @@ void Paint_Leader_Boxes(HDC hdc) {
 // Hot spots
 // ---------------------------------------------------------------------------
 
-static bool In_Rect(const RECT& rc, int x, int y) { return x >= rc.left && x < rc.right && y >= rc.top && y < rc.bottom; }
+static bool In_Rect(const RECT& rc, int x, int y) {
+    return x >= rc.left && x < rc.right && y >= rc.top && y < rc.bottom;
+}
 
 static int Title_Button_At(int x, int y) {
     for (int k = 0; k < LEADER_BOXES; ++k)

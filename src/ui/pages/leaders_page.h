@@ -8,7 +8,6 @@
 #include "platform/draw.h"
 #include "platform/window_types.h"
 
-
 // The whole page: background, titles, the four title buttons, the boxes.
 void Paint_Leaders_Page(HDC hdc);
 // The boxes only, ranked afresh: also the repaint after each simulated day.

@@ -12,12 +12,12 @@
 #include "ui/pages/calendar_page.h"
 #include "ui/pages/celebration_page.h"
 #include "ui/pages/finances_page.h"
+#include "ui/pages/front_page_buttons.h"
 #include "ui/pages/graphs_page.h"
 #include "ui/pages/hall_of_fame_page.h"
-#include "ui/pages/playoffs_page.h"
-#include "ui/pages/front_page_buttons.h"
 #include "ui/pages/headlines_page.h"
 #include "ui/pages/leaders_page.h"
+#include "ui/pages/playoffs_page.h"
 #include "ui/pages/standings_page.h"
 #include "ui/sound_help.h"
 #include "ui/start_up.h"
@@ -45,8 +45,7 @@ struct CALENDAR_PARTS {
     PAGE_PAINTER pPaint_Team_Title;
     PAGE_PAINTER pPaint_Record;
 };
-static const CALENDAR_PARTS gCalendarParts = {&Paint_Calendar_Day, &Paint_Calendar_Team_Title,
-                                              &Paint_Calendar_Record};
+static const CALENDAR_PARTS gCalendarParts = {&Paint_Calendar_Day, &Paint_Calendar_Team_Title, &Paint_Calendar_Record};
 
 COLORREF Page_Background_Colour() { return Get_Sys_Color(COLOR_WINDOW); }
 

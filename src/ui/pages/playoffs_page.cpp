@@ -18,10 +18,8 @@ static constexpr COLORREF UNDECIDED = RGB(191, 191, 191);
 static constexpr COLORREF UNDECIDED_HUMAN = RGB(191, 189, 49);
 
 static const POINT gaSlotOrigins[BRACKET_SLOTS] = {
-    {15, 20},   {15, 65},   {15, 110},  {15, 155}, {15, 258}, {15, 303}, {15, 348}, {15, 393},
-    {160, 46},  {160, 132}, {160, 281}, {160, 367},
-    {305, 91},  {305, 322},
-    {461, 206},
+    {15, 20},  {15, 65},   {15, 110},  {15, 155},  {15, 258}, {15, 303},  {15, 348},  {15, 393},
+    {160, 46}, {160, 132}, {160, 281}, {160, 367}, {305, 91}, {305, 322}, {461, 206},
 };
 static RECT garcNames[BRACKET_SLOTS];
 static RECT garcScores[BRACKET_SLOTS];

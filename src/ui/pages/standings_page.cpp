@@ -157,7 +157,9 @@ void Paint_Standings_Page(HDC hdc) {
 // Hot spots
 // ---------------------------------------------------------------------------
 
-static bool In_Rect(const RECT& rc, int x, int y) { return x >= rc.left && x < rc.right && y >= rc.top && y < rc.bottom; }
+static bool In_Rect(const RECT& rc, int x, int y) {
+    return x >= rc.left && x < rc.right && y >= rc.top && y < rc.bottom;
+}
 
 static bool On_League_Title(int x, int y) { return Count_Leagues() > 1 && In_Rect(TITLE_RECT, x, y); }
 

@@ -9,7 +9,6 @@
 #include "platform/draw.h"
 #include "platform/window_types.h"
 
-
 // The whole page: background, league title, division headers, column
 // buttons, rows. Called by the page dispatcher on every paint.
 void Paint_Standings_Page(HDC hdc);
