@@ -33,6 +33,7 @@
 #include "ui/scouting_report.h"
 #include "ui/start_up.h"
 #include "ui/strategies_dialog.h"
+#include "ui/team_names.h"
 #include "ui/tickets_dialog.h"
 #include "ui/trade_talk_dialogs.h"
 #include "ui/trades_dialog.h"
@@ -178,4 +179,6 @@ void Register_Ui_Templates() {
     Set_Dialog_Procedure(TRADE_HINT_TEMPLATE, &Trade_Hint_Dialog_Proc);
     Register_Dialog_Template(Trade_Offer_Template());
     Set_Dialog_Procedure(TRADE_OFFER_TEMPLATE, &Trade_Offer_Dialog_Proc);
+    Register_Dialog_Template(Team_Names_Template());
+    Set_Dialog_Procedure(TEAM_NAMES_TEMPLATE, &Team_Names_Dialog_Proc);
 }

@@ -9,6 +9,7 @@
 #include "model/league_fixture.h"
 #include "model/saved_game.h"
 #include "model/standings.h"
+#include "model/team.h"
 #include "model/universe.h"
 #include "platform/colors.h"
 #include "platform/controls.h"
@@ -195,7 +196,9 @@ TEST_F(StartUpTest, BlankTeamNamesAreAskedForLeagueByLeagueAndSavedOnlyAfterOk) 
                 return IDOK;
             }
             anLeagues.push_back(Get_Universe_Value(UV_PAGE_LEAGUE));
-            return anLeagues.size() == 1 ? c.nFirstAnswer : c.nSecondAnswer;
+            const int nAnswer = anLeagues.size() == 1 ? c.nFirstAnswer : c.nSecondAnswer;
+            if (nAnswer != 0) Set_Team_String("Named", 0, TSTR_NICKNAME);  // what OK stored
+            return nAnswer;
         });
         EXPECT_EQ(Count_Blank_Team_Names(), c.nBlank);
         Check_Team_Names();
