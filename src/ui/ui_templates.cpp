@@ -31,6 +31,7 @@
 #include "ui/recap_window.h"
 #include "ui/save_resume.h"
 #include "ui/scouting_report.h"
+#include "ui/stadium_editor.h"
 #include "ui/start_up.h"
 #include "ui/strategies_dialog.h"
 #include "ui/tickets_dialog.h"
@@ -178,4 +179,6 @@ void Register_Ui_Templates() {
     Set_Dialog_Procedure(TRADE_HINT_TEMPLATE, &Trade_Hint_Dialog_Proc);
     Register_Dialog_Template(Trade_Offer_Template());
     Set_Dialog_Procedure(TRADE_OFFER_TEMPLATE, &Trade_Offer_Dialog_Proc);
+    Register_Dialog_Template(Stadium_Editor_Template());
+    Set_Dialog_Procedure(STADIUM_EDITOR_TEMPLATE, &Stadium_Editor_Dialog_Proc);
 }
