@@ -31,6 +31,7 @@
 #include "ui/recap_window.h"
 #include "ui/save_resume.h"
 #include "ui/scouting_report.h"
+#include "ui/stadium_editor.h"
 #include "ui/start_up.h"
 #include "ui/strategies_dialog.h"
 #include "ui/team_names.h"
@@ -181,4 +182,6 @@ void Register_Ui_Templates() {
     Set_Dialog_Procedure(TRADE_OFFER_TEMPLATE, &Trade_Offer_Dialog_Proc);
     Register_Dialog_Template(Team_Names_Template());
     Set_Dialog_Procedure(TEAM_NAMES_TEMPLATE, &Team_Names_Dialog_Proc);
+    Register_Dialog_Template(Stadium_Editor_Template());
+    Set_Dialog_Procedure(STADIUM_EDITOR_TEMPLATE, &Stadium_Editor_Dialog_Proc);
 }
