@@ -12,6 +12,7 @@
 #include "ui/dialog_ids.h"
 #include "ui/did_you_know_dialog.h"
 #include "ui/enter_password_dialog.h"
+#include "ui/edit_player_dialog.h"
 #include "ui/expenses_dialog.h"
 #include "ui/find_players_dialog.h"
 #include "ui/free_agents_dialog.h"
@@ -178,4 +179,6 @@ void Register_Ui_Templates() {
     Set_Dialog_Procedure(TRADE_HINT_TEMPLATE, &Trade_Hint_Dialog_Proc);
     Register_Dialog_Template(Trade_Offer_Template());
     Set_Dialog_Procedure(TRADE_OFFER_TEMPLATE, &Trade_Offer_Dialog_Proc);
+    Register_Dialog_Template(Edit_Player_Template());
+    Set_Dialog_Procedure(EDIT_PLAYER_TEMPLATE, &Edit_Player_Dialog_Proc);
 }
