@@ -3,6 +3,7 @@
 // dialog, a page, days to play or a stop.
 #include <string>
 
+#include "exchange/card_game.h"
 #include "model/calendar.h"
 #include "model/game_state.h"
 #include "model/standings.h"
@@ -172,7 +173,7 @@ static bool Run_Command(int nId) {
         case IDM_PLAY_DAY: Simulate_Days(1); return true;
         case IDM_PAGE_HELP: Show_Help(Get_News_Page()); return true;
         case IDM_STOP: Stop_Simulation(); return true;
-        case IDM_SPECIAL_TOOL: Show_Not_Available("This tool"); return true;
+        case IDM_SPECIAL_TOOL: Run_Special_Tool(); return true;
         case IDM_LEAGUE_EDITOR: League_Editor_Command(); return true;
     }
     return false;
