@@ -12,6 +12,7 @@
 #include "ui/dialog_ids.h"
 #include "ui/did_you_know_dialog.h"
 #include "ui/enter_password_dialog.h"
+#include "ui/edit_player_dialog.h"
 #include "ui/expenses_dialog.h"
 #include "ui/find_players_dialog.h"
 #include "ui/free_agents_dialog.h"
@@ -184,4 +185,6 @@ void Register_Ui_Templates() {
     Set_Dialog_Procedure(TEAM_NAMES_TEMPLATE, &Team_Names_Dialog_Proc);
     Register_Dialog_Template(Stadium_Editor_Template());
     Set_Dialog_Procedure(STADIUM_EDITOR_TEMPLATE, &Stadium_Editor_Dialog_Proc);
+    Register_Dialog_Template(Edit_Player_Template());
+    Set_Dialog_Procedure(EDIT_PLAYER_TEMPLATE, &Edit_Player_Dialog_Proc);
 }

@@ -395,9 +395,10 @@ TEST_F(ScoutingReportTest, ActionButtonFollowsThePlayerAndTheMode) {
         EXPECT_EQ(Kit_Enabled(hDlg, IDC_SCOUTING_ACTION), c.bEnabled);
         Kit_Done(hDlg);
     }
-    // The player editor is still to come: the report says so and stays.
+    // The player editor opens over the report; the player still there, the
+    // report stays.
     Set_Universe_Value(UV_COMMISSIONER, 1);
-    Answer("Baseball Zurbo", IDOK);
+    Answer("Edit Player", 1);
     HWND hDlg = Open(OTHER, 0);
     Kit_Click(hDlg, IDC_SCOUTING_ACTION);
     EXPECT_FALSE(Kit_Ended(hDlg));
