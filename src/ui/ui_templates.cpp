@@ -11,8 +11,8 @@
 #include "ui/defense_dialog.h"
 #include "ui/dialog_ids.h"
 #include "ui/did_you_know_dialog.h"
-#include "ui/enter_password_dialog.h"
 #include "ui/edit_player_dialog.h"
+#include "ui/enter_password_dialog.h"
 #include "ui/expenses_dialog.h"
 #include "ui/find_players_dialog.h"
 #include "ui/free_agents_dialog.h"
@@ -21,6 +21,7 @@
 #include "ui/heading_dialog.h"
 #include "ui/injury_contingency_dialog.h"
 #include "ui/intro_note_dialog.h"
+#include "ui/league_editor.h"
 #include "ui/lineup_dialog.h"
 #include "ui/new_game_dialog.h"
 #include "ui/options_dialog.h"
@@ -187,4 +188,6 @@ void Register_Ui_Templates() {
     Set_Dialog_Procedure(STADIUM_EDITOR_TEMPLATE, &Stadium_Editor_Dialog_Proc);
     Register_Dialog_Template(Edit_Player_Template());
     Set_Dialog_Procedure(EDIT_PLAYER_TEMPLATE, &Edit_Player_Dialog_Proc);
+    Register_Dialog_Template(League_Editor_Template());
+    Set_Dialog_Procedure(LEAGUE_EDITOR_TEMPLATE, &League_Editor_Dialog_Proc);
 }
