@@ -301,8 +301,8 @@ static void Save_League_Names(HWND hDlg) {
         Set_Division_Name(d, Box_Text(hDlg, IDC_LE_DIVISION_NAMES[d], MAX_LEAGUE_TEXT));
 }
 
-// A typed number within its limits, or the stored value when the text is no
-// number; the box shows what is stored afterwards.
+// A typed number held to its limits, or the stored value when the text is no
+// number.
 static int Typed_Number(HWND hDlg, int nId, int nMin, int nMax, int nStored) {
     int nValue = nStored;
     if (!Parse_Clamped_Int(Get_Dlg_Item_Text(hDlg, nId), nMin, nMax, &nValue)) nValue = nStored;
@@ -312,7 +312,7 @@ static int Typed_Number(HWND hDlg, int nId, int nMin, int nMax, int nStored) {
 static void Save_Start_Year(HWND hDlg) {
     const int nInflator = Get_League_Setting(LS_INFLATOR);
     Set_League_Setting(LS_INFLATOR,
-                       Typed_Number(hDlg, IDC_LE_INFLATOR, 1, Get_Start_Year_Inflator(MAX_START_YEAR), nInflator));
+                       Typed_Number(hDlg, IDC_LE_INFLATOR, 0, Get_Start_Year_Inflator(MAX_START_YEAR), nInflator));
     const int nStored = Get_League_Setting(LS_START_YEAR);
     const int nYear = Typed_Number(hDlg, IDC_LE_START_YEAR, MIN_START_YEAR, MAX_START_YEAR, nStored);
     if (nYear != nStored &&

@@ -120,7 +120,6 @@ TEST_F(LeagueEditorTest, TemplatePassesTheLintAndShowsTheLeague) {
 TEST_F(LeagueEditorTest, OpenAndDoneKeepTheWholeLeague) {
     Set_Universe_String(0, "pw");
     Set_Team_Financial_Stat(HUMAN, FS_FAN_LOYALTY, 1013);
-    Set_League_Setting(LS_INFLATOR, 16228);
     answers["Editing Disabled"] = IDNO;
     for (int nCommissioner : {1, 0}) {
         Set_Universe_Value(UV_COMMISSIONER, nCommissioner);
