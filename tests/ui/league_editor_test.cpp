@@ -422,6 +422,19 @@ TEST_F(LeagueEditorTest, NoLeagueTakesANineteenthClub) {
     Expect_Sound();
 }
 
+TEST_F(LeagueEditorTest, AThirtySeventhClubIsRefused) {
+    Make_Test_League(MAX_LEAGUE_TEAMS, NUM_DIVISIONS);
+    Set_Team_Stat(HUMAN, TS_CONTROL, CONTROL_HUMAN);
+    Set_Current_Day(Get_First_Day_Of_Season());
+    HWND hDlg = Open();
+    Kit_Click(hDlg, IDC_LE_ADD_TEAM);
+    EXPECT_EQ(Count_Teams(), MAX_LEAGUE_TEAMS);
+    EXPECT_EQ(boxes.back(), "Add Team Failed: Cannot exceed 36 teams in database");
+    EXPECT_TRUE(Done(hDlg));
+    Kit_Done(hDlg);
+    Expect_Sound();
+}
+
 // A club moved between divisions shows in the counts and the standings; a
 // division left empty is closed up, and a league of odd size plays
 // interleague games.
