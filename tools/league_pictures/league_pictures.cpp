@@ -25,7 +25,6 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <vector>
 
 #include "../league_builder/league_tables.h"
@@ -162,7 +161,7 @@ struct BUILDING {
 static double Log10_Clamped(int n) { return std::log10(std::max(n, 1000)); }
 
 // One row of buildings across the picture: tall around downtown, low at
-// the edges; nShift moves the row so the back and front rows do not align.
+// the edges; fStart shifts the row so that the back and front rows do not align.
 static std::vector<BUILDING> Make_Building_Row(SCENE_DRAWS& draws, double fCentre, double fSpread, double fTallest,
                                                double fLowest, const uint32_t* pFacades, double fStart) {
     std::vector<BUILDING> aRow;
@@ -480,6 +479,13 @@ static std::vector<std::pair<double, double>> Playing_Field(const PARK_SHAPE& pa
     return a;
 }
 
+static std::string Light_Tower(double x, double y, double fAngle) {
+    return Format(
+        "<rect x=\"%.1f\" y=\"%.1f\" width=\"5\" height=\"3\" fill=\"#f2f0e6\" stroke=\"#3a3a36\" "
+        "stroke-width=\"0.6\" transform=\"rotate(%.1f %.1f %.1f)\"/>\n",
+        x - 2.5, y - 1.5, fAngle, x, y);
+}
+
 static std::string Surroundings(SCENE_DRAWS& draws, bool bArid, bool bWater) {
     const RGB ground = Hex(bArid ? 0xd6c49a : 0xb9b7ad);
     std::string s =
@@ -597,7 +603,7 @@ static std::string Draw_Stadium(const CLUB_ROW& club, const CITY_ROW* pCity) {
         sField.c_str(), fStands * 1.6);
     s += Format(
         "<polygon points=\"%s\" fill=\"none\" stroke=\"#eeeae0\" stroke-width=\"1.2\" "
-        "stroke-linejoin=\"round\" transform=\"translate(0,0)\"/>\n",
+        "stroke-linejoin=\"round\"/>\n",
         sField.c_str());
 
     // The grass: mown in stripes, or turf in one even green.
@@ -664,21 +670,17 @@ static std::string Draw_Stadium(const CLUB_ROW& club, const CITY_ROW* pCity) {
         "<rect x=\"%.1f\" y=\"%.1f\" width=\"28\" height=\"5\" fill=\"#23282e\" stroke=\"#eeeae0\" "
         "stroke-width=\"0.6\"/>\n",
         xBoard - 14, yBoard - fStands * 0.75 - 2.5);
-    for (double fAngle : {-60.0, -28.0, 28.0, 60.0}) {
-        const double fFeet = std::abs(fAngle) > 45 ? 250 : Fence_At(park, fAngle);
-        auto [xt, yt] = Field_Point(park, fAngle, fFeet);
+    // Light towers: one behind the stands of each foul line, 200 feet out,
+    // and one behind each side of the outfield stands.
+    const double c = std::sqrt(0.5);
+    for (double fSide : {-1.0, 1.0}) {
+        const auto [xl, yl] = Field_Point(park, 45 * fSide, 200);
+        const double fOffLine = fFoul + fStands + 3;
+        s += Light_Tower(xl + fSide * c * fOffLine, yl + c * fOffLine, 45 * fSide);
+        const double fAngle = 28 * fSide;
+        const auto [xo, yo] = Field_Point(park, fAngle, Fence_At(park, fAngle));
         const double a = fAngle * PI / 180;
-        const double fOut = std::abs(fAngle) > 45 ? fFoul + fStands + 3 : fStands + 3;
-        // beyond the lines the towers stand off the foul-line stands
-        const double dx = std::abs(fAngle) > 45 ? (fAngle < 0 ? -std::sqrt(0.5) : std::sqrt(0.5)) : std::sin(a);
-        const double dy = std::abs(fAngle) > 45 ? std::sqrt(0.5) : -std::cos(a);
-        if (std::abs(fAngle) > 45) std::tie(xt, yt) = Field_Point(park, fAngle < 0 ? -45 : 45, 200);
-        xt += dx * fOut;
-        yt += dy * fOut;
-        s += Format(
-            "<rect x=\"%.1f\" y=\"%.1f\" width=\"5\" height=\"3\" fill=\"#f2f0e6\" stroke=\"#3a3a36\" "
-            "stroke-width=\"0.6\" transform=\"rotate(%.1f %.1f %.1f)\"/>\n",
-            xt - 2.5, yt - 1.5, fAngle, xt, yt);
+        s += Light_Tower(xo + std::sin(a) * (fStands + 3), yo - std::cos(a) * (fStands + 3), fAngle);
     }
 
     // The roof: a dome over the whole bowl, or a retractable roof's panels
