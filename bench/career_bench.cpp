@@ -27,6 +27,7 @@
 #include "platform/error_log.h"
 #include "platform/headless.h"
 #include "players/player_value.h"
+#include "players/ratings.h"
 #include "season/manager_hall_of_fame.h"
 #include "season/season_driver.h"
 
@@ -82,6 +83,8 @@ void Print_Ages(const char* pszWho, const std::vector<int>& v) {
     std::printf(" %s %d/%d/%d", pszWho, Percentile(v, 10), Percentile(v, 50), Percentile(v, 90));
 }
 
+void Print_Detail();
+
 void Print_Opening_Day(int nDay) {
     std::vector<int> anAll, anRegular, anActive, anStarters, anReserves, anFreeAgents;
     int nOld = 0, nRatedWell = 0, nGreenReserves = 0;
@@ -122,6 +125,62 @@ void Print_Opening_Day(int nDay) {
         nGreenReserves);
     std::printf("  ten best free agents: best %d median %d\n", anFreeAgents.empty() ? 0 : anFreeAgents.front(),
                 Percentile(anFreeAgents, 50));
+    Print_Detail();
+}
+
+// With ZURBO_CAREER_DETAIL set: each roster group's ages, service and
+// ratings at an opening day, the figures a league's first day is built to.
+void Print_Group(const char* pszGroup, const std::vector<std::vector<int>>& v) {
+    const std::vector<int>& anAge = v[0];
+    int nOld33 = int(std::count_if(anAge.begin(), anAge.end(), [](int a) { return a >= 33; }));
+    int nOld36 = int(std::count_if(anAge.begin(), anAge.end(), [](int a) { return a >= 36; }));
+    int nWell = int(std::count_if(v[2].begin(), v[2].end(), [](int r) { return r >= RATED_WELL; }));
+    std::printf(
+        "  %-9s n %4zu  age %d/%d/%d/%d/%d 33+ %d 36+ %d  seasons %d/%d/%d  games %d/%d/%d"
+        "  rating %d/%d/%d/%d/%d 1000+ %d\n",
+        pszGroup, anAge.size(), Percentile(anAge, 10), Percentile(anAge, 25), Percentile(anAge, 50),
+        Percentile(anAge, 75), Percentile(anAge, 90), nOld33, nOld36, Percentile(v[1], 10), Percentile(v[1], 50),
+        Percentile(v[1], 90), Percentile(v[3], 10), Percentile(v[3], 50), Percentile(v[3], 90), Percentile(v[2], 10),
+        Percentile(v[2], 25), Percentile(v[2], 50), Percentile(v[2], 75), Percentile(v[2], 90), nWell);
+}
+
+void Print_Detail() {
+    if (std::getenv("ZURBO_CAREER_DETAIL") == nullptr) return;
+    const char* const aszGroups[8] = {"line-ups", "benches", "reserves", "rotations",
+                                      "bullpens", "minor P", "FA bat",   "FA pitch"};
+    std::vector<std::vector<int>> groups[8];
+    for (auto& g : groups) g.assign(4, {});
+    int anAges[50] = {};
+    for (int t = 0; t <= FREE_AGENT_PITCHERS; ++t) {
+        if (t < FREE_AGENT_BATTERS && !Is_Valid_Team(t)) continue;
+        for (int s = 0; s < ROSTER_SLOTS; ++s) {
+            if (!Player_Exists(t, s)) continue;
+            int g = t >= FREE_AGENT_BATTERS         ? 6 + (t - FREE_AGENT_BATTERS)
+                    : s < FIRST_BENCH_SLOT          ? 0
+                    : s <= LAST_ACTIVE_BATTER_SLOT  ? 1
+                    : s < FIRST_PITCHER             ? 2
+                    : s < ROTATION_END              ? 3
+                    : s <= LAST_ACTIVE_PITCHER_SLOT ? 4
+                                                    : 5;
+            int nAge = Get_Player_Attribute(t, s, PA_AGE);
+            if (t < FREE_AGENT_BATTERS) ++anAges[std::clamp(nAge, 0, 49)];
+            groups[g][0].push_back(nAge);
+            groups[g][1].push_back(Get_Player_Attribute(t, s, PA_SEASONS));
+            groups[g][2].push_back(Get_Player_Rating(t, s));
+            groups[g][3].push_back(s < FIRST_PITCHER ? Get_Player_Batting_Stat(t, s, PERIOD_CAREER, BAT_G)
+                                                     : Get_Player_Pitching_Stat(t, s, PERIOD_CAREER, PIT_G));
+        }
+    }
+    for (int g = 0; g < 8; ++g) Print_Group(aszGroups[g], groups[g]);
+    std::vector<int> anSpeed;
+    for (int t = 0; t < Count_Teams(); ++t) {
+        for (int s = 0; s < FIRST_BENCH_SLOT; ++s) anSpeed.push_back(Get_Speed_Rating(t, s));
+    }
+    std::printf("  line-ups' speed ratings %d/%d/%d/%d/%d\n", Percentile(anSpeed, 10), Percentile(anSpeed, 25),
+                Percentile(anSpeed, 50), Percentile(anSpeed, 75), Percentile(anSpeed, 90));
+    std::printf("  ages on clubs:");
+    for (int a = 18; a < 46; ++a) std::printf(" %d:%d", a, anAges[a]);
+    std::printf("\n");
 }
 
 // Where each player was when the season ended.

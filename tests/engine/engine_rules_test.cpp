@@ -148,6 +148,10 @@ TEST_F(EngineRulesTest, NinthInningCloserRuleOnlyWhenTheCloserCanCome) {
     GAME* g = Prepare();
     Set_Half_Inning(g, 16);
     Set_Score(g, 2, 3);
+    // A seasoned reliever (a 4.05 career ERA): one with no career line is
+    // taken out after his first batter whoever is left.
+    Set_Player_Pitching_Stat(HOME_CLUB, 47, PERIOD_CAREER, PIT_OUTS, 600);
+    Set_Player_Pitching_Stat(HOME_CLUB, 47, PERIOD_CAREER, PIT_ER, 90);
     Make_Substitution(g, HOME, g->nPitcher[HOME], 47);
     g->nBattersFaced[HOME] = 1;
     Set_Game_Outs(g, 1);

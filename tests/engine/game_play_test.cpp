@@ -50,6 +50,8 @@ TEST_F(GamePlayTest, WeatherFromLatitudeMonthAndTwoDraws) {
 TEST_F(GamePlayTest, OnlyTodaysRegularMayRest) {
     int nToday = Get_Current_Day();
     int nRester = (HOME_CLUB + nToday) % 9;
+    // A regular projected for 140 games rests now and then; 148 never.
+    Set_Player_Batting_Stat(HOME_CLUB, nRester, PERIOD_PREDICTED, BAT_G, 140);
     bool bRested = false;
     for (int n = 0; n < 200; ++n) {
         for (int s = 0; s < 9; ++s) {

@@ -54,8 +54,8 @@ void Expect_Golden(const char* szName, std::string text) {
 
 class GoldenGameTest : public EngineLeagueTest {};
 
-// A fifteen-inning game with pinch hitters, pitching changes and an
-// alignment: every part of both texts has something to show.
+// A seeded game of the default league with a run of pitching changes and a
+// defensive replacement: every part of both texts has something to show.
 TEST_F(GoldenGameTest, RecapAndBoxScoreOfASeededGame) {
     auto pGame = std::make_unique<GAME>();
     std::memset(pGame.get(), 0, sizeof(GAME));

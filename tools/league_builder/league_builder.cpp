@@ -29,9 +29,10 @@ constexpr int START_YEAR = 2027;
 constexpr int GAMES_PER_SEASON = 162;
 constexpr int ID_STANDINGS = 40030;  // menu id of the Standings page
 
-// Roster shape of every club: 26 batters in slots 0-25, 20 pitchers in 40-59.
-constexpr int BATTERS_PER_CLUB = 26;
-constexpr int PITCHERS_PER_CLUB = 20;
+// Roster shape of every club: 22 batters in slots 0-21, 18 pitchers in 40-57,
+// the rosters clubs keep once recruiting and releases balance.
+constexpr int BATTERS_PER_CLUB = 22;
+constexpr int PITCHERS_PER_CLUB = 18;
 constexpr int BENCH_PLAYERS = LAST_ACTIVE_BATTER_SLOT - FIRST_BENCH_SLOT + 1;
 constexpr int ROTATION_SLOTS = 5;
 // Each free-agent pool holds as many players as its refill at a new season.

@@ -92,26 +92,51 @@ const int anNeighborPosition[9] = {
 // ---------------------------------------------------------------------------
 // Planning
 // ---------------------------------------------------------------------------
+// Ages of each role as a league settles once it has played many seasons:
+// clubs carry a long tail of veterans into their late thirties beside the
+// young players they recruit each year, so a league built this way ages no
+// faster than it renews. Each row gives the youngest age, the 10th, 25th,
+// 50th, 75th and 90th percentiles and the oldest.
+constexpr int NUM_AGE_POINTS = 7;
+constexpr int anAgePoint[NUM_AGE_POINTS] = {0, 100, 250, 500, 750, 900, 1000};  // per mille of the role
+struct AGE_SPREAD {
+    int nRole;
+    double adAge[NUM_AGE_POINTS];
+};
+const AGE_SPREAD aAgeSpread[] = {
+    {PLAN_REGULAR, {21, 23.5, 26, 30.5, 34.5, 37.5, 41}},  {PLAN_DESIGNATED, {23, 25, 28, 31.5, 35, 38, 41}},
+    {PLAN_BENCH, {20, 21.5, 23, 25.5, 30, 37, 41}},        {PLAN_PROSPECT, {19, 20, 21, 22, 23, 24, 25}},
+    {PLAN_MINOR_VETERAN, {24, 25, 27, 30, 34, 37, 41}},    {PLAN_FREE_AGENT_BATTER, {23, 26, 28, 31, 36, 39, 41}},
+    {PLAN_STARTER, {21, 23, 25.5, 29.5, 33.5, 36, 40}},    {PLAN_CLOSER, {24, 26, 28, 31, 34, 36, 39}},
+    {PLAN_RELIEVER, {20, 21.5, 23, 25.5, 31, 36, 40}},     {PLAN_MINOR_STARTER, {19, 21, 22, 24, 26.5, 31, 40}},
+    {PLAN_MINOR_RELIEVER, {19, 21, 22, 24, 26.5, 31, 40}}, {PLAN_FREE_AGENT_PITCHER, {23, 26, 28, 31, 36, 38.5, 41}},
+};
+
 int Draw_Age(int nRole) {
-    switch (nRole) {
-        case PLAN_REGULAR: {
-            int nAge = 22 + Random_Int(5) + Random_Int(5) + Random_Int(5);
-            if (Random_Int(10) == 0) nAge += 3;
-            return nAge;
-        }
-        case PLAN_DESIGNATED: return 25 + Random_Int(5) + Random_Int(5) + Random_Int(4);
-        case PLAN_BENCH: return 25 + Random_Int(5) + Random_Int(5) + Random_Int(3);
-        case PLAN_PROSPECT: return 19 + Random_Int(3) + Random_Int(3) + Random_Int(2);
-        case PLAN_MINOR_VETERAN: return 25 + Random_Int(4) + Random_Int(4);
-        case PLAN_STARTER: return 23 + Random_Int(5) + Random_Int(5) + Random_Int(4);
-        case PLAN_CLOSER: return 25 + Random_Int(5) + Random_Int(5) + Random_Int(3);
-        case PLAN_RELIEVER: return 24 + Random_Int(5) + Random_Int(5) + Random_Int(4);
-        case PLAN_MINOR_STARTER:
-        case PLAN_MINOR_RELIEVER:
-            if (Random_Int(10) < 6) return 20 + Random_Int(3) + Random_Int(2);
-            return 25 + Random_Int(4) + Random_Int(3);
-        default: return 24 + Random_Int(7) + Random_Int(7);  // free agents
+    const AGE_SPREAD* pSpread = &aAgeSpread[0];
+    for (const AGE_SPREAD& a : aAgeSpread) {
+        if (a.nRole == nRole) pSpread = &a;
     }
+    int x = Random_Int(1000);
+    int i = 0;
+    while (i < NUM_AGE_POINTS - 2 && x >= anAgePoint[i + 1]) ++i;
+    double dShare = (x - anAgePoint[i]) / static_cast<double>(anAgePoint[i + 1] - anAgePoint[i]);
+    double dAge = pSpread->adAge[i] + (pSpread->adAge[i + 1] - pSpread->adAge[i]) * dShare;
+    return static_cast<int>(std::floor(dAge + 0.5));
+}
+
+// A season of growth before the peak, in league spreads of talent: about
+// what the game's development step adds to an average player's line.
+constexpr double TALENT_GROWTH_PER_YEAR = 0.25;
+
+// The seasons of growth a player of this age still has on average: a new
+// game draws every player's peak start as 27 + Random_Int(6) - Random_Int(6).
+double Expected_Growth_Years(int nAge) {
+    int nYears = 0;
+    for (int a = 0; a < 6; ++a) {
+        for (int b = 0; b < 6; ++b) nYears += std::max(0, 27 + a - b - nAge);
+    }
+    return nYears / 36.0;
 }
 
 // Mean and spread of the talent of a role, in league spreads.
@@ -165,14 +190,18 @@ void Role_Talent(int nRole, double& dMean, double& dSpread) {
     }
 }
 
-// The age of the first major-league season.
+// The age of the first major-league season. Most bench players are recruits
+// still waiting for their first full season, as the clubs' own promotions
+// leave them; pitchers reach the majors young.
 int Draw_Debut_Age(const PLAYER_PLAN& plan) {
     switch (plan.nRole) {
         case PLAN_PROSPECT: return plan.nAge + 1;
         case PLAN_MINOR_STARTER:
-        case PLAN_MINOR_RELIEVER: return plan.nAge < 25 ? plan.nAge + 1 : 23 + Random_Int(3) + Random_Int(2);
-        case PLAN_MINOR_VETERAN: return 23 + Random_Int(3) + Random_Int(2);
-        case PLAN_BENCH:
+        case PLAN_MINOR_RELIEVER: return plan.nAge < 25 ? plan.nAge + 1 : 25 + Random_Int(3) + Random_Int(3);
+        case PLAN_MINOR_VETERAN: return 24 + Random_Int(3) + Random_Int(3);
+        case PLAN_BENCH: return 25 + Random_Int(3) + Random_Int(3);
+        case PLAN_RELIEVER: return 21 + Random_Int(3) + Random_Int(3);
+        case PLAN_STARTER: return 21 + Random_Int(3) + Random_Int(2);
         case PLAN_FREE_AGENT_BATTER:
         case PLAN_FREE_AGENT_PITCHER: return 22 + Random_Int(3) + Random_Int(3) + 1;
         default: return 21 + Random_Int(3) + Random_Int(3) + (plan.zTalent < 0.0 ? 1 : 0);
@@ -198,8 +227,8 @@ void Plan_Batter_Rates(PLAYER_PLAN& plan, int nPosition) {
     r[EV_TRIPLE] = Norm(EV_TRIPLE) * pos.dSpeed * std::exp(0.4 * plan.zSpeed);
     r[EV_SINGLE] = dInPlay * (94.0 / 413.0) * pos.dContact * std::exp(0.06 * zContact + 0.03 * plan.zSpeed);
 
-    plan.dSteal = 0.084 * std::exp(0.8 * plan.zSpeed);
-    plan.dStealSuccess = std::clamp(0.65 + 0.06 * plan.zSpeed, 0.5, 0.88);
+    plan.dSteal = 0.090 * std::exp(0.8 * plan.zSpeed);
+    plan.dStealSuccess = std::clamp(0.67 + 0.06 * plan.zSpeed, 0.5, 0.88);
     plan.dSacrifice = z < -0.5 ? 0.006 : 0.002;
 }
 
@@ -276,6 +305,10 @@ void Plan_Player(PLAYER_PLAN& plan) {
     double dSpread = 0.0;
     Role_Talent(plan.nRole, dMean, dSpread);
     plan.zTalent = dMean + dSpread * Draw_Normal();
+    // The young have the growth to their peak still ahead of them (the game
+    // grows every player each season until his peak begins), the old have
+    // lost some of theirs.
+    plan.zTalent -= TALENT_GROWTH_PER_YEAR * Expected_Growth_Years(plan.nAge);
     if (plan.nAge > 33) plan.zTalent -= 0.1 * (plan.nAge - 33);
     plan.zDefense = (plan.nRole == PLAN_DESIGNATED ? -0.6
                      : plan.nRole == PLAN_REGULAR  ? 0.15
@@ -299,7 +332,7 @@ void Plan_Player(PLAYER_PLAN& plan) {
         }
         if (plan.nStarts > 0) {
             plan.nGames = plan.nStarts + Random_Int(3);
-            plan.dBattersPerGame = 24.5 + Random_Int(46) / 10.0;
+            plan.dBattersPerGame = 24.6 + Random_Int(46) / 10.0;
         } else {
             plan.nGames = plan.nRole == PLAN_CLOSER ? 60 + Random_Int(12) : 45 + Random_Int(28);
             plan.dBattersPerGame = plan.nRole == PLAN_CLOSER ? 4.1 + Random_Int(4) / 10.0 : 4.2 + Random_Int(14) / 10.0;

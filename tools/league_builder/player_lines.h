@@ -39,7 +39,7 @@ enum EVENT : int {
 // the lines the league then plays match a real season's
 // (.267/.337/.419, 3.46 walks a team-game).
 constexpr int NORM_PLATE_APPEARANCES = 5960;
-constexpr int anEventNorm[NUM_EVENTS] = {470, 70, 1042, 165, 950, 300, 26};
+constexpr int anEventNorm[NUM_EVENTS] = {470, 70, 1042, 160, 950, 300, 26};
 
 struct PLAYER_PLAN {
     int nTeam = 0;
