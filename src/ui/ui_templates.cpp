@@ -5,6 +5,7 @@
 #include "platform/modal_dialog.h"
 #include "ui/advanced_tools_dialog.h"
 #include "ui/broadcast_dialog.h"
+#include "ui/city_editor.h"
 #include "ui/concessions_dialog.h"
 #include "ui/contract_offer_dialog.h"
 #include "ui/database_notes_dialog.h"
@@ -187,4 +188,8 @@ void Register_Ui_Templates() {
     Set_Dialog_Procedure(STADIUM_EDITOR_TEMPLATE, &Stadium_Editor_Dialog_Proc);
     Register_Dialog_Template(Edit_Player_Template());
     Set_Dialog_Procedure(EDIT_PLAYER_TEMPLATE, &Edit_Player_Dialog_Proc);
+    Register_Dialog_Template(Edit_City_Template());
+    Set_Dialog_Procedure(EDIT_CITY_TEMPLATE, &Edit_City_Dialog_Proc);
+    Register_Dialog_Template(Rename_City_Template());
+    Set_Dialog_Procedure(RENAME_CITY_TEMPLATE, &Rename_City_Dialog_Proc);
 }
