@@ -232,13 +232,14 @@ static void Check_Pronouns(const std::string& raw, std::vector<std::string>& rea
 // Texts written at any moment of the year about any player: his counts may
 // be 0 or 1, so none may stand before a fixed plural ("1 home runs").
 static bool Is_Any_Time_Table(int nTable) {
-    return Family_Of(nTable) == FAMILY_INJURY || nTable == NT_TRADE_PARAGRAPHS || nTable == NT_TRADE_KEY_SENTENCES ||
-           nTable == NT_FIELDING_COMMENTS;
+    return Family_Of(nTable) == FAMILY_INJURY || Family_Of(nTable) == FAMILY_FINANCE || nTable == NT_TRADE_PARAGRAPHS ||
+           nTable == NT_TRADE_KEY_SENTENCES || nTable == NT_FIELDING_COMMENTS;
 }
 
-// A player's own count of this season, last season, his career or the minors.
-static bool Is_Player_Count_Token(std::string_view name) {
-    for (std::string_view prefix : {"LAST YEAR ", "CAREER ", "MINORS "}) {
+// A player's own count of this season, last season, his career or the
+// minors, or his club's count of this season.
+static bool Is_Count_Token(std::string_view name) {
+    for (std::string_view prefix : {"LAST YEAR ", "CAREER ", "MINORS ", "TEAM "}) {
         if (name.starts_with(prefix)) name.remove_prefix(prefix.size());
     }
     for (std::string_view count : {"HITS",
@@ -269,7 +270,11 @@ static bool Is_Player_Count_Token(std::string_view name) {
                                    "STRIKEOUTS ALLOWED",
                                    "QUALITY STARTS",
                                    "COMPLETE GAMES",
-                                   "SHUTOUTS"}) {
+                                   "SHUTOUTS",
+                                   "GAMES",
+                                   "RUNS ALLOWED",
+                                   "WINS",
+                                   "LOSSES"}) {
         if (name == count) return true;
     }
     return false;
@@ -286,7 +291,7 @@ static bool Is_Fixed_Plural(std::string_view word) {
     return false;
 }
 
-// The player counts followed by a fixed plural noun.
+// The player and club counts followed by a fixed plural noun.
 static void Check_Counts_Before_Plurals(const std::string& text, std::vector<std::string>& reasons) {
     size_t i = 0;
     while ((i = text.find('{', i)) != std::string::npos) {
@@ -294,7 +299,7 @@ static void Check_Counts_Before_Plurals(const std::string& text, std::vector<std
         if (nClose == std::string::npos) return;
         std::string_view name = std::string_view(text).substr(i + 1, nClose - i - 1);
         i = nClose + 1;
-        if (!Is_Player_Count_Token(name) || i >= text.size() || text[i] != ' ') continue;
+        if (!Is_Count_Token(name) || i >= text.size() || text[i] != ' ') continue;
         size_t nEnd = i + 1;
         while (nEnd < text.size() && Is_Word_Char(text[nEnd])) ++nEnd;
         std::string_view word = std::string_view(text).substr(i + 1, nEnd - i - 1);

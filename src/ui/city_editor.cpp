@@ -128,6 +128,12 @@ DIALOG_TEMPLATE Edit_City_Template() {
     return t;
 }
 
+DIALOG_TEMPLATE Edit_City_Variant_Template() {
+    DIALOG_TEMPLATE t = Edit_City_Template();
+    t.nId = EDIT_CITY_VARIANT_TEMPLATE;
+    return t;
+}
+
 DIALOG_TEMPLATE Rename_City_Template() {
     DIALOG_TEMPLATE t;
     t.nId = RENAME_CITY_TEMPLATE;

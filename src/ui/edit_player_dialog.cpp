@@ -118,6 +118,12 @@ DIALOG_TEMPLATE Edit_Player_Template() {
     return t;
 }
 
+DIALOG_TEMPLATE Edit_Player_Variant_Template() {
+    DIALOG_TEMPLATE t = Edit_Player_Template();
+    t.nId = EDIT_PLAYER_VARIANT_TEMPLATE;
+    return t;
+}
+
 // ---------------------------------------------------------------------------
 // The player and his period
 // ---------------------------------------------------------------------------

@@ -23,13 +23,35 @@
 #include "ui/start_up.h"
 #include "ui/ui_templates.h"
 
-// The tools that renumber clubs or replace statistics must not run between
-// two games of a day: the run stops first, as Save does.
+// The tools that renumber clubs, replace statistics or edit the league must
+// not run between two games of a day: the run stops first, as Save does.
+struct RUN_REFUSED_TOOL {
+    int nTemplateId;
+    const char* szName;
+};
+
+static const RUN_REFUSED_TOOL gaRunRefusedTools[] = {
+    {ADVANCED_TOOLS_TEMPLATE, "Advanced Tools"},   {IMPORT_STATS_TEMPLATE, "Import Stats"},
+    {LEAGUE_EDITOR_TEMPLATE, "the League Editor"}, {STADIUM_EDITOR_TEMPLATE, "the Stadium Editor"},
+    {EDIT_CITY_TEMPLATE, "the City Editor"},       {RENAME_CITY_TEMPLATE, "Rename City"},
+    {EDIT_PLAYER_TEMPLATE, "Edit Player"},         {EDIT_PLAYER_VARIANT_TEMPLATE, "Edit Player"},
+};
+
+static const char* Run_Refused_Tool_Name(int nTemplateId) {
+    for (const RUN_REFUSED_TOOL& tool : gaRunRefusedTools) {
+        if (tool.nTemplateId == nTemplateId) return tool.szName;
+    }
+    return nullptr;
+}
+
 static bool Refuse_While_Simulating(int nTemplateId) {
-    if (Get_Universe_Value(UV_SIMULATING) == 0) return false;
-    const char* szWhat = nTemplateId == ADVANCED_TOOLS_TEMPLATE ? "Advanced Tools" : "Import Stats";
-    Show_Message(szWhat, std::string("Can't use ") + szWhat +
-                             " while simulating games. Please try again once this day's games are completed.");
+    const char* szWhat = Run_Refused_Tool_Name(nTemplateId);
+    if (szWhat == nullptr || Get_Universe_Value(UV_SIMULATING) == 0) return false;
+    std::string sCaption = szWhat;
+    if (sCaption.starts_with("the ")) sCaption.erase(0, 4);
+    Show_Message(sCaption.c_str(),
+                 std::string("Can't use ") + szWhat +
+                     " while simulating games. Please try again once this day's games are completed.");
     Stop_Simulation();
     return true;
 }
@@ -41,9 +63,7 @@ static int Dispatch_One_Dialog(int nTemplateId) {
                      "disable the trading deadline, select the 'League Editor' from the Tools menu.");
         return 0;
     }
-    if ((nTemplateId == ADVANCED_TOOLS_TEMPLATE || nTemplateId == IMPORT_STATS_TEMPLATE) &&
-        Refuse_While_Simulating(nTemplateId))
-        return 0;
+    if (Refuse_While_Simulating(nTemplateId)) return 0;
     // On a real screen a dialog this build does not have yet says so; the
     // headless back end keeps answering such dialogs through its responder.
     if (!Is_Headless() && !Is_Dialog_Built(nTemplateId)) {

@@ -98,7 +98,8 @@ static void Page_Command(int nPage) {
 
 static void League_Editor_Command() {
     Do_Dialog(LEAGUE_EDITOR_TEMPLATE);
-    if (Get_Universe_Value(UV_COMMISSIONER) == 0) return;
+    // Refused under a Play run: the run is stopping and the league unchanged.
+    if (Get_Universe_Value(UV_COMMISSIONER) == 0 || Get_Universe_Value(UV_SIMULATING) != 0) return;
     bool bRedraw = false;
     int nPage = Get_News_Page();
     if (nPage == ID_STANDINGS || nPage == ID_PLAYOFFS) {

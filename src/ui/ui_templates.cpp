@@ -188,8 +188,12 @@ void Register_Ui_Templates() {
     Set_Dialog_Procedure(STADIUM_EDITOR_TEMPLATE, &Stadium_Editor_Dialog_Proc);
     Register_Dialog_Template(Edit_Player_Template());
     Set_Dialog_Procedure(EDIT_PLAYER_TEMPLATE, &Edit_Player_Dialog_Proc);
+    Register_Dialog_Template(Edit_Player_Variant_Template());
+    Set_Dialog_Procedure(EDIT_PLAYER_VARIANT_TEMPLATE, &Edit_Player_Dialog_Proc);
     Register_Dialog_Template(Edit_City_Template());
     Set_Dialog_Procedure(EDIT_CITY_TEMPLATE, &Edit_City_Dialog_Proc);
+    Register_Dialog_Template(Edit_City_Variant_Template());
+    Set_Dialog_Procedure(EDIT_CITY_VARIANT_TEMPLATE, &Edit_City_Dialog_Proc);
     Register_Dialog_Template(Rename_City_Template());
     Set_Dialog_Procedure(RENAME_CITY_TEMPLATE, &Rename_City_Dialog_Proc);
 }

@@ -71,6 +71,15 @@ inline void Make_Test_League(int nTeams, int nDivisions) {
     gU.nCurrentStory = -1;
 }
 
+// Makes club nTeam the human-run club in focus, as a league that passes the
+// soundness check has one.
+inline void Make_Test_Human_Club(int nTeam) {
+    gU.aTeams[nTeam].anTeamStats[TS_CONTROL] = CONTROL_HUMAN;
+    gU.anUniverseValues[UV_HUMAN_TEAM] = nTeam;
+    gU.anUniverseValues[UV_CURRENT_TEAM] = nTeam;
+    gU.anUniverseValues[UV_PLAYER_TEAM] = nTeam;
+}
+
 // Writes a player straight into a roster slot: names "Last<id>" and
 // "First<id>", photo "P<id>", the ID, the position, age 27, one contract
 // year at 500 (thousands).

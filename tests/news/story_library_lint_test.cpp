@@ -91,6 +91,8 @@ const LINT_CASE LINT_CASES[] = {
      "{PLAYER NAME} has {CAREER PITCHER WINS} wins.", "{CAREER PITCHER WINS} before"},
     {"count before a plural in a fielding comment", NT_FIELDING_COMMENTS, 0, 2, "{PLAYER NAME} has {ERRORS} errors.",
      "{ERRORS} before"},
+    {"club count before a plural in a finance sentence", NT_TEAM_FINANCE_SENTENCES, 0, 5,
+     "{TEAM CITY} has allowed {TEAM RUNS ALLOWED} runs in {TEAM GAMES} games.", "{TEAM GAMES} before"},
     {"count with no noun after it", NT_TRADE_KEY_SENTENCES, 0, 4, "{PLAYER NAME} has {CAREER HOMERS} in his career.",
      nullptr},
     {"count before a plural at the season's end", NT_TRANSACTION_PARAGRAPHS, 4, 0,

@@ -85,10 +85,7 @@ protected:
         for (int c = 0; c < CITIES; ++c) Make_City(c);
         Copy_Field(gU.aCities[HARBOR].szPhoto, "Harbor");
         for (int t = 0; t < CLUBS; ++t) Set_Team_Stat(t, TS_CITY, CLUB_CITIES[t]);
-        gU.aTeams[2].anTeamStats[TS_CONTROL] = CONTROL_HUMAN;
-        Set_Universe_Value(UV_HUMAN_TEAM, 2);
-        Set_Universe_Value(UV_CURRENT_TEAM, 2);
-        Set_Universe_Value(UV_PLAYER_TEAM, 2);
+        Make_Test_Human_Club(2);
         for (int t = 0; t < CLUBS; ++t) {
             gU.aTeams[t].aRoster[0].nPlayerID = 100 * t + 1;
             gU.aTeams[t].aRoster[FIRST_PITCHER_SLOT].nPlayerID = 100 * t + 40;

@@ -12,13 +12,14 @@
 #include "platform/dialog_lint.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
+#include "season/league_check.h"
 #include "test_support.h"
 #include "ui/edit_player_dialog.h"
 
 namespace {
 
 constexpr int CLUB = 2;
-constexpr int BATTER = 3;
+constexpr int BATTER = 0;
 constexpr int PITCHER = 40;
 
 class EditPlayerDialogTest : public GameTest {
@@ -27,6 +28,7 @@ protected:
         Reset_Window_System();
         GameTest::SetUp();
         Make_Test_League(6, 2);
+        Make_Test_Human_Club(0);
         Add_Test_Player(CLUB, BATTER, 6, 1003);
         Add_Test_Player(CLUB, PITCHER, 0, 1040);
         Add_Test_Player(FREE_AGENT_BATTERS, 0, 4, 2000);
@@ -36,6 +38,9 @@ protected:
         Set_Universe_Value(UV_EDIT_PERIOD, PERIOD_THIS_SEASON);
     }
     void TearDown() override {
+        // Whatever the test did through the editor, the league stays sound.
+        std::string sReason;
+        EXPECT_TRUE(Check_League_Soundness(&sReason)) << sReason;
         Reset_Window_System();
         GameTest::TearDown();
     }

@@ -9,6 +9,7 @@
 #include "platform/dialog_lint.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
+#include "season/league_check.h"
 #include "test_support.h"
 #include "ui/bitmaps.h"
 #include "ui/stadium_editor.h"
@@ -23,6 +24,7 @@ protected:
         Reset_Window_System();
         GameTest::SetUp();
         Make_Test_League(6, 2);
+        Make_Test_Human_Club(SHOWN);
         Set_Current_Team(SHOWN);
         // The test folder holds no stadium pictures.
         Answer("No art files", IDOK);
@@ -34,6 +36,9 @@ protected:
         for (const auto& a : anStats) Set_Team_Stadium_Stat(SHOWN, a[0], a[1]);
     }
     void TearDown() override {
+        // Whatever the test did through the editor, the league stays sound.
+        std::string sReason;
+        EXPECT_TRUE(Check_League_Soundness(&sReason)) << sReason;
         Reset_Window_System();
         GameTest::TearDown();
     }

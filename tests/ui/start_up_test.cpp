@@ -5,6 +5,7 @@
 
 #include "../platform/golden.h"
 #include "../platform/temp_folder.h"
+#include "model/calendar.h"
 #include "model/game_state.h"
 #include "model/league_fixture.h"
 #include "model/saved_game.h"
@@ -437,13 +438,18 @@ TEST_F(StartUpTest, CommandsThatReplaceTheGameStopARunInstead) {
     Set_Universe_Value(UV_SIMULATING, 1);
     Set_Current_Day(40);
     Set_Target_Day(100);
-    for (int nCommand : {IDM_SAVE_GAME, IDM_RESUME_GAME, IDM_NEW_GAME, IDM_ADVANCED_TOOLS, IDM_IMPORT_STATS}) {
+    const int anCommands[] = {IDM_SAVE_GAME,    IDM_RESUME_GAME,   IDM_NEW_GAME,       IDM_ADVANCED_TOOLS,
+                              IDM_IMPORT_STATS, IDM_LEAGUE_EDITOR, IDM_STADIUM_EDITOR, IDM_CITY_EDITOR};
+    Set_Universe_Value(UV_COMMISSIONER, 1);
+    Set_Current_Day(Get_First_Day_Of_Season());
+    for (int nCommand : anCommands) {
         Set_Target_Day(100);
         Send_Message(hwnd, WM_COMMAND, static_cast<WPARAM>(nCommand));
-        EXPECT_EQ(Get_Target_Day(), 40) << nCommand;
+        EXPECT_EQ(Get_Target_Day(), Get_First_Day_Of_Season()) << nCommand;
     }
     EXPECT_TRUE(dialogs.empty());
-    EXPECT_EQ(boxes.size(), 5u);
+    ASSERT_EQ(boxes.size(), std::size(anCommands));
+    EXPECT_NE(boxes.back().find("Can't use the City Editor while simulating games."), std::string::npos);
     // Exit and the close box leave the window to the day loop's tail.
     Set_Target_Day(100);
     Send_Message(hwnd, WM_CLOSE);

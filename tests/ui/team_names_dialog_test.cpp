@@ -15,6 +15,7 @@
 #include "platform/message_box.h"
 #include "platform/window.h"
 #include "platform/window_messages.h"
+#include "season/league_check.h"
 #include "test_support.h"
 #include "ui/team_names.h"
 
@@ -28,10 +29,14 @@ protected:
         Headless_Clear_Script();
         GameTest::SetUp();
         Make_Test_League(12, 4);
+        Make_Test_Human_Club(0);
         Set_Universe_Value(UV_PAGE_LEAGUE, 0);
         Record_Boxes();
     }
     void TearDown() override {
+        // Whatever the test did through the editor, the league stays sound.
+        std::string sReason;
+        EXPECT_TRUE(Check_League_Soundness(&sReason)) << sReason;
         Reset_Window_System();
         GameTest::TearDown();
     }
@@ -147,6 +152,7 @@ TEST_F(TeamNamesTest, EmptyOrTakenNicknamesAreRefusedAndTheDialogStaysOpen) {
 // Two divisions of eight clubs: clubs 0-7 and 8-15.
 TEST_F(TeamNamesTest, DivisionsOfMoreThanSixClubsArePaged) {
     Make_Test_League(16, 2);
+    Make_Test_Human_Club(0);
     HWND hDlg = Kit_Open(TEAM_NAMES_TEMPLATE);
     ASSERT_TRUE(Kit_Visible(hDlg, IDC_TEAM_NAMES_MORE));
     EXPECT_EQ(Kit_Text(hDlg, IDC_TEAM_NAMES_PAGE), "Page 1 of 2");
