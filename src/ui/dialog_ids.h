@@ -52,6 +52,9 @@ constexpr int DATABASE_NOTES_TEMPLATE = 162;
 constexpr int ADVANCED_TOOLS_TEMPLATE = 163;
 constexpr int IMPORT_STATS_TEMPLATE = 164;
 constexpr int ENTER_PASSWORD_TEMPLATE = 171;
+// The City Editor's second layout, kept in the template table; no command
+// opens it.
+constexpr int EDIT_CITY_VARIANT_TEMPLATE = 168;
 
 // Every dialog's OK (or Done, Save, Play) is IDOK and its Cancel IDCANCEL;
 // the Help button is IDHELP and opens the topic of the dialog's own id.

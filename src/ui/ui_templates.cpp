@@ -5,6 +5,7 @@
 #include "platform/modal_dialog.h"
 #include "ui/advanced_tools_dialog.h"
 #include "ui/broadcast_dialog.h"
+#include "ui/city_editor.h"
 #include "ui/concessions_dialog.h"
 #include "ui/contract_offer_dialog.h"
 #include "ui/database_notes_dialog.h"
@@ -192,4 +193,10 @@ void Register_Ui_Templates() {
     Set_Dialog_Procedure(EDIT_PLAYER_VARIANT_TEMPLATE, &Edit_Player_Dialog_Proc);
     Register_Dialog_Template(League_Editor_Template());
     Set_Dialog_Procedure(LEAGUE_EDITOR_TEMPLATE, &League_Editor_Dialog_Proc);
+    Register_Dialog_Template(Edit_City_Template());
+    Set_Dialog_Procedure(EDIT_CITY_TEMPLATE, &Edit_City_Dialog_Proc);
+    Register_Dialog_Template(Edit_City_Variant_Template());
+    Set_Dialog_Procedure(EDIT_CITY_VARIANT_TEMPLATE, &Edit_City_Dialog_Proc);
+    Register_Dialog_Template(Rename_City_Template());
+    Set_Dialog_Procedure(RENAME_CITY_TEMPLATE, &Rename_City_Dialog_Proc);
 }
