@@ -33,8 +33,9 @@ struct RUN_REFUSED_TOOL {
 static const RUN_REFUSED_TOOL gaRunRefusedTools[] = {
     {ADVANCED_TOOLS_TEMPLATE, "Advanced Tools"},   {IMPORT_STATS_TEMPLATE, "Import Stats"},
     {LEAGUE_EDITOR_TEMPLATE, "the League Editor"}, {STADIUM_EDITOR_TEMPLATE, "the Stadium Editor"},
-    {EDIT_CITY_TEMPLATE, "the City Editor"},       {RENAME_CITY_TEMPLATE, "Rename City"},
-    {EDIT_PLAYER_TEMPLATE, "Edit Player"},         {EDIT_PLAYER_VARIANT_TEMPLATE, "Edit Player"},
+    {EDIT_CITY_TEMPLATE, "the City Editor"},       {EDIT_CITY_VARIANT_TEMPLATE, "the City Editor"},
+    {RENAME_CITY_TEMPLATE, "Rename City"},         {EDIT_PLAYER_TEMPLATE, "Edit Player"},
+    {EDIT_PLAYER_VARIANT_TEMPLATE, "Edit Player"},
 };
 
 static const char* Run_Refused_Tool_Name(int nTemplateId) {
