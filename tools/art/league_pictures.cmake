@@ -5,7 +5,8 @@
 # the league tables; the names are the photo columns of those tables, which
 # the league builder stores, plus "Default", the picture a new city starts with.
 add_executable(league_pictures ${CMAKE_CURRENT_SOURCE_DIR}/league_pictures/league_pictures.cpp
-                               ${CMAKE_CURRENT_SOURCE_DIR}/league_builder/league_tables.cpp)
+                               ${CMAKE_CURRENT_SOURCE_DIR}/league_builder/league_tables.cpp
+                               ${CMAKE_CURRENT_SOURCE_DIR}/common/tool_files.cpp)
 target_link_libraries(league_pictures PRIVATE zurbo_game)
 
 set(ZURBO_LEAGUE_DIR ${CMAKE_SOURCE_DIR}/data/league)

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "../common/tool_files.h"
+
 struct PICTURE {
     int nWidth = 0;
     int nHeight = 0;
@@ -120,19 +122,5 @@ int main(int argc, char** argv) {
     PICTURE pic;
     if (!Read_Png(argv[1], pic)) return 1;
     std::vector<uint8_t> aBmp = Make_Bmp(pic, bKeyed, nKey);
-    // Written beside the target and renamed, so a failed run leaves no half picture.
-    std::string sTemp = std::string(argv[2]) + ".part";
-    FILE* pOut = std::fopen(sTemp.c_str(), "wb");
-    if (pOut == nullptr) {
-        std::perror(sTemp.c_str());
-        return 1;
-    }
-    bool bOk = std::fwrite(aBmp.data(), 1, aBmp.size(), pOut) == aBmp.size();
-    bOk = std::fclose(pOut) == 0 && bOk;
-    if (!bOk || std::rename(sTemp.c_str(), argv[2]) != 0) {
-        std::perror(argv[2]);
-        std::remove(sTemp.c_str());
-        return 1;
-    }
-    return 0;
+    return Write_File_Atomically(argv[2], aBmp.data(), aBmp.size()) ? 0 : 1;
 }

@@ -27,6 +27,7 @@
 #include <string_view>
 #include <vector>
 
+#include "../common/tool_files.h"
 #include "../league_builder/league_tables.h"
 #include "model/game_state.h"
 #include "model/league.h"
@@ -741,21 +742,7 @@ static CITY_ROW New_City_Row(std::string_view sPhoto) {
 }
 
 static bool Write_Text(const std::string& sPath, const std::string& sText) {
-    // Written beside the target and renamed, so a failed run leaves no half picture.
-    const std::string sTemp = sPath + ".part";
-    FILE* pOut = std::fopen(sTemp.c_str(), "wb");
-    if (pOut == nullptr) {
-        std::perror(sTemp.c_str());
-        return false;
-    }
-    bool bOk = std::fwrite(sText.data(), 1, sText.size(), pOut) == sText.size();
-    bOk = std::fclose(pOut) == 0 && bOk;
-    if (!bOk || std::rename(sTemp.c_str(), sPath.c_str()) != 0) {
-        std::perror(sPath.c_str());
-        std::remove(sTemp.c_str());
-        return false;
-    }
-    return true;
+    return Write_File_Atomically(sPath, sText.data(), sText.size());
 }
 
 int main(int argc, char** argv) {

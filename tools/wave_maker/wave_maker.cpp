@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "../common/tool_files.h"
+
 constexpr int RATE = 22050;
 constexpr double PI = 3.14159265358979323846;
 
@@ -253,20 +255,7 @@ static bool Write_Wave(const std::string& sPath, SOUND a, double dPeak) {
         long n = std::lround(v / dMax * dPeak * 32767.0);
         Put_U16(aFile, static_cast<uint16_t>(static_cast<int16_t>(std::clamp(n, -32767L, 32767L))));
     }
-    std::string sTemp = sPath + ".part";
-    FILE* pOut = std::fopen(sTemp.c_str(), "wb");
-    if (pOut == nullptr) {
-        std::perror(sTemp.c_str());
-        return false;
-    }
-    bool bOk = std::fwrite(aFile.data(), 1, aFile.size(), pOut) == aFile.size();
-    bOk = std::fclose(pOut) == 0 && bOk;
-    if (!bOk || std::rename(sTemp.c_str(), sPath.c_str()) != 0) {
-        std::perror(sPath.c_str());
-        std::remove(sTemp.c_str());
-        return false;
-    }
-    return true;
+    return Write_File_Atomically(sPath, aFile.data(), aFile.size());
 }
 
 int main(int argc, char** argv) {
