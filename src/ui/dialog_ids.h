@@ -9,6 +9,8 @@
 
 constexpr int ABOUT_TEMPLATE = 103;
 constexpr int NEW_GAME_TEMPLATE = 105;
+// Second layouts kept in the template table; no command opens them.
+constexpr int NEW_GAME_VARIANT_TEMPLATE = 166;
 constexpr int WELCOME_TEMPLATE = 110;
 constexpr int TRADES_TEMPLATE = 111;
 constexpr int LINEUP_TEMPLATE = 112;
@@ -25,10 +27,12 @@ constexpr int OTHER_TEAM_TEMPLATE = 131;
 constexpr int CONTRACT_OFFER_TEMPLATE = 132;
 constexpr int CONCESSIONS_TEMPLATE = 133;
 constexpr int TICKETS_TEMPLATE = 135;
+constexpr int TICKETS_VARIANT_TEMPLATE = 165;
 constexpr int BROADCAST_TEMPLATE = 136;
 constexpr int TRADE_OFFER_RESPONSE_TEMPLATE = 138;
 constexpr int HALL_OF_FAME_TEMPLATE = 139;
 constexpr int FIND_PLAYERS_TEMPLATE = 140;
+constexpr int FIND_PLAYERS_VARIANT_TEMPLATE = 167;
 constexpr int STANDINGS_HEADING_TEMPLATE = 143;
 constexpr int LEADER_HEADING_TEMPLATE = 144;
 constexpr int FINANCIAL_STAT_TEMPLATE = 145;

@@ -150,6 +150,21 @@ DIALOG_TEMPLATE Find_Players_Template() {
     return t;
 }
 
+// The second layout states the salary bound in points (thousands).
+DIALOG_TEMPLATE Find_Players_Variant_Template() {
+    DIALOG_TEMPLATE t = Find_Players_Template();
+    t.nId = FIND_PLAYERS_VARIANT_TEMPLATE;
+    for (DIALOG_ITEM& item : t.aItems) {
+        if (item.sText == "... earning up to $") item.sText = "... earning up to";
+        if (item.sText == "000") {
+            item.sText = "points";
+            item.x -= 2;
+            item.cx += 4;
+        }
+    }
+    return t;
+}
+
 // ---------------------------------------------------------------------------
 // Reading and setting the criteria
 // ---------------------------------------------------------------------------

@@ -58,6 +58,12 @@ DIALOG_TEMPLATE New_Game_Template() {
     return t;
 }
 
+DIALOG_TEMPLATE New_Game_Variant_Template() {
+    DIALOG_TEMPLATE t = New_Game_Template();
+    t.nId = NEW_GAME_VARIANT_TEMPLATE;
+    return t;
+}
+
 RECT Get_City_Photo_Rect() {
     const POINT pt = Get_Centered_Dialog_Point(CITY_PHOTO_WIDTH, CITY_PHOTO_HEIGHT, CITY_PHOTO_X, CITY_PHOTO_Y);
     return RECT{pt.x, pt.y, pt.x + CITY_PHOTO_WIDTH, pt.y + CITY_PHOTO_HEIGHT};

@@ -78,6 +78,12 @@ DIALOG_TEMPLATE Tickets_Template() {
     return t;
 }
 
+DIALOG_TEMPLATE Tickets_Variant_Template() {
+    DIALOG_TEMPLATE t = Tickets_Template();
+    t.nId = TICKETS_VARIANT_TEMPLATE;
+    return t;
+}
+
 // Gate per home game, 0 before the first.
 static long long Sales_Per_Game(long long nGate, int nHomeGames) { return nHomeGames == 0 ? 0 : nGate / nHomeGames; }
 

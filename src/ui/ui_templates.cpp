@@ -122,6 +122,8 @@ void Register_Ui_Templates() {
     Register_Dialog_Template(New_Game_Template());
     Register_Dialog_Template(Standings_Heading_Template());
     Set_Dialog_Procedure(NEW_GAME_TEMPLATE, &New_Game_Dialog_Proc);
+    Register_Dialog_Template(New_Game_Variant_Template());
+    Set_Dialog_Procedure(NEW_GAME_VARIANT_TEMPLATE, &New_Game_Dialog_Proc);
     Set_Dialog_Procedure(STANDINGS_HEADING_TEMPLATE, &Heading_Dialog_Proc);
     Register_Dialog_Template(Financial_Stat_Template());
     Set_Dialog_Procedure(FINANCIAL_STAT_TEMPLATE, &Heading_Dialog_Proc);
@@ -153,6 +155,8 @@ void Register_Ui_Templates() {
     Set_Dialog_Procedure(CONCESSIONS_TEMPLATE, &Concessions_Dialog_Proc);
     Register_Dialog_Template(Tickets_Template());
     Set_Dialog_Procedure(TICKETS_TEMPLATE, &Tickets_Dialog_Proc);
+    Register_Dialog_Template(Tickets_Variant_Template());
+    Set_Dialog_Procedure(TICKETS_VARIANT_TEMPLATE, &Tickets_Dialog_Proc);
     Register_Dialog_Template(Lineup_Template());
     Set_Dialog_Procedure(LINEUP_TEMPLATE, &Lineup_Dialog_Proc);
     Register_Dialog_Template(Pitching_Template());
@@ -171,6 +175,8 @@ void Register_Ui_Templates() {
     Set_Dialog_Procedure(FREE_AGENTS_TEMPLATE, &Free_Agents_Dialog_Proc);
     Register_Dialog_Template(Find_Players_Template());
     Set_Dialog_Procedure(FIND_PLAYERS_TEMPLATE, &Find_Players_Dialog_Proc);
+    Register_Dialog_Template(Find_Players_Variant_Template());
+    Set_Dialog_Procedure(FIND_PLAYERS_VARIANT_TEMPLATE, &Find_Players_Dialog_Proc);
     Register_Dialog_Template(Hall_Of_Fame_Template());
     Set_Dialog_Procedure(HALL_OF_FAME_TEMPLATE, &Hall_Of_Fame_Dialog_Proc);
     Register_Dialog_Template(Scouting_Report_Template());

@@ -10,10 +10,12 @@
 #include "platform/dialog_kit.h"
 #include "platform/dialog_lint.h"
 #include "platform/headless.h"
+#include "platform/modal_dialog.h"
 #include "platform/window.h"
 #include "platform/window_messages.h"
 #include "test_support.h"
 #include "ui/database_notes_dialog.h"
+#include "ui/dialog_ids.h"
 #include "ui/enter_password_dialog.h"
 #include "ui/injury_contingency_dialog.h"
 #include "ui/intro_note_dialog.h"
@@ -45,6 +47,25 @@ TEST_F(SmallDialogsTest, TemplatesPassTheLayoutLint) {
     for (const DIALOG_TEMPLATE& t : {Enter_Password_Template(), Other_Team_Template(), Injury_Contingency_Template(),
                                      Database_Notes_Template(), Intro_Note_Template()})
         EXPECT_EQ(Lint_Dialog_Template(t), std::vector<std::string>{}) << t.nId;
+}
+
+// Each second layout is registered with its dialog's procedure and caption,
+// and lays out cleanly on its own.
+TEST_F(SmallDialogsTest, SecondLayoutsAreRegisteredBesideTheirDialogs) {
+    const int anPairs[][2] = {{NEW_GAME_VARIANT_TEMPLATE, NEW_GAME_TEMPLATE},
+                              {TICKETS_VARIANT_TEMPLATE, TICKETS_TEMPLATE},
+                              {FIND_PLAYERS_VARIANT_TEMPLATE, FIND_PLAYERS_TEMPLATE},
+                              {EDIT_CITY_VARIANT_TEMPLATE, EDIT_CITY_TEMPLATE},
+                              {EDIT_PLAYER_VARIANT_TEMPLATE, EDIT_PLAYER_TEMPLATE}};
+    for (const auto& pair : anPairs) {
+        const DIALOG_TEMPLATE* pVariant = Find_Dialog_Template(pair[0]);
+        const DIALOG_TEMPLATE* pMain = Find_Dialog_Template(pair[1]);
+        ASSERT_NE(pVariant, nullptr) << pair[0];
+        ASSERT_NE(pMain, nullptr) << pair[1];
+        EXPECT_EQ(pVariant->sCaption, pMain->sCaption) << pair[0];
+        EXPECT_EQ(Get_Dialog_Procedure(pair[0]), Get_Dialog_Procedure(pair[1])) << pair[0];
+        EXPECT_EQ(Lint_Dialog_Template(*pVariant), std::vector<std::string>{}) << pair[0];
+    }
 }
 
 // The typed text is masked on screen and compared exactly, case included;
