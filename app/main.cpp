@@ -5,7 +5,7 @@
 #include "platform/back_end.h"
 #include "platform/back_end_kind.h"
 #include "platform/sound.h"
-#include "ui/start_up.h"
+#include "ui/shell/start_up.h"
 
 int main() {
     std::string sError;

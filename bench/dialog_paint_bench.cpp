@@ -15,8 +15,8 @@
 #include "platform/dialog.h"
 #include "platform/message_loop.h"
 #include "platform/window.h"
-#include "ui/game_services.h"
-#include "ui/lineup_dialog.h"
+#include "ui/club/lineup_dialog.h"
+#include "ui/shell/game_services.h"
 
 // A roster-like dialog: a column of labels and edits, check boxes, a radio
 // group in a group box, two list boxes of 40 rows with tab stops, combo

@@ -13,8 +13,6 @@
 #include "model/universe.h"
 #include "platform/draw.h"
 #include "platform/window.h"
-#include "ui/bitmaps.h"
-#include "ui/game_services.h"
 #include "ui/pages/calendar_page.h"
 #include "ui/pages/celebration_page.h"
 #include "ui/pages/finances_page.h"
@@ -24,6 +22,8 @@
 #include "ui/pages/leaders_page.h"
 #include "ui/pages/playoffs_page.h"
 #include "ui/pages/standings_page.h"
+#include "ui/shell/bitmaps.h"
+#include "ui/shell/game_services.h"
 
 static void Prepare_Default_League() {
     std::filesystem::current_path(ZURBO_GAME_DIR);

@@ -8,7 +8,7 @@
 #include "platform/headless.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
-#include "ui/start_up.h"
+#include "ui/shell/start_up.h"
 
 static void Start_Up_To_Welcome(benchmark::State& state) {
     std::filesystem::current_path(ZURBO_GAME_DIR);

@@ -11,7 +11,7 @@
 #include "model/game_state.h"
 #include "model/saved_game.h"
 #include "model/universe.h"
-#include "ui/game_services.h"
+#include "ui/shell/game_services.h"
 
 static std::string gsFolder;
 

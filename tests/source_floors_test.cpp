@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <utility>
@@ -145,4 +146,24 @@ TEST(SourceFloors, FileLocalCodeIsStaticAndEachTypeIsDefinedOnce) {
             }
         }
     }
+}
+
+// Dialogs are opened by their template's name (model/dialog_ids.h), never by
+// a number written at the call: a copied number would not follow the table.
+TEST(SourceFloors, DialogsAreOpenedByName) {
+    const std::filesystem::path Source = std::filesystem::path(ZURBO_TEST_DIR).parent_path() / "src";
+    const std::regex BareId(R"(Do_Dialog\(\s*([^(),]*,\s*)?[0-9]+\s*\))");
+    for (const auto& Entry : std::filesystem::recursive_directory_iterator(Source)) {
+        if (!Entry.is_regular_file()) continue;
+        const std::string szFile = Entry.path().lexically_relative(Source).generic_string();
+        std::ifstream In(Entry.path());
+        std::string szLine;
+        for (int nLine = 1; std::getline(In, szLine); ++nLine) {
+            if (std::regex_search(szLine, BareId)) ADD_FAILURE() << szFile << ":" << nLine << ": " << szLine;
+        }
+    }
+    EXPECT_TRUE(std::regex_search(std::string("Do_Dialog(hDlg, 132);"), BareId));
+    EXPECT_TRUE(std::regex_search(std::string("Do_Dialog(171)"), BareId));
+    EXPECT_FALSE(std::regex_search(std::string("Do_Dialog(hDlg, TRADES_TEMPLATE);"), BareId));
+    EXPECT_FALSE(std::regex_search(std::string("return Do_Dialog(0, nTemplateId);"), BareId));
 }

@@ -17,7 +17,7 @@
 #include "platform/message_box.h"
 #include "platform/modal_dialog.h"
 #include "platform/progress_window.h"
-#include "ui/game_services.h"
+#include "ui/shell/game_services.h"
 
 class GameTest : public ::testing::Test {
 protected:

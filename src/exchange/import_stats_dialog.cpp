@@ -9,8 +9,8 @@
 #include "platform/message_box.h"
 #include "platform/message_loop.h"
 #include "platform/window.h"
-#include "ui/game_services.h"
-#include "ui/sound_help.h"
+#include "ui/shell/game_services.h"
+#include "ui/shell/sound_help.h"
 
 static constexpr unsigned BUTTON = BS_PUSHBUTTON | WS_TABSTOP;
 static constexpr unsigned COMBO = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "model/calendar.h"
+#include "model/dialog_ids.h"
 #include "model/game_date.h"
 #include "model/league.h"
 #include "model/standings.h"
@@ -16,7 +17,6 @@
 #include "platform/modal_dialog.h"
 
 static constexpr int PASSWORD_STRING = 0;
-static constexpr int ENTER_PASSWORD_DIALOG = 171;
 
 static bool Universe_Index_Ok(int n, const char* pszFunction) {
     return Check_Bounds(n, 0, NUM_UNIVERSE_VALUES - 1, "n", pszFunction);
@@ -293,7 +293,7 @@ int Set_Commissioner_Mode(int nOn) {
     gU.anUniverseValues[UV_COMMISSIONER] = nOn;
     if (nOn == 0) return gU.anUniverseValues[UV_COMMISSIONER];
 
-    if (!sPassword.empty() && Do_Dialog(ENTER_PASSWORD_DIALOG) != 1) {
+    if (!sPassword.empty() && Do_Dialog(ENTER_PASSWORD_TEMPLATE) != 1) {
         gU.anUniverseValues[UV_COMMISSIONER] = 0;
         Message_Box("Password Error", "That is not the correct password.", MB_OK | MB_TASKMODAL);
         return 0;

@@ -6,6 +6,7 @@
 
 #include "engine/player_role.h"
 #include "model/arithmetic.h"
+#include "model/dialog_ids.h"
 #include "model/game_state.h"
 #include "model/league.h"
 #include "model/player.h"
@@ -18,9 +19,6 @@
 #include "season/trade_execution.h"
 #include "season/trade_offers.h"
 #include "season/trade_valuation.h"
-
-static constexpr int IDD_TRADES = 111;
-static constexpr int IDD_TRADE_OFFER = 152;
 
 static constexpr int WORST_SCORE = INT_MIN + 1;
 static constexpr int COMPUTER_TRADE_RATING = 1200;
@@ -114,11 +112,11 @@ void Propose_Trade_To_User(const TRADE_OFFER* pOffer) {
     // proposal could not be acted on: it is not made.
     if (Are_Trades_Closed()) return;
     Set_Trade_Offer(pOffer);
-    if (Do_Dialog(IDD_TRADE_OFFER) != 1) return;
+    if (Do_Dialog(TRADE_OFFER_TEMPLATE) != 1) return;
     // The human club becomes the side that edits the offer.
     Swap_Trade_Sides(&gTradeOffer);
     Set_Universe_Value(UV_TRADE_PARTNER, NO_TEAM);
-    Do_Dialog(IDD_TRADES);
+    Do_Dialog(TRADES_TEMPLATE);
 }
 
 // ---------------------------------------------------------------------------

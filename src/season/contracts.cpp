@@ -5,6 +5,7 @@
 #include "model/arithmetic.h"
 #include "model/bounds.h"
 #include "model/calendar.h"
+#include "model/dialog_ids.h"
 #include "model/game_state.h"
 #include "model/player_stats.h"
 #include "model/text.h"
@@ -14,7 +15,6 @@
 #include "players/player_value.h"
 #include "players/retirement.h"
 
-static constexpr int IDD_CONTRACT_OFFER = 132;
 static constexpr int MINIMUM_SALARY = 170;  // thousands of dollars
 
 static int Attribute(int nTeam, int nSlot, int n) { return Get_Player_Attribute(nTeam, nSlot, n); }
@@ -75,7 +75,7 @@ int Open_Contract_Offer(int nTeam, int nSlot) {
     Set_Player_Contract_Demand(nTeam, nSlot);
     Set_Universe_Value(UV_PLAYER_TEAM, nTeam);
     Set_Universe_Value(UV_PLAYER_SLOT, nSlot);
-    return Do_Dialog(IDD_CONTRACT_OFFER) == IDOK ? 1 : 0;
+    return Do_Dialog(CONTRACT_OFFER_TEMPLATE) == IDOK ? 1 : 0;
 }
 
 std::string Format_Contract_Offer_Text(int nTeam, int nSlot) {

@@ -11,7 +11,7 @@
 #include "model/player_stats.h"
 #include "platform/dialog_kit.h"
 #include "platform/window.h"
-#include "ui/advanced_tools_dialog.h"
+#include "ui/tools/advanced_tools_dialog.h"
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "../platform/temp_folder.h"
 #include "engine/game_files.h"
 #include "model/league_fixture.h"
 #include "model/roster.h"
@@ -14,6 +13,7 @@
 #include "model/schedule.h"
 #include "model/standings.h"
 #include "model/universe.h"
+#include "platform/temp_folder.h"
 #include "test_support.h"
 
 namespace {

@@ -22,9 +22,9 @@
 #include "platform/bmp.h"
 #include "platform/files.h"
 #include "test_support.h"
-#include "ui/bitmaps.h"
-#include "ui/new_game_dialog.h"
-#include "ui/stadium_editor.h"
+#include "ui/editors/stadium_editor.h"
+#include "ui/game/new_game_dialog.h"
+#include "ui/shell/bitmaps.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "platform/bmp.h"
 #include "platform/files.h"
 #include "test_support.h"
-#include "ui/bitmaps.h"
+#include "ui/shell/bitmaps.h"
 
 namespace {
 

@@ -15,10 +15,10 @@
 #include "platform/message_loop.h"
 #include "platform/modal_dialog.h"
 #include "platform/shell.h"
-#include "ui/bitmaps.h"
 #include "ui/pages/game_file_links.h"
-#include "ui/sound_help.h"
-#include "ui/start_up.h"
+#include "ui/shell/bitmaps.h"
+#include "ui/shell/sound_help.h"
+#include "ui/shell/start_up.h"
 
 static constexpr int CELL_STEP_X = 91;
 static constexpr int CELL_STEP_Y = 57;

@@ -7,9 +7,9 @@
 
 #include <string>
 
+#include "model/dialog_ids.h"
 #include "platform/draw.h"
 #include "platform/window_types.h"
-#include "ui/dialog_ids.h"
 
 // UV_CALENDAR_MONTH holds 8 only for the instant of a switch.
 constexpr int CALENDAR_MONTH_SWITCHING = 8;

@@ -5,8 +5,8 @@
 #include "model/text.h"
 #include "model/universe.h"
 #include "season/fan_loyalty.h"
-#include "ui/bitmaps.h"
-#include "ui/sound_help.h"
+#include "ui/shell/bitmaps.h"
+#include "ui/shell/sound_help.h"
 
 static constexpr int CHAMPION_LEVEL = 8;
 static constexpr int PENNANT_LEVEL = 7;

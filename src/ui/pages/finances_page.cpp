@@ -8,7 +8,7 @@
 #include "model/universe.h"
 #include "platform/main_window.h"
 #include "season/finances_text.h"
-#include "ui/bitmaps.h"
+#include "ui/shell/bitmaps.h"
 
 static constexpr int BUTTON_LEFT = 160;
 static constexpr int BUTTON_STEP = 70;

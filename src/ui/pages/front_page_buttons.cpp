@@ -7,10 +7,10 @@
 #include "platform/controls.h"
 #include "platform/window.h"
 #include "platform/window_messages.h"
+#include "ui/market/scouting_report.h"
 #include "ui/pages/game_file_links.h"
 #include "ui/pages/page_dispatcher.h"
-#include "ui/scouting_report.h"
-#include "ui/start_up.h"
+#include "ui/shell/start_up.h"
 
 // Previous Story, Next Story, Scouting, Box Score, Game Recap; 0 where none.
 static HWND gahFrontPageButton[FRONT_PAGE_BUTTONS] = {};

@@ -1,6 +1,6 @@
 #include "ui/pages/graphs_page.h"
 
-#include "ui/dialog_ids.h"
+#include "model/dialog_ids.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -14,10 +14,10 @@
 #include "model/universe.h"
 #include "platform/main_window.h"
 #include "platform/modal_dialog.h"
-#include "ui/bitmaps.h"
-#include "ui/menus.h"
-#include "ui/sound_help.h"
-#include "ui/start_up.h"
+#include "ui/shell/bitmaps.h"
+#include "ui/shell/menus.h"
+#include "ui/shell/sound_help.h"
+#include "ui/shell/start_up.h"
 
 static const RECT KIND_RECT{330, 32, 520, 62};
 static const RECT TEAM_RECT{35, 32, 305, 62};

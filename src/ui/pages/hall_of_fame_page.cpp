@@ -9,7 +9,7 @@
 #include "model/text.h"
 #include "model/universe.h"
 #include "season/manager_hall_of_fame.h"
-#include "ui/bitmaps.h"
+#include "ui/shell/bitmaps.h"
 
 static constexpr int TAB_LEFT[HALL_OF_FAME_LEVELS] = {84, 173, 262, 364};
 static constexpr int TAB_TOP = 84;

@@ -5,8 +5,8 @@
 #include "engine/game_record.h"
 #include "model/text.h"
 #include "model/universe.h"
-#include "ui/bitmaps.h"
 #include "ui/pages/front_page_buttons.h"
+#include "ui/shell/bitmaps.h"
 
 static const RECT DATE_RECT{15, 10, 625, 25};
 static const RECT HEADLINE_RECT{15, 40, 625, 80};

@@ -11,11 +11,11 @@
 #include "news/leader_table.h"
 #include "platform/message_loop.h"
 #include "platform/modal_dialog.h"
-#include "ui/bitmaps.h"
-#include "ui/menus.h"
-#include "ui/scouting_report.h"
-#include "ui/sound_help.h"
-#include "ui/start_up.h"
+#include "ui/market/scouting_report.h"
+#include "ui/shell/bitmaps.h"
+#include "ui/shell/menus.h"
+#include "ui/shell/sound_help.h"
+#include "ui/shell/start_up.h"
 
 static const RECT LEAGUE_TITLE_RECT{240, 12, 500, 46};
 static const RECT PERIOD_TITLE_RECT{10, 57, 131, 77};

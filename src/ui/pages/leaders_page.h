@@ -3,7 +3,7 @@
 // career or the minors. A click on a player opens his scouting report.
 #pragma once
 
-#include "ui/dialog_ids.h"
+#include "model/dialog_ids.h"
 
 #include "platform/draw.h"
 #include "platform/window_types.h"

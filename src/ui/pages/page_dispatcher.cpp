@@ -6,9 +6,6 @@
 #include "model/universe.h"
 #include "platform/colors.h"
 #include "platform/main_window.h"
-#include "ui/bitmaps.h"
-#include "ui/menus.h"
-#include "ui/page_ids.h"
 #include "ui/pages/calendar_page.h"
 #include "ui/pages/celebration_page.h"
 #include "ui/pages/finances_page.h"
@@ -19,8 +16,11 @@
 #include "ui/pages/leaders_page.h"
 #include "ui/pages/playoffs_page.h"
 #include "ui/pages/standings_page.h"
-#include "ui/sound_help.h"
-#include "ui/start_up.h"
+#include "ui/shell/bitmaps.h"
+#include "ui/shell/menus.h"
+#include "ui/shell/page_ids.h"
+#include "ui/shell/sound_help.h"
+#include "ui/shell/start_up.h"
 
 static void Repaint_Calendar_After_Day(HDC hdc);
 static void Repaint_Front_Page(HDC hdc);

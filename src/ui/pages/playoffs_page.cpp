@@ -8,7 +8,7 @@
 #include "model/team.h"
 #include "model/text.h"
 #include "model/universe.h"
-#include "ui/bitmaps.h"
+#include "ui/shell/bitmaps.h"
 
 static constexpr int PAGE_FONT = 3;
 static constexpr COLORREF BOX_BACK = RGB(0, 0, 128);

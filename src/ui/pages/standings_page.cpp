@@ -11,10 +11,10 @@
 #include "platform/message_loop.h"
 #include "platform/modal_dialog.h"
 #include "platform/window.h"
-#include "ui/bitmaps.h"
-#include "ui/game_services.h"
-#include "ui/sound_help.h"
-#include "ui/start_up.h"
+#include "ui/shell/bitmaps.h"
+#include "ui/shell/game_services.h"
+#include "ui/shell/sound_help.h"
+#include "ui/shell/start_up.h"
 
 static const RECT TITLE_RECT{196, 13, 460, 39};
 static constexpr int FIRST_DIVISION_TOP = 50;

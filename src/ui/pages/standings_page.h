@@ -4,7 +4,7 @@
 // chooser, and open a club's Lineup (left) or Pitching (right) dialog.
 #pragma once
 
-#include "ui/dialog_ids.h"
+#include "model/dialog_ids.h"
 
 #include "platform/draw.h"
 #include "platform/window_types.h"

@@ -1,0 +1,30 @@
+// The Tickets dialog: the ticket price (moved in steps of 25 cents) beside
+// the stadium's picture, the last home game's gate, the sales and the
+// attendance per game of this season and the last, and the city's profile.
+#pragma once
+
+#include <span>
+
+#include "model/dialog_ids.h"
+#include "platform/dialog.h"
+#include "ui/club/budget_levers.h"
+
+constexpr int IDC_TICKET_PRICE = 1020;
+constexpr int IDC_TICKET_SPIN = 1167;
+constexpr int IDC_AVERAGE_TICKET = 1152;
+constexpr int IDC_LAST_ATTENDANCE = 1156;
+constexpr int IDC_LAST_GATE = 1158;
+
+constexpr int TICKET_STEP = 25;
+constexpr int TICKET_MAX = 50000;  // cents
+// The stadium picture: 200 x 200 pixels centred on this dialog-unit point.
+constexpr int STADIUM_PICTURE_SIZE = 200;
+constexpr int STADIUM_PICTURE_X = 55;
+constexpr int STADIUM_PICTURE_Y = 70;
+
+std::span<const BUDGET_LEVER> Tickets_Levers();
+DIALOG_TEMPLATE Tickets_Template();
+DIALOG_TEMPLATE Tickets_Variant_Template();
+intptr_t Tickets_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM lParam);
+// Writes every control from the viewed club's figures.
+void Update_Tickets_Dialog(HWND hDlg);

@@ -1,0 +1,69 @@
+// The Edit Player dialog: in commissioner mode every field of one player
+// (names, photo code, position, sex, health, age, contract, injury, peak
+// ages) and his statistics of one period, with Clear, Copy and Delete.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "model/dialog_ids.h"
+#include "platform/dialog.h"
+
+constexpr int IDC_EDIT_DELETE = 3;
+constexpr int IDC_EDIT_PEAK_START = 1152;
+constexpr int IDC_EDIT_PEAK_END = 1153;
+constexpr int IDC_EDIT_STAT = 1133;      // 1133-1144, the 12 statistics of the period
+constexpr int IDC_EDIT_FIELDING = 1145;  // 1145-1150, the 6 fielding statistics
+constexpr int IDC_EDIT_POSITION = 1217;
+constexpr int IDC_EDIT_SEX = 1218;
+constexpr int IDC_EDIT_HEALTH = 1219;
+constexpr int IDC_EDIT_PERIOD = 1220;
+constexpr int IDC_EDIT_STAT_LABEL = 1225;  // 1225-1236
+constexpr int IDC_EDIT_SALARY = 1255;
+constexpr int IDC_EDIT_CONTRACT = 1256;
+constexpr int IDC_EDIT_COPY = 1258;
+constexpr int IDC_EDIT_AGE = 1259;
+constexpr int IDC_EDIT_PHOTO = 1260;
+constexpr int IDC_EDIT_REFRESH = 1261;
+constexpr int IDC_EDIT_SEASONS = 1262;
+constexpr int IDC_EDIT_CLEAR = 1263;
+constexpr int IDC_EDIT_INJURY = 1264;
+constexpr int IDC_EDIT_FIRST_NAME = 1270;
+constexpr int IDC_EDIT_LAST_NAME = 1271;
+constexpr int IDC_EDIT_GROUP = 1272;
+constexpr int IDC_EDIT_RATING = 1277;  // 1277-1283
+constexpr int IDC_EDIT_DONE = 1285;
+constexpr int IDC_EDIT_PLUS = 1286;
+constexpr int IDC_EDIT_MINUS = 1287;
+constexpr int IDC_EDIT_RATE = 1338;  // 1338-1341
+
+constexpr int EDIT_STAT_BOXES = 12;
+constexpr int EDIT_FIELDING_BOXES = 6;
+constexpr int EDIT_RATING_LINES = 7;
+constexpr int EDIT_RATE_LINES = 4;
+
+// The limits a typed value is held to.
+constexpr int EDIT_MIN_AGE = 15;
+constexpr int EDIT_MAX_AGE = 60;
+constexpr int EDIT_MAX_SEASONS = 45;
+constexpr int EDIT_MIN_SALARY = 170;    // thousands
+constexpr int EDIT_MAX_SALARY = 20000;  // thousands
+constexpr int EDIT_MIN_CONTRACT = 1;
+constexpr int EDIT_MAX_CONTRACT = 10;
+constexpr int EDIT_MAX_INJURY_DAYS = 365;
+constexpr int EDIT_MAX_STAT = 32767;
+constexpr int EDIT_MAX_PHOTO_CODE = 12;
+
+DIALOG_TEMPLATE Edit_Player_Template();
+DIALOG_TEMPLATE Edit_Player_Variant_Template();
+intptr_t Edit_Player_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM lParam);
+// Every control filled from the player of UV_PLAYER_TEAM / UV_PLAYER_SLOT.
+void Show_Edit_Player_Fields(HWND hDlg);
+// Every field back into the player and, unless the period is Peak, the 18
+// statistics into the shown period. Stores nothing and returns false when a
+// box holds text that is not a number or a photo code that is not a plain
+// name, or outside commissioner mode.
+bool Store_Edit_Player_Fields(HWND hDlg);
+// A photo code the player may carry: letters, digits, '_' and '-', at most
+// EDIT_MAX_PHOTO_CODE characters, not empty.
+bool Is_Plain_Photo_Code(std::string_view sCode);

@@ -1,0 +1,34 @@
+// Saving the game under a name of the user's choice, resuming or deleting a
+// saved game, and the questions asked before the running game is left.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/dialog_ids.h"
+#include "platform/window_types.h"
+
+constexpr int IDC_SAVE_NAME = 1082;
+constexpr int IDC_COMPRESS = 1040;
+constexpr int IDC_SAVED_GAMES = 1077;
+constexpr int IDC_DELETE = 3;
+constexpr int MAX_SAVE_NAME = 200;
+
+// 1 when the game was saved, 0 after Cancel, a refusal or a failed save.
+int Save_Game_Command(HWND hwnd);
+intptr_t Save_Game_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM lParam);
+intptr_t Resume_Game_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM lParam);
+// Runs the Resume Game dialog; true when a saved game was loaded (its end
+// code is 1 after Cancel too). Called by the Welcome dialog.
+bool Run_Resume_Game_Dialog();
+// The Resume Game command once no Play run refuses it: with no saved game
+// the player hears so first, before the questions about leaving the running
+// game; then those questions, then the dialog.
+void Choose_Game_To_Resume();
+void Fill_Saved_Games_List(HWND hDlg);
+bool Confirm_Leave_Rated_Game(HWND hwnd);
+bool Confirm_Leave_Game(HWND hwnd);
+// True for a name that can become "<name>.zrb" in the working folder.
+bool Is_Valid_Save_Name(std::string_view sName);
+void Auto_Save_Game();
+void Empty_Routine();

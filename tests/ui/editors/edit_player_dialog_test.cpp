@@ -1,0 +1,207 @@
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/game_state.h"
+#include "model/league_fixture.h"
+#include "model/player.h"
+#include "model/player_stats.h"
+#include "model/universe.h"
+#include "platform/dialog_kit.h"
+#include "platform/dialog_lint.h"
+#include "platform/message_box.h"
+#include "platform/window.h"
+#include "season/league_check.h"
+#include "test_support.h"
+#include "ui/editors/edit_player_dialog.h"
+
+namespace {
+
+constexpr int CLUB = 2;
+constexpr int BATTER = 0;
+constexpr int PITCHER = 40;
+
+class EditPlayerDialogTest : public GameTest {
+protected:
+    void SetUp() override {
+        Reset_Window_System();
+        GameTest::SetUp();
+        Make_Test_League(6, 2);
+        Make_Test_Human_Club(0);
+        Add_Test_Player(CLUB, BATTER, 6, 1003);
+        Add_Test_Player(CLUB, PITCHER, 0, 1040);
+        Add_Test_Player(FREE_AGENT_BATTERS, 0, 4, 2000);
+        Set_Player_Attribute(FREE_AGENT_BATTERS, 0, PA_SALARY, 0);
+        Set_Player_Attribute(FREE_AGENT_BATTERS, 0, PA_CONTRACT_YEARS, 0);
+        Set_Universe_Value(UV_COMMISSIONER, 1);
+        Set_Universe_Value(UV_EDIT_PERIOD, PERIOD_THIS_SEASON);
+    }
+    void TearDown() override {
+        // Whatever the test did through the editor, the league stays sound.
+        std::string sReason;
+        EXPECT_TRUE(Check_League_Soundness(&sReason)) << sReason;
+        Reset_Window_System();
+        GameTest::TearDown();
+    }
+    static HWND Open(int nTeam, int nSlot) {
+        Set_Universe_Value(UV_PLAYER_TEAM, nTeam);
+        Set_Universe_Value(UV_PLAYER_SLOT, nSlot);
+        return Kit_Open(EDIT_PLAYER_TEMPLATE);
+    }
+    static void Done(HWND hDlg) {
+        Kit_Click(hDlg, IDC_EDIT_DONE);
+        intptr_t nResult = 0;
+        EXPECT_TRUE(Kit_Ended(hDlg, &nResult));
+        EXPECT_EQ(nResult, 1);
+        Kit_Done(hDlg);
+    }
+    static PLAYER& P(int nTeam, int nSlot) { return gU.aTeams[nTeam].aRoster[nSlot]; }
+};
+
+TEST_F(EditPlayerDialogTest, TemplatePassesTheLayoutLint) {
+    EXPECT_EQ(Lint_Dialog_Template(Edit_Player_Template()), std::vector<std::string>{});
+}
+
+// Open and Done change nothing: a league batter and pitcher with statistics,
+// a lower-case photo code, and a free agent with no salary or contract.
+TEST_F(EditPlayerDialogTest, OpenAndDoneKeepEveryField) {
+    Set_Player_Photo(CLUB, BATTER, "p1003");
+    Set_Player_Attribute(CLUB, BATTER, PA_HEALTH, 77);
+    Set_Player_Batting_Stat(CLUB, BATTER, PERIOD_THIS_SEASON, BAT_H, 120);
+    Set_Player_Fielding_Stat(CLUB, BATTER, PERIOD_THIS_SEASON, 6, FLD_E, 4);
+    Set_Player_Pitching_Stat(CLUB, PITCHER, PERIOD_THIS_SEASON, PIT_OUTS, 137);
+    Set_Player_Pitching_Stat(CLUB, PITCHER, PERIOD_THIS_SEASON, PIT_BF, 612);
+    for (auto [nTeam, nSlot] : {std::pair{CLUB, BATTER}, {CLUB, PITCHER}, {FREE_AGENT_BATTERS, 0}}) {
+        const PLAYER before = P(nTeam, nSlot);
+        Done(Open(nTeam, nSlot));
+        EXPECT_EQ(std::memcmp(&before, &P(nTeam, nSlot), sizeof(PLAYER)), 0) << nTeam << "/" << nSlot;
+    }
+}
+
+TEST_F(EditPlayerDialogTest, ShowsThePlayer) {
+    Set_Player_Pitching_Stat(CLUB, PITCHER, PERIOD_THIS_SEASON, PIT_OUTS, 137);
+    HWND hDlg = Open(CLUB, PITCHER);
+    EXPECT_EQ(Kit_Text(hDlg, IDC_EDIT_FIRST_NAME), "First1040");
+    EXPECT_EQ(Kit_Text(hDlg, IDC_EDIT_SALARY), "500000");
+    EXPECT_EQ(Kit_Text(hDlg, IDC_EDIT_STAT_LABEL + 2), "IP");
+    EXPECT_EQ(Kit_Text(hDlg, IDC_EDIT_STAT + 2), "45.2");
+    EXPECT_EQ(Kit_Items(hDlg, IDC_EDIT_POSITION), std::vector<std::string>{"Pitcher"});
+    EXPECT_FALSE(Kit_Enabled(hDlg, IDC_EDIT_POSITION));
+    EXPECT_FALSE(Kit_Visible(hDlg, IDC_EDIT_PLUS));
+    Kit_Done(hDlg);
+}
+
+// Typed numbers are held to their fields.
+TEST_F(EditPlayerDialogTest, TypedNumbersAreClamped) {
+    struct CASE {
+        int nBox;
+        const char* szTyped;
+        int nAttribute;
+        int nStored;
+    };
+    const CASE aCases[] = {
+        {IDC_EDIT_SALARY, "250400", PA_SALARY, 250},
+        {IDC_EDIT_SALARY, "170499", PA_SALARY, 170},
+        {IDC_EDIT_SALARY, "-5", PA_SALARY, 170},
+        {IDC_EDIT_SALARY, "99999999999", PA_SALARY, 20000},
+        {IDC_EDIT_CONTRACT, "0", PA_CONTRACT_YEARS, 1},
+        {IDC_EDIT_CONTRACT, "40", PA_CONTRACT_YEARS, 10},
+        {IDC_EDIT_AGE, "3", PA_AGE, EDIT_MIN_AGE},
+        {IDC_EDIT_AGE, "200", PA_AGE, EDIT_MAX_AGE},
+        {IDC_EDIT_INJURY, "-3", PA_INJURY_DAYS, 0},
+        {IDC_EDIT_SEASONS, " 7 ", PA_SEASONS, 7},
+        {IDC_EDIT_PEAK_END, "99", PA_PEAK_END, EDIT_MAX_AGE},
+    };
+    for (const CASE& c : aCases) {
+        HWND hDlg = Open(CLUB, BATTER);
+        Kit_Type(hDlg, c.nBox, c.szTyped);
+        Done(hDlg);
+        EXPECT_EQ(Get_Player_Attribute(CLUB, BATTER, c.nAttribute), c.nStored) << c.szTyped;
+    }
+    HWND hDlg = Open(CLUB, BATTER);
+    Kit_Type(hDlg, IDC_EDIT_STAT + 2, "40000");
+    Done(hDlg);
+    EXPECT_EQ(Get_Player_Batting_Stat(CLUB, BATTER, PERIOD_THIS_SEASON, BAT_H), EDIT_MAX_STAT);
+}
+
+// Text that is not a number, or a photo code that is not a plain name, is
+// refused: nothing stored and the dialog stays open.
+TEST_F(EditPlayerDialogTest, BadTextIsRefused) {
+    struct CASE {
+        int nBox;
+        const char* szTyped;
+    };
+    const CASE aCases[] = {{IDC_EDIT_AGE, "abc"},      {IDC_EDIT_SALARY, "250,400"}, {IDC_EDIT_STAT, "-"},
+                           {IDC_EDIT_PHOTO, "../x"},   {IDC_EDIT_PHOTO, "A B"},      {IDC_EDIT_PHOTO, "ABCDEFGHIJKLM"},
+                           {IDC_EDIT_STAT + 13, "1e3"}};
+    for (const CASE& c : aCases) {
+        Answer("Edit Player", IDOK);
+        const PLAYER before = P(CLUB, BATTER);
+        HWND hDlg = Open(CLUB, BATTER);
+        Kit_Type(hDlg, IDC_EDIT_LAST_NAME, "Changed");
+        Kit_Type(hDlg, c.nBox, c.szTyped);
+        Kit_Click(hDlg, IDC_EDIT_DONE);
+        EXPECT_FALSE(Kit_Ended(hDlg)) << c.szTyped;
+        EXPECT_EQ(std::memcmp(&before, &P(CLUB, BATTER), sizeof(PLAYER)), 0) << c.szTyped;
+        Kit_Done(hDlg);
+    }
+    EXPECT_TRUE(Is_Plain_Photo_Code("Ab_9-Z"));
+}
+
+TEST_F(EditPlayerDialogTest, TypedStatisticsAndFieldsAreStored) {
+    Set_Universe_Value(UV_EDIT_PERIOD, PERIOD_PREDICTED);
+    HWND hDlg = Open(CLUB, PITCHER);
+    Kit_Type(hDlg, IDC_EDIT_FIRST_NAME, "Alexanderson");
+    Kit_Type(hDlg, IDC_EDIT_PHOTO, "new_face");
+    Kit_Type(hDlg, IDC_EDIT_SALARY, "1250000");
+    Kit_Type(hDlg, IDC_EDIT_STAT + 2, "45.2");  // IP
+    Kit_Type(hDlg, IDC_EDIT_STAT + 3, "40");    // Hits
+    Kit_Type(hDlg, IDC_EDIT_STAT + 4, "10");    // HR
+    Kit_Type(hDlg, IDC_EDIT_STAT + 8, "16");    // BB
+    Kit_Type(hDlg, IDC_EDIT_STAT + 16, "2");    // fielding E
+    Done(hDlg);
+    EXPECT_EQ(Get_Player_First_Name(CLUB, PITCHER), "Alexanderso");
+    EXPECT_EQ(Get_Player_Photo(CLUB, PITCHER), "new_face");
+    EXPECT_EQ(Get_Player_Attribute(CLUB, PITCHER, PA_SALARY), 1250);
+    EXPECT_EQ(Get_Player_Pitching_Stat(CLUB, PITCHER, PERIOD_PREDICTED, PIT_OUTS), 137);
+    EXPECT_EQ(Get_Player_Pitching_Stat(CLUB, PITCHER, PERIOD_PREDICTED, PIT_HBP), 2);
+    EXPECT_EQ(Get_Player_Pitching_Stat(CLUB, PITCHER, PERIOD_PREDICTED, PIT_2B), 12);
+    EXPECT_EQ(Get_Player_Pitching_Stat(CLUB, PITCHER, PERIOD_PREDICTED, PIT_3B), 1);
+    EXPECT_EQ(Get_Player_Pitching_Stat(CLUB, PITCHER, PERIOD_PREDICTED, PIT_BF), 137 + 40 + 16 + 2);
+    EXPECT_EQ(Get_Player_Fielding_Stat(CLUB, PITCHER, PERIOD_PREDICTED, 0, FLD_E), 2);
+    EXPECT_EQ(Get_Player_ID(CLUB, PITCHER), 1040);
+}
+
+// Outside commissioner mode nothing is stored.
+TEST_F(EditPlayerDialogTest, StoresNothingOutsideCommissionerMode) {
+    Set_Universe_Value(UV_COMMISSIONER, 0);
+    const PLAYER before = P(CLUB, BATTER);
+    HWND hDlg = Open(CLUB, BATTER);
+    Kit_Type(hDlg, IDC_EDIT_LAST_NAME, "Changed");
+    Kit_Type(hDlg, IDC_EDIT_STAT, "99");
+    Done(hDlg);
+    EXPECT_EQ(std::memcmp(&before, &P(CLUB, BATTER), sizeof(PLAYER)), 0);
+}
+
+// Copy fills the first free batter slot with a fresh ID and shows the copy;
+// a full roster is refused with the club's nickname.
+TEST_F(EditPlayerDialogTest, CopyMakesANewPlayer) {
+    HWND hDlg = Open(CLUB, BATTER);
+    Kit_Click(hDlg, IDC_EDIT_COPY);
+    const int nCopy = Get_Universe_Value(UV_PLAYER_SLOT);
+    EXPECT_NE(nCopy, BATTER);
+    EXPECT_EQ(Kit_Text(hDlg, IDC_EDIT_LAST_NAME), "Player");
+    EXPECT_NE(Get_Player_ID(CLUB, nCopy), 1003);
+    EXPECT_EQ(Get_Player_ID(CLUB, BATTER), 1003);
+    Kit_Done(hDlg);
+    for (int s = 0; s < NUM_TEAM_SLOTS; ++s)
+        if (!Player_Exists(CLUB, s)) Add_Test_Player(CLUB, s, 3, 5000 + s);
+    Answer("Cannot Copy Player", IDOK);
+    hDlg = Open(CLUB, BATTER);
+    Kit_Click(hDlg, IDC_EDIT_COPY);
+    EXPECT_EQ(Get_Universe_Value(UV_PLAYER_SLOT), BATTER);
+    Kit_Done(hDlg);
+}
+
+}  // namespace

@@ -1,0 +1,819 @@
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "model/calendar.h"
+#include "model/game_state.h"
+#include "model/league_fixture.h"
+#include "model/saved_game.h"
+#include "model/standings.h"
+#include "model/team.h"
+#include "model/universe.h"
+#include "platform/colors.h"
+#include "platform/controls.h"
+#include "platform/cursor.h"
+#include "platform/dialog_kit.h"
+#include "platform/dialog_lint.h"
+#include "platform/files.h"
+#include "platform/golden.h"
+#include "platform/menu.h"
+#include "platform/message_loop.h"
+#include "platform/png_capture.h"
+#include "platform/screen.h"
+#include "platform/shell.h"
+#include "platform/temp_folder.h"
+#include "platform/window.h"
+#include "season/manager_hall_of_fame.h"
+#include "season/simulation_stop.h"
+#include "test_support.h"
+#include "ui/editors/team_names.h"
+#include "ui/game/save_resume.h"
+#include "ui/pages/page_dispatcher.h"
+#include "ui/shell/bitmaps.h"
+#include "ui/shell/menus.h"
+#include "ui/shell/page_ids.h"
+#include "ui/shell/sound_help.h"
+#include "ui/shell/start_up.h"
+#include "ui/shell/ui_templates.h"
+
+namespace {
+
+// A game in a fresh working folder, with the main window made as start-up
+// makes it.
+class StartUpTest : public GameTest {
+protected:
+    void SetUp() override {
+        Reset_Window_System();
+        Headless_Clear_Script();
+        GameTest::SetUp();
+        previous = std::filesystem::current_path();
+        std::filesystem::current_path(folder.sPath);
+    }
+    void TearDown() override {
+        std::filesystem::current_path(previous);
+        Reset_Window_System();
+        GameTest::TearDown();
+    }
+    HWND Make_Main_Window() {
+        EXPECT_TRUE(Register_Main_Window_Class());
+        EXPECT_EQ(Create_Main_Window(SW_SHOWNORMAL), 1);
+        return Get_Main_Window();
+    }
+    // Records every dialog and box, answering dialogs with 0 and boxes with OK.
+    void Record_Modals() {
+        Headless_Set_Responder([this](const UI_CALL& c) -> std::optional<int> {
+            if (c.sKind == "dialog") {
+                dialogs.push_back(c.nId);
+                return 0;
+            }
+            boxes.push_back(c.sCaption + ": " + c.sText);
+            return (c.nStyle & MB_YESNO) ? IDYES : IDOK;
+        });
+    }
+    void Mark_Saved() { Set_Last_Saved_Checksum(static_cast<int>(Compute_Teams_Checksum())); }
+    std::vector<std::string> Shell_Opens() {
+        std::vector<std::string> a;
+        for (const UI_CALL& c : Headless_Calls())
+            if (c.sKind.rfind("shell", 0) == 0) a.push_back(c.sCaption + c.sText);
+        return a;
+    }
+    TEMP_FOLDER folder;
+    std::filesystem::path previous;
+    std::vector<int> dialogs;
+    std::vector<std::string> boxes;
+};
+
+}  // namespace
+
+TEST_F(StartUpTest, StartUpReachesTheWelcomeDialogAndEndsWhenItIsClosed) {
+    std::filesystem::copy_file(std::string(ZURBO_GAME_DIR) + "/Universe.dat", folder / "Universe.dat");
+    std::vector<int> answers{IDCANCEL};
+    Headless_Set_Responder([&](const UI_CALL& c) -> std::optional<int> {
+        if (c.sKind != "dialog") return std::nullopt;
+        dialogs.push_back(c.nId);
+        if (c.nId == 110) return answers.front();
+        // The Resume dialog runs for real and resumes the newest saved game.
+        HWND hDlg = Kit_Open(c.nId);
+        Kit_Click(hDlg, IDOK);
+        intptr_t nResult = 0;
+        EXPECT_TRUE(Kit_Ended(hDlg, &nResult));
+        Kit_Done(hDlg);
+        return static_cast<int>(nResult);
+    });
+    EXPECT_FALSE(Start_Up());
+    EXPECT_EQ(dialogs, std::vector<int>{110});
+    EXPECT_GT(Count_Teams(), 0);  // the league was loaded first
+
+    // Resume from the Welcome dialog still ends on the Standings page.
+    Set_Universe_Value(UV_NEWS_PAGE, ID_FINANCES);
+    ASSERT_EQ(Save_Game("Old.zrb"), SAVE_OK);
+    Reset_Window_System();
+    dialogs.clear();
+    answers = {1034};
+    EXPECT_TRUE(Start_Up());
+    EXPECT_EQ(dialogs, (std::vector<int>{110, 118}));
+    EXPECT_EQ(Get_News_Page(), ID_STANDINGS);
+    HMENU hBar = Get_Menu(Get_Main_Window());
+    EXPECT_EQ(Get_Menu_Item_Count(hBar), 8);
+    EXPECT_EQ(Get_Menu_String(hBar, IDM_PAGE_HELP, MF_BYCOMMAND), "&Help on Standings");
+    RECT rc = Get_Main_Client_Rect();
+    EXPECT_EQ(rc.right - rc.left, MAIN_CLIENT_WIDTH);
+    EXPECT_EQ(rc.bottom - rc.top, MAIN_CLIENT_HEIGHT);
+}
+
+// Behind a New Game or Resume that started nothing stands only the bare
+// database: the Welcome dialog comes back, and closing it ends the program.
+TEST_F(StartUpTest, NothingStartedFromTheWelcomeDialogReturnsToIt) {
+    std::filesystem::copy_file(std::string(ZURBO_GAME_DIR) + "/Universe.dat", folder / "Universe.dat");
+    folder.Put("Broken.zrb", "BASEBALLZURBO and nothing more");
+    struct CASE {
+        const char* szWhat;
+        int nChoice;
+        int nDialog;
+        bool bEscape;  // else Resume is pressed in the real dialog
+    } aCases[] = {
+        {"New Game cancelled", 1031, 105, true},
+        {"Resume cancelled", 1034, 118, true},
+        {"Resume of a file that does not load", 1034, 118, false},
+    };
+    for (const CASE& c : aCases) {
+        Reset_Window_System();
+        dialogs.clear();
+        int nWelcomes = 0;
+        Headless_Set_Responder([&](const UI_CALL& call) -> std::optional<int> {
+            if (call.sKind != "dialog") return IDOK;  // the loader's messages
+            dialogs.push_back(call.nId);
+            if (call.nId == 110) return ++nWelcomes == 1 ? c.nChoice : IDCANCEL;
+            HWND hDlg = Kit_Open(call.nId);
+            if (c.bEscape) {
+                Kit_Key(VK_ESCAPE);
+            } else {
+                Kit_Click(hDlg, IDOK);
+            }
+            intptr_t nResult = 0;
+            EXPECT_TRUE(Kit_Ended(hDlg, &nResult)) << c.szWhat;
+            Kit_Done(hDlg);
+            return static_cast<int>(nResult);
+        });
+        EXPECT_FALSE(Start_Up()) << c.szWhat;
+        EXPECT_EQ(dialogs, (std::vector<int>{110, c.nDialog, 110})) << c.szWhat;
+    }
+}
+
+TEST_F(StartUpTest, AFailedDatabaseLoadEndsStartUpWithoutTouchingTheFile) {
+    folder.Put("Universe.dat", "not a league");
+    Record_Modals();
+    EXPECT_FALSE(Start_Up());
+    EXPECT_TRUE(dialogs.empty());  // no Welcome dialog
+    EXPECT_FALSE(boxes.empty());   // the loader's messages
+    EXPECT_EQ(folder.Get("Universe.dat"), "not a league");
+    EXPECT_EQ(Win_Main(), 0);
+}
+
+TEST_F(StartUpTest, BlankTeamNamesAreAskedForLeagueByLeagueAndSavedOnlyAfterOk) {
+    struct CASE {
+        int nBlank;
+        int nFirstAnswer;
+        int nSecondAnswer;
+        const char* szText;
+        bool bSaved;
+    } aCases[] = {
+        {0, 0, 0, nullptr, false},
+        {2, 0, 0, "You have some blank team names. Please take a minute to enter some team names.", false},
+        {6, 0, 1, "Your team names have not yet been initialized. Please take a few minutes to enter team names.",
+         true},
+    };
+    for (const CASE& c : aCases) {
+        std::memset(&gU, 0, sizeof gU);
+        Make_Test_League(6, 2);
+        for (int t = 0; t < c.nBlank; ++t) gU.aTeams[t].aszStrings[TSTR_NICKNAME][0] = '\0';
+        std::filesystem::remove(folder / "Universe.dat");
+        std::vector<int> anLeagues;
+        std::vector<std::string> asTexts;
+        Headless_Set_Responder([&](const UI_CALL& call) -> std::optional<int> {
+            if (call.sKind != "dialog") {
+                asTexts.push_back(call.sCaption + ": " + call.sText);
+                return IDOK;
+            }
+            anLeagues.push_back(Get_Universe_Value(UV_PAGE_LEAGUE));
+            const int nAnswer = anLeagues.size() == 1 ? c.nFirstAnswer : c.nSecondAnswer;
+            if (nAnswer != 0) Set_Team_String("Named", 0, TSTR_NICKNAME);  // what OK stored
+            return nAnswer;
+        });
+        EXPECT_EQ(Count_Blank_Team_Names(), c.nBlank);
+        Check_Team_Names();
+        if (c.szText == nullptr) {
+            EXPECT_TRUE(asTexts.empty());
+            EXPECT_TRUE(anLeagues.empty());
+        } else {
+            EXPECT_EQ(asTexts, std::vector<std::string>{std::string("Team Names: ") + c.szText});
+            EXPECT_EQ(anLeagues, (std::vector<int>{0, 1}));
+        }
+        EXPECT_EQ(std::filesystem::exists(folder / "Universe.dat"), c.bSaved) << c.nBlank;
+    }
+}
+
+TEST_F(StartUpTest, WelcomeDialogDisablesResumeWithoutSavedGames) {
+    Make_Main_Window();
+    HWND hDlg = Kit_Open(Welcome_Template(), &Welcome_Dialog_Proc);
+    EXPECT_FALSE(Kit_Enabled(hDlg, 1034));
+    RECT rc = Get_Window_Rect(hDlg);
+    EXPECT_EQ(rc.right - rc.left, 378);
+    EXPECT_EQ(rc.bottom - rc.top, 363);
+    Kit_Click(hDlg, 1031);
+    intptr_t nResult = 0;
+    EXPECT_TRUE(Kit_Ended(hDlg, &nResult));
+    EXPECT_EQ(nResult, 1031);
+    Kit_Done(hDlg);
+
+    folder.Put("Old Game.ZRB", "x");
+    hDlg = Kit_Open(Welcome_Template(), &Welcome_Dialog_Proc);
+    EXPECT_TRUE(Kit_Enabled(hDlg, 1034));
+    Kit_Done(hDlg);
+}
+
+TEST_F(StartUpTest, EveryMenuCommandReachesItsHandler) {
+    HWND hwnd = Make_Main_Window();
+    Mark_Saved();
+    Record_Modals();
+    folder.Put("Old Game.zrb", "x");  // Resume opens its dialog only when there is a game to resume
+    struct CASE {
+        int nCommand;
+        int nDialog;
+    } aDialogCases[] = {
+        {IDM_SAVE_GAME, 120},    {IDM_RESUME_GAME, 118},   {IDM_TRADES, 111},         {IDM_ABOUT, 103},
+        {IDM_NEW_GAME, 105},     {IDM_DEFENSE, 128},       {IDM_LINEUP, 112},         {IDM_PITCHING, 119},
+        {IDM_CONCESSIONS, 133},  {IDM_EXPENSES, 116},      {IDM_FREE_AGENTS, 130},    {IDM_TICKETS, 135},
+        {IDM_OTHER_TEAM, 131},   {IDM_BROADCAST, 136},     {IDM_HALL_OF_FAME, 139},   {IDM_STADIUM_EDITOR, 146},
+        {IDM_FIND_PLAYERS, 140}, {IDM_OPTIONS, 147},       {IDM_PRINT, 155},          {IDM_INJURY_CONTINGENCY, 158},
+        {IDM_CITY_EDITOR, 160},  {IDM_LEAGUE_EDITOR, 159}, {IDM_ADVANCED_TOOLS, 163}, {IDM_DATABASE_NOTES, 162},
+        {IDM_IMPORT_STATS, 164}, {IDM_STRATEGIES, 113},
+    };
+    for (const CASE& c : aDialogCases) {
+        dialogs.clear();
+        Send_Message(hwnd, WM_COMMAND, static_cast<WPARAM>(c.nCommand));
+        EXPECT_EQ(dialogs, std::vector<int>{c.nDialog}) << c.nCommand;
+    }
+    for (int nPage : {ID_FINANCES, ID_LEADERS, ID_HEADLINES, ID_CALENDAR, ID_PLAYOFFS, ID_ZURBO_HALL_OF_FAME, ID_GRAPHS,
+                      ID_STANDINGS}) {
+        Send_Message(hwnd, WM_COMMAND, static_cast<WPARAM>(nPage));
+        EXPECT_EQ(Get_News_Page(), nPage);
+    }
+    // The current page again repaints nothing.
+    Headless_Clear_Calls();
+    Send_Message(hwnd, WM_COMMAND, static_cast<WPARAM>(ID_STANDINGS));
+    EXPECT_TRUE(Headless_Calls().empty());
+
+    // Stop only sets the target day.
+    Set_Current_Day(12);
+    Send_Message(hwnd, WM_COMMAND, static_cast<WPARAM>(IDM_STOP));
+    EXPECT_EQ(Get_Target_Day(), 12);
+    // An id outside the table is left to the default procedure.
+    dialogs.clear();
+    boxes.clear();
+    Send_Message(hwnd, WM_COMMAND, 0);
+    EXPECT_TRUE(dialogs.empty());
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_TRUE(Is_Window(hwnd));
+    Send_Message(hwnd, WM_COMMAND, static_cast<WPARAM>(IDM_EXIT));
+    EXPECT_FALSE(Is_Window(hwnd));
+}
+
+TEST_F(StartUpTest, AcceleratorsGiveTheirCommands) {
+    HWND hwnd = Make_Main_Window();
+    std::map<int, int> expected = {
+        {VK_F1 + 1, ID_STANDINGS}, {VK_F1 + 2, ID_FINANCES}, {VK_F1 + 3, ID_LEADERS},
+        {VK_F1 + 4, ID_HEADLINES}, {VK_F1 + 5, ID_CALENDAR}, {VK_F1 + 6, ID_PLAYOFFS},
+    };
+    HACCEL hAccel = Create_Main_Accelerators();
+    for (const auto& [nKey, nPage] : expected) {
+        MSG msg{hwnd, WM_KEYDOWN, static_cast<WPARAM>(nKey), 0};
+        EXPECT_TRUE(Translate_Accelerator(hwnd, hAccel, &msg));
+        EXPECT_EQ(Get_News_Page(), nPage) << nKey;
+    }
+    std::map<int, int> table;
+    for (const ACCEL& a : Main_Accelerator_Entries()) table[a.nKey * 64 + a.fVirt] = a.nCommand;
+    EXPECT_EQ(Main_Accelerator_Entries().size(), 18u);
+    EXPECT_EQ(table[('S' * 64) + (FVIRTKEY | FCONTROL)], IDM_SAVE_GAME);
+    EXPECT_EQ(table[('/' * 64) + FALT], IDM_ABOUT);
+    EXPECT_EQ(table[('?' * 64) + FALT], IDM_ABOUT);
+    EXPECT_EQ(table[(VK_SPACE * 64) + FVIRTKEY], IDM_STOP);
+    EXPECT_EQ(table[(VK_F1 * 64) + FVIRTKEY], IDM_CONTENTS);
+}
+
+TEST_F(StartUpTest, AcceleratorsReachTheMainWindowFromAFocusedChildAndAClickGivesFocusBack) {
+    HWND hwnd = Make_Main_Window();
+    Load_Main_Accelerators();
+    Set_News_Page(ID_HEADLINES);
+    // A page button: a child of the main window with control id 0.
+    HWND hButton = Create_Window(WC_BUTTON, "Next", WS_CHILD | WS_VISIBLE, 10, 10, 60, 20, hwnd, 0);
+    auto Run_Input = [] {
+        MSG msg;
+        while (Peek_Message(&msg, PM_REMOVE) && msg.message != WM_QUIT) Dispatch_Message(&msg);
+    };
+    POINT pt = Client_To_Screen(hButton, POINT{5, 5});
+    Input_Mouse_Button(INPUT_LEFT_DOWN, pt.x, pt.y);
+    Input_Mouse_Button(INPUT_LEFT_UP, pt.x, pt.y);
+    Run_Input();
+    EXPECT_EQ(Get_Focus(), hwnd);
+    // Whichever child has the focus, F2 and F3 reach the main window.
+    Set_Focus(hButton);
+    Input_Key(VK_F1 + 1, true);
+    Run_Input();
+    EXPECT_EQ(Get_News_Page(), ID_STANDINGS);
+    Set_Focus(hButton);
+    Input_Key(VK_F1 + 2, true);
+    Run_Input();
+    EXPECT_EQ(Get_News_Page(), ID_FINANCES);
+}
+
+TEST_F(StartUpTest, PlayMenuFollowsTheSeasonPhase) {
+    Make_Main_Window();
+    gU.anSeasonDates[SD_FIRST_ROUND] = 180;
+    gU.anSeasonDates[SD_POSTSEASON_END] = 200;
+    auto Items = [] {
+        std::vector<std::string> a;
+        HMENU hPlay = Get_Sub_Menu(Get_Menu(Get_Main_Window()), PLAY_POPUP_POSITION);
+        for (int i = 0; i < Get_Menu_Item_Count(hPlay); ++i)
+            a.push_back(Get_Menu_String(hPlay, static_cast<unsigned>(i), MF_BYPOSITION));
+        return a;
+    };
+    struct CASE {
+        int nDay;
+        std::vector<std::string> asItems;
+    } aCases[] = {
+        {180, {"&One Day", "One &Week", "One &Month", "&Half Season", "&Entire Season"}},
+        {181, {"&One Day", "One &Week", "&Rest Of Season"}},
+        {200, {"&Start Next Season"}},
+    };
+    for (const CASE& c : aCases) {
+        Set_Current_Day(c.nDay);
+        Build_Play_Menu();
+        EXPECT_EQ(Items(), c.asItems) << c.nDay;
+    }
+    Set_Play_Menu(0);
+    EXPECT_EQ(Items(), std::vector<std::string>{"&Stop"});
+    Set_Play_Menu(1);
+    EXPECT_EQ(Items(), std::vector<std::string>{"&Start Next Season"});
+}
+
+TEST_F(StartUpTest, HelpItemAndHelpTopicsFollowThePage) {
+    HWND hwnd = Make_Main_Window();
+    Forget_Hall_Of_Fame();
+    ASSERT_EQ(Write_Default_Hall_Of_Fame(), 1);  // the hall-of-fame page reads it
+    struct CASE {
+        int nPage;
+        const char* szItem;
+        const char* szTopic;
+    } aCases[] = {
+        {ID_HEADLINES, "&Help on Headlines", "Headlines.htm"},
+        {ID_STANDINGS, "&Help on Standings", "Standings.htm"},
+        {ID_LEADERS, "&Help on Leaders", "Leaders.htm"},
+        {ID_FINANCES, "&Help on Finances", "Finances.htm"},
+        {ID_CALENDAR, "&Help on Calendar", "Calendar.htm"},
+        {ID_ZURBO_HALL_OF_FAME, "&Help on Zurbo Hall Of Fame", "FileMenu.htm"},
+        {ID_CELEBRATION, "&Help on Zurbo Hall Of Fame", "FileMenu.htm"},
+        {ID_PLAYOFFS, "&Help on Playoffs", "Playoffs.htm"},
+        {ID_CREDITS, "&Help on Credits", "Credits.htm"},
+        {ID_GRAPHS, "&Help on Graphing", "Graphing.htm"},
+    };
+    for (const CASE& c : aCases) {
+        folder.Put(std::string("Help/") + c.szTopic, "<html></html>");
+        Set_News_Page(c.nPage);
+        EXPECT_EQ(Get_Menu_String(Get_Menu(hwnd), IDM_PAGE_HELP, MF_BYCOMMAND), c.szItem);
+        Headless_Clear_Calls();
+        Send_Message(hwnd, WM_COMMAND, IDM_PAGE_HELP);
+        std::vector<std::string> opens = Shell_Opens();
+        ASSERT_EQ(opens.size(), 1u) << c.nPage;
+        EXPECT_NE(opens[0].find(std::string("Help/") + c.szTopic), std::string::npos) << opens[0];
+    }
+    EXPECT_EQ(Help_Topic(0), "Index.htm");
+    EXPECT_EQ(Help_Topic(161), "Object.htm");  // Rename City has no topic of its own
+    EXPECT_EQ(Help_Topic(136), "Expenses.htm");
+    // A missing page says so instead of doing nothing.
+    Record_Modals();
+    Headless_Clear_Calls();
+    Show_Help(0);
+    EXPECT_TRUE(Shell_Opens().empty());
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_NE(boxes[0].find("Help/Index.htm"), std::string::npos);
+
+    // With no program to open web pages the player is told where the page is.
+    folder.Put("Help/Index.htm", "<html></html>");
+    boxes.clear();
+    Set_Headless_Opener_Present(false);
+    Show_Help(0);
+    Set_Headless_Opener_Present(true);
+    EXPECT_EQ(boxes, std::vector<std::string>{"Help: Baseball Zurbo found no program to open its help pages. The "
+                                              "page is " +
+                                              Shell_Target("Help/Index.htm") + "."});
+    EXPECT_EQ(Shell_Target("Help/Index.htm"), folder / "Help/Index.htm");
+}
+
+TEST_F(StartUpTest, SoundsFollowTheOption) {
+    auto Sounds = [] {
+        int n = 0;
+        for (const UI_CALL& c : Headless_Calls()) n += c.sKind == "sound";
+        return n;
+    };
+    Set_Universe_Value(UV_SOUND, 0);
+    EXPECT_FALSE(Play_Sound("button.wav"));
+    EXPECT_EQ(Sounds(), 0);
+    Play_Default_Sound();  // the warning sounds whatever the option
+    Set_Universe_Value(UV_SOUND, 1);
+    Play_Sound("cash.wav");
+    EXPECT_EQ(Sounds(), 1);
+    bool bBeep = false;
+    for (const UI_CALL& c : Headless_Calls()) bBeep = bBeep || c.sKind == "beep";
+    EXPECT_TRUE(bBeep);
+    EXPECT_FALSE(Play_Intro_Video("video/intro.avi"));
+    EXPECT_FALSE(Play_Intro());
+}
+
+TEST_F(StartUpTest, CommandsThatReplaceTheGameStopARunInstead) {
+    HWND hwnd = Make_Main_Window();
+    Mark_Saved();
+    Record_Modals();
+    Set_Universe_Value(UV_SIMULATING, 1);
+    Set_Current_Day(40);
+    Set_Target_Day(100);
+    const int anCommands[] = {IDM_SAVE_GAME,    IDM_RESUME_GAME,   IDM_NEW_GAME,       IDM_ADVANCED_TOOLS,
+                              IDM_IMPORT_STATS, IDM_LEAGUE_EDITOR, IDM_STADIUM_EDITOR, IDM_CITY_EDITOR};
+    Set_Universe_Value(UV_COMMISSIONER, 1);
+    Set_Current_Day(Get_First_Day_Of_Season());
+    for (int nCommand : anCommands) {
+        Set_Target_Day(100);
+        Send_Message(hwnd, WM_COMMAND, static_cast<WPARAM>(nCommand));
+        EXPECT_EQ(Get_Target_Day(), Get_First_Day_Of_Season()) << nCommand;
+    }
+    EXPECT_TRUE(dialogs.empty());
+    ASSERT_EQ(boxes.size(), std::size(anCommands));
+    EXPECT_NE(boxes.back().find("Can't use the City Editor while simulating games."), std::string::npos);
+    // Exit and the close box leave the window to the day loop's tail.
+    Set_Target_Day(100);
+    Send_Message(hwnd, WM_CLOSE);
+    EXPECT_TRUE(Is_Window(hwnd));
+    EXPECT_EQ(Get_Close_Request(), CLOSE_EXIT);
+    Set_Universe_Value(UV_SIMULATING, 0);
+    Carry_Out_Close_Request();
+    EXPECT_FALSE(Is_Window(hwnd));
+}
+
+TEST_F(StartUpTest, TradesAreRefusedAfterTheDeadline) {
+    Make_Main_Window();
+    Record_Modals();
+    Set_Playoff_Slot_Team(12, NO_TEAM);  // no champion yet
+    Set_Playoff_Slot_Team(14, NO_TEAM);
+    Set_Universe_Value(UV_TRADING_DEADLINE, 1);
+    Set_Current_Day(121);
+    Do_Dialog(111);
+    Set_Current_Day(122);
+    EXPECT_EQ(Do_Dialog(111), 0);
+    Set_Universe_Value(UV_COMMISSIONER, 1);
+    Do_Dialog(111);
+    EXPECT_EQ(dialogs, (std::vector<int>{111, 111}));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind("Trading Deadline: ", 0), 0u);
+}
+
+TEST_F(StartUpTest, LeavingAsksAboutTheRatingAndUnsavedChanges) {
+    Make_Main_Window();
+    std::vector<std::string> asked;
+    int nSaveDialogAnswer = 0;
+    Headless_Set_Responder([&](const UI_CALL& c) -> std::optional<int> {
+        if (c.sKind == "dialog") return nSaveDialogAnswer;
+        asked.push_back(c.sCaption);
+        return c.sCaption == "Zurbo Rating Warning" ? IDYES : IDYES;
+    });
+    Mark_Saved();
+    EXPECT_TRUE(Confirm_Leave_Game(0));
+    EXPECT_TRUE(asked.empty());
+    Set_Universe_Value(UV_RATING_VALID, 1);
+    Set_Universe_Value(UV_SOUND, 1);  // a universe value is not an unsaved change
+    EXPECT_TRUE(Confirm_Leave_Game(0));
+    EXPECT_EQ(asked, std::vector<std::string>{"Zurbo Rating Warning"});
+    asked.clear();
+    Set_Universe_Value(UV_RATING_VALID, 0);
+    gU.aTeams[0].anTeamStats[TS_CONTROL] ^= 1;  // a club changed
+    EXPECT_FALSE(Confirm_Leave_Game(0));        // Yes, then the Save dialog cancelled
+    nSaveDialogAnswer = 1;
+    EXPECT_TRUE(Confirm_Leave_Game(0));
+    EXPECT_EQ(asked, (std::vector<std::string>{"Game Not Saved", "Game Not Saved"}));
+}
+
+// The desktop's close with a menu open: the menu goes first, then the main
+// window asks its leave questions with nothing of the menu up; No keeps the game.
+TEST_F(StartUpTest, ADesktopCloseDuringAMenuClosesTheMenuBeforeTheLeaveQuestions) {
+    HWND hMain = Make_Main_Window();
+    Process_Pending_Messages();
+    Set_Universe_Value(UV_RATING_VALID, 1);
+    struct ASKED {
+        std::string sCaption;
+        bool bTracking;
+        std::vector<HWND> ahTopLevel;
+    };
+    std::vector<ASKED> asked;
+    Headless_Set_Responder([&](const UI_CALL& c) -> std::optional<int> {
+        if (c.sKind != "message") return std::nullopt;
+        asked.push_back(ASKED{c.sCaption, Is_Menu_Tracking(), Get_Top_Level_Windows()});
+        return IDNO;
+    });
+    Headless_Script_Desktop_Close();
+    Kit_Click_At(Client_To_Screen(hMain, POINT{12, -8}));  // the Game menu, in the band above the client area
+    Process_Pending_Messages();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].sCaption, "Zurbo Rating Warning");
+    EXPECT_FALSE(asked[0].bTracking);
+    EXPECT_EQ(asked[0].ahTopLevel, std::vector<HWND>{hMain});
+    EXPECT_TRUE(Is_Window(hMain));
+    EXPECT_FALSE(Is_Quit_Requested());
+    EXPECT_FALSE(Headless_Has_Script());
+}
+
+// With no saved game there is nothing to leave the running game for: the
+// player hears so before any question about his rating or his changes.
+TEST_F(StartUpTest, ResumeWithNoSavedGamesSaysSoBeforeAskingAboutLeaving) {
+    Make_Main_Window();
+    Record_Modals();
+    Set_Universe_Value(UV_RATING_VALID, 1);
+    gU.aTeams[0].anTeamStats[TS_CONTROL] ^= 1;  // an unsaved change
+    Choose_Game_To_Resume();
+    EXPECT_EQ(boxes, std::vector<std::string>{
+                         "No games to resume: There are no Baseball Zurbo game files in the current directory."});
+    EXPECT_TRUE(dialogs.empty());
+
+    folder.Put("Old.zrb", "x");
+    Mark_Saved();
+    boxes.clear();
+    Choose_Game_To_Resume();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind("Zurbo Rating Warning: ", 0), 0u);
+    EXPECT_EQ(dialogs, std::vector<int>{118});
+}
+
+TEST_F(StartUpTest, SaveDialogChecksTheNameAsksBeforeOverwritingAndSaves) {
+    Make_Main_Window();
+    Record_Modals();
+    Set_Saved_Game_Name("Robins - Pat (Rookie)");
+    Set_Universe_Value(UV_COMPRESS_SAVES, 1);
+    HWND hDlg = Kit_Open(Save_Game_Template(), &Save_Game_Dialog_Proc);
+    EXPECT_EQ(Kit_Text(hDlg, IDC_SAVE_NAME), "Robins - Pat (Rookie)");
+    EXPECT_TRUE(Kit_Checked(hDlg, IDC_COMPRESS));
+    for (const char* szBad : {"", "../up", "a/b", ".hidden", "tab\there"}) {
+        Set_Dlg_Item_Text(hDlg, IDC_SAVE_NAME, szBad);
+        Send_Message(hDlg, WM_COMMAND, IDOK);
+        EXPECT_FALSE(Kit_Ended(hDlg)) << szBad;
+    }
+    EXPECT_FALSE(Is_Valid_Save_Name(std::string(201, 'a')));
+    EXPECT_EQ(boxes.size(), 5u);
+    EXPECT_TRUE(Find_Files("*").empty());
+
+    Kit_Click(hDlg, IDC_COMPRESS);  // raw this time
+    Set_Dlg_Item_Text(hDlg, IDC_SAVE_NAME, "First");
+    Send_Message(hDlg, WM_COMMAND, IDOK);
+    EXPECT_TRUE(Kit_Ended(hDlg));
+    Kit_Done(hDlg);
+    EXPECT_EQ(Get_Universe_Value(UV_COMPRESS_SAVES), 0);
+    EXPECT_EQ(std::filesystem::file_size(folder / "First.zrb"), SAVE_RAW_FILE_BYTES);
+    EXPECT_EQ(Get_Saved_Game_Name(), "First");
+    EXPECT_EQ(static_cast<uint32_t>(Get_Last_Saved_Checksum()), Compute_Teams_Checksum());
+
+    // The same name again asks first; Cancel keeps the dialog open.
+    boxes.clear();
+    Headless_Set_Responder([&](const UI_CALL& c) -> std::optional<int> {
+        boxes.push_back(c.sCaption);
+        return IDCANCEL;
+    });
+    hDlg = Kit_Open(Save_Game_Template(), &Save_Game_Dialog_Proc);
+    Send_Message(hDlg, WM_COMMAND, IDOK);
+    EXPECT_EQ(boxes, std::vector<std::string>{"Filename in use"});
+    EXPECT_FALSE(Kit_Ended(hDlg));
+    Kit_Done(hDlg);
+}
+
+TEST_F(StartUpTest, AFailedSaveKeepsThePreviousFileNameAndChecksum) {
+    Make_Main_Window();
+    Set_Saved_Game_Name("Kept");
+    Set_Last_Saved_Checksum(77);
+    std::filesystem::create_directory(folder / "Blocked.zrb");  // cannot be replaced by a file
+    std::vector<std::string> captions;
+    Headless_Set_Responder([&](const UI_CALL& c) -> std::optional<int> {
+        if (c.sKind == "dialog") {
+            HWND hDlg = Kit_Open(Save_Game_Template(), &Save_Game_Dialog_Proc);
+            Set_Dlg_Item_Text(hDlg, IDC_SAVE_NAME, "Blocked");
+            Send_Message(hDlg, WM_COMMAND, IDOK);
+            intptr_t nResult = 0;
+            Kit_Ended(hDlg, &nResult);
+            Kit_Done(hDlg);
+            return static_cast<int>(nResult);
+        }
+        captions.push_back(c.sCaption);
+        return c.sCaption == "Filename in use" ? IDOK : IDOK;
+    });
+    EXPECT_EQ(Save_Game_Command(0), 0);
+    EXPECT_EQ(Get_Saved_Game_Name(), "Kept");
+    EXPECT_EQ(Get_Last_Saved_Checksum(), 77);
+    ASSERT_FALSE(captions.empty());
+    EXPECT_TRUE(captions.back() == "File Open Error" || captions.back() == "File Write Error");
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "Blocked.zrb"));
+}
+
+TEST_F(StartUpTest, ResumeListsSavedGamesSelectsTheNewestAndDeletes) {
+    HWND hwnd = Make_Main_Window();
+    Record_Modals();
+    gU.anLeagueSettings[LS_START_YEAR] = 2001;
+    Set_Universe_Value(UV_NEWS_PAGE, ID_FINANCES);
+    ASSERT_EQ(Save_Game("Beta.ZRB"), SAVE_OK);
+    ASSERT_EQ(Save_Game("alpha.zrb"), SAVE_OK);
+    ASSERT_EQ(Save_Game("Gamma.zrb"), SAVE_OK);
+    auto now = std::filesystem::file_time_type::clock::now();
+    std::filesystem::last_write_time(folder / "Beta.ZRB", now);
+    std::filesystem::last_write_time(folder / "Gamma.zrb", now);
+    std::filesystem::last_write_time(folder / "alpha.zrb", now - std::chrono::hours(1));
+    HWND hDlg = Kit_Open(Resume_Game_Template(), &Resume_Game_Dialog_Proc, 0, hwnd);
+    EXPECT_EQ(Kit_Items(hDlg, IDC_SAVED_GAMES), (std::vector<std::string>{"alpha", "Beta", "Gamma"}));
+    EXPECT_EQ(Kit_Text(hDlg, IDC_SAVED_GAMES), "Beta");  // a tie goes to the first name
+
+    // Delete asks, then the list is filled again.
+    Kit_Select(hDlg, IDC_SAVED_GAMES, 2);
+    Send_Message(hDlg, WM_COMMAND, IDC_DELETE);
+    EXPECT_EQ(boxes.back(), "Confirm File Deletion: Are you sure you want to delete 'Gamma.zrb'?");
+    EXPECT_FALSE(std::filesystem::exists(folder / "Gamma.zrb"));
+    EXPECT_EQ(Kit_Items(hDlg, IDC_SAVED_GAMES).size(), 2u);
+
+    // Resume loads the file behind the item, whatever the case of its extension.
+    Set_Universe_Value(UV_NEWS_PAGE, ID_STANDINGS);
+    Set_Universe_Value(UV_RATING_VALID, 1);
+    Send_Message(hDlg, WM_COMMAND, IDOK);
+    EXPECT_TRUE(Kit_Ended(hDlg));
+    Kit_Done(hDlg);
+    EXPECT_EQ(Get_News_Page(), ID_FINANCES);
+    EXPECT_EQ(Get_Universe_Value(UV_RATING_VALID), 0);
+}
+
+TEST_F(StartUpTest, AFailedResumeLeavesTheGameAndTheLastGameGoneClosesTheList) {
+    HWND hwnd = Make_Main_Window();
+    Record_Modals();
+    folder.Put("Broken.zrb", "BASEBALLZURBO and nothing more");
+    Set_Universe_Value(UV_SOUND, 1);
+    Set_Universe_Value(UV_RATING_VALID, 1);
+    HWND hDlg = Kit_Open(Resume_Game_Template(), &Resume_Game_Dialog_Proc, 0, hwnd);
+    Send_Message(hDlg, WM_COMMAND, IDOK);
+    Kit_Done(hDlg);
+    EXPECT_EQ(Get_Universe_Value(UV_SOUND), 1);
+    EXPECT_EQ(Get_Universe_Value(UV_RATING_VALID), 1);
+    EXPECT_FALSE(boxes.empty());
+
+    boxes.clear();
+    hDlg = Kit_Open(Resume_Game_Template(), &Resume_Game_Dialog_Proc, 0, hwnd);
+    Headless_Set_Responder([&](const UI_CALL& c) -> std::optional<int> {
+        boxes.push_back(c.sCaption);
+        return c.sCaption == "Confirm File Deletion" ? IDYES : IDOK;
+    });
+    Send_Message(hDlg, WM_COMMAND, IDC_DELETE);
+    Process_Pending_Messages();
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Confirm File Deletion", "No games to resume"}));
+    intptr_t nResult = 0;
+    EXPECT_TRUE(Kit_Ended(hDlg, &nResult));
+    EXPECT_EQ(nResult, 1);
+    Kit_Done(hDlg);
+}
+
+TEST_F(StartUpTest, PictureCacheReadsOnceAndKeepsNamesInsideTheArtFolders) {
+    Init_Bitmap_Cache();
+    EXPECT_EQ(Photo_Path("../../etc/Passwd"), "photos/etcpasswd.bmp");
+    EXPECT_EQ(Load_Bitmap("photos/none.bmp"), -1);  // nothing there, not even the stand-in
+    // A tiny 24-bit picture: 1 x 1.
+    std::string bmp = std::string("BM") + std::string("\x3a\0\0\0\0\0\0\0\x36\0\0\0", 12) +
+                      std::string("\x28\0\0\0\x01\0\0\0\x01\0\0\0\x01\0\x18\0\0\0\0\0\x04\0\0\0", 24) +
+                      std::string(16, '\0') + std::string("\xff\0\0\0", 4);
+    folder.Put("nophoto.bmp", bmp);
+    folder.Put("photos/abc.bmp", bmp);
+    int nReads = Count_Bitmap_Reads();
+    EXPECT_EQ(Load_Bitmap("photos/abc.bmp"), 0x36 - 14);
+    EXPECT_EQ(Load_Bitmap("photos/abc.bmp"), 0x36 - 14);
+    EXPECT_EQ(Count_Bitmap_Reads(), nReads + 1);
+    Load_Bitmap("Photos/ABC.bmp");  // another spelling is another entry
+    EXPECT_NE(Find_Bitmap_Slot("Photos/ABC.bmp"), Find_Bitmap_Slot("photos/abc.bmp"));
+    // A missing picture is served by the stand-in under its own name.
+    EXPECT_EQ(Load_Bitmap("photos/missing.bmp"), 0x36 - 14);
+    EXPECT_GE(Find_Bitmap_Slot("photos/missing.bmp"), 0);
+    int nWidth = 0, nHeight = 0;
+    Get_Bitmap_Size("photos/abc.bmp", &nWidth, &nHeight);
+    EXPECT_EQ(nWidth, 1);
+    EXPECT_EQ(nHeight, 1);
+    EXPECT_EQ(Get_Font(12), 0);
+    EXPECT_EQ(Get_Font(-1), 0);
+    EXPECT_NE(Get_Font(0), 0);
+}
+
+TEST_F(StartUpTest, MissingCursorsFallBackToTheArrow) {
+    EXPECT_FALSE(Load_Cursors());
+    Set_Page_Cursor(2);
+    EXPECT_EQ(Get_Page_Cursor(), 0);
+    folder.Put(Cursor_File(2), "picture");
+    Load_Cursors();
+    Set_Page_Cursor(2);
+    EXPECT_EQ(Get_Page_Cursor(), 2);
+    Set_Page_Cursor(7);  // out of range changes nothing
+    EXPECT_EQ(Get_Page_Cursor(), 2);
+}
+
+// Each page cursor points with a pixel of its drawing: the hand's fingertip,
+// the arrows' tips.
+TEST_F(StartUpTest, PageCursorsPointWithTheTipOfTheirPicture) {
+    std::filesystem::create_directories(folder / "cursors");
+    for (int n = 1; n <= 3; ++n)
+        std::filesystem::copy_file(std::string(ZURBO_GAME_DIR) + "/" + Cursor_File(n), folder / Cursor_File(n));
+    EXPECT_TRUE(Load_Cursors());
+    const POINT aHotSpots[] = {{11, 1}, {1, 1}, {1, 1}};
+    for (int n = 1; n <= 3; ++n) {
+        const CURSOR_PICTURE* p = Cursor_Picture(Get_Page_Cursor_Handle(n));
+        ASSERT_NE(p, nullptr) << n;
+        EXPECT_EQ(p->nHotX, aHotSpots[n - 1].x) << n;
+        EXPECT_EQ(p->nHotY, aHotSpots[n - 1].y) << n;
+        uint32_t nPixel = p->anArgb[static_cast<size_t>(p->nHotY * p->nWidth + p->nHotX)];
+        EXPECT_NE(nPixel >> 24, 0u) << "the hot spot of cursor " << n << " is transparent";
+    }
+}
+
+TEST_F(StartUpTest, TheFourTemplatesPassTheLayoutLint) {
+    for (const DIALOG_TEMPLATE& t :
+         {About_Template(), Welcome_Template(), Resume_Game_Template(), Save_Game_Template()})
+        EXPECT_EQ(Lint_Dialog_Template(t), std::vector<std::string>{}) << t.nId;
+}
+
+namespace {
+
+class StartUpGoldens : public StartUpTest {
+protected:
+    void Expect_Golden(const std::string& sName, const RECT& rc) {
+        EXPECT_TRUE(Matches_Golden("ui/golden/" + sName + ".png", Capture_Screen(rc)));
+    }
+    HWND Open_Over_The_Main_Window(const DIALOG_TEMPLATE& t, DIALOG_PROC pProc) {
+        Clear_Screen(Get_Sys_Color(COLOR_DESKTOP));
+        HWND hwnd = Make_Main_Window();
+        Process_Pending_Messages();
+        HWND hDlg = Kit_Open(t, pProc, 0, hwnd);
+        Process_Pending_Messages();
+        return hDlg;
+    }
+};
+
+}  // namespace
+
+// The Welcome dialog with the splash picture of the game folder above its buttons.
+TEST_F(StartUpGoldens, WelcomeAndAboutDialogs) {
+    std::filesystem::create_directories(folder / "dialogs/splash");
+    std::filesystem::copy_file(std::string(ZURBO_GAME_DIR) + "/dialogs/splash/zurbo.bmp",
+                               folder / "dialogs/splash/zurbo.bmp");
+    HWND hDlg = Open_Over_The_Main_Window(Welcome_Template(), &Welcome_Dialog_Proc);
+    Expect_Golden("welcome", Get_Window_Rect(hDlg));
+    Kit_Done(hDlg);
+    Reset_Window_System();
+    hDlg = Open_Over_The_Main_Window(About_Template(), &About_Dialog_Proc);
+    Expect_Golden("about", Get_Window_Rect(hDlg));
+    Kit_Done(hDlg);
+}
+
+TEST_F(StartUpGoldens, SaveAndResumeDialogs) {
+    Set_Saved_Game_Name("Robins - Pat (Rookie)");
+    Set_Universe_Value(UV_COMPRESS_SAVES, 1);
+    HWND hDlg = Open_Over_The_Main_Window(Save_Game_Template(), &Save_Game_Dialog_Proc);
+    Expect_Golden("save_game", Get_Window_Rect(hDlg));
+    Kit_Done(hDlg);
+    Reset_Window_System();
+    auto now = std::filesystem::file_time_type::clock::now();
+    for (const char* szName : {"First Season.zrb", "Robins 2001.zrb", "Herons.zrb"}) {
+        folder.Put(szName, "x");
+        std::filesystem::last_write_time(folder / szName, szName[0] == 'R' ? now : now - std::chrono::hours(1));
+    }
+    hDlg = Open_Over_The_Main_Window(Resume_Game_Template(), &Resume_Game_Dialog_Proc);
+    Expect_Golden("resume_game", Get_Window_Rect(hDlg));
+    Kit_Done(hDlg);
+}
+
+TEST_F(StartUpGoldens, ProgressWindowOpenedAsTheResumeDialogCloses) {
+    // The load starts the moment the dialog is hidden, before the page under
+    // it has painted again: the progress window still shows whole.
+    folder.Put("Herons.zrb", "x");
+    HWND hDlg = Open_Over_The_Main_Window(Resume_Game_Template(), &Resume_Game_Dialog_Proc);
+    Show_Window(hDlg, SW_HIDE);
+    Open_Progress_Window("Restoring V3.30 Saved Game...", 1, 100);
+    Step_Progress(50);
+    Expect_Golden("progress_resume", Screen_Rect());
+    Close_Progress_Window();
+    Kit_Done(hDlg);
+}
+
+TEST_F(StartUpGoldens, ProgressWindowHalfWay) {
+    Clear_Screen(Get_Sys_Color(COLOR_DESKTOP));
+    Make_Main_Window();
+    Process_Pending_Messages();
+    Open_Progress_Window("Saving...", 1, 100);
+    Step_Progress(50);
+    Process_Pending_Messages();
+    Expect_Golden("progress_50", Screen_Rect());
+    Close_Progress_Window();
+}
