@@ -386,13 +386,13 @@ static bool Read_Values(HWND hDlg, EDIT_PLAYER_VALUES* pValues) {
     int nDollars = 0;
     const bool bOk = Read_Box(hDlg, IDC_EDIT_AGE, EDIT_MIN_AGE, EDIT_MAX_AGE, &pValues->nAge) &&
                      Read_Box(hDlg, IDC_EDIT_SEASONS, 0, EDIT_MAX_SEASONS, &pValues->nSeasons) &&
-                     Read_Box(hDlg, IDC_EDIT_SALARY, 0, EDIT_MAX_SALARY * 1000, &nDollars) &&
+                     Read_Box(hDlg, IDC_EDIT_SALARY, 0, MAXIMUM_SALARY * 1000, &nDollars) &&
                      Read_Box(hDlg, IDC_EDIT_CONTRACT, EDIT_MIN_CONTRACT, EDIT_MAX_CONTRACT, &pValues->nContract) &&
                      Read_Box(hDlg, IDC_EDIT_INJURY, 0, EDIT_MAX_INJURY_DAYS, &pValues->nInjuryDays) &&
                      Read_Box(hDlg, IDC_EDIT_PEAK_START, EDIT_MIN_AGE, EDIT_MAX_AGE, &pValues->nPeakStart) &&
                      Read_Box(hDlg, IDC_EDIT_PEAK_END, EDIT_MIN_AGE, EDIT_MAX_AGE, &pValues->nPeakEnd) &&
                      Read_Statistics(hDlg, pValues);
-    pValues->nSalary = Clamp_Int(EDIT_MIN_SALARY, Mul_Div(nDollars, 1, 1000), EDIT_MAX_SALARY);
+    pValues->nSalary = Clamp_Int(MINIMUM_SALARY, Mul_Div(nDollars, 1, 1000), MAXIMUM_SALARY);
     return bOk;
 }
 

@@ -33,8 +33,6 @@ static constexpr unsigned COMBO = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
 static constexpr unsigned EDIT = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
 static constexpr unsigned CHECK = BS_AUTOCHECKBOX | WS_TABSTOP;
 static constexpr unsigned PASSWORD_EDIT = EDIT | ES_PASSWORD;
-static constexpr int LEAGUE_PASSWORD_STRING = 0;  // the game state's first string
-static constexpr int DIVISIONS_PER_LEAGUE = 3;
 
 // The clubs added while the dialog is open, by their first player's ID (a
 // club's number changes when the clubs are sorted or one is erased). Only

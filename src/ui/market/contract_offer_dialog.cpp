@@ -19,7 +19,6 @@
 
 static constexpr int MIN_CONTRACT_YEARS = 2;  // fewer is offered from this many years
 static constexpr int MAX_CONTRACT_YEARS = 7;
-static constexpr int MINIMUM_ASKED_SALARY = 170;  // thousands: a club in debt may offer only this
 static constexpr int CONTRACT_TEXT_FONT = 3;
 static constexpr COLORREF OFFER_TEXT_COLOR = RGB(0, 0, 128);
 static constexpr COLORREF PLAYER_TEXT_COLOR = RGB(63, 63, 63);
@@ -58,7 +57,7 @@ void Update_Contract_Offer_Buttons(HWND hDlg) {
     if (!bRenewing && nTeam < FREE_AGENT_BATTERS) --nYears;  // an extension counts the years beyond this one
     bool bFewer = nYears >= MIN_CONTRACT_YEARS;
     bool bMore = nYears < MAX_CONTRACT_YEARS;
-    if (Get_Team_Financial_Stat(nTeam, FS_CASH) < 0 && Attribute(PA_ASK_SALARY) > MINIMUM_ASKED_SALARY) {
+    if (Get_Team_Financial_Stat(nTeam, FS_CASH) < 0 && Attribute(PA_ASK_SALARY) > MINIMUM_SALARY) {
         bFewer = false;
         bMore = false;
     }

@@ -19,7 +19,6 @@
 #include "ui/market/player_rows.h"
 #include "ui/market/scouting_report.h"
 
-static constexpr int MINIMUM_ASKED_SALARY = 170;  // thousands a year
 static constexpr int BATTER_POSITIONS_SHOWN = 2;
 static constexpr int FREE_AGENT_TAB_STOPS[] = {92, 122, 140};
 static constexpr size_t FREE_AGENT_COLUMN_WIDTHS[] = {0, 5, 0, 0};
@@ -76,7 +75,7 @@ std::string Format_Free_Agent_Seeking(int nAskSalary, int nAskYears) {
     if (nTotal >= 1000) {
         return Format_Text("$%lld.%lldM over %d year%s", nTotal / 1000, nTotal % 1000 / 100, nAskYears, szPlural);
     }
-    if (nAskSalary > MINIMUM_ASKED_SALARY) return Format_Text("$%lldK over %d year%s", nTotal, nAskYears, szPlural);
+    if (nAskSalary > MINIMUM_SALARY) return Format_Text("$%lldK over %d year%s", nTotal, nAskYears, szPlural);
     return "Minimum Salary";
 }
 

@@ -31,7 +31,6 @@ static constexpr int REPLY_BOX_X = 103;
 static constexpr int REPLY_BOX_Y = 20;
 static constexpr int REPLY_BOX_CORNER = 10;
 
-static constexpr int ACCEPTED_SCORE = 1001;  // from this score on the partner takes the offer
 static constexpr int REPLY_TIER_STEP = 250;  // scores per tier of phrases
 static constexpr int REPLY_PHRASES = 16;     // phrases per tier
 static constexpr int HINT_LINES = 5;
@@ -177,7 +176,7 @@ std::string Get_Trade_Reply_Text(int nScore) {
         nTier = 2;
     } else if (nScore <= 3 * REPLY_TIER_STEP) {
         nTier = 3;
-    } else if (nScore < ACCEPTED_SCORE) {
+    } else if (nScore < ACCEPTED_TRADE_SCORE) {
         nTier = 4;
     }
     const int k = Clamp_Int(0, Mul_Div(nScore % REPLY_TIER_STEP, REPLY_PHRASES, REPLY_TIER_STEP), REPLY_PHRASES - 1);
@@ -217,7 +216,7 @@ intptr_t Trade_Offer_Response_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM w
     switch (nMessage) {
         case WM_INITDIALOG:
             Center_Window(hDlg, Get_Window(hDlg, GW_OWNER));
-            if (gnResponseScore < ACCEPTED_SCORE) {
+            if (gnResponseScore < ACCEPTED_TRADE_SCORE) {
                 Set_Dlg_Item_Text(hDlg, IDOK, "Hint");
                 Set_Dlg_Item_Text(hDlg, IDCANCEL, "OK");
             }

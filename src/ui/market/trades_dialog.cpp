@@ -31,7 +31,6 @@ static constexpr int MIN_REPUTATION = -2000;
 static constexpr int MAX_REPUTATION = 2000;
 static constexpr int COUNTER_OFFER_TRIES = 1000;  // failed additions before the counter offer gives up
 static constexpr int DOLLARS_PER_MILLION = 1000000;
-static constexpr int MINIMUM_LISTED_SALARY = 170;  // thousands, for an active player
 static constexpr int ROSTER_POSITIONS_SHOWN = 2;
 static constexpr int NO_LIST_INDEX = ROSTER_SLOTS;  // "no such row" and "no such slot"
 
@@ -274,7 +273,7 @@ static std::string Padded(std::string sText, size_t nWidth) {
 
 static std::string Format_Trade_Roster_Row(int nTeam, int nSlot) {
     int nSalary = Get_Player_Attribute(nTeam, nSlot, PA_SALARY);
-    if (Is_Active_Player(nTeam, nSlot)) nSalary = Max_Int(nSalary, MINIMUM_LISTED_SALARY);
+    if (Is_Active_Player(nTeam, nSlot)) nSalary = Max_Int(nSalary, MINIMUM_SALARY);
     return Padded(Get_Player_Sort_Name(nTeam, nSlot), 0) +
            Padded(Format_Player_Positions(nTeam, nSlot, ROSTER_POSITIONS_SHOWN), 5) +
            Padded(Format_Text("%d", Get_Player_Attribute(nTeam, nSlot, PA_AGE)), 2) +
