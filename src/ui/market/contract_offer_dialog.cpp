@@ -16,6 +16,7 @@
 #include "ui/market/scouting_report.h"
 #include "ui/shell/bitmaps.h"
 #include "ui/shell/dialog_conventions.h"
+#include "ui/shell/dialog_styles.h"
 
 static constexpr int MIN_CONTRACT_YEARS = 2;  // fewer is offered from this many years
 static constexpr int MAX_CONTRACT_YEARS = 7;
@@ -23,8 +24,6 @@ static constexpr int CONTRACT_TEXT_FONT = 3;
 static constexpr COLORREF OFFER_TEXT_COLOR = RGB(0, 0, 128);
 static constexpr COLORREF PLAYER_TEXT_COLOR = RGB(63, 63, 63);
 static constexpr COLORREF PLAYER_BOX_COLOR = RGB(192, 192, 192);
-
-static constexpr unsigned BUTTON = BS_PUSHBUTTON | WS_TABSTOP;
 
 DIALOG_TEMPLATE Contract_Offer_Template() {
     DIALOG_TEMPLATE t;

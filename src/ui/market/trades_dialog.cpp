@@ -24,6 +24,7 @@
 #include "ui/market/market_links.h"
 #include "ui/market/scouting_report.h"
 #include "ui/market/trade_talk_dialogs.h"
+#include "ui/shell/dialog_styles.h"
 
 static constexpr int ACCEPTED_SCORE = 1001;  // from this score on the partner takes the offer
 static constexpr int REPUTATION_STEP = 150;  // per difficulty level, for each answer
@@ -34,7 +35,6 @@ static constexpr int DOLLARS_PER_MILLION = 1000000;
 static constexpr int ROSTER_POSITIONS_SHOWN = 2;
 static constexpr int NO_LIST_INDEX = ROSTER_SLOTS;  // "no such row" and "no such slot"
 
-static constexpr unsigned BUTTON = BS_PUSHBUTTON | WS_TABSTOP;
 static constexpr unsigned ROSTER_LIST = LBS_NOTIFY | LBS_USETABSTOPS | WS_BORDER | WS_VSCROLL | WS_TABSTOP;
 static constexpr unsigned OFFER_LIST = LBS_NOTIFY | WS_BORDER | WS_VSCROLL | WS_TABSTOP;
 
