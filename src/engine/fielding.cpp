@@ -20,24 +20,24 @@ static const int anHitLocations[NUM_LOCATIONS][7] = {
 
 static int Bunt_Weight(int nLocation, int nCode) {
     switch (nLocation) {
-        case 0: {
+        case PITCHER: {
             const int a[7] = {290, 300, 400, 150, 0, 0, 0};
             return a[nCode];
         }
-        case 1: {
+        case CATCHER: {
             const int a[7] = {50, 100, 0, 50, 0, 0, 0};
             return a[nCode];
         }
-        case 2: {
+        case FIRST_BASEMAN: {
             const int a[7] = {250, 300, 300, 400, 0, 0, 0};
             return a[nCode];
         }
-        case 4: {
+        case THIRD_BASEMAN: {
             const int a[7] = {410, 300, 300, 400, 0, 0, 0};
             return a[nCode];
         }
-        case 9:
-        case 13: {
+        case LOC_THIRD_BASE_LINE:
+        case LOC_FIRST_BASE_LINE: {
             const int a[7] = {0, 0, 0, 0, 500, 500, 500};
             return a[nCode];
         }
@@ -48,22 +48,25 @@ static int Bunt_Weight(int nLocation, int nCode) {
 static const int anCatchWeights[9] = {300, 1500, 650, 2000, 650, 1400, 200, 515, 385};
 static const int anMissWeights[9] = {60, 300, 300, 350, 320, 700, 210, 265, 245};
 
-static bool Is_Bad_Location(int nLocation) { return nLocation < 0 || nLocation > 20; }
+static bool Is_Bad_Location(int nLocation) { return nLocation < 0 || nLocation >= NUM_LOCATIONS; }
 
 static void Set_Result(PLAY_RESULT* pPlay, int nCode, int nLocation) {
     pPlay->nResult = static_cast<int8_t>(nCode);
     pPlay->nLocation = static_cast<int8_t>(nLocation);
 }
 
+// A ball the outfielder at nPos (6-8) missed: a single at him, a double down
+// the line or gap on his left or on his right, or a triple over him.
 static void Outfield_Miss(PLAY_RESULT* pPlay, int nPos, int r2) {
+    int nOnHisLeft = LOC_LEFT_FIELD_LINE + nPos - LEFT_FIELDER;
     if (r2 < 600) {
         Set_Result(pPlay, PR_SINGLE, nPos);
     } else if (r2 < 750) {
-        Set_Result(pPlay, PR_DOUBLE, nPos + 8);
+        Set_Result(pPlay, PR_DOUBLE, nOnHisLeft);
     } else if (r2 < 900) {
-        Set_Result(pPlay, PR_DOUBLE, nPos + 9);
+        Set_Result(pPlay, PR_DOUBLE, nOnHisLeft + 1);
     } else {
-        Set_Result(pPlay, PR_TRIPLE, nPos + 12);
+        Set_Result(pPlay, PR_TRIPLE, LOC_OVER_LEFT_FIELDER + nPos - LEFT_FIELDER);
     }
 }
 
@@ -81,7 +84,7 @@ int Get_Side_Fielder(const GAME* pGame, int nSide, int nPosition) {
 }
 
 int Pick_Hit_Location(int nCode) {
-    if (nCode < 0 || nCode > 6) return 1;
+    if (nCode < 0 || nCode > 6) return CATCHER;
     int r = Random_Int(1000);
     int anWeights[NUM_LOCATIONS];
     for (int nLocation = 0; nLocation < NUM_LOCATIONS; ++nLocation)
@@ -89,11 +92,11 @@ int Pick_Hit_Location(int nCode) {
     int nLocation = First_Running_Sum_Passing(anWeights, r);
     if (nLocation >= 0) return nLocation;
     Report_Error("Field Location table error!");
-    return 20;
+    return LOC_OVER_RIGHT_FIELDER;
 }
 
 int Pick_Bunt_Location(int nCode) {
-    if (nCode < 0 || nCode > 6) return 1;
+    if (nCode < 0 || nCode > 6) return CATCHER;
     int r = Random_Int(1000);
     int anWeights[NUM_LOCATIONS];
     for (int nLocation = 0; nLocation < NUM_LOCATIONS; ++nLocation)
@@ -101,7 +104,7 @@ int Pick_Bunt_Location(int nCode) {
     int nLocation = First_Running_Sum_Reaching(anWeights, r);
     if (nLocation >= 0) return nLocation;
     Report_Error("Field Location table error!");
-    return 20;
+    return LOC_OVER_RIGHT_FIELDER;
 }
 
 int Get_Key_Fielder(int nLocation) {
@@ -111,18 +114,18 @@ int Get_Key_Fielder(int nLocation) {
         return NO_FIELDER_POSITION;
     }
     switch (nLocation) {
-        case 9: return 4;
-        case 10: return r >= 40 ? 5 : 4;
-        case 11: return r >= 50 ? 3 : 5;
-        case 12: return r >= 60 ? 2 : 3;
-        case 13: return 2;
-        case 14:
-        case 18: return 6;
-        case 15: return r >= 40 ? 7 : 6;
-        case 16: return r >= 40 ? 7 : 8;
-        case 17:
-        case 20: return 8;
-        case 19: return 7;
+        case LOC_THIRD_BASE_LINE: return THIRD_BASEMAN;
+        case LOC_HOLE: return r >= 40 ? SHORTSTOP : THIRD_BASEMAN;
+        case LOC_UP_THE_MIDDLE: return r >= 50 ? SECOND_BASEMAN : SHORTSTOP;
+        case LOC_RIGHT_SIDE: return r >= 60 ? FIRST_BASEMAN : SECOND_BASEMAN;
+        case LOC_FIRST_BASE_LINE: return FIRST_BASEMAN;
+        case LOC_LEFT_FIELD_LINE:
+        case LOC_OVER_LEFT_FIELDER: return LEFT_FIELDER;
+        case LOC_LEFT_CENTER_GAP: return r >= 40 ? CENTER_FIELDER : LEFT_FIELDER;
+        case LOC_RIGHT_CENTER_GAP: return r >= 40 ? CENTER_FIELDER : RIGHT_FIELDER;
+        case LOC_RIGHT_FIELD_LINE:
+        case LOC_OVER_RIGHT_FIELDER: return RIGHT_FIELDER;
+        case LOC_OVER_CENTER_FIELDER: return CENTER_FIELDER;
         default: return nLocation;  // 0-8: the position itself
     }
 }
@@ -134,18 +137,18 @@ int Get_Play_Fielder(int nLocation) {
         return NO_FIELDER_POSITION;
     }
     switch (nLocation) {
-        case 9:
-        case 10:
-        case 14:
-        case 18: return 6;
-        case 11:
-        case 19: return 7;
-        case 12:
-        case 13:
-        case 17:
-        case 20: return 8;
-        case 15: return r >= 40 ? 7 : 6;
-        case 16: return r >= 40 ? 7 : 8;
+        case LOC_THIRD_BASE_LINE:
+        case LOC_HOLE:
+        case LOC_LEFT_FIELD_LINE:
+        case LOC_OVER_LEFT_FIELDER: return LEFT_FIELDER;
+        case LOC_UP_THE_MIDDLE:
+        case LOC_OVER_CENTER_FIELDER: return CENTER_FIELDER;
+        case LOC_RIGHT_SIDE:
+        case LOC_FIRST_BASE_LINE:
+        case LOC_RIGHT_FIELD_LINE:
+        case LOC_OVER_RIGHT_FIELDER: return RIGHT_FIELDER;
+        case LOC_LEFT_CENTER_GAP: return r >= 40 ? CENTER_FIELDER : LEFT_FIELDER;
+        case LOC_RIGHT_CENTER_GAP: return r >= 40 ? CENTER_FIELDER : RIGHT_FIELDER;
         default: return nLocation;
     }
 }
@@ -173,18 +176,19 @@ void Resolve_Fielding_Play(GAME* pGame, PLAY_RESULT* pPlay, int nKeyPosition) {
         case PR_GROUND_OUT: {
             if (r1 >= Get_Range_Miss_Chance(nTeam, nSlot, pos)) return;
             int nLocation = pPlay->nLocation;
-            if (pos == 0) nLocation = r2 < 700 ? 11 : 0;
-            if (pos == 2) nLocation = r2 < 700 ? 8 : 2;
-            if (pos == 3) nLocation = r2 < 250 ? 8 : (r2 < 700 ? 7 : 3);
-            if (pos == 4) nLocation = r2 < 700 ? 6 : 4;
-            if (pos == 5) nLocation = r2 < 250 ? 6 : (r2 < 700 ? 7 : 5);
+            if (pos == PITCHER) nLocation = r2 < 700 ? LOC_UP_THE_MIDDLE : PITCHER;
+            if (pos == FIRST_BASEMAN) nLocation = r2 < 700 ? RIGHT_FIELDER : FIRST_BASEMAN;
+            if (pos == SECOND_BASEMAN)
+                nLocation = r2 < 250 ? RIGHT_FIELDER : (r2 < 700 ? CENTER_FIELDER : SECOND_BASEMAN);
+            if (pos == THIRD_BASEMAN) nLocation = r2 < 700 ? LEFT_FIELDER : THIRD_BASEMAN;
+            if (pos == SHORTSTOP) nLocation = r2 < 250 ? LEFT_FIELDER : (r2 < 700 ? CENTER_FIELDER : SHORTSTOP);
             Set_Result(pPlay, PR_SINGLE, nLocation);
             return;
         }
         case PR_FLY_OUT:
             if (r1 >= Get_Range_Miss_Chance(nTeam, nSlot, pos)) return;
-            if (pos <= 5) {
-                pPlay->nLocation = static_cast<int8_t>(r2 % 6);
+            if (pos <= LAST_INFIELD_LOCATION) {
+                pPlay->nLocation = static_cast<int8_t>(r2 % (LAST_INFIELD_LOCATION + 1));
             } else {
                 Outfield_Miss(pPlay, pos, r2);
             }
@@ -192,34 +196,40 @@ void Resolve_Fielding_Play(GAME* pGame, PLAY_RESULT* pPlay, int nKeyPosition) {
         case PR_LINE_OUT:
             if (r1 >= Get_Range_Miss_Chance(nTeam, nSlot, pos)) return;
             switch (pos) {
-                case 0: Set_Result(pPlay, PR_SINGLE, 11); break;
-                case 1: break;
-                case 2: r2 < 500 ? Set_Result(pPlay, PR_SINGLE, 8) : Set_Result(pPlay, PR_DOUBLE, 17); break;
-                case 3:
-                    if (r2 < 400)
-                        Set_Result(pPlay, PR_SINGLE, 8);
-                    else if (r2 < 800)
-                        Set_Result(pPlay, PR_SINGLE, 7);
-                    else
-                        Set_Result(pPlay, PR_DOUBLE, 16);
+                case PITCHER: Set_Result(pPlay, PR_SINGLE, LOC_UP_THE_MIDDLE); break;
+                case CATCHER: break;
+                case FIRST_BASEMAN:
+                    r2 < 500 ? Set_Result(pPlay, PR_SINGLE, RIGHT_FIELDER)
+                             : Set_Result(pPlay, PR_DOUBLE, LOC_RIGHT_FIELD_LINE);
                     break;
-                case 4: r2 < 500 ? Set_Result(pPlay, PR_SINGLE, 6) : Set_Result(pPlay, PR_DOUBLE, 14); break;
-                case 5:
+                case SECOND_BASEMAN:
                     if (r2 < 400)
-                        Set_Result(pPlay, PR_SINGLE, 6);
+                        Set_Result(pPlay, PR_SINGLE, RIGHT_FIELDER);
                     else if (r2 < 800)
-                        Set_Result(pPlay, PR_SINGLE, 7);
+                        Set_Result(pPlay, PR_SINGLE, CENTER_FIELDER);
                     else
-                        Set_Result(pPlay, PR_DOUBLE, 15);
+                        Set_Result(pPlay, PR_DOUBLE, LOC_RIGHT_CENTER_GAP);
+                    break;
+                case THIRD_BASEMAN:
+                    r2 < 500 ? Set_Result(pPlay, PR_SINGLE, LEFT_FIELDER)
+                             : Set_Result(pPlay, PR_DOUBLE, LOC_LEFT_FIELD_LINE);
+                    break;
+                case SHORTSTOP:
+                    if (r2 < 400)
+                        Set_Result(pPlay, PR_SINGLE, LEFT_FIELDER);
+                    else if (r2 < 800)
+                        Set_Result(pPlay, PR_SINGLE, CENTER_FIELDER);
+                    else
+                        Set_Result(pPlay, PR_DOUBLE, LOC_LEFT_CENTER_GAP);
                     break;
                 default: Outfield_Miss(pPlay, pos, r2); break;
             }
             return;
         case PR_SINGLE:
             if (r1 >= Get_Range_Catch_Chance(nTeam, nSlot, pos)) return;
-            if (pos == 1)
+            if (pos == CATCHER)
                 Set_Result(pPlay, PR_FLY_OUT, pos);
-            else if (pos >= 6)
+            else if (pos >= LEFT_FIELDER)
                 Set_Result(pPlay, PR_LINE_OUT, pos);
             else
                 Set_Result(pPlay, r2 < 700 ? PR_GROUND_OUT : PR_LINE_OUT, pos);
@@ -228,11 +238,11 @@ void Resolve_Fielding_Play(GAME* pGame, PLAY_RESULT* pPlay, int nKeyPosition) {
         case PR_TRIPLE: {
             int nCatch = Get_Range_Catch_Chance(nTeam, nSlot, pos);
             if (r1 < nCatch) {
-                Set_Result(pPlay, (pos == 1 || pos >= 6) ? PR_FLY_OUT : PR_LINE_OUT, pos);
+                Set_Result(pPlay, (pos == CATCHER || pos >= LEFT_FIELDER) ? PR_FLY_OUT : PR_LINE_OUT, pos);
             } else if (r1 < 2 * nCatch) {
                 if (pPlay->nResult == PR_TRIPLE)
                     pPlay->nResult = PR_DOUBLE;
-                else if (pos != 1)
+                else if (pos != CATCHER)
                     pPlay->nResult = PR_SINGLE;
             }
             return;

@@ -10,6 +10,22 @@ constexpr int VISITORS = 0;
 constexpr int HOME = 1;
 
 constexpr int NUM_PITCH_LINES = 30;
+// Field locations (a play's nLocation): 0-8 at the fielder of that POSITION,
+// then the lines, the holes and the gaps, and deep over an outfielder.
+constexpr int LOC_THIRD_BASE_LINE = 9;
+constexpr int LOC_HOLE = 10;  // between third and short
+constexpr int LOC_UP_THE_MIDDLE = 11;
+constexpr int LOC_RIGHT_SIDE = 12;  // between second and first
+constexpr int LOC_FIRST_BASE_LINE = 13;
+constexpr int LOC_LEFT_FIELD_LINE = 14;
+constexpr int LOC_LEFT_CENTER_GAP = 15;
+constexpr int LOC_RIGHT_CENTER_GAP = 16;
+constexpr int LOC_RIGHT_FIELD_LINE = 17;
+constexpr int LOC_OVER_LEFT_FIELDER = 18;
+constexpr int LOC_OVER_CENTER_FIELDER = 19;
+constexpr int LOC_OVER_RIGHT_FIELDER = 20;
+constexpr int LAST_INFIELD_LOCATION = SHORTSTOP;
+constexpr int FIRST_DEEP_LOCATION = LOC_OVER_LEFT_FIELDER;
 constexpr int NO_LOCATION = 21;
 constexpr int NUM_LOCATIONS = 21;
 constexpr int BOX_POSITION_PINCH_HITTER = 13;

@@ -83,7 +83,6 @@ static const char* const kaszLocation[NUM_LOCATIONS] = {
     "over the right fielder",
 };
 
-constexpr int FIRST_DEEP_LOCATION = 18;  // over the left fielder
 static const char* const kaszHomeRunLocation[3] = {
     "over the left field fence",
     "over the center field fence",
@@ -105,8 +104,6 @@ static const char* const kaszRunsScored[4] = {
     " - four runs scored!",
 };
 
-constexpr int LAST_INFIELD_LOCATION = 5;  // short
-
 static bool Is_Error_Result(int nResult) { return nResult >= PR_FIELDING_ERROR && nResult <= PR_RECEIVING_ERROR; }
 
 static int Outs_On_Play(const PLAY_RESULT* pPlay) { return static_cast<int>((pPlay->dwCount >> 6) & 3); }
@@ -125,7 +122,7 @@ static std::string Plain_Verb(const PLAY_RESULT* pPlay) {
     if (nResult < 0 || nResult > PR_END_OF_HALF) return "[ERROR]";
     if (nResult == PR_SINGLE && nLocation >= 0 && nLocation <= LAST_INFIELD_LOCATION) return "hit an infield single";
     if (nResult == PR_FLY_OUT && nLocation >= 0 && nLocation <= LAST_INFIELD_LOCATION) return "popped up";
-    if (nResult == PR_GROUND_OUT && nLocation == 1) return "dribbled weakly";
+    if (nResult == PR_GROUND_OUT && nLocation == CATCHER) return "dribbled weakly";
     if (nResult == PR_THROWN_OUT && pPlay->nAdvance[0] == ADV_THROWN_OUT) {
         return "went for an extra base and was thrown out at";
     }

@@ -44,33 +44,9 @@ bool Export_Board_Game_League(int nLeague) {
         Report_Error("nLeague out of bounds in Export_Board_Game_League()");
         return false;
     }
-    FILE* pBatters = Open_File(aszBoardBatterFiles[nLeague], "wt");
-    FILE* pPitchers = Open_File(aszBoardPitcherFiles[nLeague], "wt");
-    if (pBatters == nullptr || pPitchers == nullptr) {
-        if (pBatters != nullptr) fclose(pBatters);
-        if (pPitchers != nullptr) fclose(pPitchers);
-        Show_Message("File Error", "Couldn't open file for writing.");
-        return false;
-    }
-    int nTeams = Count_Teams();
-    for (int t = 0; t < nTeams; ++t) {
-        if (Get_Team_League(t) != nLeague) continue;
-        for (int s = 0; s < BOARD_BATTER_SLOTS; ++s) {
-            if (Player_Exists(t, s)) Write_Board_Game_Row(t, s, pBatters);
-        }
-        for (int s = FIRST_PITCHER_SLOT; s < FIRST_PITCHER_SLOT + BOARD_PITCHER_SLOTS; ++s) {
-            if (Player_Exists(t, s)) Write_Board_Game_Row(t, s, pPitchers);
-        }
-    }
-    bool bOk = !ferror(pBatters) && !ferror(pPitchers);
-    if (fclose(pBatters) != 0) bOk = false;
-    if (fclose(pPitchers) != 0) bOk = false;
-    if (!bOk) {
-        Show_Message("File Error", "Couldn't write the board game files.");
-        return false;
-    }
-    Show_Message("Done", "Two files created containing board game output.");
-    return true;
+    return Write_Game_File_Pair(
+        nLeague, {aszBoardBatterFiles[nLeague], aszBoardPitcherFiles[nLeague], BOARD_BATTER_SLOTS, BOARD_PITCHER_SLOTS,
+                  &Write_Board_Game_Row, "board game"});
 }
 
 void Write_Board_Game_Row(int nTeam, int nSlot, FILE* pFile) {

@@ -77,13 +77,9 @@ static bool Close_Both(FILE* pBatters, FILE* pPitchers) {
     return bOk;
 }
 
-bool Export_Card_Game_League(int nLeague) {
-    if (nLeague < 0 || nLeague >= NUM_LEAGUES) {
-        Report_Error("nLeague out of bounds in Export_Card_Game_League()");
-        return false;
-    }
-    FILE* pBatters = Open_File(aszCardBatterFiles[nLeague], "wt");
-    FILE* pPitchers = Open_File(aszCardPitcherFiles[nLeague], "wt");
+bool Write_Game_File_Pair(int nLeague, const GAME_FILE_PAIR& pair) {
+    FILE* pBatters = Open_File(pair.szBatterFile, "wt");
+    FILE* pPitchers = Open_File(pair.szPitcherFile, "wt");
     if (pBatters == nullptr || pPitchers == nullptr) {
         Close_Both(pBatters, pPitchers);
         Show_Message("File Error", "Couldn't open file for writing.");
@@ -92,21 +88,30 @@ bool Export_Card_Game_League(int nLeague) {
     int nTeams = Count_Teams();
     for (int t = 0; t < nTeams; ++t) {
         if (Get_Team_League(t) != nLeague) continue;
-        for (int s = 0; s < CARD_BATTER_SLOTS; ++s) {
-            if (Player_Exists(t, s)) Write_Card_Game_Row(t, s, pBatters);
+        for (int s = 0; s < pair.nBatterSlots; ++s) {
+            if (Player_Exists(t, s)) pair.pWrite_Row(t, s, pBatters);
         }
-        for (int s = FIRST_PITCHER_SLOT; s < FIRST_PITCHER_SLOT + CARD_PITCHER_SLOTS; ++s) {
-            if (Player_Exists(t, s)) Write_Card_Game_Row(t, s, pPitchers);
+        for (int s = FIRST_PITCHER_SLOT; s < FIRST_PITCHER_SLOT + pair.nPitcherSlots; ++s) {
+            if (Player_Exists(t, s)) pair.pWrite_Row(t, s, pPitchers);
         }
     }
     bool bOk = !ferror(pBatters) && !ferror(pPitchers);
     if (!Close_Both(pBatters, pPitchers)) bOk = false;
     if (!bOk) {
-        Show_Message("File Error", "Couldn't write the card game files.");
+        Show_Message("File Error", "Couldn't write the " + std::string(pair.szGame) + " files.");
         return false;
     }
-    Show_Message("Done", "Two files created containing card game output.");
+    Show_Message("Done", "Two files created containing " + std::string(pair.szGame) + " output.");
     return true;
+}
+
+bool Export_Card_Game_League(int nLeague) {
+    if (nLeague < 0 || nLeague >= NUM_LEAGUES) {
+        Report_Error("nLeague out of bounds in Export_Card_Game_League()");
+        return false;
+    }
+    return Write_Game_File_Pair(nLeague, {aszCardBatterFiles[nLeague], aszCardPitcherFiles[nLeague], CARD_BATTER_SLOTS,
+                                          CARD_PITCHER_SLOTS, &Write_Card_Game_Row, "card game"});
 }
 
 void Write_Card_Game_Row(int nTeam, int nSlot, FILE* pFile) {

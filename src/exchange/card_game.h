@@ -55,3 +55,18 @@ std::string Get_Card_Pitcher_Role_Name(bool bStarter);
 // A row of tab-separated fields, each cut to 63 characters, the row to 255,
 // ended by a newline; false when the write failed.
 bool Write_Card_Fields(FILE* pFile, const std::string* pFields, int nFields);
+
+// One league's pair of files of the card and board games: the batter file and
+// the pitcher file, a row per player from pWrite_Row.
+struct GAME_FILE_PAIR {
+    const char* szBatterFile;
+    const char* szPitcherFile;
+    int nBatterSlots;   // each club's batters from slot 0
+    int nPitcherSlots;  // and pitchers from the first pitcher slot
+    void (*pWrite_Row)(int nTeam, int nSlot, FILE* pFile);
+    const char* szGame;  // "card game" or "board game", for the messages
+};
+// Writes the pair for the league's clubs and says so; false (after its
+// message) when a file could not be opened or written. Both files are closed
+// on every path.
+bool Write_Game_File_Pair(int nLeague, const GAME_FILE_PAIR& pair);

@@ -9,11 +9,9 @@
 #include "platform/message_box.h"
 #include "platform/message_loop.h"
 #include "platform/window.h"
+#include "ui/shell/dialog_styles.h"
 #include "ui/shell/game_services.h"
 #include "ui/shell/sound_help.h"
-
-static constexpr unsigned BUTTON = BS_PUSHBUTTON | WS_TABSTOP;
-static constexpr unsigned COMBO = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
 
 static const char* const gaszPeriodNames[] = {"This Season", "Last Season", "Career", "Minors", "Projected"};
 

@@ -12,7 +12,7 @@ static constexpr int MIN_UNIT_CLASS = 1;
 static constexpr int MAX_UNIT_CLASS = 100;
 // Salaries (thousands) from this floor up to the first unit are raised to it.
 static constexpr int LOW_SALARY_FLOOR = 150;
-static constexpr int LOWEST_UNIT_SALARY = 170;
+static constexpr int LOWEST_UNIT_SALARY = SALARY_UNIT_DOLLARS / 1000;
 
 void Calculate_All_Salaries() {
     for (int t = 0; t < NUM_TEAM_SLOTS; ++t) {

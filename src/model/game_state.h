@@ -49,6 +49,9 @@ constexpr int NUM_UNIVERSE_VALUES = 100;
 constexpr int NUM_LEAGUE_SETTINGS = 20;
 constexpr int NUM_LEAGUES = 2;
 constexpr int NUM_DIVISIONS = 6;
+// A league's divisions are numbered from DIVISIONS_PER_LEAGUE x league up.
+constexpr int DIVISIONS_PER_LEAGUE = 3;
+static_assert(NUM_DIVISIONS == NUM_LEAGUES * DIVISIONS_PER_LEAGUE);
 constexpr int MAX_DIVISION_PLACES = 18;
 constexpr int NUM_PLAYOFF_SLOTS = 15;
 constexpr int NUM_SEASON_DATES = 5;
@@ -136,6 +139,11 @@ enum PLAYER_ATTRIBUTE : int {
     PA_MARK = 49,
     NUM_PLAYER_ATTRIBUTES = 50,
 };
+
+// Salaries (PA_SALARY, PA_ASK_SALARY) are thousands of dollars a year, from
+// the league minimum to the most any club may pay.
+constexpr int MINIMUM_SALARY = 170;
+constexpr int MAXIMUM_SALARY = 20000;
 
 enum STAT_PERIOD : int {
     PERIOD_THIS_SEASON = 0,

@@ -160,7 +160,7 @@ int Get_Team_League(int nTeam) {
     return Get_Division_League(Get_Team_Division(nTeam));
 }
 
-int Get_Division_League(int nDivision) { return nDivision / 3; }
+int Get_Division_League(int nDivision) { return nDivision / DIVISIONS_PER_LEAGUE; }
 
 bool Same_Division(int nA, int nB) { return Get_Team_Division(nA) == Get_Team_Division(nB); }
 

@@ -99,7 +99,8 @@ static bool Equals_Ignoring_Case(std::string_view a, std::string_view b) {
 static std::string Loading_Title(std::string_view path, const char* pHeader) {
     if (Equals_Ignoring_Case(path, "Universe.dat")) return "Loading Database...";
     char szTitle[64];
-    std::snprintf(szTitle, sizeof szTitle, "Restoring V%c.%c%c Saved Game...", pHeader[13], pHeader[14], pHeader[15]);
+    std::snprintf(szTitle, sizeof szTitle, "Restoring V%c.%c%c Saved Game...", pHeader[SAVE_VERSION_OFFSET],
+                  pHeader[SAVE_VERSION_OFFSET + 1], pHeader[SAVE_VERSION_OFFSET + 2]);
     return szTitle;
 }
 
@@ -299,8 +300,8 @@ bool Read_Universe_File(std::string_view path, UNIVERSE* pDest) {
         return false;
     }
     std::string title = Loading_Title(path, header);
-    bool bOk =
-        header[16] == 'U' ? Read_Uncompressed_Chunks(pFile, pDest, title) : Read_Compressed_Chunks(pFile, pDest, title);
+    bool bOk = header[SAVE_KIND_OFFSET] == 'U' ? Read_Uncompressed_Chunks(pFile, pDest, title)
+                                               : Read_Compressed_Chunks(pFile, pDest, title);
     // Anything after the image is not part of a saved game.
     bOk = bOk && At_End_Of_File(pFile);
     std::fclose(pFile);
@@ -338,9 +339,9 @@ int Load_Universe_File(std::string_view path) {
     }
     // Files of the first releases stored the season as an absolute year.
     int32_t& nSeasonIndex = gScratch.anUniverseValues[UV_SEASON_INDEX];
-    if (nSeasonIndex >= 1998) {
-        nSeasonIndex -= 1998;
-        gScratch.anLeagueSettings[LS_START_YEAR] = 1998;
+    if (nSeasonIndex >= FIRST_RELEASE_YEAR) {
+        nSeasonIndex -= FIRST_RELEASE_YEAR;
+        gScratch.anLeagueSettings[LS_START_YEAR] = FIRST_RELEASE_YEAR;
     }
     nSeasonIndex = Clamp_Int(0, nSeasonIndex, NUM_SEASON_ROWS - 1);
     Sanitize_Universe(&gScratch);

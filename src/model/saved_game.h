@@ -15,6 +15,13 @@ constexpr char SAVE_MAGIC[] = "BASEBALLZURBO";
 constexpr int SAVE_MAGIC_LENGTH = 13;
 constexpr int SAVE_VERSION = 330;
 constexpr int SAVE_HEADER_BYTES = 17;
+// The header: the magic, the version in three digits ("330" is V3.30), and
+// 'C' for a compressed file or 'U' for a raw one.
+constexpr int SAVE_VERSION_OFFSET = SAVE_MAGIC_LENGTH;
+constexpr int SAVE_KIND_OFFSET = SAVE_VERSION_OFFSET + 3;
+static_assert(SAVE_KIND_OFFSET + 1 == SAVE_HEADER_BYTES);
+// Files of the first releases stored the season as an absolute year from this one.
+constexpr int FIRST_RELEASE_YEAR = 1998;
 constexpr int SAVE_CHUNKS = 100;
 constexpr int SAVE_CHUNK_BYTES = 49047;
 constexpr int SAVE_LAST_CHUNK_BYTES = 49123;

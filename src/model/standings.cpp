@@ -195,9 +195,10 @@ int Get_Games_Behind(int nTeam) {
 // three divisions. A division of one team has no runner-up and offers no
 // candidate.
 int Get_Wild_Card_Leader(int nLeague, int nWhich) {
-    if (nLeague < 0 || nLeague >= NUM_LEAGUES || Count_Divisions_In_League(nLeague) < 3) return NO_TEAM;
+    if (nLeague < 0 || nLeague >= NUM_LEAGUES || Count_Divisions_In_League(nLeague) < DIVISIONS_PER_LEAGUE)
+        return NO_TEAM;
     int anTeam[2] = {NO_TEAM, NO_TEAM};
-    for (int d = 3 * nLeague; d < 3 * nLeague + 3; ++d) {
+    for (int d = DIVISIONS_PER_LEAGUE * nLeague; d < DIVISIONS_PER_LEAGUE * (nLeague + 1); ++d) {
         int nTeam = gU.anStandings[d][1];
         if (nTeam == NO_TEAM) continue;
         int nValue = Games_Over(nTeam);
@@ -241,7 +242,8 @@ int Get_Playoff_Magic_Number(int nTeam) {
     int nLosses = Get_Team_Losses(nTeam);
     int nToDivision = nGames - Get_Team_Wins(Division_Leader(nDivision)) - nLosses + 1;
     int nToWildCard = 0;
-    if (Count_Divisions_In_League(nLeague) == 3) nToWildCard = nGames - Get_Team_Wins(nWildCard) - nLosses + 1;
+    if (Count_Divisions_In_League(nLeague) == DIVISIONS_PER_LEAGUE)
+        nToWildCard = nGames - Get_Team_Wins(nWildCard) - nLosses + 1;
     int nMargin = Max_Int(nToDivision, nToWildCard);
     return nMargin > 0 ? -nMargin : ELIMINATED;
 }

@@ -1,5 +1,8 @@
 #include "model/text.h"
 
+#include <algorithm>
+#include <cctype>
+#include <climits>
 #include <cstdarg>
 #include <cstdio>
 
@@ -10,6 +13,26 @@
 #include "model/team.h"
 #include "model/universe.h"
 #include "platform/error_log.h"
+
+static bool Is_Space(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
+
+bool Parse_Clamped_Int(std::string_view sText, int nMin, int nMax, int* pnValue) {
+    size_t i = 0;
+    while (i < sText.size() && Is_Space(sText[i])) ++i;
+    bool bNegative = false;
+    if (i < sText.size() && (sText[i] == '-' || sText[i] == '+')) bNegative = sText[i++] == '-';
+    long long n = 0;
+    bool bDigits = false;
+    while (i < sText.size() && std::isdigit(static_cast<unsigned char>(sText[i]))) {
+        n = std::min<long long>(n * 10 + (sText[i++] - '0'), LLONG_MAX / 20);
+        bDigits = true;
+    }
+    while (i < sText.size() && Is_Space(sText[i])) ++i;
+    if (!bDigits || i != sText.size()) return false;
+    if (bNegative) n = -n;
+    *pnValue = static_cast<int>(std::clamp<long long>(n, nMin, nMax));
+    return true;
+}
 
 std::string Format_Text(const char* szFormat, ...) {
     char szBuffer[256];

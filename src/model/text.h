@@ -30,6 +30,11 @@ constexpr int STRING_TABLE_SIZE = 168;
 // The string-table entry; an unknown id gives an empty text.
 std::string Load_String(int nId);
 
+// A whole number typed by the player: white space around it and a sign
+// allowed, anything else refused (false, *pnValue untouched); the value is
+// clamped to nMin..nMax, however many digits were typed.
+bool Parse_Clamped_Int(std::string_view sText, int nMin, int nMax, int* pnValue);
+
 std::string Format_With_Commas(long long n);
 std::string Format_Average(int nValue);
 std::string Format_Money_Short(long long nDollars);

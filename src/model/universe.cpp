@@ -16,8 +16,6 @@
 #include "platform/message_box.h"
 #include "platform/modal_dialog.h"
 
-static constexpr int PASSWORD_STRING = 0;
-
 static bool Universe_Index_Ok(int n, const char* pszFunction) {
     return Check_Bounds(n, 0, NUM_UNIVERSE_VALUES - 1, "n", pszFunction);
 }
@@ -207,7 +205,7 @@ int Get_Weekday_Fixed(int nDay) { return (nDay + 5) % 7; }
 int Count_Divisions_In_League(int nLeague) {
     int nCount = 0;
     for (int d = 0; d < NUM_DIVISIONS; ++d) {
-        if (d / 3 == nLeague && Get_Teams_In_Division(d) > 0) ++nCount;
+        if (d / DIVISIONS_PER_LEAGUE == nLeague && Get_Teams_In_Division(d) > 0) ++nCount;
     }
     return nCount;
 }
@@ -289,7 +287,7 @@ NEWS_STORY* Get_Current_Story() {
 // Commissioner mode
 // ---------------------------------------------------------------------------
 int Set_Commissioner_Mode(int nOn) {
-    std::string sPassword = Get_Universe_String(PASSWORD_STRING);
+    std::string sPassword = Get_Universe_String(LEAGUE_PASSWORD_STRING);
     gU.anUniverseValues[UV_COMMISSIONER] = nOn;
     if (nOn == 0) return gU.anUniverseValues[UV_COMMISSIONER];
 

@@ -25,6 +25,8 @@ int Get_League_DH_Rule(int nLeague);
 void Set_League_DH_Rule(int nLeague, int nFlag);
 std::string Get_Database_Notes();
 void Set_Database_Notes(std::string_view text);
+// The universe string that holds the league password ("" for none).
+constexpr int LEAGUE_PASSWORD_STRING = 0;
 std::string Get_Universe_String(int n);
 void Set_Universe_String(int n, std::string_view text);
 std::string Get_Manager_Name();

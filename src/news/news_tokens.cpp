@@ -197,24 +197,29 @@ static constexpr const char* TEAM_TOKENS[49] = {"TEAM CITY",
                                                 "NTH GOLD GLOVE",
                                                 "NTH ALL STAR GAME"};
 
-static constexpr int CAUGHT_STEALING_OFFSET = 10;  // within a statistics block
-static constexpr int GAME_CAUGHT_STEALING = 293;
+// The named indexes of news_tokens.h follow these tables.
+static_assert(std::size(GAME_TOKENS) == TOKEN_LAST_YEAR + 1);
+static_assert(TOKEN_PLAYER_FIRST + std::size(PLAYER_TOKENS) == TOKEN_YEAR_CONTRACT_ENDS + 1);
+static_assert(TOKEN_GAME_LINE_FIRST + std::size(GAME_LINE_TOKENS) == TOKEN_GAME_LINE_LAST + 1);
+static_assert(TOKEN_RATINGS_FIRST + std::size(RATING_TOKENS) == TOKEN_SPEED_RATING + 1);
+static_assert(TOKEN_TEAM_FIRST + std::size(TEAM_TOKENS) == NUM_NEWS_TOKENS);
+static_assert(TOKEN_NTH_ALL_STAR_GAME + 1 == NUM_NEWS_TOKENS);
 
 using TOKEN_TABLE = std::array<std::string, NUM_NEWS_TOKENS>;
 
 static TOKEN_TABLE Build_Token_Table() {
     TOKEN_TABLE table;
-    for (int i = 0; i < 48; ++i) table[i] = GAME_TOKENS[i];
-    for (int i = 0; i < 15; ++i) table[TOKEN_PLAYER_FIRST + i] = PLAYER_TOKENS[i];
+    for (size_t i = 0; i < std::size(GAME_TOKENS); ++i) table[i] = GAME_TOKENS[i];
+    for (size_t i = 0; i < std::size(PLAYER_TOKENS); ++i) table[TOKEN_PLAYER_FIRST + i] = PLAYER_TOKENS[i];
     for (int i = 0; i < TOKEN_STATS_COUNT; ++i) {
         table[TOKEN_STATS_FIRST + i] = STAT_TOKENS[i];
         table[TOKEN_CAREER_FIRST + i] = std::string("CAREER ") + STAT_TOKENS[i];
         table[TOKEN_LAST_YEAR_FIRST + i] = std::string("LAST YEAR ") + STAT_TOKENS[i];
         table[TOKEN_MINORS_FIRST + i] = std::string("MINORS ") + STAT_TOKENS[i];
     }
-    for (int i = 0; i < 23; ++i) table[TOKEN_GAME_LINE_FIRST + i] = GAME_LINE_TOKENS[i];
-    for (int i = 0; i < 4; ++i) table[TOKEN_RATINGS_FIRST + i] = RATING_TOKENS[i];
-    for (int i = 0; i < 49; ++i) table[TOKEN_TEAM_FIRST + i] = TEAM_TOKENS[i];
+    for (size_t i = 0; i < std::size(GAME_LINE_TOKENS); ++i) table[TOKEN_GAME_LINE_FIRST + i] = GAME_LINE_TOKENS[i];
+    for (size_t i = 0; i < std::size(RATING_TOKENS); ++i) table[TOKEN_RATINGS_FIRST + i] = RATING_TOKENS[i];
+    for (size_t i = 0; i < std::size(TEAM_TOKENS); ++i) table[TOKEN_TEAM_FIRST + i] = TEAM_TOKENS[i];
     return table;
 }
 
@@ -255,9 +260,9 @@ int Find_News_Token(std::string_view name) {
 
 bool News_Token_Has_Value(int n) {
     if (n < 0 || n >= NUM_NEWS_TOKENS || Token_Table()[n].empty()) return false;
-    if (n == GAME_CAUGHT_STEALING) return false;
+    if (n == TOKEN_GAME_CAUGHT_STEALING) return false;
     for (int nFirst : {TOKEN_STATS_FIRST, TOKEN_CAREER_FIRST, TOKEN_LAST_YEAR_FIRST, TOKEN_MINORS_FIRST}) {
-        if (n == nFirst + CAUGHT_STEALING_OFFSET) return false;
+        if (n == nFirst + STAT_TOKEN_CAUGHT_STEALING) return false;
     }
     return true;
 }

@@ -96,17 +96,15 @@ static bool Claims_Close_Game(const std::string& text) {
     return false;
 }
 
-static constexpr int TOKEN_KEY_PLAYER_INJURY = 0;
-static constexpr int TOKEN_KEY_PLAYER_LAST = 2;
-static constexpr int TOKEN_GAME_BLOCK_LAST = 44;  // STADIUM: the game's own tokens end here
-static constexpr int TOKEN_GAME_LEAGUE = 317;
-static constexpr int TOKEN_GAME_TEAM_RUNS = 318;
-static constexpr int TOKEN_GAME_BATTING_LAST = 295;  // GAME RBIS; the pitching line follows
+static constexpr int TOKEN_KEY_PLAYER_LAST = TOKEN_KEY_PLAYER_NAME;
+static constexpr int TOKEN_GAME_BLOCK_LAST = TOKEN_STADIUM;  // the game's own tokens end here
+static constexpr int TOKEN_GAME_TEAM_RUNS = TOKEN_GAME_TEAM_RUNS_SCORED;
+static constexpr int TOKEN_GAME_BATTING_LAST = TOKEN_GAME_RBIS;  // the pitching line follows
 
 // Why token n has no proper value in a cell of this table and row, or "".
 static std::string Token_Misuse(int n, int nTable, int nRow, int nColumn) {
     const TEXT_FAMILY family = Family_Of(nTable);
-    const bool bGameBlock = In(n, 3, TOKEN_GAME_BLOCK_LAST);
+    const bool bGameBlock = In(n, TOKEN_WINNER_NAME, TOKEN_GAME_BLOCK_LAST);
     const bool bKeyPlayer = In(n, TOKEN_KEY_PLAYER_INJURY, TOKEN_KEY_PLAYER_LAST);
     const bool bGameLine = In(n, TOKEN_GAME_LINE_FIRST, TOKEN_GAME_LINE_LAST);
     const bool bGameTeam = In(n, TOKEN_GAME_LEAGUE, TOKEN_GAME_TEAM_RUNS);

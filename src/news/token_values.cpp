@@ -125,54 +125,54 @@ static std::string Game_Block_Value(const TOKEN_CONTEXT& c, int nIndex) {
     const int W = c.nWinner;
     const int L = c.nLoser;
     switch (nIndex) {
-        case 0: return Get_Key_Player_Injury_String(c.pStory);
-        case 1: return Get_Key_Player_Name_String(c.pStory, true);
-        case 2: return Get_Key_Player_Name_String(c.pStory, false);
-        case 3: return Get_Team_Nickname(W);
-        case 4: return Get_Team_Nickname(L);
-        case 5: return Get_Team_City(W);
-        case 6: return Get_Team_City(L);
-        case 7:
-        case 9: return Get_Team_Division_String(W);
-        case 8:
-        case 10: return Get_Team_Division_String(L);
-        case 11: return Get_Team_League_String(W, true);
-        case 12: return Get_Team_League_String(W, false);
-        case 13: return Get_News_Games_String(c.pStory, true);
-        case 14: return Get_News_Games_String(c.pStory, false);
-        case 15: return Get_Team_Standing_String(W);
-        case 16: return Get_Team_Standing_String(L);
-        case 17: return Get_Division_Leader_String(W, 0, false);
-        case 18: return Get_Division_Leader_String(L, 0, false);
-        case 19: return Get_Division_Leader_String(W, 0, true);
-        case 20: return Get_Division_Leader_String(L, 0, true);
-        case 21: return Get_Division_Leader_String(W, 1, true);
-        case 22: return Get_Division_Leader_String(W, 1, false);
-        case 23: return Number(Get_Win_Streak(W));
-        case 24: return Number(Get_Loss_Streak(L));
-        case 25: return Number(Get_Team_Wins(W));
-        case 26: return Number(Get_Team_Wins(L));
-        case 27: return Number(Get_Team_Losses(W));
-        case 28: return Number(Get_Team_Losses(L));
-        case 29: return Get_Winning_Percentage_String(W);
-        case 30: return Get_Winning_Percentage_String(L);
-        case 31: return Get_Win_Synonym(g, "defeats");
-        case 32: return Get_Win_Synonym(g, "defeat");
-        case 33: return Get_Win_Synonym(g, "defeated");
-        case 34: return Get_Win_Synonym(g, "loss");
-        case 35: return Get_Win_Synonym(g, "win");
-        case 36: return Get_Game_Attendance_String(g);
-        case 37: return Get_Game_Runs_String(g, 2);
-        case 38: return Get_Game_Innings_String(g);
-        case 39: return Get_Game_Time_String(g);
-        case 40: return Get_Game_Weather_String(g);
-        case 41: return Get_Game_Runs_String(g, 1);
-        case 42: return Get_Game_Runs_String(g, 0);
-        case 43: return Get_Score_Abbr_String(g);
-        case 44: return Get_Game_Stadium_String(g);
-        case 45: return Get_Game_Day_Of_Week_String(g);
-        case 46: return Format_Current_Year();
-        case 47: return Number(Get_Current_Year() - 1);
+        case TOKEN_KEY_PLAYER_INJURY: return Get_Key_Player_Injury_String(c.pStory);
+        case TOKEN_KEY_PLAYER_LAST_NAME: return Get_Key_Player_Name_String(c.pStory, true);
+        case TOKEN_KEY_PLAYER_NAME: return Get_Key_Player_Name_String(c.pStory, false);
+        case TOKEN_WINNER_NAME: return Get_Team_Nickname(W);
+        case TOKEN_LOSER_NAME: return Get_Team_Nickname(L);
+        case TOKEN_WINNER_CITY: return Get_Team_City(W);
+        case TOKEN_LOSER_CITY: return Get_Team_City(L);
+        case TOKEN_WINNER_DIVISION:
+        case TOKEN_WINNER_DIVISION_ABBR: return Get_Team_Division_String(W);
+        case TOKEN_LOSER_DIVISION:
+        case TOKEN_LOSER_DIVISION_ABBR: return Get_Team_Division_String(L);
+        case TOKEN_WINNER_LEAGUE_ABBR: return Get_Team_League_String(W, true);
+        case TOKEN_WINNER_LEAGUE: return Get_Team_League_String(W, false);
+        case TOKEN_GAMES_NUMBER: return Get_News_Games_String(c.pStory, true);
+        case TOKEN_GAMES: return Get_News_Games_String(c.pStory, false);
+        case TOKEN_WINNER_STANDING: return Get_Team_Standing_String(W);
+        case TOKEN_LOSER_STANDING: return Get_Team_Standing_String(L);
+        case TOKEN_WINNER_DIVISION_LEADER_NAME: return Get_Division_Leader_String(W, 0, false);
+        case TOKEN_LOSER_DIVISION_LEADER_NAME: return Get_Division_Leader_String(L, 0, false);
+        case TOKEN_WINNER_DIVISION_LEADER_CITY: return Get_Division_Leader_String(W, 0, true);
+        case TOKEN_LOSER_DIVISION_LEADER_CITY: return Get_Division_Leader_String(L, 0, true);
+        case TOKEN_WINNER_DIVISION_SECOND_PLACE_CITY: return Get_Division_Leader_String(W, 1, true);
+        case TOKEN_WINNER_DIVISION_SECOND_PLACE_NAME: return Get_Division_Leader_String(W, 1, false);
+        case TOKEN_WINNING_STREAK: return Number(Get_Win_Streak(W));
+        case TOKEN_LOSING_STREAK: return Number(Get_Loss_Streak(L));
+        case TOKEN_WINNER_WINS: return Number(Get_Team_Wins(W));
+        case TOKEN_LOSER_WINS: return Number(Get_Team_Wins(L));
+        case TOKEN_WINNER_LOSSES: return Number(Get_Team_Losses(W));
+        case TOKEN_LOSER_LOSSES: return Number(Get_Team_Losses(L));
+        case TOKEN_WINNER_WINNING_PERCENTAGE: return Get_Winning_Percentage_String(W);
+        case TOKEN_LOSER_WINNING_PERCENTAGE: return Get_Winning_Percentage_String(L);
+        case TOKEN_DEFEATS: return Get_Win_Synonym(g, "defeats");
+        case TOKEN_DEFEAT: return Get_Win_Synonym(g, "defeat");
+        case TOKEN_DEFEATED: return Get_Win_Synonym(g, "defeated");
+        case TOKEN_LOSS: return Get_Win_Synonym(g, "loss");
+        case TOKEN_WIN: return Get_Win_Synonym(g, "win");
+        case TOKEN_ATTENDANCE: return Get_Game_Attendance_String(g);
+        case TOKEN_GAME_RUNS: return Get_Game_Runs_String(g, 2);
+        case TOKEN_GAME_INNINGS: return Get_Game_Innings_String(g);
+        case TOKEN_GAME_TIME: return Get_Game_Time_String(g);
+        case TOKEN_WEATHER: return Get_Game_Weather_String(g);
+        case TOKEN_WINNER_RUNS: return Get_Game_Runs_String(g, 1);
+        case TOKEN_LOSER_RUNS: return Get_Game_Runs_String(g, 0);
+        case TOKEN_SCORE_ABBR: return Get_Score_Abbr_String(g);
+        case TOKEN_STADIUM: return Get_Game_Stadium_String(g);
+        case TOKEN_DAY_OF_WEEK: return Get_Game_Day_Of_Week_String(g);
+        case TOKEN_YEAR: return Format_Current_Year();
+        case TOKEN_LAST_YEAR: return Number(Get_Current_Year() - 1);
         default: return "";
     }
 }
@@ -184,24 +184,24 @@ static std::string Player_Block_Value(const TOKEN_CONTEXT& c, int nIndex) {
     long long nSalary = attr(PA_SALARY);
     long long nYears = attr(PA_CONTRACT_YEARS);
     switch (nIndex) {
-        case 60: return Get_Player_Full_Name(t, s);
-        case 61: return Get_Player_Last_Name(t, s);
-        case 62: return Get_Player_First_Name(t, s);
-        case 63: return Number(attr(PA_AGE));
-        case 64: return Get_Position_Name_Lower(attr(PA_POSITION));
-        case 65: return Count_To_Words(attr(PA_SEASONS) + 1);
-        case 66: return Get_Injury_Name(attr(PA_INJURY));
-        case 67: return Count_To_Words(attr(PA_INJURY_DAYS));
-        case 68: return Count_To_Words((attr(PA_INJURY_DAYS) + 6) / 7);
-        case 69: return Get_Permanent_Damage_String(t, s);
-        case 70: return "$" + Format_With_Commas(nSalary) + ",000";
-        case 71: return "$" + Format_With_Commas(nSalary * nYears) + ",000";
-        case 72: {
+        case TOKEN_PLAYER_NAME: return Get_Player_Full_Name(t, s);
+        case TOKEN_PLAYER_LAST_NAME: return Get_Player_Last_Name(t, s);
+        case TOKEN_PLAYER_FIRST_NAME: return Get_Player_First_Name(t, s);
+        case TOKEN_AGE: return Number(attr(PA_AGE));
+        case TOKEN_POSITION: return Get_Position_Name_Lower(attr(PA_POSITION));
+        case TOKEN_EXPERIENCE: return Count_To_Words(attr(PA_SEASONS) + 1);
+        case TOKEN_PLAYER_INJURY: return Get_Injury_Name(attr(PA_INJURY));
+        case TOKEN_PLAYER_DISABLED_DAYS: return Count_To_Words(attr(PA_INJURY_DAYS));
+        case TOKEN_PLAYER_DISABLED_WEEKS: return Count_To_Words((attr(PA_INJURY_DAYS) + 6) / 7);
+        case TOKEN_PERMANENT_DAMAGE: return Get_Permanent_Damage_String(t, s);
+        case TOKEN_SALARY: return "$" + Format_With_Commas(nSalary) + ",000";
+        case TOKEN_CONTRACT: return "$" + Format_With_Commas(nSalary * nYears) + ",000";
+        case TOKEN_CONTRACT_MILLIONS: {
             long long x = nSalary * nYears;
             return Number(x / 1000) + "." + Number((x % 1000) / 100);
         }
-        case 73: return Count_To_Words(nYears);
-        case 74: return Number(Get_Current_Year() + nYears);
+        case TOKEN_CONTRACT_LENGTH: return Count_To_Words(nYears);
+        case TOKEN_YEAR_CONTRACT_ENDS: return Number(Get_Current_Year() + nYears);
         default: return "";
     }
 }
@@ -214,29 +214,30 @@ static std::string Statistic_Value(const TOKEN_CONTEXT& c, int nPeriod, int k) {
     auto fld = [&](int n) { return Get_Player_Fielding_Total(t, s, nPeriod, n); };
     auto derived = [&](int n) { return Get_Player_Derived_Stat(t, s, nPeriod, n); };
     switch (k) {
-        case 0: return Number(Get_Player_Attribute(t, s, PA_POSITION) == PITCHER ? pit(PIT_G) : bat(BAT_G));
-        case 1: return Number(bat(BAT_AB));
-        case 2: return Number(bat(BAT_H));
-        case 3: return Words_Or_No(bat(BAT_BB));
-        case 4: return Number(derived(DS_SINGLES));
-        case 5: return Number(bat(BAT_2B));
-        case 6: return Number(bat(BAT_3B));
-        case 7: return Number(bat(BAT_HR));
-        case 8: return Number(bat(BAT_K));
-        case 9: return Number(bat(BAT_SB));
-        case 11: return Number(bat(BAT_R));
-        case 12: return Number(bat(BAT_RBI));
-        case 13: return Number(bat(BAT_SB) + bat(BAT_CS));
-        case 14:
+        case STAT_TOKEN_GAMES_PLAYED:
+            return Number(Get_Player_Attribute(t, s, PA_POSITION) == PITCHER ? pit(PIT_G) : bat(BAT_G));
+        case STAT_TOKEN_AT_BATS: return Number(bat(BAT_AB));
+        case STAT_TOKEN_HITS: return Number(bat(BAT_H));
+        case STAT_TOKEN_WALKS: return Words_Or_No(bat(BAT_BB));
+        case STAT_TOKEN_SINGLES: return Number(derived(DS_SINGLES));
+        case STAT_TOKEN_DOUBLES: return Number(bat(BAT_2B));
+        case STAT_TOKEN_TRIPLES: return Number(bat(BAT_3B));
+        case STAT_TOKEN_HOMERS: return Number(bat(BAT_HR));
+        case STAT_TOKEN_STRIKEOUTS: return Number(bat(BAT_K));
+        case STAT_TOKEN_STOLEN_BASES: return Number(bat(BAT_SB));
+        case STAT_TOKEN_RUNS: return Number(bat(BAT_R));
+        case STAT_TOKEN_RBIS: return Number(bat(BAT_RBI));
+        case STAT_TOKEN_STEAL_ATTEMPTS: return Number(bat(BAT_SB) + bat(BAT_CS));
+        case STAT_TOKEN_AT_BATS_PER_HOMER:
             if (nPeriod != PERIOD_THIS_SEASON) return Describe_Home_Run_Rate(bat(BAT_HR), bat(BAT_AB));
             if (bat(BAT_HR) == 0) return "no home runs";
             return "one home run every " + Count_To_Words(Mul_Div(1, bat(BAT_AB), bat(BAT_HR))) + " at bats";
-        case 15: return Number(fld(FLD_PO));
-        case 16: return Number(fld(FLD_A));
-        case 17: return Number(fld(FLD_DP));
-        case 18: return Number(fld(FLD_E));
-        case 19: return Get_Approximate_Number_String(derived(DS_POS_CHANCES_PER_GAME));
-        case 20: {
+        case STAT_TOKEN_PUTOUTS: return Number(fld(FLD_PO));
+        case STAT_TOKEN_ASSISTS: return Number(fld(FLD_A));
+        case STAT_TOKEN_DOUBLE_PLAYS: return Number(fld(FLD_DP));
+        case STAT_TOKEN_ERRORS: return Number(fld(FLD_E));
+        case STAT_TOKEN_RANGE_FACTOR: return Get_Approximate_Number_String(derived(DS_POS_CHANCES_PER_GAME));
+        case STAT_TOKEN_ASSISTS_PER_GAME: {
             int v = derived(DS_POS_ASSISTS_PER_GAME);
             if (v <= 0) return "zero assists per game";
             if (v >= 61) return Get_Approximate_Number_String(v) + " assists per game";
@@ -244,30 +245,30 @@ static std::string Statistic_Value(const TOKEN_CONTEXT& c, int nPeriod, int k) {
             if (nPeriod == PERIOD_THIS_SEASON) return "one assist every " + Count_To_Words(nGames) + " games";
             return "one assist every " + Number(nGames) + " games";
         }
-        case 21: return Number(pit(PIT_OUTS) / 3);
-        case 22: return Number(pit(PIT_K));
-        case 23: return Number(pit(PIT_H));
-        case 24: return Number(pit(PIT_BB));
-        case 25: return Number(pit(PIT_G));
-        case 26: return Number(pit(PIT_GS));
-        case 27: return Number(pit(PIT_CG));
-        case 28: return Number(pit(PIT_SHO));
-        case 29: return Number(pit(PIT_SV));
-        case 30: return Number(pit(PIT_W));
-        case 31: return Number(pit(PIT_L));
-        case 32: return Number(pit(PIT_QS));
-        case 33: return Number(pit(PIT_SV) + pit(PIT_BS));
-        case 34: {
+        case STAT_TOKEN_INNINGS_PITCHED: return Number(pit(PIT_OUTS) / 3);
+        case STAT_TOKEN_STRIKEOUTS_ALLOWED: return Number(pit(PIT_K));
+        case STAT_TOKEN_HITS_ALLOWED: return Number(pit(PIT_H));
+        case STAT_TOKEN_WALKS_ALLOWED: return Number(pit(PIT_BB));
+        case STAT_TOKEN_APPEARANCES: return Number(pit(PIT_G));
+        case STAT_TOKEN_STARTS: return Number(pit(PIT_GS));
+        case STAT_TOKEN_COMPLETE_GAMES: return Number(pit(PIT_CG));
+        case STAT_TOKEN_SHUTOUTS: return Number(pit(PIT_SHO));
+        case STAT_TOKEN_SAVES: return Number(pit(PIT_SV));
+        case STAT_TOKEN_PITCHER_WINS: return Number(pit(PIT_W));
+        case STAT_TOKEN_PITCHER_LOSSES: return Number(pit(PIT_L));
+        case STAT_TOKEN_QUALITY_STARTS: return Number(pit(PIT_QS));
+        case STAT_TOKEN_SAVE_OPPORTUNITIES: return Number(pit(PIT_SV) + pit(PIT_BS));
+        case STAT_TOKEN_INNINGS_PER_GAME: {
             int v = derived(DS_IP_PER_GAME);
             if (v < 100) return "less than one inning";
             return Get_Approximate_Number_String(v) + " innings";
         }
-        case 35: return Get_Approximate_Number_String(derived(DS_RUNNERS_PER_9));
-        case 36: return Format_Average(derived(DS_AVG));
-        case 37: return Format_Average(derived(DS_OBP));
-        case 38: return Format_Average(derived(DS_FLD_PCT));
-        case 39: return Format_Average(derived(DS_SLG));
-        case 40: return Hundredths(derived(DS_ERA));
+        case STAT_TOKEN_RATIO: return Get_Approximate_Number_String(derived(DS_RUNNERS_PER_9));
+        case STAT_TOKEN_BATTING_AVERAGE: return Format_Average(derived(DS_AVG));
+        case STAT_TOKEN_ON_BASE_AVERAGE: return Format_Average(derived(DS_OBP));
+        case STAT_TOKEN_FIELDING_AVERAGE: return Format_Average(derived(DS_FLD_PCT));
+        case STAT_TOKEN_SLUGGING_AVERAGE: return Format_Average(derived(DS_SLG));
+        case STAT_TOKEN_EARNED_RUN_AVERAGE: return Hundredths(derived(DS_ERA));
         default: return "";
     }
 }
@@ -293,38 +294,39 @@ static std::string Game_Line_Value(const TOKEN_CONTEXT& c, int nIndex) {
     auto bat = [&](int n) { return Get_Game_Batting_Stat(g, nSide, s, n); };
     auto pit = [&](int n) { return s >= FIRST_PITCHER_SLOT ? Get_Game_Pitching_Stat(g, nSide, s, n) : 0; };
     switch (nIndex) {
-        case 280: return Get_Batting_Order_Phrase(Get_Game_Batting_Spot(g, nSide, s));
-        case 281: return Plural(Count_To_Words(bat(BAT_AB)), "at bat", bat(BAT_AB));
-        case 282: return Plural(Words_Or_No(bat(BAT_H)), "hit", bat(BAT_H));
-        case 283: return Count_To_Words(bat(BAT_H)) + " for " + Count_To_Words(bat(BAT_AB));
-        case 284: return Words_Or_No(bat(BAT_H) - bat(BAT_2B) - bat(BAT_3B) - bat(BAT_HR));
-        case 285: return Words_Or_No(bat(BAT_2B));
-        case 286: return Words_Or_No(bat(BAT_3B));
-        case 287: return Words_Or_No(bat(BAT_HR));
-        case 288: return Get_Game_Offense_List_String(g, nSide, s);
-        case 289: return Plural(Words_Or_No(bat(BAT_BB)), "walk", bat(BAT_BB));
-        case 290: return Words_Or_No(bat(BAT_K));
-        case 291: return Count_To_Words(bat(BAT_AB) + bat(BAT_BB));
-        case 292: return Count_To_Words(bat(BAT_SB));
-        case 294: return Words_Or_No(bat(BAT_R));
-        case 295: return Count_To_Words(bat(BAT_RBI));
-        case 296: return Innings_Pitched_Words(pit(PIT_OUTS));
-        case 297: return Words_Or_No(pit(PIT_ER)) + (pit(PIT_ER) == 1 ? " earned run" : " earned runs");
-        case 298: return Plural(Words_Or_No(pit(PIT_H)), "hit", pit(PIT_H));
-        case 299: return Plural(Words_Or_No(pit(PIT_BB)), "walk", pit(PIT_BB));
-        case 300: return Words_Or_No(pit(PIT_K));
-        case 301: return Plural(Words_Or_No(pit(PIT_HR)), "home run", pit(PIT_HR));
-        case 302: return Plural(Words_Or_No(pit(PIT_R)), "run", pit(PIT_R));
+        case TOKEN_GAME_LINEUP_POSITION: return Get_Batting_Order_Phrase(Get_Game_Batting_Spot(g, nSide, s));
+        case TOKEN_GAME_AT_BATS: return Plural(Count_To_Words(bat(BAT_AB)), "at bat", bat(BAT_AB));
+        case TOKEN_GAME_HITS: return Plural(Words_Or_No(bat(BAT_H)), "hit", bat(BAT_H));
+        case TOKEN_GAME_HITS_FOR_AT_BATS: return Count_To_Words(bat(BAT_H)) + " for " + Count_To_Words(bat(BAT_AB));
+        case TOKEN_GAME_SINGLES: return Words_Or_No(bat(BAT_H) - bat(BAT_2B) - bat(BAT_3B) - bat(BAT_HR));
+        case TOKEN_GAME_DOUBLES: return Words_Or_No(bat(BAT_2B));
+        case TOKEN_GAME_TRIPLES: return Words_Or_No(bat(BAT_3B));
+        case TOKEN_GAME_HOMERS: return Words_Or_No(bat(BAT_HR));
+        case TOKEN_GAME_OFFENSE_LIST: return Get_Game_Offense_List_String(g, nSide, s);
+        case TOKEN_GAME_WALKS: return Plural(Words_Or_No(bat(BAT_BB)), "walk", bat(BAT_BB));
+        case TOKEN_GAME_STRIKEOUTS: return Words_Or_No(bat(BAT_K));
+        case TOKEN_GAME_PLATE_APPEARANCES: return Count_To_Words(bat(BAT_AB) + bat(BAT_BB));
+        case TOKEN_GAME_STOLEN_BASES: return Count_To_Words(bat(BAT_SB));
+        case TOKEN_GAME_RUNS_SCORED: return Words_Or_No(bat(BAT_R));
+        case TOKEN_GAME_RBIS: return Count_To_Words(bat(BAT_RBI));
+        case TOKEN_GAME_INNINGS_PITCHED: return Innings_Pitched_Words(pit(PIT_OUTS));
+        case TOKEN_GAME_EARNED_RUNS:
+            return Words_Or_No(pit(PIT_ER)) + (pit(PIT_ER) == 1 ? " earned run" : " earned runs");
+        case TOKEN_GAME_HITS_ALLOWED: return Plural(Words_Or_No(pit(PIT_H)), "hit", pit(PIT_H));
+        case TOKEN_GAME_WALKS_ALLOWED: return Plural(Words_Or_No(pit(PIT_BB)), "walk", pit(PIT_BB));
+        case TOKEN_GAME_STRIKEOUTS_ALLOWED: return Words_Or_No(pit(PIT_K));
+        case TOKEN_GAME_HOMERS_ALLOWED: return Plural(Words_Or_No(pit(PIT_HR)), "home run", pit(PIT_HR));
+        case TOKEN_GAME_RUNS_ALLOWED: return Plural(Words_Or_No(pit(PIT_R)), "run", pit(PIT_R));
         default: return "";
     }
 }
 
 static std::string Rating_Value(const TOKEN_CONTEXT& c, int nIndex) {
     switch (nIndex) {
-        case 303: return Format_Rating_Adjective(Get_Contact_Rating(c.nTeam, c.nSlot));
-        case 304: return Format_Rating_Adjective(Get_Eye_Rating(c.nTeam, c.nSlot));
-        case 305: return Format_Rating_Adjective(Get_Range_Rating(c.nTeam, c.nSlot));
-        case 306: return Format_Rating_Adjective(Get_Speed_Rating(c.nTeam, c.nSlot));
+        case TOKEN_CONTACT_RATING: return Format_Rating_Adjective(Get_Contact_Rating(c.nTeam, c.nSlot));
+        case TOKEN_EYE_RATING: return Format_Rating_Adjective(Get_Eye_Rating(c.nTeam, c.nSlot));
+        case TOKEN_RANGE_RATING: return Format_Rating_Adjective(Get_Range_Rating(c.nTeam, c.nSlot));
+        case TOKEN_SPEED_RATING: return Format_Rating_Adjective(Get_Speed_Rating(c.nTeam, c.nSlot));
         default: return "";
     }
 }
@@ -345,59 +347,61 @@ static std::string Team_Block_Value(const TOKEN_CONTEXT& c, int nIndex) {
     const int nOpponent = T == g->nTeam[1] ? g->nTeam[0] : g->nTeam[1];
     const int nTradeSide = T == g->nTeam[1] ? 1 : 0;
     switch (nIndex) {
-        case 310: return Get_Team_City(T);
-        case 311: return Get_Team_Nickname(T);
-        case 312: return Number(Get_Team_Games(T));
-        case 313: return Get_Team_League_String(T, false);
-        case 314: return Get_Team_League_String(T, true);
-        case 315: return Format_Team_Cash(Get_Team_Financial_Stat(T, FS_CASH));
-        case 316: {
+        case TOKEN_TEAM_CITY: return Get_Team_City(T);
+        case TOKEN_TEAM_NAME: return Get_Team_Nickname(T);
+        case TOKEN_TEAM_GAMES: return Number(Get_Team_Games(T));
+        case TOKEN_TEAM_LEAGUE: return Get_Team_League_String(T, false);
+        case TOKEN_TEAM_LEAGUE_ABBR: return Get_Team_League_String(T, true);
+        case TOKEN_TEAM_CASH: return Format_Team_Cash(Get_Team_Financial_Stat(T, FS_CASH));
+        case TOKEN_TEAM_PAYROLL: {
             int p = Get_Team_Financial_Stat(T, FS_PAYROLL_TOTAL) / 100;
             return Number(p / 10) + "." + Number(std::abs(p % 10));
         }
-        case 317: return Format_League_Name(Get_Team_League(g->nTeam[1]), false);
-        case 318: return Count_To_Words(g->nRuns[T == g->nTeam[1] ? 1 : 0]);
-        case 319: return Get_Team_City(nOpponent);
-        case 320: return Get_Team_Nickname(nOpponent);
-        case 321:
-        case 322: return Get_Team_Division_String(T);
-        case 323: return Get_Division_Leader_String(T, 0, false);
-        case 324: return Get_Division_Leader_String(T, 0, true);
-        case 325: return Get_Team_Standing_String(T);
-        case 326: return Number(Get_Team_Wins(T));
-        case 327: return Number(Get_Team_Losses(T));
-        case 328: return Get_Winning_Percentage_String(T);
-        case 329: return Format_Average(Get_Team_Derived_Stat(T, PERIOD_THIS_SEASON, DS_AVG));
-        case 330: return Number(Get_Team_Batting_Stat(T, PERIOD_THIS_SEASON, BAT_H));
-        case 331: return Number(Get_Team_Batting_Stat(T, PERIOD_THIS_SEASON, BAT_HR));
-        case 332: return Number(Get_Team_Batting_Stat(T, PERIOD_THIS_SEASON, BAT_RBI));
-        case 333: return Number(Get_Team_Batting_Stat(T, PERIOD_THIS_SEASON, BAT_SB));
-        case 334: return Number(Get_Team_Pitching_Stat(T, PERIOD_THIS_SEASON, PIT_R));
-        case 335: return Number(Get_Team_Pitching_Stat(T, PERIOD_THIS_SEASON, PIT_H));
-        case 336: return Number(Get_Team_Pitching_Stat(T, PERIOD_THIS_SEASON, PIT_BB));
-        case 337: return Number(Get_Team_Pitching_Stat(T, PERIOD_THIS_SEASON, PIT_K));
-        case 338: return Number(Get_Team_Pitching_Stat(T, PERIOD_THIS_SEASON, PIT_CG));
-        case 339: return Number(Get_Team_Pitching_Stat(T, PERIOD_THIS_SEASON, PIT_QS));
-        case 340: return Number(Get_Team_Pitching_Stat(T, PERIOD_THIS_SEASON, PIT_SV));
-        case 341: return Hundredths(Get_Team_Derived_Stat(T, PERIOD_THIS_SEASON, DS_ERA));
-        case 342: return Format_Average(Get_Team_Derived_Stat(T, PERIOD_THIS_SEASON, DS_FLD_PCT));
-        case 343: return Number(Get_Team_Fielding_Total(T, PERIOD_THIS_SEASON, FLD_E));
-        case 344: return Count_To_Words(Series_Count(c, 0));
-        case 345: return Count_To_Words(Series_Count(c, 1));
-        case 346: return Count_To_Words(Series_Count(c, 2));
-        case 347: return Number(Series_Count(c, 0));
-        case 348: return Number(Series_Count(c, 1));
-        case 349: return Number(Series_Count(c, 2));
-        case 350: return Count_To_Words(Count_Story_Traded_Players(c.pStory, nTradeSide));
-        case 351: return Count_To_Words(Count_Story_Traded_Players(c.pStory, 1 - nTradeSide));
-        case 352:
+        case TOKEN_GAME_LEAGUE: return Format_League_Name(Get_Team_League(g->nTeam[1]), false);
+        case TOKEN_GAME_TEAM_RUNS_SCORED: return Count_To_Words(g->nRuns[T == g->nTeam[1] ? 1 : 0]);
+        case TOKEN_TEAM_OPPONENT_CITY: return Get_Team_City(nOpponent);
+        case TOKEN_TEAM_OPPONENT_NAME: return Get_Team_Nickname(nOpponent);
+        case TOKEN_TEAM_DIVISION_ABBR:
+        case TOKEN_TEAM_DIVISION: return Get_Team_Division_String(T);
+        case TOKEN_TEAM_DIVISION_LEADER_NAME: return Get_Division_Leader_String(T, 0, false);
+        case TOKEN_TEAM_DIVISION_LEADER_CITY: return Get_Division_Leader_String(T, 0, true);
+        case TOKEN_TEAM_STANDING: return Get_Team_Standing_String(T);
+        case TOKEN_TEAM_WINS: return Number(Get_Team_Wins(T));
+        case TOKEN_TEAM_LOSSES: return Number(Get_Team_Losses(T));
+        case TOKEN_TEAM_WINNING_PERCENTAGE: return Get_Winning_Percentage_String(T);
+        case TOKEN_TEAM_BATTING_AVERAGE: return Format_Average(Get_Team_Derived_Stat(T, PERIOD_THIS_SEASON, DS_AVG));
+        case TOKEN_TEAM_HITS: return Number(Get_Team_Batting_Stat(T, PERIOD_THIS_SEASON, BAT_H));
+        case TOKEN_TEAM_HOMERS: return Number(Get_Team_Batting_Stat(T, PERIOD_THIS_SEASON, BAT_HR));
+        case TOKEN_TEAM_RBIS: return Number(Get_Team_Batting_Stat(T, PERIOD_THIS_SEASON, BAT_RBI));
+        case TOKEN_TEAM_STOLEN_BASES: return Number(Get_Team_Batting_Stat(T, PERIOD_THIS_SEASON, BAT_SB));
+        case TOKEN_TEAM_RUNS_ALLOWED: return Number(Get_Team_Pitching_Stat(T, PERIOD_THIS_SEASON, PIT_R));
+        case TOKEN_TEAM_HITS_ALLOWED: return Number(Get_Team_Pitching_Stat(T, PERIOD_THIS_SEASON, PIT_H));
+        case TOKEN_TEAM_WALKS_ALLOWED: return Number(Get_Team_Pitching_Stat(T, PERIOD_THIS_SEASON, PIT_BB));
+        case TOKEN_TEAM_STRIKEOUTS_ALLOWED: return Number(Get_Team_Pitching_Stat(T, PERIOD_THIS_SEASON, PIT_K));
+        case TOKEN_TEAM_COMPLETE_GAMES: return Number(Get_Team_Pitching_Stat(T, PERIOD_THIS_SEASON, PIT_CG));
+        case TOKEN_TEAM_QUALITY_STARTS: return Number(Get_Team_Pitching_Stat(T, PERIOD_THIS_SEASON, PIT_QS));
+        case TOKEN_TEAM_SAVES: return Number(Get_Team_Pitching_Stat(T, PERIOD_THIS_SEASON, PIT_SV));
+        case TOKEN_TEAM_EARNED_RUN_AVERAGE: return Hundredths(Get_Team_Derived_Stat(T, PERIOD_THIS_SEASON, DS_ERA));
+        case TOKEN_TEAM_FIELDING_AVERAGE:
+            return Format_Average(Get_Team_Derived_Stat(T, PERIOD_THIS_SEASON, DS_FLD_PCT));
+        case TOKEN_TEAM_ERRORS: return Number(Get_Team_Fielding_Total(T, PERIOD_THIS_SEASON, FLD_E));
+        case TOKEN_SERIES_WINS: return Count_To_Words(Series_Count(c, 0));
+        case TOKEN_SERIES_LOSSES: return Count_To_Words(Series_Count(c, 1));
+        case TOKEN_SERIES_GAMES: return Count_To_Words(Series_Count(c, 2));
+        case TOKEN_SERIES_WINS_NUMBER: return Number(Series_Count(c, 0));
+        case TOKEN_SERIES_LOSSES_NUMBER: return Number(Series_Count(c, 1));
+        case TOKEN_SERIES_GAMES_NUMBER: return Number(Series_Count(c, 2));
+        case TOKEN_TEAM_PLAYERS_TRADED: return Count_To_Words(Count_Story_Traded_Players(c.pStory, nTradeSide));
+        case TOKEN_OTHER_TEAM_PLAYERS_TRADED:
+            return Count_To_Words(Count_Story_Traded_Players(c.pStory, 1 - nTradeSide));
+        case TOKEN_TOTAL_TRADED_PLAYERS:
             return Count_To_Words(Count_Story_Traded_Players(c.pStory, 0) + Count_Story_Traded_Players(c.pStory, 1));
-        case 353: return Get_Story_Trade_List(c.pStory, nTradeSide);
-        case 354: return Get_Story_Trade_List(c.pStory, T == g->nTeam[0] ? 1 : 0);
-        case 355: return Ordinal_Words(Get_Player_Attribute(T, c.nSlot, PA_MVP_AWARDS));
-        case 356: return Ordinal_Words(Get_Player_Attribute(T, c.nSlot, PA_PITCHER_AWARDS));
-        case 357: return Ordinal_Words(Get_Player_Attribute(T, c.nSlot, PA_GOLD_GLOVES));
-        case 358: return Ordinal_Words(Get_Player_Attribute(T, c.nSlot, PA_ALL_STAR_GAMES));
+        case TOKEN_TEAM_TRADE_LIST: return Get_Story_Trade_List(c.pStory, nTradeSide);
+        case TOKEN_OTHER_TEAM_TRADE_LIST: return Get_Story_Trade_List(c.pStory, T == g->nTeam[0] ? 1 : 0);
+        case TOKEN_NTH_MVP: return Ordinal_Words(Get_Player_Attribute(T, c.nSlot, PA_MVP_AWARDS));
+        case TOKEN_NTH_HALVEK: return Ordinal_Words(Get_Player_Attribute(T, c.nSlot, PA_PITCHER_AWARDS));
+        case TOKEN_NTH_GOLD_GLOVE: return Ordinal_Words(Get_Player_Attribute(T, c.nSlot, PA_GOLD_GLOVES));
+        case TOKEN_NTH_ALL_STAR_GAME: return Ordinal_Words(Get_Player_Attribute(T, c.nSlot, PA_ALL_STAR_GAMES));
         default: return "";
     }
 }

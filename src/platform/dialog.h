@@ -1,5 +1,5 @@
-// Dialogs: templates in our own format (C++ tables or data files, laid out in
-// dialog units of 2 x 2 pixels), created with their controls, initialised by
+// Dialogs: templates in our own format (C++ tables laid out in dialog
+// units of 2 x 2 pixels), created with their controls, initialised by
 // WM_INITDIALOG, run modally by Dialog_Box until End_Dialog, and driven by
 // the dialog keys (Tab order, arrows within a group, mnemonics, Enter for
 // the default button, Escape and the close box for Cancel).
@@ -40,20 +40,11 @@ struct DIALOG_TEMPLATE {
     std::vector<DIALOG_ITEM> aItems;
 };
 
-// The template store: every template the program has, from its C++ tables
-// and its data files, found by id.
+// The template store: every template the program has, from its C++ tables,
+// found by id.
 void Register_Dialog_Template(const DIALOG_TEMPLATE& dialogTemplate);
 const DIALOG_TEMPLATE* Find_Dialog_Template(int nId);
 std::vector<const DIALOG_TEMPLATE*> All_Dialog_Templates();
-// Reads templates in the data-file format:
-//   DIALOG <id> "<caption>" <x> <y> <cx> <cy> [STYLE|STYLE...]
-//   CONTROL <class> <id> "<text>" <x> <y> <cx> <cy> [STYLE|STYLE...]
-//   END
-// with '#' starting a comment line and "\"" and "\\" inside texts. False with
-// the line and the reason when the text is malformed.
-bool Parse_Dialog_Templates(std::string_view sText, std::vector<DIALOG_TEMPLATE>* pTemplates, std::string* psError);
-// Reads every "*.dlg" file of a folder into the store; false on the first bad file.
-bool Load_Dialog_Template_Folder(const std::string& sFolder, std::string* psError);
 
 // Creates the dialog and its controls without a modal loop: hidden until
 // WM_INITDIALOG (lInit in lParam) has run, then shown, centred over the

@@ -469,7 +469,7 @@ void Fabricate_Free_Agent(int nTeam, int nSlot) {
     Set_Attribute(nTeam, nSlot, PA_AGE, nAge);
     if (nAge < 35) Modify_Predicted_Player_Stats(nTeam, nSlot, (nAge - 35) * 20, CHANGE_GROWTH);
     Set_Player_ID(nTeam, nSlot, Get_Free_Player_ID(nTeam, nSlot));
-    Set_Attribute(nTeam, nSlot, PA_SALARY, 170);
+    Set_Attribute(nTeam, nSlot, PA_SALARY, MINIMUM_SALARY);
     Set_Attribute(nTeam, nSlot, PA_CONTRACT_YEARS, 1);
 }
 

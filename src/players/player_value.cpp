@@ -312,7 +312,7 @@ static int Salary_Curve_Percent(int v) {
 
 int Round_Salary(int nAmount) {
     int nStep = nAmount < 1000 ? 10 : (nAmount < 1500 ? 50 : 100);
-    return Clamp_Int(170, nAmount - nAmount % nStep, 20000);
+    return Clamp_Int(MINIMUM_SALARY, nAmount - nAmount % nStep, MAXIMUM_SALARY);
 }
 
 static bool Is_Pool_Team(int nTeam) { return nTeam >= FREE_AGENT_BATTERS && nTeam <= HALL_OF_FAME_PITCHERS; }

@@ -20,7 +20,6 @@
 #include "players/player_value.h"
 #include "season/contracts.h"
 
-static constexpr int MINIMUM_SALARY = 170;
 static constexpr int HALL_OF_FAME_SEASONS = 10;
 static constexpr int HALL_OF_FAME_MARK = 75;
 static constexpr const char* RETIRED_LIST = "Output/Retired.txt";

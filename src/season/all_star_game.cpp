@@ -234,7 +234,7 @@ static void Write_Roster_Lines(const std::string& sPath, int nLeague) {
 static void Install_All_Star_Team(int nTeam, int nLeague) {
     Clear_Team_Record(nTeam);
     Set_Team_Stat(nTeam, TS_CONTROL, CONTROL_COMPUTER);
-    Set_Team_Stat(nTeam, TS_DIVISION, 3 * nLeague);
+    Set_Team_Stat(nTeam, TS_DIVISION, DIVISIONS_PER_LEAGUE * nLeague);
     Set_Team_String(Get_League_Name(nLeague) + " League", nTeam, TSTR_CITY);
     Set_Team_String("All Stars", nTeam, TSTR_NICKNAME);
     Set_Team_String(Format_League_Name(nLeague, true), nTeam, TSTR_ABBREV);

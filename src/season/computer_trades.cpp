@@ -171,7 +171,7 @@ void Rate_Trade_Candidates(int nGiver, int nTaker, const NEEDS_MATRIX anGiverNee
         // A player his club needs this much is never offered.
         if (nOwnNeed >= 1400) continue;
         // Cheap remaining contracts weigh more.
-        int nBase = Mul_Div(500, 1600, Max_Int(Get_Remaining_Contract_Money(nGiver, s), 170) / 3) + 500;
+        int nBase = Mul_Div(500, 1600, Max_Int(Get_Remaining_Contract_Money(nGiver, s), MINIMUM_SALARY) / 3) + 500;
         int w = Max_Int(0, Mul_Div(nBase, nTakerNeed, nOwnNeed) - 1000);
         if (s <= LAST_ACTIVE_BATTER_SLOT || (s >= CLOSER_SLOT && s <= 55)) w *= 3;
         anWeights[s] = w;

@@ -15,8 +15,6 @@
 #include "players/player_value.h"
 #include "players/retirement.h"
 
-static constexpr int MINIMUM_SALARY = 170;  // thousands of dollars
-
 static int Attribute(int nTeam, int nSlot, int n) { return Get_Player_Attribute(nTeam, nSlot, n); }
 
 // An extension: a player of a club the user runs, signed again during the

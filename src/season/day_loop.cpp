@@ -30,11 +30,10 @@
 #include "season/simulation_stop.h"
 #include "season/strategy_settings.h"
 #include "season/todays_games.h"
+#include "season/trade_offers.h"
 
 static DAY_LOOP_SCREEN gScreen = {};
 
-// Computer trades stop at the trading deadline.
-static constexpr int TRADING_DEADLINE_DAY = 122;
 // Free agents are bid for five rounds a day in the season's first two weeks.
 static constexpr int OPENING_BIDDING_DAYS = 14;
 // The last day the post-season may run to; schedules end at day 255.

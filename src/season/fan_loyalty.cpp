@@ -31,7 +31,7 @@ static int Place_Level(int nTeam) {
 void Drift_Fan_Loyalty(int nTeam) {
     if (!Club_Ok(nTeam, "Drift_Fan_Loyalty")) return;
     int t = Mul_Div(1000, Get_Team_Financial_Stat(nTeam, FS_TICKET_PRICE), 1500);
-    int i = Mul_Div(1000, Get_Market_Income(nTeam), 22500);
+    int i = Mul_Div(1000, Get_Market_Income(nTeam), AVERAGE_INCOME);
     int nChance = 1000 - Mul_Div(1000, t, i);
     int r = Random_Int(1000);
     if (nChance < 0 && r < -nChance) Set_Loyalty(nTeam, Loyalty(nTeam) - 1);

@@ -12,7 +12,6 @@
 #include "model/team.h"
 #include "model/universe.h"
 
-static constexpr int AVERAGE_INCOME = 22500;
 static constexpr int NEAR_DISTANCE = 2000;  // longitude plus latitude, thousandths of a degree
 
 static int City_Income(int nTeam) { return Get_Market_Income(nTeam); }

@@ -14,7 +14,6 @@
 #include "season/franchise_value.h"
 
 static constexpr int LUXURY_THRESHOLD = 339506;  // dollars of payroll a game
-static constexpr int AVERAGE_INCOME = 22500;
 
 static int Stat(int nTeam, int n) { return Get_Team_Financial_Stat(nTeam, n); }
 static void Set(int nTeam, int n, int64_t nValue) { Set_Team_Financial_Stat(nTeam, n, Saturate32(nValue)); }

@@ -10,9 +10,9 @@
 #include "season/schedule_builder.h"
 
 // Divisions of a league that hold teams, in division order.
-static int League_Divisions(int nLeague, int anDivision[3]) {
+static int League_Divisions(int nLeague, int anDivision[DIVISIONS_PER_LEAGUE]) {
     int nCount = 0;
-    for (int d = 3 * nLeague; d < 3 * nLeague + 3; ++d) {
+    for (int d = DIVISIONS_PER_LEAGUE * nLeague; d < DIVISIONS_PER_LEAGUE * (nLeague + 1); ++d) {
         if (Get_Teams_In_Division(d) > 0) anDivision[nCount++] = d;
     }
     return nCount;
@@ -21,9 +21,9 @@ static int League_Divisions(int nLeague, int anDivision[3]) {
 // Best second-place club of the league's divisions; on equal records the
 // human club in focus, otherwise the lower division. A division of one club
 // has no second place and offers nobody.
-static int Pick_Wild_Card(const int anDivision[3]) {
+static int Pick_Wild_Card(const int anDivision[DIVISIONS_PER_LEAGUE]) {
     int nBest = NO_TEAM;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < DIVISIONS_PER_LEAGUE; ++i) {
         int nTeam = Get_Standings_Team(anDivision[i], 1);
         if (nTeam == NO_TEAM) continue;
         if (nBest == NO_TEAM || Get_Games_Over_500(nTeam) > Get_Games_Over_500(nBest) ||
@@ -34,12 +34,12 @@ static int Pick_Wild_Card(const int anDivision[3]) {
     return nBest;
 }
 
-static void Seed_Three_Divisions(int nLeague, const int anDivision[3]) {
+static void Seed_Three_Divisions(int nLeague, const int anDivision[DIVISIONS_PER_LEAGUE]) {
     // Division leaders ranked by record; a better record is needed to pass,
     // so equal records keep division order.
-    int anLeader[3];
-    for (int i = 0; i < 3; ++i) anLeader[i] = Get_Standings_Team(anDivision[i], 0);
-    for (int i = 1; i < 3; ++i) {
+    int anLeader[DIVISIONS_PER_LEAGUE];
+    for (int i = 0; i < DIVISIONS_PER_LEAGUE; ++i) anLeader[i] = Get_Standings_Team(anDivision[i], 0);
+    for (int i = 1; i < DIVISIONS_PER_LEAGUE; ++i) {
         for (int j = i; j > 0 && Get_Games_Over_500(anLeader[j]) > Get_Games_Over_500(anLeader[j - 1]); --j) {
             int nTemp = anLeader[j];
             anLeader[j] = anLeader[j - 1];
@@ -69,7 +69,7 @@ void Clear_Playoff_Slots() {
 void Seed_Playoffs() {
     Clear_Playoff_Slots();
     for (int l = 0; l < NUM_LEAGUES; ++l) {
-        int anDivision[3];
+        int anDivision[DIVISIONS_PER_LEAGUE];
         int nDivisions = League_Divisions(l, anDivision);
         if (nDivisions == 1) {
             Set_Playoff_Slot_Team(PS_FINAL + l, Get_Standings_Team(anDivision[0], 0));
@@ -83,7 +83,7 @@ void Seed_Playoffs() {
             }
             Set_Playoff_Slot_Team(PS_SECOND_ROUND + 2 * l, nFirst);
             Set_Playoff_Slot_Team(PS_SECOND_ROUND + 2 * l + 1, nSecond);
-        } else if (nDivisions == 3) {
+        } else if (nDivisions == DIVISIONS_PER_LEAGUE) {
             Seed_Three_Divisions(l, anDivision);
         }
     }
@@ -140,7 +140,7 @@ static int Schedule_Division_Ties(int nDay) {
     bool bTie = false;
     int anTeams[MAX_DIVISION_PLACES];
     for (int l = 0; l < NUM_LEAGUES; ++l) {
-        int anDivision[3];
+        int anDivision[DIVISIONS_PER_LEAGUE];
         int nDivisions = League_Divisions(l, anDivision);
         for (int i = 0; i < nDivisions; ++i) {
             if (Tied_Division_Leaders(anDivision[i], anTeams) >= 2) bTie = true;
@@ -149,7 +149,7 @@ static int Schedule_Division_Ties(int nDay) {
     if (!bTie) return 0;
     int nExtra = 0;
     for (int l = 0; l < NUM_LEAGUES; ++l) {
-        int anDivision[3];
+        int anDivision[DIVISIONS_PER_LEAGUE];
         int nDivisions = League_Divisions(l, anDivision);
         for (int i = 0; i < nDivisions; ++i) {
             int n = Tied_Division_Leaders(anDivision[i], anTeams);
@@ -162,8 +162,8 @@ static int Schedule_Division_Ties(int nDay) {
 static int Schedule_Wild_Card_Ties(int nDay) {
     int nExtra = 0;
     for (int l = 0; l < NUM_LEAGUES; ++l) {
-        int anDivision[3];
-        if (League_Divisions(l, anDivision) != 3) continue;
+        int anDivision[DIVISIONS_PER_LEAGUE];
+        if (League_Divisions(l, anDivision) != DIVISIONS_PER_LEAGUE) continue;
         int anTeams[MAX_LEAGUE_TEAMS];
         int n = 0;
         int nTeams = Count_Teams();

@@ -40,7 +40,7 @@ static bool Is_Idle(int nTeam, int nDay) {
     return !Has_Scheduled_Game(nTeam, nDay);
 }
 
-static int Counterpart_Division(int nDivision) { return (nDivision + 3) % 6; }
+static int Counterpart_Division(int nDivision) { return (nDivision + DIVISIONS_PER_LEAGUE) % NUM_DIVISIONS; }
 
 // The All-Star day of a generated season takes no regular game; a series
 // stops short of it, and of the last schedule day.
@@ -377,7 +377,7 @@ int Get_Last_Game_Day() {
 void Set_Postseason_Dates() {
     int nMaxDivisions = Get_Max_Divisions_In_League();
     int nFirst = Get_Last_Game_Day();
-    int nSecond = nFirst + 1 + (nMaxDivisions >= 3 ? 7 : 0);
+    int nSecond = nFirst + 1 + (nMaxDivisions >= DIVISIONS_PER_LEAGUE ? 7 : 0);
     int nFinal = nSecond + 1 + (nMaxDivisions >= 2 ? 10 : 0);
     int nEnd = nFinal + 1 + (Count_Leagues() == 2 ? 10 : 0);
     // A league too small for any pairing on any day (two or three clubs

@@ -58,7 +58,7 @@ static void Write_Division_Standings(int nDivision) {
 
 static void Write_Round_Heading(int k) {
     const char* szHeading = nullptr;
-    if (k == 0 && Get_Max_Divisions_In_League() == 3) szHeading = "DIVISION PLAYOFFS";
+    if (k == 0 && Get_Max_Divisions_In_League() == DIVISIONS_PER_LEAGUE) szHeading = "DIVISION PLAYOFFS";
     if (k == 8 && Get_Max_Divisions_In_League() >= 2) szHeading = "LEAGUE CHAMPIONSHIPS";
     if (k == 12 && Count_Leagues() >= 2) szHeading = "WORLD CHAMPIONSHIPS";
     if (szHeading == nullptr) return;
@@ -86,7 +86,8 @@ void Write_Standings_Text() {
         Append(STANDINGS_FILE, "");
         Append(STANDINGS_FILE, League_Title(l));
         Append(STANDINGS_FILE, "");
-        for (int d = 3 * l; d < 3 * l + Count_Divisions_In_League(l); ++d) Write_Division_Standings(d);
+        for (int d = DIVISIONS_PER_LEAGUE * l; d < DIVISIONS_PER_LEAGUE * l + Count_Divisions_In_League(l); ++d)
+            Write_Division_Standings(d);
     }
     for (int k = 0; k <= 12; k += 2) {
         Write_Round_Heading(k);

@@ -20,7 +20,6 @@ static constexpr int MAX_ROSTER_BATTERS = 40;
 static constexpr int MIN_ROSTER_BATTERS = 14;
 static constexpr int MAX_ROSTER_PITCHERS = 30;
 static constexpr int MIN_ROSTER_PITCHERS = 11;
-static constexpr int TRADING_DEADLINE_DAY = 122;  // August 1
 static constexpr int64_t DOLLARS_PER_MILLION = 1000000;
 
 void Init_Trade_Offer(TRADE_OFFER* pOffer) {

@@ -11,6 +11,8 @@ extern TRADE_OFFER gTradeOffer;
 
 // Largest cash amount of an offer either way, in millions.
 constexpr int MAX_TRADE_CASH = 999;
+// From this day (August 1) no trade is made while the deadline is on.
+constexpr int TRADING_DEADLINE_DAY = 122;
 
 // Every field zero, then both lists free and both clubs NO_TEAM.
 void Init_Trade_Offer(TRADE_OFFER* pOffer);

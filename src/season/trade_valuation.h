@@ -10,6 +10,8 @@
 constexpr int REFUSED_TRADE_RATING = -2147483647;
 
 // The rating of the offer for its side 1, per mille: 1000 is an even trade.
+// From ACCEPTED_TRADE_SCORE on the club takes the offer.
+constexpr int ACCEPTED_TRADE_SCORE = 1001;
 int Evaluate_Trade(const TRADE_OFFER* pOffer, const NEEDS_MATRIX anNeeds);
 // Side 0's players valued by side 1, discounted for a surplus at one role.
 int Get_Trade_Value_Received(const TRADE_OFFER* pOffer, const NEEDS_MATRIX anNeeds);

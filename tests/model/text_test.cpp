@@ -21,6 +21,30 @@ TEST_F(TextTest, StringTable) {
     EXPECT_EQ(Get_Reported_Errors().size(), 2u);
 }
 
+// The one parser of the numbers typed into the editors' boxes.
+TEST(TypedNumbers, AcceptSpacesAndASignClampAndRefuseAnythingElse) {
+    struct Case {
+        const char* szText;
+        int nExpected;
+    } aAccepted[] = {
+        {"42", 42}, {"  7 ", 7}, {"\t12\t", 12}, {"+5", 5}, {"-3", 0}, {"250", 100}, {"99999999999999999999999", 100},
+        {"007", 7},
+    };
+    for (const Case& c : aAccepted) {
+        int n = -1;
+        EXPECT_TRUE(Parse_Clamped_Int(c.szText, 0, 100, &n)) << c.szText;
+        EXPECT_EQ(n, c.nExpected) << c.szText;
+    }
+    int nNegative = 0;
+    EXPECT_TRUE(Parse_Clamped_Int("-99999999999999999999", -50, 50, &nNegative));
+    EXPECT_EQ(nNegative, -50);
+    for (const char* sz : {"", "  ", "-", "+", "- 5", "1e3", "12a", "3.5", "1 2", "0x10"}) {
+        int n = 77;
+        EXPECT_FALSE(Parse_Clamped_Int(sz, 0, 100, &n)) << sz;
+        EXPECT_EQ(n, 77) << "a refused text leaves the value alone: " << sz;
+    }
+}
+
 TEST_F(TextTest, CommasAndAverages) {
     struct Case {
         long long n;

@@ -1,22 +1,11 @@
-#include <filesystem>
 #include <string>
 
 #include "fixture_dialog.h"
 #include "platform/dialog_lint.h"
 #include "window_fixture.h"
 
-namespace {
-
-std::string Source_Folder(const char* szRelative) {
-    return (std::filesystem::path(__FILE__).parent_path() / szRelative).lexically_normal().string();
-}
-
-}  // namespace
-
-// Every template the program has: the registered tables and the data files.
+// Every template the program has registered.
 TEST(DialogLint, EveryTemplatePasses) {
-    std::string sError;
-    ASSERT_TRUE(Load_Dialog_Template_Folder(Source_Folder("../../data/layouts"), &sError)) << sError;
     Register_Dialog_Template(Fixture_Dialog_Template());
     std::vector<const DIALOG_TEMPLATE*> aTemplates = All_Dialog_Templates();
     ASSERT_FALSE(aTemplates.empty());

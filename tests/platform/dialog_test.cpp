@@ -487,43 +487,6 @@ TEST_F(Dialogs, CentringIsClampedToTheScreen) {
     }
 }
 
-TEST(DialogTemplates, ParseTheDataFormatAndRefuseMalformedFiles) {
-    const char* szGood =
-        "# a comment\r\n"
-        "DIALOG 162 \"Database \\\"Notes\\\"\" 0 0 200 100 CAPTION|SYSMENU\n"
-        "  CONTROL Edit 1331 \"\" 4 4 192 70 MULTILINE|BORDER|TABSTOP\n"
-        "  CONTROL Button 1 \"&Done\" 75 80 50 14 DEFPUSHBUTTON|TABSTOP\n"
-        "END\n";
-    std::vector<DIALOG_TEMPLATE> a;
-    std::string sError;
-    ASSERT_TRUE(Parse_Dialog_Templates(szGood, &a, &sError)) << sError;
-    ASSERT_EQ(a.size(), 1u);
-    EXPECT_EQ(a[0].nId, 162);
-    EXPECT_EQ(a[0].sCaption, "Database \"Notes\"");
-    ASSERT_EQ(a[0].aItems.size(), 2u);
-    EXPECT_EQ(a[0].aItems[0].nStyle, ES_MULTILINE | WS_BORDER | WS_TABSTOP);
-    EXPECT_EQ(a[0].aItems[1].sText, "&Done");
-    EXPECT_EQ(a[0].aItems[1].cy, 14);
-
-    struct CASE {
-        const char* szText;
-        const char* szWhy;
-    } aBad[] = {
-        {"DIALOG 1 \"x\" 0 0 10 10\nCONTROL Gadget 1 \"\" 0 0 1 1\nEND\n", "unknown control class"},
-        {"DIALOG 1 \"x\" 0 0 10 10 SHINY\nEND\n", "unknown style"},
-        {"DIALOG 1 \"x 0 0 10 10\nEND\n", "unterminated text"},
-        {"DIALOG 1 \"x\" 0 0 ten 10\nEND\n", "bad number"},
-        {"DIALOG 1 \"x\" 0 0 10 10\n", "missing END"},
-        {"CONTROL Button 1 \"\" 0 0 1 1\n", "outside a dialog"},
-        {"WINDOW 1\n", "unknown keyword"},
-    };
-    for (const CASE& c : aBad) {
-        std::vector<DIALOG_TEMPLATE> aOut;
-        EXPECT_FALSE(Parse_Dialog_Templates(c.szText, &aOut, &sError)) << c.szWhy;
-        EXPECT_NE(sError.find(c.szWhy), std::string::npos) << sError;
-    }
-}
-
 static int gnHelpTopic = 0;
 
 TEST_F(Dialogs, HelpButtonOpensTheTemplatesTopicAndTheDialogStays) {

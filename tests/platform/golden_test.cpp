@@ -14,16 +14,22 @@ void Expect_Matches_Golden(const std::string& sName, const RECT& rc) {
     EXPECT_TRUE(Matches_Golden("platform/golden/" + sName + ".png", Capture_Screen(rc)));
 }
 
-// Captures the screen when a modal loop has painted everything and waits.
+// Captures the screen when a modal loop has painted everything and waits;
+// counts the captures so that a test fails when its loop never went idle.
 RECT gCaptureRect;
 std::string gsCaptureName;
-void Capture_When_Idle() { Expect_Matches_Golden(gsCaptureName, gCaptureRect); }
+int gnCaptures = 0;
+void Capture_When_Idle() {
+    ++gnCaptures;
+    Expect_Matches_Golden(gsCaptureName, gCaptureRect);
+}
 
 class Goldens : public WindowTest {
 protected:
     void SetUp() override {
         WindowTest::SetUp();
         Clear_Screen(Get_Sys_Color(COLOR_DESKTOP));
+        gnCaptures = 0;
     }
     void TearDown() override {
         Set_Idle_Hook(nullptr);
@@ -42,6 +48,7 @@ TEST_F(Goldens, MessageBox) {
                 "No trades are allowed after the July 31st trading deadline (until the season is over). To "
                 "disable the trading deadline, select the 'League Editor' from the Tools menu.",
                 MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+    EXPECT_GE(gnCaptures, 1) << "the message box was never captured";
 }
 
 TEST_F(Goldens, DialogWithEveryControl) {
@@ -79,4 +86,5 @@ TEST_F(Goldens, MenuBarWithAnOpenPopup) {
     Headless_Script_Key(VK_DOWN);
     Headless_Script_Key(VK_DOWN);
     Kit_Char('g', true);
+    EXPECT_GE(gnCaptures, 1) << "the open popup was never captured";
 }

@@ -13,12 +13,10 @@
 #include "platform/window.h"
 #include "ui/club/budget_levers.h"
 #include "ui/shell/bitmaps.h"
+#include "ui/shell/combo_helpers.h"
 #include "ui/shell/dialog_conventions.h"
+#include "ui/shell/dialog_styles.h"
 
-static constexpr unsigned BUTTON = BS_PUSHBUTTON | WS_TABSTOP;
-static constexpr unsigned LABEL = SS_LEFT;
-static constexpr unsigned VALUE = SS_RIGHT;
-static constexpr unsigned COMBO = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
 static constexpr int POLICIES = 3;
 
 // One broadcast's column of labels and figures.

@@ -14,12 +14,8 @@
 #include "platform/window.h"
 #include "ui/shell/bitmaps.h"
 #include "ui/shell/dialog_conventions.h"
+#include "ui/shell/dialog_styles.h"
 #include "ui/shell/sound_help.h"
-
-static constexpr unsigned BUTTON = BS_PUSHBUTTON | WS_TABSTOP;
-static constexpr unsigned LABEL = SS_LEFT;
-static constexpr unsigned VALUE = SS_RIGHT;
-static constexpr unsigned EDIT = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
 
 static const BUDGET_LEVER gaConcessionLevers[] = {
     {IDC_HOT_DOG_PRICE, IDC_HOT_DOG_SPIN, FS_HOT_DOG_PRICE, CONCESSION_STEP, CONCESSION_MAX, false, true},

@@ -11,14 +11,9 @@
 #include "platform/message_loop.h"
 #include "platform/window.h"
 #include "season/franchise_value.h"
-#include "ui/shell/bitmaps.h"
+#include "ui/shell/combo_helpers.h"
 #include "ui/shell/dialog_conventions.h"
-
-static constexpr unsigned BUTTON = BS_PUSHBUTTON | WS_TABSTOP;
-static constexpr unsigned LABEL = SS_LEFT;
-static constexpr unsigned VALUE = SS_RIGHT;
-static constexpr unsigned COMBO = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
-static constexpr unsigned EDIT = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
+#include "ui/shell/dialog_styles.h"
 
 static const BUDGET_LEVER gaExpensesLevers[] = {
     {IDC_FARM_BUDGET, IDC_FARM_SPIN, FS_FARM_BUDGET, BUDGET_STEP, BUDGET_MAX, true, false},

@@ -7,7 +7,7 @@
 #include "platform/main_window.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
-#include "ui/shell/bitmaps.h"
+#include "ui/shell/combo_helpers.h"
 #include "ui/shell/page_ids.h"
 
 DIALOG_TEMPLATE Other_Team_Template() {

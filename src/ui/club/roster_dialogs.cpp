@@ -12,13 +12,10 @@
 #include "players/injuries.h"
 #include "ui/club/budget_levers.h"
 #include "ui/market/scouting_report.h"
-#include "ui/shell/bitmaps.h"
+#include "ui/shell/combo_helpers.h"
 #include "ui/shell/dialog_conventions.h"
+#include "ui/shell/dialog_styles.h"
 #include "ui/shell/sound_help.h"
-
-static constexpr unsigned BUTTON = BS_PUSHBUTTON | WS_TABSTOP;
-static constexpr unsigned COMBO = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
-static constexpr unsigned LIST = LBS_NOTIFY | LBS_USETABSTOPS | WS_BORDER | WS_VSCROLL | WS_TABSTOP;
 
 // The layout, in dialog units: the lists on the left (the upper one holds
 // nine rows), their buttons in a column on the right, the rest along the foot.
@@ -43,13 +40,13 @@ DIALOG_TEMPLATE Roster_Dialog_Template(const ROSTER_DIALOG& dialog) {
         {WC_COMBOBOX, "", IDC_TEAM_COMBO, LIST_LEFT, 6, 150, 12, COMBO},
         {WC_COMBOBOX, "", IDC_STAT_VIEW_COMBO, 164, 6, 70, 12, COMBO},
         {WC_STATIC, dialog.aszListTitles[UPPER_LIST], -1, LIST_LEFT, UPPER_TOP - 10, 120, 9, SS_LEFT},
-        {WC_LISTBOX, "", dialog.anLists[UPPER_LIST], LIST_LEFT, UPPER_TOP, LIST_WIDTH, UPPER_HEIGHT, LIST},
+        {WC_LISTBOX, "", dialog.anLists[UPPER_LIST], LIST_LEFT, UPPER_TOP, LIST_WIDTH, UPPER_HEIGHT, TABBED_LIST},
         {WC_BUTTON, "&Up", IDC_UPPER_UP, SIDE_LEFT, UPPER_TOP, BUTTON_WIDTH, BUTTON_HEIGHT, BUTTON},
         {WC_BUTTON, "&Down", IDC_UPPER_DOWN, SIDE_LEFT, UPPER_TOP + 16, BUTTON_WIDTH, BUTTON_HEIGHT, BUTTON},
         {WC_BUTTON, "&Scouting", IDC_UPPER_SCOUTING, SIDE_LEFT, UPPER_TOP + 32, BUTTON_WIDTH, BUTTON_HEIGHT, BUTTON},
         {WC_BUTTON, "S&wap", IDC_ROSTER_SWAP, SIDE_LEFT, 100, BUTTON_WIDTH, BUTTON_HEIGHT, BUTTON},
         {WC_STATIC, dialog.aszListTitles[LOWER_LIST], -1, LIST_LEFT, LOWER_TOP - 10, 120, 9, SS_LEFT},
-        {WC_LISTBOX, "", dialog.anLists[LOWER_LIST], LIST_LEFT, LOWER_TOP, LIST_WIDTH, LOWER_HEIGHT, LIST},
+        {WC_LISTBOX, "", dialog.anLists[LOWER_LIST], LIST_LEFT, LOWER_TOP, LIST_WIDTH, LOWER_HEIGHT, TABBED_LIST},
         {WC_BUTTON, "&Up", IDC_LOWER_UP, SIDE_LEFT, LOWER_TOP, BUTTON_WIDTH, BUTTON_HEIGHT, BUTTON},
         {WC_BUTTON, "&Down", IDC_LOWER_DOWN, SIDE_LEFT, LOWER_TOP + 16, BUTTON_WIDTH, BUTTON_HEIGHT, BUTTON},
         {WC_BUTTON, "&Scouting", IDC_LOWER_SCOUTING, SIDE_LEFT, LOWER_TOP + 32, BUTTON_WIDTH, BUTTON_HEIGHT, BUTTON},

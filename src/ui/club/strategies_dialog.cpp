@@ -9,11 +9,9 @@
 #include "platform/message_loop.h"
 #include "platform/window.h"
 #include "ui/club/budget_levers.h"
-#include "ui/shell/bitmaps.h"
+#include "ui/shell/combo_helpers.h"
 #include "ui/shell/dialog_conventions.h"
-
-static constexpr unsigned BUTTON = BS_PUSHBUTTON | WS_TABSTOP;
-static constexpr unsigned COMBO = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
+#include "ui/shell/dialog_styles.h"
 
 static const char* const gaszCategories[STRATEGY_CATEGORIES] = {
     "Batting", "Running", "Pitching", "Defense", "Substitutions", "Pitcher Use",

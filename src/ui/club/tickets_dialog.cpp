@@ -15,14 +15,10 @@
 #include "platform/paint.h"
 #include "platform/window.h"
 #include "ui/shell/bitmaps.h"
+#include "ui/shell/combo_helpers.h"
 #include "ui/shell/dialog_conventions.h"
+#include "ui/shell/dialog_styles.h"
 #include "ui/shell/sound_help.h"
-
-static constexpr unsigned BUTTON = BS_PUSHBUTTON | WS_TABSTOP;
-static constexpr unsigned LABEL = SS_LEFT;
-static constexpr unsigned VALUE = SS_RIGHT;
-static constexpr unsigned COMBO = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
-static constexpr unsigned EDIT = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
 
 static const BUDGET_LEVER gaTicketLevers[] = {
     {IDC_TICKET_PRICE, IDC_TICKET_SPIN, FS_TICKET_PRICE, TICKET_STEP, TICKET_MAX, true, true},
@@ -75,12 +71,6 @@ DIALOG_TEMPLATE Tickets_Template() {
     Add_Pair_Group(t, "Attendance Per Game", X + 5, 158, CX - 10, anPerGameLabels, "2000 (Per Game)", anPerGame);
     t.aItems.push_back({WC_BUTTON, "&DONE", IDOK, 90, 206, 56, 14, BS_DEFPUSHBUTTON | WS_TABSTOP});
     t.aItems.push_back({WC_BUTTON, "&Help", IDHELP, 160, 206, 56, 14, BUTTON});
-    return t;
-}
-
-DIALOG_TEMPLATE Tickets_Variant_Template() {
-    DIALOG_TEMPLATE t = Tickets_Template();
-    t.nId = TICKETS_VARIANT_TEMPLATE;
     return t;
 }
 

@@ -24,7 +24,6 @@ constexpr int STADIUM_PICTURE_Y = 70;
 
 std::span<const BUDGET_LEVER> Tickets_Levers();
 DIALOG_TEMPLATE Tickets_Template();
-DIALOG_TEMPLATE Tickets_Variant_Template();
 intptr_t Tickets_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM lParam);
 // Writes every control from the viewed club's figures.
 void Update_Tickets_Dialog(HWND hDlg);

@@ -21,11 +21,10 @@
 #include "platform/window.h"
 #include "ui/editors/stadium_editor.h"
 #include "ui/shell/bitmaps.h"
+#include "ui/shell/combo_helpers.h"
+#include "ui/shell/dialog_styles.h"
 #include "ui/shell/sound_help.h"
 
-static constexpr unsigned BUTTON = BS_PUSHBUTTON | WS_TABSTOP;
-static constexpr unsigned COMBO = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
-static constexpr unsigned EDIT = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
 static constexpr unsigned DIGITS = EDIT | ES_NUMBER;
 
 struct CITY_FIELD {
@@ -125,12 +124,6 @@ DIALOG_TEMPLATE Edit_City_Template() {
     t.aItems.push_back({WC_BUTTON, "&Erase City", IDC_ERASE_CITY, xButton, 128, 88, 14, BUTTON});
     t.aItems.push_back({WC_BUTTON, "&Help", IDHELP, xButton, 145, 88, 14, BUTTON});
     t.aItems.push_back({WC_BUTTON, "&Done", IDOK, xButton, 162, 88, 14, BS_DEFPUSHBUTTON | WS_TABSTOP});
-    return t;
-}
-
-DIALOG_TEMPLATE Edit_City_Variant_Template() {
-    DIALOG_TEMPLATE t = Edit_City_Template();
-    t.nId = EDIT_CITY_VARIANT_TEMPLATE;
     return t;
 }
 

@@ -43,7 +43,6 @@ constexpr int CITY_PICTURE_X = 92;
 constexpr int CITY_PICTURE_Y = 130;
 
 DIALOG_TEMPLATE Edit_City_Template();
-DIALOG_TEMPLATE Edit_City_Variant_Template();
 DIALOG_TEMPLATE Rename_City_Template();
 intptr_t Edit_City_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM lParam);
 intptr_t Rename_City_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM lParam);

@@ -24,10 +24,8 @@
 #include "players/new_players.h"
 #include "players/ratings.h"
 #include "ui/shell/bitmaps.h"
-
-static constexpr unsigned BUTTON = BS_PUSHBUTTON | WS_TABSTOP;
-static constexpr unsigned COMBO = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
-static constexpr unsigned EDIT = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
+#include "ui/shell/combo_helpers.h"
+#include "ui/shell/dialog_styles.h"
 
 static constexpr int PHOTO_WIDTH = 160;
 static constexpr int PHOTO_HEIGHT = 200;
@@ -115,12 +113,6 @@ DIALOG_TEMPLATE Edit_Player_Template() {
     t.aItems.push_back({WC_BUTTON, "Co&py", IDC_EDIT_COPY, 166, 206, 40, 14, BUTTON});
     t.aItems.push_back({WC_BUTTON, "&Help", IDHELP, 210, 206, 40, 14, BUTTON});
     t.aItems.push_back({WC_BUTTON, "&DONE", IDC_EDIT_DONE, 254, 206, 40, 14, BS_DEFPUSHBUTTON | WS_TABSTOP});
-    return t;
-}
-
-DIALOG_TEMPLATE Edit_Player_Variant_Template() {
-    DIALOG_TEMPLATE t = Edit_Player_Template();
-    t.nId = EDIT_PLAYER_VARIANT_TEMPLATE;
     return t;
 }
 
@@ -328,28 +320,12 @@ static std::string_view Trimmed(std::string_view s) {
     return s;
 }
 
-// A whole number held to [nLow, nHigh]; false for anything else.
-static bool Parse_Clamped(std::string_view sText, int nLow, int nHigh, int* pnValue) {
-    std::string_view s = Trimmed(sText);
-    const bool bNegative = !s.empty() && s.front() == '-';
-    if (bNegative) s.remove_prefix(1);
-    if (s.empty()) return false;
-    int64_t nValue = 0;
-    for (char c : s) {
-        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
-        if (nValue < INT32_MAX) nValue = nValue * 10 + (c - '0');
-    }
-    if (bNegative) nValue = -nValue;
-    *pnValue = static_cast<int>(nValue < nLow ? nLow : nValue > nHigh ? nHigh : nValue);
-    return true;
-}
-
 // Innings as "45" or "45.2" (a third of an inning per tenth).
 static bool Parse_Innings(std::string_view sText, int* pnOuts) {
     const std::string_view s = Trimmed(sText);
     const size_t nDot = s.find('.');
     int nWhole = 0;
-    if (!Parse_Clamped(s.substr(0, nDot), 0, EDIT_MAX_STAT, &nWhole)) return false;
+    if (!Parse_Clamped_Int(s.substr(0, nDot), 0, EDIT_MAX_STAT, &nWhole)) return false;
     if (nDot != std::string_view::npos) {
         const std::string_view sThirds = s.substr(nDot + 1);
         if (sThirds.size() != 1 || sThirds[0] < '0' || sThirds[0] > '2') return false;
@@ -378,7 +354,7 @@ struct EDIT_PLAYER_VALUES {
 };
 
 static bool Read_Box(HWND hDlg, int nId, int nLow, int nHigh, int* pnValue) {
-    return Parse_Clamped(Get_Dlg_Item_Text(hDlg, nId), nLow, nHigh, pnValue);
+    return Parse_Clamped_Int(Get_Dlg_Item_Text(hDlg, nId), nLow, nHigh, pnValue);
 }
 
 static bool Read_Statistics(HWND hDlg, EDIT_PLAYER_VALUES* pValues) {
@@ -386,7 +362,7 @@ static bool Read_Statistics(HWND hDlg, EDIT_PLAYER_VALUES* pValues) {
         const std::string sText = Get_Dlg_Item_Text(hDlg, IDC_EDIT_STAT + k);
         const bool bOk = Is_Edited_Pitcher() && k == INNINGS_BOX
                              ? Parse_Innings(sText, &pValues->anStats[k])
-                             : Parse_Clamped(sText, 0, EDIT_MAX_STAT, &pValues->anStats[k]);
+                             : Parse_Clamped_Int(sText, 0, EDIT_MAX_STAT, &pValues->anStats[k]);
         if (!bOk) return false;
     }
     return true;
@@ -396,13 +372,13 @@ static bool Read_Values(HWND hDlg, EDIT_PLAYER_VALUES* pValues) {
     int nDollars = 0;
     const bool bOk = Read_Box(hDlg, IDC_EDIT_AGE, EDIT_MIN_AGE, EDIT_MAX_AGE, &pValues->nAge) &&
                      Read_Box(hDlg, IDC_EDIT_SEASONS, 0, EDIT_MAX_SEASONS, &pValues->nSeasons) &&
-                     Read_Box(hDlg, IDC_EDIT_SALARY, 0, EDIT_MAX_SALARY * 1000, &nDollars) &&
+                     Read_Box(hDlg, IDC_EDIT_SALARY, 0, MAXIMUM_SALARY * 1000, &nDollars) &&
                      Read_Box(hDlg, IDC_EDIT_CONTRACT, EDIT_MIN_CONTRACT, EDIT_MAX_CONTRACT, &pValues->nContract) &&
                      Read_Box(hDlg, IDC_EDIT_INJURY, 0, EDIT_MAX_INJURY_DAYS, &pValues->nInjuryDays) &&
                      Read_Box(hDlg, IDC_EDIT_PEAK_START, EDIT_MIN_AGE, EDIT_MAX_AGE, &pValues->nPeakStart) &&
                      Read_Box(hDlg, IDC_EDIT_PEAK_END, EDIT_MIN_AGE, EDIT_MAX_AGE, &pValues->nPeakEnd) &&
                      Read_Statistics(hDlg, pValues);
-    pValues->nSalary = Clamp_Int(EDIT_MIN_SALARY, Mul_Div(nDollars, 1, 1000), EDIT_MAX_SALARY);
+    pValues->nSalary = Clamp_Int(MINIMUM_SALARY, Mul_Div(nDollars, 1, 1000), MAXIMUM_SALARY);
     return bOk;
 }
 

@@ -46,8 +46,6 @@ constexpr int EDIT_RATE_LINES = 4;
 constexpr int EDIT_MIN_AGE = 15;
 constexpr int EDIT_MAX_AGE = 60;
 constexpr int EDIT_MAX_SEASONS = 45;
-constexpr int EDIT_MIN_SALARY = 170;    // thousands
-constexpr int EDIT_MAX_SALARY = 20000;  // thousands
 constexpr int EDIT_MIN_CONTRACT = 1;
 constexpr int EDIT_MAX_CONTRACT = 10;
 constexpr int EDIT_MAX_INJURY_DAYS = 365;
@@ -55,7 +53,6 @@ constexpr int EDIT_MAX_STAT = 32767;
 constexpr int EDIT_MAX_PHOTO_CODE = 12;
 
 DIALOG_TEMPLATE Edit_Player_Template();
-DIALOG_TEMPLATE Edit_Player_Variant_Template();
 intptr_t Edit_Player_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM lParam);
 // Every control filled from the player of UV_PLAYER_TEAM / UV_PLAYER_SLOT.
 void Show_Edit_Player_Fields(HWND hDlg);

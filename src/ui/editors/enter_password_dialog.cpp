@@ -8,8 +8,6 @@
 #include "platform/message_box.h"
 #include "platform/window.h"
 
-static constexpr int LEAGUE_PASSWORD_STRING = 0;  // the game state's first string
-
 DIALOG_TEMPLATE Enter_Password_Template() {
     DIALOG_TEMPLATE t;
     t.nId = ENTER_PASSWORD_TEMPLATE;

@@ -24,17 +24,11 @@
 #include "season/league_edits.h"
 #include "season/playoff_bracket.h"
 #include "ui/club/budget_levers.h"
-#include "ui/editors/stadium_editor.h"
-#include "ui/shell/bitmaps.h"
+#include "ui/shell/combo_helpers.h"
 #include "ui/shell/dialog_conventions.h"
+#include "ui/shell/dialog_styles.h"
 
-static constexpr unsigned BUTTON = BS_PUSHBUTTON | WS_TABSTOP;
-static constexpr unsigned COMBO = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
-static constexpr unsigned EDIT = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
-static constexpr unsigned CHECK = BS_AUTOCHECKBOX | WS_TABSTOP;
 static constexpr unsigned PASSWORD_EDIT = EDIT | ES_PASSWORD;
-static constexpr int LEAGUE_PASSWORD_STRING = 0;  // the game state's first string
-static constexpr int DIVISIONS_PER_LEAGUE = 3;
 
 // The clubs added while the dialog is open, by their first player's ID (a
 // club's number changes when the clubs are sorted or one is erased). Only

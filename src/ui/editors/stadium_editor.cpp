@@ -1,8 +1,6 @@
 #include "ui/editors/stadium_editor.h"
 
 #include <algorithm>
-#include <cctype>
-#include <climits>
 
 #include "model/arithmetic.h"
 #include "model/game_state.h"
@@ -10,6 +8,7 @@
 #include "model/roster.h"
 #include "model/standings.h"
 #include "model/team.h"
+#include "model/text.h"
 #include "model/universe.h"
 #include "platform/controls.h"
 #include "platform/files.h"
@@ -19,11 +18,10 @@
 #include "platform/window.h"
 #include "ui/club/budget_levers.h"
 #include "ui/shell/bitmaps.h"
+#include "ui/shell/combo_helpers.h"
 #include "ui/shell/dialog_conventions.h"
+#include "ui/shell/dialog_styles.h"
 
-static constexpr unsigned BUTTON = BS_PUSHBUTTON | WS_TABSTOP;
-static constexpr unsigned COMBO = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
-static constexpr unsigned EDIT = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
 static constexpr size_t MAX_STADIUM_NAME = 31;
 static constexpr size_t MAX_STADIUM_PHOTO = 31;
 
@@ -124,24 +122,6 @@ std::string Chosen_Picture(HWND hCombo, std::string_view sStored) {
     std::string sText;
     Send_Message(hCombo, CB_GETLBTEXT, static_cast<WPARAM>(nSel), reinterpret_cast<LPARAM>(&sText));
     return sText;
-}
-
-bool Parse_Clamped_Int(std::string_view sText, int nMin, int nMax, int* pnValue) {
-    size_t i = 0;
-    while (i < sText.size() && sText[i] == ' ') ++i;
-    bool bNegative = false;
-    if (i < sText.size() && (sText[i] == '-' || sText[i] == '+')) bNegative = sText[i++] == '-';
-    long long n = 0;
-    bool bDigits = false;
-    while (i < sText.size() && std::isdigit(static_cast<unsigned char>(sText[i]))) {
-        n = std::min<long long>(n * 10 + (sText[i++] - '0'), LLONG_MAX / 20);
-        bDigits = true;
-    }
-    while (i < sText.size() && sText[i] == ' ') ++i;
-    if (!bDigits || i != sText.size()) return false;
-    if (bNegative) n = -n;
-    *pnValue = static_cast<int>(std::clamp<long long>(n, nMin, nMax));
-    return true;
 }
 
 // ---------------------------------------------------------------------------

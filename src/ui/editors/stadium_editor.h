@@ -58,6 +58,3 @@ void Fill_Picture_Combo(HWND hCombo, const std::vector<std::string>& asNames);
 void Select_Picture(HWND hCombo, std::string_view sName);
 // The chosen picture's name, or sStored when none is chosen.
 std::string Chosen_Picture(HWND hCombo, std::string_view sStored);
-// A typed whole number: spaces around it allowed, anything else refused
-// (false, *pnValue untouched); the value is clamped to nMin..nMax.
-bool Parse_Clamped_Int(std::string_view sText, int nMin, int nMax, int* pnValue);

@@ -16,10 +16,8 @@
 #include "platform/message_box.h"
 #include "platform/modal_dialog.h"
 #include "platform/window.h"
+#include "ui/shell/dialog_styles.h"
 #include "ui/shell/sound_help.h"
-
-static constexpr unsigned BUTTON = BS_PUSHBUTTON | WS_TABSTOP;
-static constexpr unsigned EDIT = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
 
 // Layout of one division's group: two columns of three places.
 static constexpr int GROUP_TOP = 22;

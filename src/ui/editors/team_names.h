@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "model/dialog_ids.h"
+#include "model/game_state.h"
 #include "platform/dialog.h"
 
 constexpr int IDC_TEAM_NAMES_LEAGUE = 1022;
@@ -12,7 +13,7 @@ constexpr int IDC_TEAM_NAMES_OK = 1312;
 // Shown only when a division holds more clubs than one page has boxes.
 constexpr int IDC_TEAM_NAMES_MORE = 1332;
 constexpr int IDC_TEAM_NAMES_PAGE = 1333;
-constexpr int TEAM_NAMES_DIVISIONS = 3;
+constexpr int TEAM_NAMES_DIVISIONS = DIVISIONS_PER_LEAGUE;
 constexpr int TEAM_NAMES_PLACES = 6;
 // The division group boxes, and per division the nickname boxes and the
 // home-name labels of its places.

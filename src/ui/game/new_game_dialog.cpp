@@ -16,12 +16,7 @@
 #include "season/franchise_value.h"
 #include "season/manager_hall_of_fame.h"
 #include "ui/shell/bitmaps.h"
-
-static constexpr unsigned BUTTON = BS_PUSHBUTTON | WS_TABSTOP;
-static constexpr unsigned LABEL = SS_LEFT;
-static constexpr unsigned COMBO = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
-static constexpr unsigned EDIT = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
-static constexpr unsigned CHECK = BS_AUTOCHECKBOX | WS_TABSTOP;
+#include "ui/shell/dialog_styles.h"
 
 // The club, names and difficulty down the left, the options along the top
 // right, the city photo under them, the franchise and city figures across
@@ -55,12 +50,6 @@ DIALOG_TEMPLATE New_Game_Template() {
         {WC_BUTTON, "&PLAY", IDOK, 172, 180, 60, 14, BS_DEFPUSHBUTTON | WS_TABSTOP},
         {WC_BUTTON, "&Help", IDHELP, 238, 180, 56, 14, BUTTON},
     };
-    return t;
-}
-
-DIALOG_TEMPLATE New_Game_Variant_Template() {
-    DIALOG_TEMPLATE t = New_Game_Template();
-    t.nId = NEW_GAME_VARIANT_TEMPLATE;
     return t;
 }
 

@@ -29,7 +29,6 @@ constexpr int CITY_PHOTO_X = 179;
 constexpr int CITY_PHOTO_Y = 76;
 
 DIALOG_TEMPLATE New_Game_Template();
-DIALOG_TEMPLATE New_Game_Variant_Template();
 intptr_t New_Game_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM lParam);
 
 // Every league club by its home name, "[home]" for a human-run one; the

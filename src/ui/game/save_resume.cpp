@@ -23,7 +23,7 @@
 #include "season/simulation_stop.h"
 #include "ui/pages/front_page_buttons.h"
 #include "ui/pages/page_dispatcher.h"
-#include "ui/shell/bitmaps.h"
+#include "ui/shell/combo_helpers.h"
 #include "ui/shell/menus.h"
 #include "ui/shell/sound_help.h"
 #include "ui/shell/start_up.h"

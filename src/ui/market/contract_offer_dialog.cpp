@@ -16,16 +16,14 @@
 #include "ui/market/scouting_report.h"
 #include "ui/shell/bitmaps.h"
 #include "ui/shell/dialog_conventions.h"
+#include "ui/shell/dialog_styles.h"
 
 static constexpr int MIN_CONTRACT_YEARS = 2;  // fewer is offered from this many years
 static constexpr int MAX_CONTRACT_YEARS = 7;
-static constexpr int MINIMUM_ASKED_SALARY = 170;  // thousands: a club in debt may offer only this
 static constexpr int CONTRACT_TEXT_FONT = 3;
 static constexpr COLORREF OFFER_TEXT_COLOR = RGB(0, 0, 128);
 static constexpr COLORREF PLAYER_TEXT_COLOR = RGB(63, 63, 63);
 static constexpr COLORREF PLAYER_BOX_COLOR = RGB(192, 192, 192);
-
-static constexpr unsigned BUTTON = BS_PUSHBUTTON | WS_TABSTOP;
 
 DIALOG_TEMPLATE Contract_Offer_Template() {
     DIALOG_TEMPLATE t;
@@ -58,7 +56,7 @@ void Update_Contract_Offer_Buttons(HWND hDlg) {
     if (!bRenewing && nTeam < FREE_AGENT_BATTERS) --nYears;  // an extension counts the years beyond this one
     bool bFewer = nYears >= MIN_CONTRACT_YEARS;
     bool bMore = nYears < MAX_CONTRACT_YEARS;
-    if (Get_Team_Financial_Stat(nTeam, FS_CASH) < 0 && Attribute(PA_ASK_SALARY) > MINIMUM_ASKED_SALARY) {
+    if (Get_Team_Financial_Stat(nTeam, FS_CASH) < 0 && Attribute(PA_ASK_SALARY) > MINIMUM_SALARY) {
         bFewer = false;
         bMore = false;
     }

@@ -17,7 +17,8 @@
 #include "ui/market/market_links.h"
 #include "ui/market/player_rows.h"
 #include "ui/market/scouting_report.h"
-#include "ui/shell/bitmaps.h"
+#include "ui/shell/combo_helpers.h"
+#include "ui/shell/dialog_styles.h"
 
 FOUND_PLAYER gFindPlayersResults[MAX_FOUND_PLAYERS];
 
@@ -101,10 +102,6 @@ static const FIND_KIND gPitcherCriteria = {
 
 static const FIND_KIND& Criteria_Of(int nChoice) { return nChoice == PITCHER ? gPitcherCriteria : gBatterCriteria; }
 
-static constexpr unsigned BUTTON = BS_PUSHBUTTON | WS_TABSTOP;
-static constexpr unsigned COMBO = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
-static constexpr unsigned EDIT = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
-
 DIALOG_TEMPLATE Find_Players_Template() {
     DIALOG_TEMPLATE t;
     t.nId = FIND_PLAYERS_TEMPLATE;
@@ -151,20 +148,6 @@ DIALOG_TEMPLATE Find_Players_Template() {
 }
 
 // The second layout states the salary bound in points (thousands).
-DIALOG_TEMPLATE Find_Players_Variant_Template() {
-    DIALOG_TEMPLATE t = Find_Players_Template();
-    t.nId = FIND_PLAYERS_VARIANT_TEMPLATE;
-    for (DIALOG_ITEM& item : t.aItems) {
-        if (item.sText == "... earning up to $") item.sText = "... earning up to";
-        if (item.sText == "000") {
-            item.sText = "points";
-            item.x -= 2;
-            item.cx += 4;
-        }
-    }
-    return t;
-}
-
 // ---------------------------------------------------------------------------
 // Reading and setting the criteria
 // ---------------------------------------------------------------------------

@@ -18,8 +18,8 @@
 #include "ui/market/market_links.h"
 #include "ui/market/player_rows.h"
 #include "ui/market/scouting_report.h"
+#include "ui/shell/dialog_styles.h"
 
-static constexpr int MINIMUM_ASKED_SALARY = 170;  // thousands a year
 static constexpr int BATTER_POSITIONS_SHOWN = 2;
 static constexpr int FREE_AGENT_TAB_STOPS[] = {92, 122, 140};
 static constexpr size_t FREE_AGENT_COLUMN_WIDTHS[] = {0, 5, 0, 0};
@@ -40,9 +40,6 @@ static const FREE_AGENT_LIST gaFreeAgentLists[] = {
     {FREE_AGENT_PITCHERS, IDC_FREE_AGENT_PITCHERS, IDC_FREE_AGENT_PITCHER_SCOUTING, IDC_SIGN_FREE_AGENT_PITCHER,
      "pitchers", "Too Many Pitchers"},
 };
-
-static constexpr unsigned BUTTON = BS_PUSHBUTTON | WS_TABSTOP;
-static constexpr unsigned LIST = LBS_NOTIFY | WS_BORDER | WS_VSCROLL | WS_TABSTOP;
 
 static void Add_Pool_Block(DIALOG_TEMPLATE* pTemplate, const FREE_AGENT_LIST& pool, const char* szHeading, int y) {
     pTemplate->aItems.insert(pTemplate->aItems.end(),
@@ -76,7 +73,7 @@ std::string Format_Free_Agent_Seeking(int nAskSalary, int nAskYears) {
     if (nTotal >= 1000) {
         return Format_Text("$%lld.%lldM over %d year%s", nTotal / 1000, nTotal % 1000 / 100, nAskYears, szPlural);
     }
-    if (nAskSalary > MINIMUM_ASKED_SALARY) return Format_Text("$%lldK over %d year%s", nTotal, nAskYears, szPlural);
+    if (nAskSalary > MINIMUM_SALARY) return Format_Text("$%lldK over %d year%s", nTotal, nAskYears, szPlural);
     return "Minimum Salary";
 }
 
@@ -89,13 +86,7 @@ std::string Format_Free_Agent_Row(int nPool, int nSlot) {
         Format_Free_Agent_Seeking(Get_Player_Attribute(nPool, nSlot, PA_ASK_SALARY),
                                   Get_Player_Attribute(nPool, nSlot, PA_ASK_YEARS)),
     };
-    std::string sRow;
-    for (size_t n = 0; n < std::size(asColumns); ++n) {
-        std::string sColumn = asColumns[n];
-        Pad_Left(sColumn, FREE_AGENT_COLUMN_WIDTHS[n]);
-        sRow += sColumn + "\t";
-    }
-    return sRow;
+    return Join_Row_Columns(asColumns, FREE_AGENT_COLUMN_WIDTHS);
 }
 
 // The human club in focus; the commissioner signs to the viewed club.
@@ -108,14 +99,7 @@ static HWND List_Of(HWND hDlg, const FREE_AGENT_LIST& pool) { return Get_Dlg_Ite
 // Refills the pool's list in pool order; the selected player stays selected
 // when he is still in the pool.
 static void Fill_Free_Agent_List(HWND hDlg, const FREE_AGENT_LIST& pool) {
-    HWND hList = List_Of(hDlg, pool);
-    const int32_t nSelected = Get_Selected_Player_ID(hList);
-    Reset_Player_List(hList, FREE_AGENT_TAB_STOPS, static_cast<int>(std::size(FREE_AGENT_TAB_STOPS)));
-    for (int nSlot = 0; nSlot < ROSTER_SLOTS; ++nSlot) {
-        if (Player_Exists(pool.nPool, nSlot))
-            Add_Player_Row(hList, pool.nPool, nSlot, Format_Free_Agent_Row(pool.nPool, nSlot));
-    }
-    Select_Player_Row(hList, nSelected);
+    Fill_Pool_List(List_Of(hDlg, pool), pool.nPool, FREE_AGENT_TAB_STOPS, &Format_Free_Agent_Row);
 }
 
 static void Fill_Free_Agent_Lists(HWND hDlg) {

@@ -9,6 +9,7 @@
 #include "platform/window.h"
 #include "ui/market/player_rows.h"
 #include "ui/market/scouting_report.h"
+#include "ui/shell/dialog_styles.h"
 
 static constexpr int HALL_OF_FAME_TAB_STOPS[] = {96, 128, 160};
 static constexpr size_t HALL_OF_FAME_COLUMN_WIDTHS[] = {0, 5, 0, 0};
@@ -23,9 +24,6 @@ static const HALL_OF_FAME_LIST gaHallOfFameLists[] = {
     {HALL_OF_FAME_BATTERS, IDC_HALL_OF_FAME_BATTERS, IDC_HALL_OF_FAME_BATTER_SCOUTING},
     {HALL_OF_FAME_PITCHERS, IDC_HALL_OF_FAME_PITCHERS, IDC_HALL_OF_FAME_PITCHER_SCOUTING},
 };
-
-static constexpr unsigned BUTTON = BS_PUSHBUTTON | WS_TABSTOP;
-static constexpr unsigned LIST = LBS_NOTIFY | WS_BORDER | WS_VSCROLL | WS_TABSTOP;
 
 static void Add_Member_Block(DIALOG_TEMPLATE* pTemplate, const HALL_OF_FAME_LIST& pool, const char* szHeading, int y) {
     pTemplate->aItems.insert(pTemplate->aItems.end(),
@@ -66,27 +64,15 @@ std::string Format_Hall_Of_Fame_Row(int nPool, int nSlot) {
         Format_Text("%d", Induction_Year(nPool, nSlot)),
         Format_Text("%d%%", Get_Player_Attribute(nPool, nSlot, PA_GROWTH_RATE)),
     };
-    std::string sRow;
-    for (size_t n = 0; n < std::size(asColumns); ++n) {
-        std::string sColumn = asColumns[n];
-        Pad_Left(sColumn, HALL_OF_FAME_COLUMN_WIDTHS[n]);
-        sRow += sColumn + "\t";
-    }
-    return sRow;
+    return Join_Row_Columns(asColumns, HALL_OF_FAME_COLUMN_WIDTHS);
 }
 
 // Members still waiting for their induction year are not listed.
+static bool Is_Inducted(int nPool, int nSlot) { return Induction_Year(nPool, nSlot) <= Get_Current_Year(); }
+
 static void Fill_Hall_Of_Fame_List(HWND hDlg, const HALL_OF_FAME_LIST& pool) {
-    HWND hList = Get_Dlg_Item(hDlg, pool.nList);
-    const int32_t nSelected = Get_Selected_Player_ID(hList);
-    Reset_Player_List(hList, HALL_OF_FAME_TAB_STOPS, static_cast<int>(std::size(HALL_OF_FAME_TAB_STOPS)));
-    const int nYear = Get_Current_Year();
-    for (int nSlot = 0; nSlot < ROSTER_SLOTS; ++nSlot) {
-        if (Player_Exists(pool.nPool, nSlot) && Induction_Year(pool.nPool, nSlot) <= nYear) {
-            Add_Player_Row(hList, pool.nPool, nSlot, Format_Hall_Of_Fame_Row(pool.nPool, nSlot));
-        }
-    }
-    Select_Player_Row(hList, nSelected);
+    Fill_Pool_List(Get_Dlg_Item(hDlg, pool.nList), pool.nPool, HALL_OF_FAME_TAB_STOPS, &Format_Hall_Of_Fame_Row,
+                   &Is_Inducted);
 }
 
 static void Fill_Hall_Of_Fame_Lists(HWND hDlg) {

@@ -1,7 +1,9 @@
 #include "ui/market/player_rows.h"
 
 #include "model/game_state.h"
+#include "model/player.h"
 #include "model/player_stats.h"
+#include "model/text.h"
 #include "platform/message_loop.h"
 #include "platform/window.h"
 #include "platform/window_messages.h"
@@ -15,6 +17,27 @@ void Add_Player_Row(HWND hList, int nTeam, int nSlot, const std::string& sText) 
     const LRESULT nRow = Send_Message(hList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(sText.c_str()));
     if (nRow < 0) return;
     Send_Message(hList, LB_SETITEMDATA, static_cast<WPARAM>(nRow), Get_Player_ID(nTeam, nSlot));
+}
+
+std::string Join_Row_Columns(std::span<const std::string> asColumns, std::span<const size_t> anWidths) {
+    std::string sRow;
+    for (size_t n = 0; n < asColumns.size(); ++n) {
+        std::string sColumn = asColumns[n];
+        Pad_Left(sColumn, anWidths[n]);
+        sRow += sColumn + "\t";
+    }
+    return sRow;
+}
+
+void Fill_Pool_List(HWND hList, int nPool, std::span<const int> anTabStops, std::string (*pFormat_Row)(int, int),
+                    bool (*pIs_Listed)(int nPool, int nSlot)) {
+    const int32_t nSelected = Get_Selected_Player_ID(hList);
+    Reset_Player_List(hList, anTabStops.data(), static_cast<int>(anTabStops.size()));
+    for (int nSlot = 0; nSlot < ROSTER_SLOTS; ++nSlot) {
+        if (Player_Exists(nPool, nSlot) && (pIs_Listed == nullptr || pIs_Listed(nPool, nSlot)))
+            Add_Player_Row(hList, nPool, nSlot, pFormat_Row(nPool, nSlot));
+    }
+    Select_Player_Row(hList, nSelected);
 }
 
 int32_t Get_Selected_Player_ID(HWND hList) {

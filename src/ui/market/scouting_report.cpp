@@ -25,6 +25,7 @@
 #include "ui/market/scouting_stats.h"
 #include "ui/shell/bitmaps.h"
 #include "ui/shell/dialog_conventions.h"
+#include "ui/shell/dialog_styles.h"
 #include "ui/shell/menus.h"
 
 // The report is drawn in pixels of its 620 x 448 client area; the buttons
@@ -56,8 +57,6 @@ static constexpr COLORREF NOTICE_GREY = RGB(100, 100, 100);
 static constexpr int NOTICE_FONT = 3;
 static constexpr int COMMENT_FONT = 1;
 static constexpr RECT COMMENT_AREA{180, 125, 600, 220};
-
-static constexpr unsigned BUTTON = BS_PUSHBUTTON | WS_TABSTOP;
 
 // What Go Get asked for, carried out once the report has closed.
 enum HAND_OVER { HAND_OVER_NONE, HAND_OVER_TO_HOST, HAND_OVER_FREE_AGENTS, HAND_OVER_TRADES };

@@ -18,6 +18,7 @@
 #include "season/trade_offers.h"
 #include "season/trade_valuation.h"
 #include "ui/shell/bitmaps.h"
+#include "ui/shell/dialog_styles.h"
 
 static constexpr int PORTRAIT_WIDTH = 80;
 static constexpr int PORTRAIT_HEIGHT = 100;
@@ -31,15 +32,13 @@ static constexpr int REPLY_BOX_X = 103;
 static constexpr int REPLY_BOX_Y = 20;
 static constexpr int REPLY_BOX_CORNER = 10;
 
-static constexpr int ACCEPTED_SCORE = 1001;  // from this score on the partner takes the offer
 static constexpr int REPLY_TIER_STEP = 250;  // scores per tier of phrases
 static constexpr int REPLY_PHRASES = 16;     // phrases per tier
 static constexpr int HINT_LINES = 5;
 static constexpr int HINT_NEED = 1400;  // needs above this one are worth naming
 
-static constexpr unsigned BUTTON = BS_PUSHBUTTON | WS_TABSTOP;
-static constexpr unsigned DEFAULT_BUTTON = BS_DEFPUSHBUTTON | WS_TABSTOP;
-static constexpr unsigned LIST = WS_BORDER | WS_VSCROLL | WS_TABSTOP;
+// Lists that only show: the dialog is not told of a choice.
+static constexpr unsigned SILENT_LIST = WS_BORDER | WS_VSCROLL | WS_TABSTOP;
 
 // The club and score the response dialog answers; set before it opens.
 static int gnResponseTeam = NO_TEAM;
@@ -70,7 +69,7 @@ DIALOG_TEMPLATE Trade_Hint_Template() {
     t.cy = 86;
     t.aItems = {
         {WC_STATIC, "I'm in the market for:", -1, 54, 6, 136, 10, SS_LEFT},
-        {WC_LISTBOX, "", IDC_TRADE_TALK_LIST, 54, 18, 136, 44, LIST},
+        {WC_LISTBOX, "", IDC_TRADE_TALK_LIST, 54, 18, 136, 44, SILENT_LIST},
         {WC_BUTTON, "&OK", IDOK, 140, 66, 50, 14, DEFAULT_BUTTON},
     };
     return t;
@@ -84,9 +83,9 @@ DIALOG_TEMPLATE Trade_Offer_Template() {
     t.cy = 132;
     t.aItems = {
         {WC_STATIC, "...would like to trade you:", -1, 54, 4, 136, 10, SS_LEFT},
-        {WC_LISTBOX, "", IDC_TRADE_TALK_LIST, 54, 15, 136, 38, LIST},
+        {WC_LISTBOX, "", IDC_TRADE_TALK_LIST, 54, 15, 136, 38, SILENT_LIST},
         {WC_STATIC, "...in return for:", -1, 54, 56, 136, 10, SS_LEFT},
-        {WC_LISTBOX, "", IDC_TRADE_OFFER_RETURN_LIST, 54, 67, 136, 38, LIST},
+        {WC_LISTBOX, "", IDC_TRADE_OFFER_RETURN_LIST, 54, 67, 136, 38, SILENT_LIST},
         {WC_BUTTON, "&Let's Talk", IDOK, 84, 112, 50, 14, DEFAULT_BUTTON},
         {WC_BUTTON, "&No Thanks", IDCANCEL, 140, 112, 50, 14, BUTTON},
     };
@@ -177,7 +176,7 @@ std::string Get_Trade_Reply_Text(int nScore) {
         nTier = 2;
     } else if (nScore <= 3 * REPLY_TIER_STEP) {
         nTier = 3;
-    } else if (nScore < ACCEPTED_SCORE) {
+    } else if (nScore < ACCEPTED_TRADE_SCORE) {
         nTier = 4;
     }
     const int k = Clamp_Int(0, Mul_Div(nScore % REPLY_TIER_STEP, REPLY_PHRASES, REPLY_TIER_STEP), REPLY_PHRASES - 1);
@@ -217,7 +216,7 @@ intptr_t Trade_Offer_Response_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM w
     switch (nMessage) {
         case WM_INITDIALOG:
             Center_Window(hDlg, Get_Window(hDlg, GW_OWNER));
-            if (gnResponseScore < ACCEPTED_SCORE) {
+            if (gnResponseScore < ACCEPTED_TRADE_SCORE) {
                 Set_Dlg_Item_Text(hDlg, IDOK, "Hint");
                 Set_Dlg_Item_Text(hDlg, IDCANCEL, "OK");
             }

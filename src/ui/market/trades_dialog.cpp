@@ -24,6 +24,7 @@
 #include "ui/market/market_links.h"
 #include "ui/market/scouting_report.h"
 #include "ui/market/trade_talk_dialogs.h"
+#include "ui/shell/dialog_styles.h"
 
 static constexpr int ACCEPTED_SCORE = 1001;  // from this score on the partner takes the offer
 static constexpr int REPUTATION_STEP = 150;  // per difficulty level, for each answer
@@ -31,11 +32,9 @@ static constexpr int MIN_REPUTATION = -2000;
 static constexpr int MAX_REPUTATION = 2000;
 static constexpr int COUNTER_OFFER_TRIES = 1000;  // failed additions before the counter offer gives up
 static constexpr int DOLLARS_PER_MILLION = 1000000;
-static constexpr int MINIMUM_LISTED_SALARY = 170;  // thousands, for an active player
 static constexpr int ROSTER_POSITIONS_SHOWN = 2;
 static constexpr int NO_LIST_INDEX = ROSTER_SLOTS;  // "no such row" and "no such slot"
 
-static constexpr unsigned BUTTON = BS_PUSHBUTTON | WS_TABSTOP;
 static constexpr unsigned ROSTER_LIST = LBS_NOTIFY | LBS_USETABSTOPS | WS_BORDER | WS_VSCROLL | WS_TABSTOP;
 static constexpr unsigned OFFER_LIST = LBS_NOTIFY | WS_BORDER | WS_VSCROLL | WS_TABSTOP;
 
@@ -274,7 +273,7 @@ static std::string Padded(std::string sText, size_t nWidth) {
 
 static std::string Format_Trade_Roster_Row(int nTeam, int nSlot) {
     int nSalary = Get_Player_Attribute(nTeam, nSlot, PA_SALARY);
-    if (Is_Active_Player(nTeam, nSlot)) nSalary = Max_Int(nSalary, MINIMUM_LISTED_SALARY);
+    if (Is_Active_Player(nTeam, nSlot)) nSalary = Max_Int(nSalary, MINIMUM_SALARY);
     return Padded(Get_Player_Sort_Name(nTeam, nSlot), 0) +
            Padded(Format_Player_Positions(nTeam, nSlot, ROSTER_POSITIONS_SHOWN), 5) +
            Padded(Format_Text("%d", Get_Player_Attribute(nTeam, nSlot, PA_AGE)), 2) +

@@ -43,7 +43,7 @@ static bool Division_Shown(int nDivision) {
     return nDivision >= 0 && nDivision < NUM_DIVISIONS && Get_Teams_In_Division(nDivision) > 0;
 }
 
-static int First_Division(int nLeague) { return 3 * nLeague; }
+static int First_Division(int nLeague) { return DIVISIONS_PER_LEAGUE * nLeague; }
 
 static bool League_Shown(int nLeague) { return nLeague >= 0 && nLeague < NUM_LEAGUES; }
 
@@ -53,7 +53,7 @@ static int Places_In(int nDivision) { return Min_Int(Get_Teams_In_Division(nDivi
 int Get_Division_Top(int nDivision) {
     int nTop = FIRST_DIVISION_TOP;
     if (nDivision < 0 || nDivision >= NUM_DIVISIONS) return nTop;
-    for (int d = First_Division(nDivision / 3); d < nDivision; ++d) {
+    for (int d = First_Division(nDivision / DIVISIONS_PER_LEAGUE); d < nDivision; ++d) {
         if (Division_Shown(d)) nTop += Places_In(d) * ROW_HEIGHT + DIVISION_GAP;
     }
     return nTop;
@@ -107,7 +107,7 @@ static void Paint_Division_Header(HDC hdc, int nDivision) {
 
 static void Paint_Column_Buttons(HDC hdc, int k) {
     const std::string sPicture = "news/standing/scbtn" + std::to_string(Get_Standings_Column_Kind(k)) + ".bmp";
-    for (int d = First_Division(Page_League()); d < First_Division(Page_League()) + 3; ++d) {
+    for (int d = First_Division(Page_League()); d < First_Division(Page_League()) + DIVISIONS_PER_LEAGUE; ++d) {
         if (!Division_Shown(d)) continue;
         const RECT rc = Column_Button(Get_Division_Top(d), k);
         if (On_Page(rc)) Draw_Bitmap(hdc, sPicture, rc.left, rc.top);
@@ -135,7 +135,7 @@ void Paint_Standings_Rows(HDC hdc) {
     if (!League_Shown(nLeague)) return;
     Clip_To_Client(hdc);
     Select_Font(hdc, Get_Font(PAGE_FONT));
-    for (int d = First_Division(nLeague); d < First_Division(nLeague) + 3; ++d) {
+    for (int d = First_Division(nLeague); d < First_Division(nLeague) + DIVISIONS_PER_LEAGUE; ++d) {
         if (Division_Shown(d)) Paint_Division_Rows(hdc, d);
     }
 }
@@ -146,7 +146,7 @@ void Paint_Standings_Page(HDC hdc) {
     Paint_Title(hdc);
     const int nLeague = Page_League();
     if (!League_Shown(nLeague)) return;
-    for (int d = First_Division(nLeague); d < First_Division(nLeague) + 3; ++d) {
+    for (int d = First_Division(nLeague); d < First_Division(nLeague) + DIVISIONS_PER_LEAGUE; ++d) {
         if (Division_Shown(d)) Paint_Division_Header(hdc, d);
     }
     for (int k = 0; k < 4; ++k) Paint_Column_Buttons(hdc, k);
@@ -167,7 +167,7 @@ static bool On_League_Title(int x, int y) { return Count_Leagues() > 1 && In_Rec
 // the league shown, or -1.
 static int Column_Button_At(int x, int y) {
     if (!League_Shown(Page_League())) return -1;
-    for (int d = First_Division(Page_League()); d < First_Division(Page_League()) + 3; ++d) {
+    for (int d = First_Division(Page_League()); d < First_Division(Page_League()) + DIVISIONS_PER_LEAGUE; ++d) {
         if (!Division_Shown(d)) continue;
         for (int k = 0; k < 4; ++k) {
             const RECT rc = Column_Button(Get_Division_Top(d), k);
@@ -180,7 +180,7 @@ static int Column_Button_At(int x, int y) {
 // The club whose name cell lies under the point, or NO_TEAM.
 static int Team_Name_At(int x, int y) {
     if (!League_Shown(Page_League())) return NO_TEAM;
-    for (int d = First_Division(Page_League()); d < First_Division(Page_League()) + 3; ++d) {
+    for (int d = First_Division(Page_League()); d < First_Division(Page_League()) + DIVISIONS_PER_LEAGUE; ++d) {
         if (!Division_Shown(d)) continue;
         const int nTop = Get_Division_Top(d);
         for (int nPlace = 0; nPlace < Places_In(d); ++nPlace) {
@@ -221,7 +221,7 @@ static void Choose_Column(HWND hwnd, int k, int x, int y) {
     const int nOldKind = Get_Universe_Value(UV_STANDINGS_COL1 + k);
     Set_Universe_Value(UV_STANDINGS_COL1 + k, STANDINGS_PRESSED_KIND);
     // The clicked button is drawn pressed while the chooser is open.
-    for (int d = First_Division(Page_League()); d < First_Division(Page_League()) + 3; ++d) {
+    for (int d = First_Division(Page_League()); d < First_Division(Page_League()) + DIVISIONS_PER_LEAGUE; ++d) {
         const RECT rc = Column_Button(Get_Division_Top(d), k);
         if (Division_Shown(d) && In_Rect(rc, x, y)) Invalidate_And_Update(hwnd, rc);
     }

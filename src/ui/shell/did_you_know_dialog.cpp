@@ -5,8 +5,7 @@
 #include "platform/controls.h"
 #include "platform/message_loop.h"
 #include "platform/window.h"
-
-static constexpr unsigned BUTTON = BS_PUSHBUTTON | WS_TABSTOP;
+#include "ui/shell/dialog_styles.h"
 
 // Places 0-14; place 15 shows an empty row.
 static const char* const gaszTips[NUM_TIP_PLACES - 1] = {

@@ -33,6 +33,7 @@
 #include "ui/pages/leaders_page.h"
 #include "ui/pages/recap_window.h"
 #include "ui/pages/standings_page.h"
+#include "ui/shell/dialog_styles.h"
 #include "ui/shell/did_you_know_dialog.h"
 #include "ui/shell/game_services.h"
 #include "ui/shell/intro_note_dialog.h"
@@ -41,9 +42,6 @@
 #include "ui/tools/injury_contingency_dialog.h"
 #include "ui/tools/options_dialog.h"
 #include "ui/tools/print_dialog.h"
-
-static constexpr unsigned BUTTON = BS_PUSHBUTTON | WS_TABSTOP;
-static constexpr unsigned DEFAULT_BUTTON = BS_DEFPUSHBUTTON | WS_TABSTOP;
 
 DIALOG_TEMPLATE About_Template() {
     DIALOG_TEMPLATE t;
@@ -110,99 +108,80 @@ DIALOG_TEMPLATE Save_Game_Template() {
     return t;
 }
 
+// Every dialog the game opens: its layout and its procedure.
+struct UI_TEMPLATE {
+    DIALOG_TEMPLATE (*pMake_Template)();
+    DIALOG_PROC pProc;
+};
+
+static const UI_TEMPLATE gaUiTemplates[] = {
+    {&About_Template, &About_Dialog_Proc},
+    {&Welcome_Template, &Welcome_Dialog_Proc},
+    {&Resume_Game_Template, &Resume_Game_Dialog_Proc},
+    {&Save_Game_Template, &Save_Game_Dialog_Proc},
+    {&New_Game_Template, &New_Game_Dialog_Proc},
+    {&Standings_Heading_Template, &Heading_Dialog_Proc},
+    {&Financial_Stat_Template, &Heading_Dialog_Proc},
+    {&Leader_Heading_Template, &Heading_Dialog_Proc},
+    {&Recap_Window_Template, &Recap},
+    {&Import_Stats_Template, &Import_Stats_Dialog_Proc},
+    {&Contract_Offer_Template, &Contract_Offer_Dialog_Proc},
+    {&Enter_Password_Template, &Enter_Password_Dialog_Proc},
+    {&Other_Team_Template, &Other_Team_Dialog_Proc},
+    {&Injury_Contingency_Template, &Injury_Contingency_Dialog_Proc},
+    {&Database_Notes_Template, &Database_Notes_Dialog_Proc},
+    {&Intro_Note_Template, &Intro_Note_Dialog_Proc},
+    {&Strategies_Template, &Strategies_Dialog_Proc},
+    {&Broadcast_Template, &Broadcast_Dialog_Proc},
+    {&Expenses_Template, &Expenses_Dialog_Proc},
+    {&Concessions_Template, &Concessions_Dialog_Proc},
+    {&Tickets_Template, &Tickets_Dialog_Proc},
+    {&Lineup_Template, &Lineup_Dialog_Proc},
+    {&Pitching_Template, &Pitching_Dialog_Proc},
+    {&Defense_Template, &Defense_Dialog_Proc},
+    {&Options_Template, &Options_Dialog_Proc},
+    {&Advanced_Tools_Template, &Advanced_Tools_Dialog_Proc},
+    {&Did_You_Know_Template, &Did_You_Know_Dialog_Proc},
+    {&Print_Template, &Print_Dialog_Proc},
+    {&Free_Agents_Template, &Free_Agents_Dialog_Proc},
+    {&Find_Players_Template, &Find_Players_Dialog_Proc},
+    {&Hall_Of_Fame_Template, &Hall_Of_Fame_Dialog_Proc},
+    {&Scouting_Report_Template, &Scouting_Report_Proc},
+    {&Trades_Template, &Trades_Dialog_Proc},
+    {&Trade_Offer_Response_Template, &Trade_Offer_Response_Dialog_Proc},
+    {&Trade_Hint_Template, &Trade_Hint_Dialog_Proc},
+    {&Trade_Offer_Template, &Trade_Offer_Dialog_Proc},
+    {&Team_Names_Template, &Team_Names_Dialog_Proc},
+    {&Stadium_Editor_Template, &Stadium_Editor_Dialog_Proc},
+    {&Edit_Player_Template, &Edit_Player_Dialog_Proc},
+    {&League_Editor_Template, &League_Editor_Dialog_Proc},
+    {&Edit_City_Template, &Edit_City_Dialog_Proc},
+    {&Rename_City_Template, &Rename_City_Dialog_Proc},
+};
+
+// Second layouts: a copy of a first layout under its own id, run by the same
+// procedure; no command opens them.
+struct UI_SECOND_LAYOUT {
+    int nId;
+    int nFirstId;
+};
+
+static const UI_SECOND_LAYOUT gaSecondLayouts[] = {
+    {NEW_GAME_VARIANT_TEMPLATE, NEW_GAME_TEMPLATE},         {TICKETS_VARIANT_TEMPLATE, TICKETS_TEMPLATE},
+    {FIND_PLAYERS_VARIANT_TEMPLATE, FIND_PLAYERS_TEMPLATE}, {EDIT_PLAYER_VARIANT_TEMPLATE, EDIT_PLAYER_TEMPLATE},
+    {EDIT_CITY_VARIANT_TEMPLATE, EDIT_CITY_TEMPLATE},
+};
+
 void Register_Ui_Templates() {
-    Register_Dialog_Template(About_Template());
-    Register_Dialog_Template(Welcome_Template());
-    Register_Dialog_Template(Resume_Game_Template());
-    Register_Dialog_Template(Save_Game_Template());
-    Set_Dialog_Procedure(ABOUT_TEMPLATE, &About_Dialog_Proc);
-    Set_Dialog_Procedure(WELCOME_TEMPLATE, &Welcome_Dialog_Proc);
-    Set_Dialog_Procedure(RESUME_GAME_TEMPLATE, &Resume_Game_Dialog_Proc);
-    Set_Dialog_Procedure(SAVE_GAME_TEMPLATE, &Save_Game_Dialog_Proc);
-    Register_Dialog_Template(New_Game_Template());
-    Register_Dialog_Template(Standings_Heading_Template());
-    Set_Dialog_Procedure(NEW_GAME_TEMPLATE, &New_Game_Dialog_Proc);
-    Register_Dialog_Template(New_Game_Variant_Template());
-    Set_Dialog_Procedure(NEW_GAME_VARIANT_TEMPLATE, &New_Game_Dialog_Proc);
-    Set_Dialog_Procedure(STANDINGS_HEADING_TEMPLATE, &Heading_Dialog_Proc);
-    Register_Dialog_Template(Financial_Stat_Template());
-    Set_Dialog_Procedure(FINANCIAL_STAT_TEMPLATE, &Heading_Dialog_Proc);
-    Register_Dialog_Template(Leader_Heading_Template());
-    Set_Dialog_Procedure(LEADER_HEADING_TEMPLATE, &Heading_Dialog_Proc);
-    Register_Dialog_Template(Recap_Window_Template());
-    Set_Dialog_Procedure(RECAP_TEMPLATE, &Recap);
-    Register_Dialog_Template(Import_Stats_Template());
-    Set_Dialog_Procedure(IMPORT_STATS_TEMPLATE, &Import_Stats_Dialog_Proc);
-    Register_Dialog_Template(Contract_Offer_Template());
-    Set_Dialog_Procedure(CONTRACT_OFFER_TEMPLATE, &Contract_Offer_Dialog_Proc);
-    Register_Dialog_Template(Enter_Password_Template());
-    Set_Dialog_Procedure(ENTER_PASSWORD_TEMPLATE, &Enter_Password_Dialog_Proc);
-    Register_Dialog_Template(Other_Team_Template());
-    Set_Dialog_Procedure(OTHER_TEAM_TEMPLATE, &Other_Team_Dialog_Proc);
-    Register_Dialog_Template(Injury_Contingency_Template());
-    Set_Dialog_Procedure(INJURY_CONTINGENCY_TEMPLATE, &Injury_Contingency_Dialog_Proc);
-    Register_Dialog_Template(Database_Notes_Template());
-    Set_Dialog_Procedure(DATABASE_NOTES_TEMPLATE, &Database_Notes_Dialog_Proc);
-    Register_Dialog_Template(Intro_Note_Template());
-    Set_Dialog_Procedure(INTRO_NOTE_TEMPLATE, &Intro_Note_Dialog_Proc);
-    Register_Dialog_Template(Strategies_Template());
-    Set_Dialog_Procedure(STRATEGIES_TEMPLATE, &Strategies_Dialog_Proc);
-    Register_Dialog_Template(Broadcast_Template());
-    Set_Dialog_Procedure(BROADCAST_TEMPLATE, &Broadcast_Dialog_Proc);
-    Register_Dialog_Template(Expenses_Template());
-    Set_Dialog_Procedure(EXPENSES_TEMPLATE, &Expenses_Dialog_Proc);
-    Register_Dialog_Template(Concessions_Template());
-    Set_Dialog_Procedure(CONCESSIONS_TEMPLATE, &Concessions_Dialog_Proc);
-    Register_Dialog_Template(Tickets_Template());
-    Set_Dialog_Procedure(TICKETS_TEMPLATE, &Tickets_Dialog_Proc);
-    Register_Dialog_Template(Tickets_Variant_Template());
-    Set_Dialog_Procedure(TICKETS_VARIANT_TEMPLATE, &Tickets_Dialog_Proc);
-    Register_Dialog_Template(Lineup_Template());
-    Set_Dialog_Procedure(LINEUP_TEMPLATE, &Lineup_Dialog_Proc);
-    Register_Dialog_Template(Pitching_Template());
-    Set_Dialog_Procedure(PITCHING_TEMPLATE, &Pitching_Dialog_Proc);
-    Register_Dialog_Template(Defense_Template());
-    Set_Dialog_Procedure(DEFENSE_TEMPLATE, &Defense_Dialog_Proc);
-    Register_Dialog_Template(Options_Template());
-    Set_Dialog_Procedure(OPTIONS_TEMPLATE, &Options_Dialog_Proc);
-    Register_Dialog_Template(Advanced_Tools_Template());
-    Set_Dialog_Procedure(ADVANCED_TOOLS_TEMPLATE, &Advanced_Tools_Dialog_Proc);
-    Register_Dialog_Template(Did_You_Know_Template());
-    Set_Dialog_Procedure(DID_YOU_KNOW_TEMPLATE, &Did_You_Know_Dialog_Proc);
-    Register_Dialog_Template(Print_Template());
-    Set_Dialog_Procedure(PRINT_TEMPLATE, &Print_Dialog_Proc);
-    Register_Dialog_Template(Free_Agents_Template());
-    Set_Dialog_Procedure(FREE_AGENTS_TEMPLATE, &Free_Agents_Dialog_Proc);
-    Register_Dialog_Template(Find_Players_Template());
-    Set_Dialog_Procedure(FIND_PLAYERS_TEMPLATE, &Find_Players_Dialog_Proc);
-    Register_Dialog_Template(Find_Players_Variant_Template());
-    Set_Dialog_Procedure(FIND_PLAYERS_VARIANT_TEMPLATE, &Find_Players_Dialog_Proc);
-    Register_Dialog_Template(Hall_Of_Fame_Template());
-    Set_Dialog_Procedure(HALL_OF_FAME_TEMPLATE, &Hall_Of_Fame_Dialog_Proc);
-    Register_Dialog_Template(Scouting_Report_Template());
-    Set_Dialog_Procedure(SCOUTING_REPORT_TEMPLATE, &Scouting_Report_Proc);
-    Register_Dialog_Template(Trades_Template());
-    Set_Dialog_Procedure(TRADES_TEMPLATE, &Trades_Dialog_Proc);
-    Register_Dialog_Template(Trade_Offer_Response_Template());
-    Set_Dialog_Procedure(TRADE_OFFER_RESPONSE_TEMPLATE, &Trade_Offer_Response_Dialog_Proc);
-    Register_Dialog_Template(Trade_Hint_Template());
-    Set_Dialog_Procedure(TRADE_HINT_TEMPLATE, &Trade_Hint_Dialog_Proc);
-    Register_Dialog_Template(Trade_Offer_Template());
-    Set_Dialog_Procedure(TRADE_OFFER_TEMPLATE, &Trade_Offer_Dialog_Proc);
-    Register_Dialog_Template(Team_Names_Template());
-    Set_Dialog_Procedure(TEAM_NAMES_TEMPLATE, &Team_Names_Dialog_Proc);
-    Register_Dialog_Template(Stadium_Editor_Template());
-    Set_Dialog_Procedure(STADIUM_EDITOR_TEMPLATE, &Stadium_Editor_Dialog_Proc);
-    Register_Dialog_Template(Edit_Player_Template());
-    Set_Dialog_Procedure(EDIT_PLAYER_TEMPLATE, &Edit_Player_Dialog_Proc);
-    Register_Dialog_Template(Edit_Player_Variant_Template());
-    Set_Dialog_Procedure(EDIT_PLAYER_VARIANT_TEMPLATE, &Edit_Player_Dialog_Proc);
-    Register_Dialog_Template(League_Editor_Template());
-    Set_Dialog_Procedure(LEAGUE_EDITOR_TEMPLATE, &League_Editor_Dialog_Proc);
-    Register_Dialog_Template(Edit_City_Template());
-    Set_Dialog_Procedure(EDIT_CITY_TEMPLATE, &Edit_City_Dialog_Proc);
-    Register_Dialog_Template(Edit_City_Variant_Template());
-    Set_Dialog_Procedure(EDIT_CITY_VARIANT_TEMPLATE, &Edit_City_Dialog_Proc);
-    Register_Dialog_Template(Rename_City_Template());
-    Set_Dialog_Procedure(RENAME_CITY_TEMPLATE, &Rename_City_Dialog_Proc);
+    for (const UI_TEMPLATE& entry : gaUiTemplates) {
+        const DIALOG_TEMPLATE t = entry.pMake_Template();
+        Register_Dialog_Template(t);
+        Set_Dialog_Procedure(t.nId, entry.pProc);
+    }
+    for (const UI_SECOND_LAYOUT& layout : gaSecondLayouts) {
+        DIALOG_TEMPLATE t = *Find_Dialog_Template(layout.nFirstId);
+        t.nId = layout.nId;
+        Register_Dialog_Template(t);
+        Set_Dialog_Procedure(t.nId, Get_Dialog_Procedure(layout.nFirstId));
+    }
 }

@@ -12,8 +12,7 @@
 #include "platform/message_box.h"
 #include "platform/window.h"
 #include "players/injuries.h"
-
-static constexpr unsigned BUTTON = BS_PUSHBUTTON | WS_TABSTOP;
+#include "ui/shell/dialog_styles.h"
 
 // Two columns of tools, Help, the hidden special tool and DONE below.
 DIALOG_TEMPLATE Advanced_Tools_Template() {

@@ -7,10 +7,7 @@
 #include "platform/message_box.h"
 #include "platform/window.h"
 #include "ui/game/new_game_dialog.h"
-
-static constexpr unsigned BUTTON = BS_PUSHBUTTON | WS_TABSTOP;
-static constexpr unsigned CHECK = BS_AUTOCHECKBOX | WS_TABSTOP;
-static constexpr unsigned COMBO = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
+#include "ui/shell/dialog_styles.h"
 
 // The check boxes that show one universe value each, on when nonzero.
 struct OPTION_CHECK {

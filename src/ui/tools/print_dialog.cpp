@@ -16,12 +16,9 @@
 #include "platform/shell.h"
 #include "platform/window.h"
 #include "ui/game/save_resume.h"
-#include "ui/shell/bitmaps.h"
+#include "ui/shell/combo_helpers.h"
+#include "ui/shell/dialog_styles.h"
 #include "ui/shell/shell_helpers.h"
-
-static constexpr unsigned BUTTON = BS_PUSHBUTTON | WS_TABSTOP;
-static constexpr unsigned CHECK = BS_AUTOCHECKBOX | WS_TABSTOP;
-static constexpr unsigned COMBO = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
 
 static const char* const gaszPages[NUM_STATS_PAGES] = {
     "Batting Stats",

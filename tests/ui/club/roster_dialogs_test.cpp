@@ -23,7 +23,7 @@
 #include "ui/club/defense_dialog.h"
 #include "ui/club/lineup_dialog.h"
 #include "ui/club/pitching_dialog.h"
-#include "ui/shell/bitmaps.h"
+#include "ui/shell/combo_helpers.h"
 #include "ui/shell/dialog_conventions.h"
 #include "ui/shell/start_up.h"
 

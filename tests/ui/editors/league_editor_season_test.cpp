@@ -19,7 +19,7 @@
 #include "season/season_driver.h"
 #include "season/season_folder_test.h"
 #include "ui/editors/league_editor.h"
-#include "ui/shell/bitmaps.h"
+#include "ui/shell/combo_helpers.h"
 
 namespace {
 

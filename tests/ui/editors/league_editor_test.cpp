@@ -29,7 +29,7 @@
 #include "season/league_edits.h"
 #include "test_support.h"
 #include "ui/editors/league_editor.h"
-#include "ui/shell/bitmaps.h"
+#include "ui/shell/combo_helpers.h"
 #include "ui/shell/start_up.h"
 
 namespace {

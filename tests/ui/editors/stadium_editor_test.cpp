@@ -12,7 +12,7 @@
 #include "season/league_check.h"
 #include "test_support.h"
 #include "ui/editors/stadium_editor.h"
-#include "ui/shell/bitmaps.h"
+#include "ui/shell/combo_helpers.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/shell.h"
 #include "platform/window.h"
 #include "season/output_folder_test.h"
-#include "ui/shell/bitmaps.h"
+#include "ui/shell/combo_helpers.h"
 #include "ui/tools/print_dialog.h"
 
 namespace {
