@@ -1,6 +1,7 @@
-// Whether the league is still consistent after an edit: every stored club
-// number names a real club, and every club names a real league, division,
-// city and stadium.
+// Whether the league is still consistent after an edit or after players
+// move: every stored club number names a real club, every club names a real
+// league, division, city and stadium and stands once in its division's
+// standings, and every club with players fields a line-up and a rotation.
 #pragma once
 
 #include <string>
