@@ -374,7 +374,7 @@ static std::string Processed_Text() {
 // every roster goes back as it was.
 static bool Keep_League_Sound(const std::vector<TEAM>& before, bool bSoundBefore) {
     std::string sReason;
-    if (!bSoundBefore || Check_League_Soundness(&sReason)) return true;
+    if (!bSoundBefore || Check_League_After_Moves(&sReason)) return true;
     std::copy(before.begin(), before.end(), gU.aTeams);
     Show_Message(ROSTER_ERROR_CAPTION,
                  "The moves of ROSTERS.TXT would leave the league unsound (" + sReason + "). No player was moved.");
@@ -414,7 +414,7 @@ void Input_Rosters() {
     Close_List(gDoubles);
 
     std::vector<TEAM> before(gU.aTeams, gU.aTeams + NUM_TEAM_SLOTS);
-    bool bSoundBefore = Check_League_Soundness(nullptr);
+    bool bSoundBefore = Check_League_After_Moves(nullptr);
     bool bLimitsKept = Check_Roster_Limits() != 0;
     Close_List(gOrphans);
     if (bLimitsKept && Move_Roster_Players() && Keep_League_Sound(before, bSoundBefore)) {

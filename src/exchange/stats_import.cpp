@@ -384,7 +384,7 @@ IMPORT_RESULT Import_Stats_From_File(std::string_view name, const int anCategory
     // A name matches the first player who has it (clubs and slots in order);
     // nobody moves during the import, so one index serves every line.
     PLAYER_NAME_INDEX index = Build_Player_Name_Index(0, MAX_LEAGUE_TEAMS - 1);
-    bool bSoundBefore = Check_League_Soundness(nullptr);
+    bool bSoundBefore = Check_League_After_Moves(nullptr);
     IMPORT_PROGRESS progress;
     Open_Import_Progress(progress, "Importing Stats", sPath);
     std::string sLine;
@@ -400,7 +400,7 @@ IMPORT_RESULT Import_Stats_From_File(std::string_view name, const int anCategory
     // The import moves nobody; a sound league it left unsound is a fault of
     // ours, for the error log.
     std::string sReason;
-    if (bSoundBefore && !Check_League_Soundness(&sReason)) {
+    if (bSoundBefore && !Check_League_After_Moves(&sReason)) {
         Report_Error("league unsound after the statistics import: " + sReason);
     }
     return result;

@@ -163,6 +163,9 @@ static bool Check_Rosters(std::string* pReason) {
 
 bool Check_League_Soundness(std::string* pReason) {
     return Check_Clubs(pReason) && Check_Schedule(pReason) && Check_Standings_And_Bracket(pReason) &&
-           Check_Standing_Places(pReason) && Check_Team_Values(pReason) && Check_Rosters(pReason) &&
-           Check_Lineups_And_Staffs(pReason);
+           Check_Standing_Places(pReason) && Check_Team_Values(pReason) && Check_Rosters(pReason);
+}
+
+bool Check_League_After_Moves(std::string* pReason) {
+    return Check_League_Soundness(pReason) && Check_Lineups_And_Staffs(pReason);
 }

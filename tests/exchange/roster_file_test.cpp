@@ -280,14 +280,14 @@ protected:
 
 TEST_F(RosterFileDefaultLeague, UnchangedRoundTripMovesNobody) {
     std::string sReason;
-    ASSERT_TRUE(Check_League_Soundness(&sReason)) << sReason;
+    ASSERT_TRUE(Check_League_After_Moves(&sReason)) << sReason;
     const std::vector<int> before = Ids();
     ASSERT_EQ(Output_Rosters(), 1);
     std::filesystem::copy_file(dir.sPath + "/output/rosters.txt", dir.sPath + "/INPUT/ROSTERS.TXT");
     Headless_Clear_Calls();
     Input_Rosters();
     EXPECT_EQ(Ids(), before);
-    EXPECT_TRUE(Check_League_Soundness(&sReason)) << sReason;
+    EXPECT_TRUE(Check_League_After_Moves(&sReason)) << sReason;
     ROSTER_IMPORT_COUNTS counts = Get_Roster_Import_Counts();
     EXPECT_EQ(counts.nUnknown, 0);
     EXPECT_EQ(counts.nCut, 0);
@@ -326,5 +326,5 @@ TEST_F(RosterFileDefaultLeague, MovesThatLeaveAClubWithoutALineupAreUndone) {
                               "ROSTERS.TXT Error: The moves of ROSTERS.TXT would leave the league unsound (club 0 "
                               "has an empty place in its line-up). No player was moved."});
     std::string sReason;
-    EXPECT_TRUE(Check_League_Soundness(&sReason)) << sReason;
+    EXPECT_TRUE(Check_League_After_Moves(&sReason)) << sReason;
 }

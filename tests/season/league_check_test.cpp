@@ -21,7 +21,7 @@ using LeagueCheckDefaultTest = SeasonFolderTest;
 TEST_F(LeagueCheckDefaultTest, TheDefaultLeagueIsSound) {
     ASSERT_TRUE(Start_Driven_Game(7, 3));
     std::string sReason;
-    EXPECT_TRUE(Check_League_Soundness(&sReason)) << sReason;
+    EXPECT_TRUE(Check_League_After_Moves(&sReason)) << sReason;
 }
 
 // Six clubs in two divisions, club 2 human-run; each club has a line-up of
@@ -51,7 +51,7 @@ protected:
 
 TEST_F(LeagueCheckTest, EachBrokenReferenceIsFound) {
     std::string sReason;
-    ASSERT_TRUE(Check_League_Soundness(&sReason)) << sReason;
+    ASSERT_TRUE(Check_League_After_Moves(&sReason)) << sReason;
 
     struct BREAK {
         const char* pszWhat;
@@ -102,7 +102,7 @@ TEST_F(LeagueCheckTest, EachBrokenReferenceIsFound) {
         SetUp();
         b.fnBreak();
         sReason.clear();
-        EXPECT_FALSE(Check_League_Soundness(&sReason)) << b.pszWhat;
+        EXPECT_FALSE(Check_League_After_Moves(&sReason)) << b.pszWhat;
         EXPECT_FALSE(sReason.empty()) << b.pszWhat;
     }
     // A player shown from the free-agent pool is fine.
@@ -112,7 +112,7 @@ TEST_F(LeagueCheckTest, EachBrokenReferenceIsFound) {
     // So is a club without any player yet, in a league being built.
     SetUp();
     for (PLAYER& p : gU.aTeams[5].aRoster) p.nPlayerID = 0;
-    EXPECT_TRUE(Check_League_Soundness(&sReason)) << sReason;
+    EXPECT_TRUE(Check_League_After_Moves(&sReason)) << sReason;
 }
 
 }  // namespace
