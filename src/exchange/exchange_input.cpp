@@ -1,14 +1,27 @@
 #include "exchange/exchange_input.h"
 
+#include <chrono>
 #include <cstdint>
 
 #include "model/arithmetic.h"
 #include "platform/files.h"
+#include "platform/message_loop.h"
+#include "platform/progress_window.h"
+#include "platform/window_messages.h"
 
 bool Open_Input_File(INPUT_FILE& file, std::string_view path) {
     file = INPUT_FILE{};
     file.pFile = Open_File(path, "rt");
     return file.pFile != nullptr;
+}
+
+int64_t Get_Input_File_Size(std::string_view path) {
+    FILE* pFile = Open_File(path, "rb");
+    if (pFile == nullptr) return 0;
+    int64_t nSize = 0;
+    if (fseeko(pFile, 0, SEEK_END) == 0) nSize = ftello(pFile);
+    fclose(pFile);
+    return nSize < 0 ? 0 : nSize;
 }
 
 void Close_Input_File(INPUT_FILE& file) {
@@ -31,6 +44,7 @@ bool Read_Input_Line(INPUT_FILE& file, std::string& text, size_t nMax, bool* pbC
     int c;
     while ((c = getc(file.pFile)) != EOF) {
         bAny = true;
+        ++file.nBytes;
         if (c == '\n') break;
         if (text.size() < nKeep) {
             text.push_back(static_cast<char>(c));
@@ -78,6 +92,49 @@ int Parse_Saturated_Int(std::string_view text, int nMin, int nMax) {
     int nValue = 0;
     if (!Parse_Int_Field(text, nMin, nMax, &nValue)) nValue = Clamp_Int(nMin, 0, nMax);
     return nValue;
+}
+
+static bool Is_User_Input(unsigned nMessage) {
+    return (nMessage >= WM_KEYDOWN && nMessage <= WM_SYSCHAR) ||
+           (nMessage >= WM_MOUSEMOVE && nMessage <= WM_MOUSEWHEEL);
+}
+
+static bool Dispatch_All_But_Input(MSG* pMsg) {
+    if (!Is_User_Input(pMsg->message)) Dispatch_Window_Message(pMsg);
+    return true;
+}
+
+// The windows are served this often; a short import never pumps at all.
+static constexpr std::chrono::milliseconds ALIVE_INTERVAL{100};
+static std::chrono::steady_clock::time_point gLastAlive;
+
+void Keep_Windows_Alive() {
+    auto now = std::chrono::steady_clock::now();
+    if (now - gLastAlive < ALIVE_INTERVAL) return;
+    // A quit request stays posted for the loops outside the import.
+    Pump_Messages(&Dispatch_All_But_Input);
+    gLastAlive = std::chrono::steady_clock::now();
+}
+
+void Open_Import_Progress(IMPORT_PROGRESS& progress, std::string_view title, std::string_view path) {
+    progress = IMPORT_PROGRESS{};
+    progress.nSize = Get_Input_File_Size(path);
+    gLastAlive = std::chrono::steady_clock::now();
+    Open_Progress_Window(title, 1, 100);
+}
+
+void Step_Import_Progress(IMPORT_PROGRESS& progress, const INPUT_FILE& file) {
+    // Text mode drops the CR of each line end, so the share stays below 100
+    // for a file of CR LF lines: the bar stops a little short of full.
+    if (progress.nSize > 0) {
+        int64_t nPercent = file.nBytes * 100 / progress.nSize;
+        while (progress.nShown < nPercent && progress.nShown < 100) {
+            ++progress.nShown;
+            Step_Progress_Once();
+        }
+    }
+    // Looking at the clock costs little against a line, but not nothing.
+    if (file.nLines % 1024 == 0) Keep_Windows_Alive();
 }
 
 static char Upper_Ascii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -19,10 +20,14 @@ struct INPUT_FILE {
     int nLines = 0;       // lines read so far, the last one without a newline included
     int nOverlong = 0;    // lines longer than the caller's limit, cut to it
     bool bEnded = false;  // the end of the file was reached
+    int64_t nBytes = 0;   // characters read so far, line ends included
 };
 
 // Opens a text file for reading; false when it cannot be opened.
 bool Open_Input_File(INPUT_FILE& file, std::string_view path);
+// The size of a file in bytes, 0 when it cannot be opened; the measure of
+// an import's progress.
+int64_t Get_Input_File_Size(std::string_view path);
 // Closes the file; harmless on a file that is not open.
 void Close_Input_File(INPUT_FILE& file);
 
@@ -41,6 +46,24 @@ bool Read_Input_Line(INPUT_FILE& file, std::string& text, size_t nMax = MAX_INPU
 bool Parse_Int_Field(std::string_view text, int nMin, int nMax, int* pnValue);
 // The same value, 0 (held to the range) when the text is no number.
 int Parse_Saturated_Int(std::string_view text, int nMin, int nMax);
+
+// The progress bar of an import, stepped by the share of the file read.
+struct IMPORT_PROGRESS {
+    int64_t nSize = 0;  // the file's size in bytes
+    int nShown = 0;     // percent shown so far
+};
+// Opens the progress window for the file and starts the time of the long
+// work.
+void Open_Import_Progress(IMPORT_PROGRESS& progress, std::string_view title, std::string_view path);
+// Called after each line: steps the bar up to the share of the file read,
+// and now and then keeps the windows alive.
+void Step_Import_Progress(IMPORT_PROGRESS& progress, const INPUT_FILE& file);
+
+// Called by long work as it goes: once a tenth of a second has passed since
+// the last time (or since the import began), paints and serves the windows
+// so the game stays alive through a long file. Keys and clicks are dropped,
+// so nothing can start another import inside this one.
+void Keep_Windows_Alive();
 
 // True when the two texts are equal ignoring the case of the letters A-Z.
 bool Same_Text_Ignoring_Case(std::string_view a, std::string_view b);

@@ -101,9 +101,13 @@ void Import_Stats_File(HWND hDlg) {
     for (int n = 0; n < IMPORT_FIELDS; ++n) anCategory[n] = Selected(Get_Import_Field_Combo(hDlg, n));
     // The period is read even while its combo is disabled.
     int nPeriod = Selected(Get_Dlg_Item(hDlg, IDC_IMPORT_PERIOD));
-    if (!Import_Stats_From_File(sName, anCategory, nPeriod).bOpened) {
+    IMPORT_RESULT result = Import_Stats_From_File(sName, anCategory, nPeriod);
+    if (!result.bOpened) {
         Show_Message("ERROR", "Couldn't open file: input\\" + sName);
+        return;
     }
+    std::string sSummary = Describe_Import(sName, result);
+    if (!sSummary.empty()) Show_Message("Import Stats", sSummary);
 }
 
 intptr_t Import_Stats_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM) {

@@ -1,9 +1,12 @@
 #include "exchange/roster_file.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "exchange/player_name_index.h"
 #include "model/arithmetic.h"
 #include "model/game_state.h"
 #include "model/player.h"
@@ -15,6 +18,7 @@
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/progress_window.h"
+#include "season/league_check.h"
 
 static constexpr const char* HEADING_RULE = "--------------------";
 static constexpr const char* ROSTER_ERROR_CAPTION = "ROSTERS.TXT Error";
@@ -72,30 +76,85 @@ int Rosters_File_Exists() {
     return 1;
 }
 
+// The clubs' full names while an import reads its file, built once rather
+// than for every line; empty outside an import.
+static std::vector<std::string> gasClubNames;
+
 int Parse_Roster_Header(std::string_view text) {
-    int nTeams = Count_Teams();
+    int nTeams = gasClubNames.empty() ? Count_Teams() : static_cast<int>(gasClubNames.size());
     for (int nTeam = 0; nTeam < nTeams; ++nTeam) {
-        if (Same_Text_Ignoring_Case(text, Get_Team_Full_Name(nTeam))) return nTeam;
+        bool bSame = gasClubNames.empty() ? Same_Text_Ignoring_Case(text, Get_Team_Full_Name(nTeam))
+                                          : Same_Text_Ignoring_Case(text, gasClubNames[nTeam]);
+        if (bSame) return nTeam;
     }
     if (Same_Text_Ignoring_Case(text, "Free Agents")) return ROSTER_SECTION_FREE_AGENTS;
     if (Same_Text_Ignoring_Case(text, "Retired")) return ROSTER_SECTION_RETIRED;
     return NO_TEAM;
 }
 
+// ---------------------------------------------------------------------------
+// The problem lists and what the import met
+// ---------------------------------------------------------------------------
+
+// A problem list held open through one import: a file of millions of lines
+// would otherwise open and close its lists once a line. Outside an import a
+// line is appended on its own.
+struct LIST_FILE {
+    const char* pszPath;
+    FILE* pFile = nullptr;
+};
+static LIST_FILE gUnknowns{ROSTER_UNKNOWNS_FILE};
+static LIST_FILE gDoubles{ROSTER_DOUBLES_FILE};
+static LIST_FILE gOrphans{ROSTER_ORPHANS_FILE};
+
+static void Open_List(LIST_FILE& list) {
+    Delete_File(list.pszPath);
+    list.pFile = Open_File(list.pszPath, "at");
+}
+
+static void Close_List(LIST_FILE& list) {
+    if (list.pFile != nullptr) fclose(list.pFile);
+    list.pFile = nullptr;
+}
+
+// A line that cannot be written is lost, as a line of a list always was.
+static void Append_To_List(LIST_FILE& list, std::string_view text) {
+    if (list.pFile == nullptr) {
+        Append_Line_To_File(list.pszPath, text);
+        return;
+    }
+    fwrite(text.data(), 1, text.size(), list.pFile);
+    fputc('\n', list.pFile);
+}
+
+// The import's name index and what it left undone, for its closing message.
+static const PLAYER_NAME_INDEX* gpNameIndex = nullptr;
+static std::set<const NAMED_PLAYER*> gReportedDoubles;
+static ROSTER_IMPORT_COUNTS gCounts;
+
+ROSTER_IMPORT_COUNTS Get_Roster_Import_Counts() { return gCounts; }
+
 int Find_Player_By_Name(int* pnTeam, int* pnSlot, std::string_view text) {
-    for (int nTeam = 0; nTeam < NUM_TEAM_SLOTS; ++nTeam) {
-        for (int nSlot = 0; nSlot < ROSTER_SLOTS; ++nSlot) {
-            if (!Player_Exists(nTeam, nSlot)) continue;
-            if (Same_Text_Ignoring_Case(text, Get_Player_Full_Name(nTeam, nSlot))) {
-                *pnTeam = nTeam;
-                *pnSlot = nSlot;
-                return 1;
-            }
-        }
+    // Outside an import the rosters are indexed for this one lookup.
+    PLAYER_NAME_INDEX ownIndex;
+    if (gpNameIndex == nullptr) ownIndex = Build_Player_Name_Index(0, NUM_TEAM_SLOTS - 1);
+    const NAMED_PLAYER* pFound = Find_Indexed_Name(gpNameIndex != nullptr ? *gpNameIndex : ownIndex, text);
+    if (pFound != nullptr && pFound->nCount == 1) {
+        *pnTeam = pFound->nTeam;
+        *pnSlot = pFound->nSlot;
+        return 1;
     }
     *pnTeam = NO_TEAM;
     *pnSlot = NO_PLAYER;
-    Append_Line_To_File(ROSTER_UNKNOWNS_FILE, text);
+    if (pFound == nullptr) {
+        Append_To_List(gUnknowns, text);
+        // The blank lines between the clubs of a written file are no names.
+        if (!text.empty()) ++gCounts.nUnknown;
+    } else if (gpNameIndex == nullptr || gReportedDoubles.insert(pFound).second) {
+        // Which of the players the line means cannot be known: none moves.
+        Append_To_List(gDoubles, Format_Text("%s (%d)", std::string(text).c_str(), pFound->nCount));
+        ++gCounts.nShared;
+    }
     return 0;
 }
 
@@ -105,13 +164,15 @@ static bool Is_Pitcher_By_Position(int nTeam, int nSlot) {
 
 int Read_Roster_Line(INPUT_FILE& file, int8_t* pnSection) {
     std::string sLine;
-    if (!Read_Input_Line(file, sLine, MAX_ROSTER_LINE)) return 1;
+    bool bCut = false;
+    if (!Read_Input_Line(file, sLine, MAX_ROSTER_LINE, &bCut)) return 1;
+    if (bCut) ++gCounts.nCut;
 
     int nCode = Parse_Roster_Header(sLine);
     if (nCode != NO_TEAM) {
-        Append_Line_To_File(ROSTER_UNKNOWNS_FILE, HEADING_RULE);
-        Append_Line_To_File(ROSTER_UNKNOWNS_FILE, sLine);
-        Append_Line_To_File(ROSTER_UNKNOWNS_FILE, HEADING_RULE);
+        Append_To_List(gUnknowns, HEADING_RULE);
+        Append_To_List(gUnknowns, sLine);
+        Append_To_List(gUnknowns, HEADING_RULE);
         *pnSection = static_cast<int8_t>(nCode);
         return 0;
     }
@@ -160,7 +221,7 @@ int Check_Roster_Limits() {
         for (int nSlot = 0; nSlot < ROSTER_SLOTS; ++nSlot) {
             if (!Player_Exists(nTeam, nSlot)) continue;
             if (Get_Player_Attribute(nTeam, nSlot, PA_LINK_TEAM) == NO_TEAM) {
-                Append_Line_To_File(ROSTER_ORPHANS_FILE, Get_Player_Full_Name(nTeam, nSlot));
+                Append_To_List(gOrphans, Get_Player_Full_Name(nTeam, nSlot));
             }
             bool bPitcher = false;
             int nWhere = Destination_Of(nTeam, nSlot, &bPitcher);
@@ -286,26 +347,81 @@ void Write_Unplaced_Players(std::string_view path) {
 // ---------------------------------------------------------------------------
 // Input Rosters
 // ---------------------------------------------------------------------------
-void Input_Rosters() {
-    int nLines = Count_File_Lines(ROSTERS_INPUT_FILE);
-    INPUT_FILE file;
-    if (!Open_Input_File(file, ROSTERS_INPUT_FILE)) return;
+// "1 name" or "3 names".
+static std::string Count_Of(int n, const char* pszOne, const char* pszMany) {
+    return Format_Text("%d %s", n, n == 1 ? pszOne : pszMany);
+}
 
-    Delete_File(ROSTER_UNKNOWNS_FILE);
-    Delete_File(ROSTER_ORPHANS_FILE);
-    Clear_Roster_Marks();
-
-    Open_Progress_Window("Reading ROSTERS.TXT", 1, 100);
-    // A file of fewer than 99 lines steps the bar on every line.
-    int nInterval = Max_Int(1, nLines / 99);
-    int8_t nSection = static_cast<int8_t>(NO_TEAM);
-    for (int nLine = 0; Read_Roster_Line(file, &nSection) == 0; ++nLine) {
-        if (nLine % nInterval == 0) Step_Progress_Once();
+// "processed.", and what the file asked for that was not done.
+static std::string Processed_Text() {
+    std::string sText = Format_Text("%s processed.", ROSTERS_INPUT_FILE);
+    if (gCounts.nUnknown > 0) {
+        sText += Format_Text(" %s matched no player and %s left out (see %s).",
+                             Count_Of(gCounts.nUnknown, "name", "names").c_str(),
+                             gCounts.nUnknown == 1 ? "was" : "were", ROSTER_UNKNOWNS_FILE);
     }
-    Close_Progress_Window();
+    if (gCounts.nShared > 0) {
+        sText += Format_Text(" %s more than one player; nobody of %s was moved (see %s).",
+                             Count_Of(gCounts.nShared, "name belongs to", "names belong to").c_str(),
+                             gCounts.nShared == 1 ? "that name" : "those names", ROSTER_DOUBLES_FILE);
+    }
+    if (gCounts.nCut > 0) {
+        sText +=
+            Format_Text(" %s longer than %d characters and cut.",
+                        Count_Of(gCounts.nCut, "line was", "lines were").c_str(), static_cast<int>(MAX_ROSTER_LINE));
+    }
+    return sText;
+}
 
-    if (Check_Roster_Limits() && Move_Roster_Players()) {
-        Show_Message("Task Completed.", Format_Text("%s processed.", ROSTERS_INPUT_FILE));
+// The moves must leave a sound league: were it sound before and not after,
+// every roster goes back as it was.
+static bool Keep_League_Sound(const std::vector<TEAM>& before, bool bSoundBefore) {
+    std::string sReason;
+    if (!bSoundBefore || Check_League_After_Moves(&sReason)) return true;
+    std::copy(before.begin(), before.end(), gU.aTeams);
+    Show_Message(ROSTER_ERROR_CAPTION,
+                 "The moves of ROSTERS.TXT would leave the league unsound (" + sReason + "). No player was moved.");
+    return false;
+}
+
+// Reads every line of the open file into the players' destinations.
+static void Read_Roster_File(INPUT_FILE& file) {
+    IMPORT_PROGRESS progress;
+    Open_Import_Progress(progress, "Reading ROSTERS.TXT", ROSTERS_INPUT_FILE);
+    int8_t nSection = static_cast<int8_t>(NO_TEAM);
+    while (Read_Roster_Line(file, &nSection) == 0) Step_Import_Progress(progress, file);
+    Close_Progress_Window();
+}
+
+void Input_Rosters() {
+    INPUT_FILE file;
+    if (!Open_Input_File(file, ROSTERS_INPUT_FILE)) {
+        Show_Message("ERROR", Format_Text("Couldn't open file: %s", ROSTERS_INPUT_FILE));
+        return;
+    }
+    Open_List(gUnknowns);
+    Open_List(gDoubles);
+    Open_List(gOrphans);
+    Clear_Roster_Marks();
+    gCounts = ROSTER_IMPORT_COUNTS{};
+    gReportedDoubles.clear();
+    // Nobody moves while the file is read, so one index serves every line.
+    PLAYER_NAME_INDEX index = Build_Player_Name_Index(0, NUM_TEAM_SLOTS - 1);
+    gpNameIndex = &index;
+    for (int nTeam = 0; nTeam < Count_Teams(); ++nTeam) gasClubNames.push_back(Get_Team_Full_Name(nTeam));
+    Read_Roster_File(file);
+    gasClubNames.clear();
+    gpNameIndex = nullptr;
+    gReportedDoubles.clear();
+    Close_List(gUnknowns);
+    Close_List(gDoubles);
+
+    std::vector<TEAM> before(gU.aTeams, gU.aTeams + NUM_TEAM_SLOTS);
+    bool bSoundBefore = Check_League_After_Moves(nullptr);
+    bool bLimitsKept = Check_Roster_Limits() != 0;
+    Close_List(gOrphans);
+    if (bLimitsKept && Move_Roster_Players() && Keep_League_Sound(before, bSoundBefore)) {
+        Show_Message("Task Completed.", Processed_Text());
     }
     Close_Input_File(file);
 }

@@ -12,6 +12,7 @@ constexpr const char* ROSTERS_OUTPUT_FILE = "output\\rosters.txt";
 constexpr const char* ROSTERS_INPUT_FILE = "INPUT\\ROSTERS.TXT";
 constexpr const char* ROSTER_UNKNOWNS_FILE = "output\\unknowns.txt";
 constexpr const char* ROSTER_ORPHANS_FILE = "output\\orphans.txt";
+constexpr const char* ROSTER_DOUBLES_FILE = "output\\doubles.txt";
 
 // Section codes of the headings besides the league clubs' numbers.
 constexpr int ROSTER_SECTION_FREE_AGENTS = 36;
@@ -32,17 +33,28 @@ int Output_Rosters();
 // 1 when "INPUT\ROSTERS.TXT" can be opened for reading.
 int Rosters_File_Exists();
 // Called by Advanced Tools' "Input Rosters": the whole import, with its
-// messages. Either every move the file asks for is made or none is.
+// messages. Either every move the file asks for is made or none is; the
+// closing message says what the file asked for that was not done.
 void Input_Rosters();
+
+// What the last import left undone: names that matched no player (blank
+// lines aside), names shared by several players, lines cut to the longest.
+struct ROSTER_IMPORT_COUNTS {
+    int nUnknown = 0;
+    int nShared = 0;
+    int nCut = 0;
+};
+ROSTER_IMPORT_COUNTS Get_Roster_Import_Counts();
 
 // One line of the open roster file for the section in force (updated by a
 // heading); 1 at the end of the file, else 0.
 int Read_Roster_Line(INPUT_FILE& file, int8_t* pnSection);
 // The section code of a heading line, NO_TEAM for any other line.
 int Parse_Roster_Header(std::string_view text);
-// The first player of clubs 0-39 whose full name equals the text ignoring
-// case: 1 with his club and slot; else 0 with NO_TEAM and NO_PLAYER, the text
-// appended to the unknowns list.
+// The one player of clubs 0-39 whose full name equals the text ignoring
+// case: 1 with his club and slot; else 0 with NO_TEAM and NO_PLAYER. A name
+// nobody has goes to the unknowns list; a name several players share goes
+// once to the doubles list as "name (count)", and none of them is meant.
 int Find_Player_By_Name(int* pnTeam, int* pnSlot, std::string_view text);
 // 1 when the rosters after the file's moves keep the limits, else 0 after a
 // message. Lists the players without a destination in the orphans list.

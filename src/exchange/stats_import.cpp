@@ -4,12 +4,17 @@
 #include <cstdint>
 
 #include "exchange/exchange_input.h"
+#include "exchange/player_name_index.h"
 #include "model/arithmetic.h"
 #include "model/game_state.h"
 #include "model/player.h"
 #include "model/player_stats.h"
 #include "model/text.h"
 #include "model/text_file.h"
+#include "platform/error_log.h"
+#include "platform/progress_window.h"
+#include "season/league_check.h"
+#include "ui/editors/edit_player_dialog.h"
 
 static const char* const gaszCategoryNames[NUM_IMPORT_CATEGORIES] = {
     "(No Stat)",
@@ -138,145 +143,207 @@ static const STAT_TARGET gaStatTargets[] = {
     {IC_WINS, KIND_PITCHING, PIT_W},
 };
 
-// A number of the file: any int, held to the int range however long.
-static int Read_Number(std::string_view text) { return Parse_Saturated_Int(text, INT_MIN, INT_MAX); }
+// How one value of a line went.
+static IMPORT_VALUE_RESULT Result_Of(bool bHeld) { return bHeld ? IMPORT_VALUE_HELD : IMPORT_VALUE_STORED; }
 
-// Sums are taken wide; the setters hold the result to 16 bits.
-static int Sum_Of(int nOld, int nAdd) {
-    int64_t n = int64_t{nOld} + nAdd;
-    return static_cast<int>(n < INT_MIN ? INT_MIN : n > INT_MAX ? INT_MAX : n);
+// A number of the file held to nMin..nMax; false when the text holds no
+// number, and then nothing is stored. *pbHeld tells whether it was held.
+static bool Read_Number(std::string_view text, int nMin, int nMax, int* pnValue, bool* pbHeld) {
+    int nWide = 0;
+    if (!Parse_Int_Field(text, INT_MIN, INT_MAX, &nWide)) return false;
+    *pnValue = Clamp_Int(nMin, nWide, nMax);
+    *pbHeld = *pnValue != nWide;
+    return true;
 }
 
-// Writes a statistic into the period; Career adds to what is stored. The
+// Sums are taken wide and held to the field's range.
+static int Sum_Of(int nOld, int nAdd, int nMin, int nMax) {
+    int64_t n = int64_t{nOld} + nAdd;
+    return static_cast<int>(n < nMin ? nMin : n > nMax ? nMax : n);
+}
+
+static int Get_Stat(int nTeam, int nSlot, int nPeriod, STAT_KIND kind, int nStat, int nPosition) {
+    switch (kind) {
+        case KIND_BATTING: return Get_Player_Batting_Stat(nTeam, nSlot, nPeriod, nStat);
+        case KIND_PITCHING: return Get_Player_Pitching_Stat(nTeam, nSlot, nPeriod, nStat);
+        case KIND_FIELDING: return Get_Player_Fielding_Stat(nTeam, nSlot, nPeriod, nPosition, nStat);
+    }
+    return 0;
+}
+
+// Writes a statistic (already held to 0..EDIT_MAX_STAT) into the period;
+// Career adds to what is stored, the sum held to the same range. The
 // fielding line is the one at the position given; a designated hitter has
 // none, so nothing is written for him.
 static void Store_Stat(int nTeam, int nSlot, int nPeriod, STAT_KIND kind, int nStat, int nPosition, int nValue) {
-    bool bAdd = nPeriod == PERIOD_CAREER;
+    if (kind == KIND_FIELDING && (nPosition < 0 || nPosition >= NUM_FIELDING_POSITIONS)) return;
+    if (nPeriod == PERIOD_CAREER) {
+        nValue = Sum_Of(Get_Stat(nTeam, nSlot, nPeriod, kind, nStat, nPosition), nValue, 0, EDIT_MAX_STAT);
+    }
     switch (kind) {
-        case KIND_BATTING:
-            if (bAdd) nValue = Sum_Of(Get_Player_Batting_Stat(nTeam, nSlot, nPeriod, nStat), nValue);
-            Set_Player_Batting_Stat(nTeam, nSlot, nPeriod, nStat, nValue);
-            break;
-        case KIND_PITCHING:
-            if (bAdd) nValue = Sum_Of(Get_Player_Pitching_Stat(nTeam, nSlot, nPeriod, nStat), nValue);
-            Set_Player_Pitching_Stat(nTeam, nSlot, nPeriod, nStat, nValue);
-            break;
-        case KIND_FIELDING:
-            if (nPosition < 0 || nPosition >= NUM_FIELDING_POSITIONS) return;
-            if (bAdd) nValue = Sum_Of(Get_Player_Fielding_Stat(nTeam, nSlot, nPeriod, nPosition, nStat), nValue);
-            Set_Player_Fielding_Stat(nTeam, nSlot, nPeriod, nPosition, nStat, nValue);
-            break;
+        case KIND_BATTING: Set_Player_Batting_Stat(nTeam, nSlot, nPeriod, nStat, nValue); break;
+        case KIND_PITCHING: Set_Player_Pitching_Stat(nTeam, nSlot, nPeriod, nStat, nValue); break;
+        case KIND_FIELDING: Set_Player_Fielding_Stat(nTeam, nSlot, nPeriod, nPosition, nStat, nValue); break;
     }
 }
 
-static void Add_To_Attribute(int nTeam, int nSlot, int nAttribute, int nValue) {
-    Set_Player_Attribute(nTeam, nSlot, nAttribute, Sum_Of(Get_Player_Attribute(nTeam, nSlot, nAttribute), nValue));
+// The value of an attribute row: set, or added to what is stored (the sum
+// held to the same range).
+static IMPORT_VALUE_RESULT Store_Attribute(int nTeam, int nSlot, int nAttribute, std::string_view text, int nMin,
+                                           int nMax, bool bAdd) {
+    int nValue = 0;
+    bool bHeld = false;
+    if (!Read_Number(text, nMin, nMax, &nValue, &bHeld)) return IMPORT_VALUE_REFUSED;
+    if (bAdd) nValue = Sum_Of(Get_Player_Attribute(nTeam, nSlot, nAttribute), nValue, nMin, nMax);
+    Set_Player_Attribute(nTeam, nSlot, nAttribute, nValue);
+    return Result_Of(bHeld);
 }
 
 // Feet and inches however they were written: 6'2", 6-2, 6 2 and 62 are all
 // six feet two; three or more digits are feet and two digits of inches.
-static int Height_In_Inches(std::string_view text) {
+static IMPORT_VALUE_RESULT Store_Height(int nTeam, int nSlot, std::string_view text) {
     std::string s(text);
     for (char c : {'"', '-', '\'', ' '}) Remove_Char(s, c);
-    int v = Read_Number(s);
-    if (v < 0) return 0;
-    if (v >= 100) return 12 * (v / 100) + v % 100;
-    return 12 * (v / 10) + v % 10;
+    int v = 0;
+    bool bHeld = false;
+    if (!Read_Number(s, 0, INT_MAX, &v, &bHeld)) return IMPORT_VALUE_REFUSED;
+    int nInches = v >= 100 ? 12 * (v / 100) + v % 100 : 12 * (v / 10) + v % 10;
+    int nHeight = Clamp_Int(IMPORT_MIN_HEIGHT, nInches, IMPORT_MAX_HEIGHT);
+    Set_Player_Attribute(nTeam, nSlot, PA_HEIGHT, nHeight);
+    return Result_Of(bHeld || nHeight != nInches);
 }
 
-static void Store_Hand(int nTeam, int nSlot, int nAttribute, std::string_view text, bool bBothAllowed) {
+static IMPORT_VALUE_RESULT Store_Hand(int nTeam, int nSlot, int nAttribute, std::string_view text, bool bBothAllowed) {
     if (Same_Text_Ignoring_Case(text, "L")) {
         Set_Player_Attribute(nTeam, nSlot, nAttribute, 0);
     } else if (Same_Text_Ignoring_Case(text, "R")) {
         Set_Player_Attribute(nTeam, nSlot, nAttribute, 1);
     } else if (bBothAllowed && (Same_Text_Ignoring_Case(text, "S") || Same_Text_Ignoring_Case(text, "B"))) {
         Set_Player_Attribute(nTeam, nSlot, nAttribute, 2);
+    } else {
+        return IMPORT_VALUE_REFUSED;
     }
+    return IMPORT_VALUE_STORED;
 }
 
 // Positions are written 1 (pitcher) to 10 (designated hitter); any other
 // number leaves the position as it was.
-static void Store_Position(int nTeam, int nSlot, std::string_view text) {
-    int nNumber = Read_Number(text);
-    if (nNumber >= 1 && nNumber <= DESIGNATED_HITTER + 1) Set_Player_Attribute(nTeam, nSlot, PA_POSITION, nNumber - 1);
+static IMPORT_VALUE_RESULT Store_Position(int nTeam, int nSlot, std::string_view text) {
+    int nNumber = 0;
+    if (!Parse_Int_Field(text, INT_MIN, INT_MAX, &nNumber) || nNumber < 1 || nNumber > DESIGNATED_HITTER + 1) {
+        return IMPORT_VALUE_REFUSED;
+    }
+    Set_Player_Attribute(nTeam, nSlot, PA_POSITION, nNumber - 1);
+    return IMPORT_VALUE_STORED;
 }
 
-static bool Import_Attribute(int nTeam, int nSlot, int nPeriod, int nCategory, std::string_view text) {
+// Dollars to thousands (whole thousands, cut), held to the salaries the game
+// pays.
+static IMPORT_VALUE_RESULT Store_Salary(int nTeam, int nSlot, std::string_view text) {
+    int nDollars = 0;
+    bool bHeld = false;
+    if (!Read_Number(text, 0, INT_MAX, &nDollars, &bHeld)) return IMPORT_VALUE_REFUSED;
+    int nThousands = nDollars / 1000;
+    int nSalary = Clamp_Int(EDIT_MIN_SALARY, nThousands, EDIT_MAX_SALARY);
+    Set_Player_Attribute(nTeam, nSlot, PA_SALARY, nSalary);
+    return Result_Of(bHeld || nSalary != nThousands);
+}
+
+// The attribute rows; false for a statistic row.
+static bool Import_Attribute(int nTeam, int nSlot, int nPeriod, int nCategory, std::string_view text,
+                             IMPORT_VALUE_RESULT* pResult) {
+    auto Set = [&](int nAttribute, int nMin, int nMax) {
+        return Store_Attribute(nTeam, nSlot, nAttribute, text, nMin, nMax, false);
+    };
+    auto Add = [&](int nAttribute, int nMin, int nMax) {
+        return Store_Attribute(nTeam, nSlot, nAttribute, text, nMin, nMax, true);
+    };
     switch (nCategory) {
-        case IC_NO_STAT: break;
-        case IC_AGE: Set_Player_Attribute(nTeam, nSlot, PA_AGE, Read_Number(text)); break;
-        case IC_ALL_STAR_GAMES: Add_To_Attribute(nTeam, nSlot, PA_ALL_STAR_GAMES, Read_Number(text)); break;
-        case IC_BATTING_HAND: Store_Hand(nTeam, nSlot, PA_BATS, text, true); break;
-        case IC_CONTRACT_LENGTH: Set_Player_Attribute(nTeam, nSlot, PA_CONTRACT_YEARS, Read_Number(text)); break;
-        case IC_GOLD_GLOVES: Add_To_Attribute(nTeam, nSlot, PA_GOLD_GLOVES, Read_Number(text)); break;
-        case IC_HEIGHT: Set_Player_Attribute(nTeam, nSlot, PA_HEIGHT, Height_In_Inches(text)); break;
-        case IC_INJURED_DAYS: Set_Player_Attribute(nTeam, nSlot, PA_INJURY_DAYS, Read_Number(text)); break;
-        case IC_PLAYOFF_APPEARANCES: Add_To_Attribute(nTeam, nSlot, PA_PLAYOFFS, Read_Number(text)); break;
-        case IC_POSITION: Store_Position(nTeam, nSlot, text); break;
-        case IC_SALARY: Set_Player_Attribute(nTeam, nSlot, PA_SALARY, Read_Number(text) / 1000); break;
+        case IC_NO_STAT: *pResult = IMPORT_VALUE_STORED; break;
+        case IC_AGE: *pResult = Set(PA_AGE, EDIT_MIN_AGE, EDIT_MAX_AGE); break;
+        case IC_ALL_STAR_GAMES: *pResult = Add(PA_ALL_STAR_GAMES, 0, EDIT_MAX_SEASONS); break;
+        case IC_BATTING_HAND: *pResult = Store_Hand(nTeam, nSlot, PA_BATS, text, true); break;
+        case IC_CONTRACT_LENGTH: *pResult = Set(PA_CONTRACT_YEARS, EDIT_MIN_CONTRACT, EDIT_MAX_CONTRACT); break;
+        case IC_GOLD_GLOVES: *pResult = Add(PA_GOLD_GLOVES, 0, EDIT_MAX_SEASONS); break;
+        case IC_HEIGHT: *pResult = Store_Height(nTeam, nSlot, text); break;
+        case IC_INJURED_DAYS: *pResult = Set(PA_INJURY_DAYS, 0, EDIT_MAX_INJURY_DAYS); break;
+        case IC_PLAYOFF_APPEARANCES: *pResult = Add(PA_PLAYOFFS, 0, EDIT_MAX_SEASONS); break;
+        case IC_POSITION: *pResult = Store_Position(nTeam, nSlot, text); break;
+        case IC_SALARY: *pResult = Store_Salary(nTeam, nSlot, text); break;
         case IC_SEASONS_PLAYED:
-            if (nPeriod == PERIOD_CAREER) {
-                Add_To_Attribute(nTeam, nSlot, PA_SEASONS, Read_Number(text));
-            } else {
-                Set_Player_Attribute(nTeam, nSlot, PA_SEASONS, Read_Number(text));
-            }
+            *pResult =
+                nPeriod == PERIOD_CAREER ? Add(PA_SEASONS, 0, EDIT_MAX_SEASONS) : Set(PA_SEASONS, 0, EDIT_MAX_SEASONS);
             break;
-        case IC_THROWING_HAND: Store_Hand(nTeam, nSlot, PA_THROWS, text, false); break;
-        case IC_WEIGHT: Set_Player_Attribute(nTeam, nSlot, PA_WEIGHT, Read_Number(text)); break;
+        case IC_THROWING_HAND: *pResult = Store_Hand(nTeam, nSlot, PA_THROWS, text, false); break;
+        case IC_WEIGHT: *pResult = Set(PA_WEIGHT, IMPORT_MIN_WEIGHT, IMPORT_MAX_WEIGHT); break;
         default: return false;
     }
     return true;
 }
 
-void Import_Stat_Value(int nTeam, int nSlot, int nPeriod, int nCategory, std::string_view text) {
-    if (Import_Attribute(nTeam, nSlot, nPeriod, nCategory, text)) return;
-    int nPosition = Get_Player_Attribute(nTeam, nSlot, PA_POSITION);
-    bool bPitcher = nPosition == PITCHER;
-    switch (nCategory) {
-        case IC_GAMES_PLAYED: {
-            int nGames = Read_Number(text);
-            Store_Stat(nTeam, nSlot, nPeriod, KIND_FIELDING, FLD_G, nPosition, nGames);
-            if (bPitcher) {
-                Store_Stat(nTeam, nSlot, nPeriod, KIND_PITCHING, PIT_G, nPosition, nGames);
-            } else {
-                Store_Stat(nTeam, nSlot, nPeriod, KIND_BATTING, BAT_G, nPosition, nGames);
-            }
-            return;
-        }
-        case IC_GAMES_STARTED: {
-            int nStarts = Read_Number(text);
-            Store_Stat(nTeam, nSlot, nPeriod, KIND_FIELDING, FLD_GS, nPosition, nStarts);
-            if (bPitcher) Store_Stat(nTeam, nSlot, nPeriod, KIND_PITCHING, PIT_GS, nPosition, nStarts);
-            return;
-        }
-        case IC_INNINGS_PITCHED:
-            Store_Stat(nTeam, nSlot, nPeriod, KIND_PITCHING, PIT_OUTS, nPosition, Innings_Text_To_Outs(text));
-            return;
-        case IC_PASSED_BALLS:
-            Store_Stat(nTeam, nSlot, nPeriod, KIND_FIELDING, FLD_PB, CATCHER, Read_Number(text));
-            return;
-        default: break;
+// Innings as the game writes them ("45.2": two thirds past 45 innings); the
+// text must begin with a number.
+static bool Read_Innings(std::string_view text, int* pnOuts, bool* pbHeld) {
+    int nWhole = 0;
+    bool bDigits = Parse_Int_Field(text, INT_MIN, INT_MAX, &nWhole);
+    size_t nDot = text.find('.');
+    bool bThirds =
+        nDot != std::string_view::npos && nDot + 1 < text.size() && text[nDot + 1] >= '0' && text[nDot + 1] <= '9';
+    if (!bDigits && !bThirds) return false;
+    // Innings past the limit hold to it, before the outs could overflow.
+    if (bDigits && (nWhole < 0 || nWhole > EDIT_MAX_STAT / 3)) {
+        *pnOuts = nWhole < 0 ? 0 : EDIT_MAX_STAT;
+        *pbHeld = true;
+        return true;
     }
-    for (const STAT_TARGET& target : gaStatTargets) {
-        if (target.nCategory == nCategory) {
-            Store_Stat(nTeam, nSlot, nPeriod, target.kind, target.nStat, nPosition, Read_Number(text));
-            return;
-        }
-    }
+    int nOuts = Innings_Text_To_Outs(text);
+    *pnOuts = Clamp_Int(0, nOuts, EDIT_MAX_STAT);
+    *pbHeld = *pnOuts != nOuts;
+    return true;
 }
 
-// The first league player whose name is the text, ignoring case.
-static bool Find_Import_Player(std::string_view name, int* pnTeam, int* pnSlot) {
-    for (int nTeam = 0; nTeam < MAX_LEAGUE_TEAMS; ++nTeam) {
-        for (int nSlot = 0; nSlot < ROSTER_SLOTS; ++nSlot) {
-            if (Player_Exists(nTeam, nSlot) && Same_Text_Ignoring_Case(name, Get_Player_Full_Name(nTeam, nSlot))) {
-                *pnTeam = nTeam;
-                *pnSlot = nSlot;
-                return true;
+IMPORT_VALUE_RESULT Import_Stat_Value(int nTeam, int nSlot, int nPeriod, int nCategory, std::string_view text) {
+    IMPORT_VALUE_RESULT result = IMPORT_VALUE_REFUSED;
+    if (Import_Attribute(nTeam, nSlot, nPeriod, nCategory, text, &result)) return result;
+    int nPosition = Get_Player_Attribute(nTeam, nSlot, PA_POSITION);
+    bool bPitcher = nPosition == PITCHER;
+    int nValue = 0;
+    bool bHeld = false;
+    bool bNumber = nCategory == IC_INNINGS_PITCHED ? Read_Innings(text, &nValue, &bHeld)
+                                                   : Read_Number(text, 0, EDIT_MAX_STAT, &nValue, &bHeld);
+    switch (nCategory) {
+        case IC_GAMES_PLAYED:
+            if (!bNumber) break;
+            Store_Stat(nTeam, nSlot, nPeriod, KIND_FIELDING, FLD_G, nPosition, nValue);
+            if (bPitcher) {
+                Store_Stat(nTeam, nSlot, nPeriod, KIND_PITCHING, PIT_G, nPosition, nValue);
+            } else {
+                Store_Stat(nTeam, nSlot, nPeriod, KIND_BATTING, BAT_G, nPosition, nValue);
             }
-        }
+            return Result_Of(bHeld);
+        case IC_GAMES_STARTED:
+            if (!bNumber) break;
+            Store_Stat(nTeam, nSlot, nPeriod, KIND_FIELDING, FLD_GS, nPosition, nValue);
+            if (bPitcher) Store_Stat(nTeam, nSlot, nPeriod, KIND_PITCHING, PIT_GS, nPosition, nValue);
+            return Result_Of(bHeld);
+        case IC_INNINGS_PITCHED:
+            if (!bNumber) break;
+            Store_Stat(nTeam, nSlot, nPeriod, KIND_PITCHING, PIT_OUTS, nPosition, nValue);
+            return Result_Of(bHeld);
+        case IC_PASSED_BALLS:
+            if (!bNumber) break;
+            Store_Stat(nTeam, nSlot, nPeriod, KIND_FIELDING, FLD_PB, CATCHER, nValue);
+            return Result_Of(bHeld);
+        default:
+            for (const STAT_TARGET& target : gaStatTargets) {
+                if (target.nCategory != nCategory) continue;
+                if (!bNumber) break;
+                Store_Stat(nTeam, nSlot, nPeriod, target.kind, target.nStat, nPosition, nValue);
+                return Result_Of(bHeld);
+            }
+            break;
     }
-    return false;
+    return IMPORT_VALUE_REFUSED;
 }
 
 // Cuts the next field off the line, at most MAX_IMPORT_FIELD characters of
@@ -287,16 +354,23 @@ static bool Cut_Field(std::string& field, std::string& line) {
     return bLast;
 }
 
-// A name alone, or a name that matches nobody, imports nothing.
-static bool Import_Line(std::string line, const int anCategory[IMPORT_FIELDS], int nPeriod) {
+// One line into the player it names: false when it names nobody (a blank
+// line counts as neither); a name alone imports nothing.
+static bool Import_Line(std::string line, const PLAYER_NAME_INDEX& index, const int anCategory[IMPORT_FIELDS],
+                        int nPeriod, IMPORT_RESULT* pResult) {
     std::string field;
-    if (Cut_Field(field, line)) return false;
-    int nTeam, nSlot;
-    if (!Find_Import_Player(field, &nTeam, &nSlot)) return false;
-    bool bLast = false;
+    bool bLast = Cut_Field(field, line);
+    const NAMED_PLAYER* pFound = Find_Indexed_Name(index, field);
+    if (pFound == nullptr) return false;
+    if (bLast) return true;
+    ++pResult->nImported;
     for (int k = 0; k < IMPORT_FIELDS && !bLast; ++k) {
         bLast = Cut_Field(field, line);
-        Import_Stat_Value(nTeam, nSlot, nPeriod, anCategory[k], field);
+        switch (Import_Stat_Value(pFound->nTeam, pFound->nSlot, nPeriod, anCategory[k], field)) {
+            case IMPORT_VALUE_STORED: break;
+            case IMPORT_VALUE_HELD: ++pResult->nHeld; break;
+            case IMPORT_VALUE_REFUSED: ++pResult->nRefused; break;
+        }
     }
     return true;
 }
@@ -304,13 +378,55 @@ static bool Import_Line(std::string line, const int anCategory[IMPORT_FIELDS], i
 IMPORT_RESULT Import_Stats_From_File(std::string_view name, const int anCategory[IMPORT_FIELDS], int nPeriod) {
     IMPORT_RESULT result;
     INPUT_FILE file;
-    if (!Open_Input_File(file, "input\\" + std::string(name))) return result;
+    const std::string sPath = "input\\" + std::string(name);
+    if (!Open_Input_File(file, sPath)) return result;
     result.bOpened = true;
+    // A name matches the first player who has it (clubs and slots in order);
+    // nobody moves during the import, so one index serves every line.
+    PLAYER_NAME_INDEX index = Build_Player_Name_Index(0, MAX_LEAGUE_TEAMS - 1);
+    bool bSoundBefore = Check_League_After_Moves(nullptr);
+    IMPORT_PROGRESS progress;
+    Open_Import_Progress(progress, "Importing Stats", sPath);
     std::string sLine;
-    while (Read_Input_Line(file, sLine, MAX_IMPORT_LINE)) {
-        if (Import_Line(sLine, anCategory, nPeriod)) ++result.nImported;
+    bool bCut = false;
+    while (Read_Input_Line(file, sLine, MAX_IMPORT_LINE, &bCut)) {
+        if (bCut) ++result.nCut;
+        if (!sLine.empty() && !Import_Line(sLine, index, anCategory, nPeriod, &result)) ++result.nUnmatched;
+        Step_Import_Progress(progress, file);
     }
+    Close_Progress_Window();
     result.nLines = file.nLines;
     Close_Input_File(file);
+    // The import moves nobody; a sound league it left unsound is a fault of
+    // ours, for the error log.
+    std::string sReason;
+    if (bSoundBefore && !Check_League_After_Moves(&sReason)) {
+        Report_Error("league unsound after the statistics import: " + sReason);
+    }
     return result;
+}
+
+std::string Describe_Import(std::string_view name, const IMPORT_RESULT& result) {
+    if (result.nImported > 0 && result.nUnmatched == 0 && result.nRefused == 0 && result.nHeld == 0 &&
+        result.nCut == 0) {
+        return {};
+    }
+    auto Count = [](int n, const char* pszOne, const char* pszMany) {
+        return std::to_string(n) + " " + (n == 1 ? pszOne : pszMany);
+    };
+    std::string sText = "input\\" + std::string(name) + ": " + Count(result.nImported, "line", "lines") + " imported.";
+    if (result.nUnmatched > 0) sText += " " + Count(result.nUnmatched, "line names", "lines name") + " no player.";
+    if (result.nRefused > 0) {
+        sText += " " + Count(result.nRefused, "value holds", "values hold") + " no number or no valid entry and " +
+                 (result.nRefused == 1 ? "was" : "were") + " left as stored.";
+    }
+    if (result.nHeld > 0) {
+        sText += " " + Count(result.nHeld, "value was", "values were") + " outside " +
+                 (result.nHeld == 1 ? "its" : "their") + " field's range and held to it.";
+    }
+    if (result.nCut > 0) {
+        sText += " " + Count(result.nCut, "line was", "lines were") + " longer than " +
+                 std::to_string(MAX_IMPORT_LINE) + " characters and cut.";
+    }
+    return sText;
 }

@@ -75,13 +75,32 @@ std::string Get_Import_Category_Name(int nCode);
 // and "(No Stat)").
 bool Is_Period_Free_Category(int nCode);
 
-// Stores one value of a line into the player by its category.
-void Import_Stat_Value(int nTeam, int nSlot, int nPeriod, int nCategory, std::string_view text);
+// The ranges of the fields the Edit Player dialog does not edit: a height in
+// inches and a weight in pounds. Every statistic is a count from 0.
+constexpr int IMPORT_MIN_HEIGHT = 48;
+constexpr int IMPORT_MAX_HEIGHT = 96;
+constexpr int IMPORT_MIN_WEIGHT = 80;
+constexpr int IMPORT_MAX_WEIGHT = 400;
+
+// How one value went: stored as read, stored held to its field's range, or
+// refused (no number, an unknown hand or position) with the stored value kept.
+enum IMPORT_VALUE_RESULT { IMPORT_VALUE_STORED, IMPORT_VALUE_HELD, IMPORT_VALUE_REFUSED };
+// Stores one value of a line into the player by its category. Every value is
+// held to its field's range; text that holds no number stores nothing.
+IMPORT_VALUE_RESULT Import_Stat_Value(int nTeam, int nSlot, int nPeriod, int nCategory, std::string_view text);
 
 struct IMPORT_RESULT {
     bool bOpened = false;
-    int nLines = 0;     // lines read, blank ones included
-    int nImported = 0;  // lines whose name matched a player
+    int nLines = 0;      // lines read, blank ones included
+    int nImported = 0;   // lines whose name matched a player
+    int nUnmatched = 0;  // lines whose name matched nobody (blank lines aside)
+    int nRefused = 0;    // values that held nothing to store
+    int nHeld = 0;       // values held to their field's range
+    int nCut = 0;        // lines longer than MAX_IMPORT_LINE, cut to it
 };
-// Imports "input\<name>" with the categories of fields 2 to 9 into the period.
+// Imports "input\<name>" with the categories of fields 2 to 9 into the period,
+// with the progress window open.
 IMPORT_RESULT Import_Stats_From_File(std::string_view name, const int anCategory[IMPORT_FIELDS], int nPeriod);
+// What an import that refused or held values, cut lines or matched nobody
+// has to tell; empty for a clean import, which ends silently.
+std::string Describe_Import(std::string_view name, const IMPORT_RESULT& result);

@@ -5,6 +5,8 @@
 
 #include "model/game_state.h"
 #include "model/league.h"
+#include "model/player.h"
+#include "model/player_stats.h"
 #include "model/standings.h"
 #include "model/team.h"
 #include "model/universe.h"
@@ -75,6 +77,47 @@ static bool Check_Standings_And_Bracket(std::string* pReason) {
     return true;
 }
 
+// Every league club stands once in the standings, in its own division's row.
+static bool Check_Standing_Places(std::string* pReason) {
+    int nTeams = Count_Teams();
+    for (int t = 0; t < nTeams; ++t) {
+        int nDivision = Get_Team_Stat(t, TS_DIVISION);
+        bool bPlaced = false;
+        for (int p = 0; p < MAX_DIVISION_PLACES; ++p) bPlaced = bPlaced || gU.anStandings[nDivision][p] == t;
+        if (!bPlaced) return Fail(pReason, "club " + std::to_string(t) + " has no place in its division's standings");
+    }
+    return true;
+}
+
+static bool Has_Players(int nTeam) { return Count_Roster_Batters(nTeam) + Count_Roster_Pitchers(nTeam) > 0; }
+
+// A club that has players fields a line-up: a player in every line-up slot
+// and a batting order that names each of those slots once; and a pitching
+// staff: a pitcher in every rotation slot and a next starter among them. A
+// club without any player is a league still being built.
+static bool Check_Lineups_And_Staffs(std::string* pReason) {
+    int nTeams = Count_Teams();
+    for (int t = 0; t < nTeams; ++t) {
+        if (!Has_Players(t)) continue;
+        std::string sTeam = "club " + std::to_string(t);
+        int nLineup = Get_Lineup_Size(t);
+        std::set<int> order;
+        for (int i = 0; i < nLineup; ++i) {
+            int nSlot = gU.aTeams[t].anBattingOrder[i];
+            if (nSlot < 0 || nSlot >= nLineup || !order.insert(nSlot).second) {
+                return Fail(pReason, sTeam + " has a batting order that does not name its line-up");
+            }
+            if (!Player_Exists(t, nSlot)) return Fail(pReason, sTeam + " has an empty place in its line-up");
+        }
+        for (int nSlot = FIRST_ROTATION_SLOT; nSlot <= LAST_ROTATION_SLOT; ++nSlot) {
+            if (!Player_Exists(t, nSlot)) return Fail(pReason, sTeam + " has an empty place in its rotation");
+        }
+        int nNext = gU.aTeams[t].nNextStarter;
+        if (nNext < 0 || nNext >= ROTATION_SIZE) return Fail(pReason, sTeam + " has no next starter");
+    }
+    return true;
+}
+
 static bool Check_Team_Values(std::string* pReason) {
     int nHuman = Get_Universe_Value(UV_HUMAN_TEAM);
     if (!Is_League_Club(nHuman) || Get_Team_Stat(nHuman, TS_CONTROL) != CONTROL_HUMAN) {
@@ -120,5 +163,9 @@ static bool Check_Rosters(std::string* pReason) {
 
 bool Check_League_Soundness(std::string* pReason) {
     return Check_Clubs(pReason) && Check_Schedule(pReason) && Check_Standings_And_Bracket(pReason) &&
-           Check_Team_Values(pReason) && Check_Rosters(pReason);
+           Check_Standing_Places(pReason) && Check_Team_Values(pReason) && Check_Rosters(pReason);
+}
+
+bool Check_League_After_Moves(std::string* pReason) {
+    return Check_League_Soundness(pReason) && Check_Lineups_And_Staffs(pReason);
 }

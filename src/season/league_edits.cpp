@@ -88,5 +88,7 @@ int Add_League_Team() {
     Auto_Set_Lineup(nTeam);
     Auto_Set_Pitching_Staff(nTeam);
     Init_Team_Finances(nTeam);
+    // The new club stands in its division at once.
+    Rebuild_Standings();
     return nTeam;
 }

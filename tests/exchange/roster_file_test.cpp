@@ -1,5 +1,7 @@
 #include "exchange/roster_file.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -8,7 +10,12 @@
 #include "model/league_fixture.h"
 #include "model/player.h"
 #include "model/player_stats.h"
+#include "model/standings.h"
+#include "model/text.h"
+#include "platform/files.h"
+#include "season/league_check.h"
 #include "season/output_folder_test.h"
+#include "season/season_folder_test.h"
 
 namespace {
 
@@ -60,6 +67,11 @@ public:
 
 const char* const PROCESSED = "Task Completed.: INPUT\\ROSTERS.TXT processed.";
 
+void Name_Player(int nTeam, int nSlot, const char* szFirst, const char* szLast) {
+    Copy_Field(gU.aTeams[nTeam].aRoster[nSlot].szFirstName, szFirst);
+    Copy_Field(gU.aTeams[nTeam].aRoster[nSlot].szLastName, szLast);
+}
+
 }  // namespace
 
 TEST_F(RosterFile, WrittenAndReadBackChangesNothing) {
@@ -109,6 +121,7 @@ TEST_F(RosterFile, HandEditedFiles) {
         std::map<int, int> moved;  // ID -> club afterwards; everybody else stays
         std::vector<std::string> messages;
         std::string sUnknowns;
+        std::string sDoubles = "";
     } aCases[] = {
         {"CR LF, byte-order mark, other case, no last newline",
          nullptr,
@@ -121,7 +134,7 @@ TEST_F(RosterFile, HandEditedFiles) {
          nullptr,
          "City 2 Team 2\nNobody Here\nFirst1 Last1 \n\nFirst2 Last2\n",
          {{2, 2}},
-         {PROCESSED},
+         {std::string(PROCESSED) + " 2 names matched no player and were left out (see output\\unknowns.txt)."},
          sRule + "City 2 Team 2\r\n" + sRule + "Nobody Here\r\nFirst1 Last1 \r\n\r\n"},
         {"names before the first heading get no destination",
          nullptr,
@@ -172,6 +185,24 @@ TEST_F(RosterFile, HandEditedFiles) {
          {"ROSTERS.TXT Error: Unable to move the players because one or more teams are full. No player was moved."},
          sRule + "City 1 Team 1\r\n" + sRule + sRule + "City 0 Team 0\r\n" + sRule + sRule + "City 2 Team 2\r\n" +
              sRule},
+        {"a name two players share moves neither, and is reported once",
+         [](RosterFile&) { Name_Player(1, 0, "First1", "Last1"); },
+         "City 2 Team 2\nFIRST1 LAST1\nFirst21 Last21\nCity 0 Team 0\nFirst1 Last1\nFirst2 Last2\n",
+         {},
+         {std::string(PROCESSED) + " 1 name belongs to more than one player; nobody of that name was moved (see "
+                                   "output\\doubles.txt)."},
+         sRule + "City 2 Team 2\r\n" + sRule + sRule + "City 0 Team 0\r\n" + sRule,
+         "FIRST1 LAST1 (2)\r\n"},
+        {"a shared name with the hall of fame counts too; a cut line is told",
+         [](RosterFile&) { Name_Player(HALL_OF_FAME_BATTERS, 0, "First31", "Last31"); },
+         "City 2 Team 2\nFirst31 Last31\nFirst11 Last11\n" + std::string(300, 'x') + "\n",
+         {{11, 2}},
+         {std::string(PROCESSED) +
+          " 1 name matched no player and was left out (see output\\unknowns.txt). 1 name belongs to more than one "
+          "player; nobody of that name was moved (see output\\doubles.txt). 1 line was longer than 255 characters "
+          "and cut."},
+         sRule + "City 2 Team 2\r\n" + sRule + std::string(255, 'x') + "\r\n",
+         "First31 Last31 (2)\r\n"},
     };
     for (const CASE& c : aCases) {
         SCOPED_TRACE(c.szWhat);
@@ -186,6 +217,7 @@ TEST_F(RosterFile, HandEditedFiles) {
         EXPECT_EQ(Messages(), c.messages);
         EXPECT_EQ(Clubs_Of_Players(), expected);
         EXPECT_EQ(dir.Get("output/unknowns.txt"), c.sUnknowns);
+        EXPECT_EQ(dir.Get("output/doubles.txt"), c.sDoubles);
     }
 }
 
@@ -214,4 +246,87 @@ TEST_F(RosterFile, FailedWriteIsReported) {
     std::filesystem::remove_all(dir / "output");
     dir.Put("output", "in the way");
     EXPECT_EQ(Output_Rosters(), 0);
+}
+
+// The default league: its rosters written and read back unchanged move
+// nobody, though two pairs of its players share a name; a file that would
+// leave a club without a line-up moves nobody either.
+class RosterFileDefaultLeague : public SeasonFolderTest {
+protected:
+    void SetUp() override {
+        SeasonFolderTest::SetUp();
+        ASSERT_TRUE(Start_Driven_Game(7, 3));
+        std::filesystem::create_directories(dir.sPath + "/output");
+        std::filesystem::create_directories(dir.sPath + "/INPUT");
+    }
+    static std::vector<int> Ids() {
+        std::vector<int> ids;
+        for (int t = 0; t < NUM_TEAM_SLOTS; ++t) {
+            for (int s = 0; s < ROSTER_SLOTS; ++s) ids.push_back(Get_Player_ID(t, s));
+        }
+        return ids;
+    }
+    static std::vector<std::string> Messages() {
+        std::vector<std::string> a;
+        for (const UI_CALL& c : Headless_Calls()) {
+            if (c.sKind == "message") a.push_back(c.sCaption + ": " + c.sText);
+        }
+        return a;
+    }
+    static std::string Read(const std::string& sPath) {
+        std::vector<unsigned char> data;
+        Read_Whole_File(sPath, data);
+        return std::string(data.begin(), data.end());
+    }
+};
+
+TEST_F(RosterFileDefaultLeague, UnchangedRoundTripMovesNobody) {
+    std::string sReason;
+    ASSERT_TRUE(Check_League_After_Moves(&sReason)) << sReason;
+    const std::vector<int> before = Ids();
+    ASSERT_EQ(Output_Rosters(), 1);
+    std::filesystem::copy_file(dir.sPath + "/output/rosters.txt", dir.sPath + "/INPUT/ROSTERS.TXT");
+    Headless_Clear_Calls();
+    Input_Rosters();
+    EXPECT_EQ(Ids(), before);
+    EXPECT_TRUE(Check_League_After_Moves(&sReason)) << sReason;
+    ROSTER_IMPORT_COUNTS counts = Get_Roster_Import_Counts();
+    EXPECT_EQ(counts.nUnknown, 0);
+    EXPECT_EQ(counts.nCut, 0);
+    EXPECT_EQ(counts.nShared, 2);
+    EXPECT_EQ(Messages(),
+              std::vector<std::string>{"Task Completed.: INPUT\\ROSTERS.TXT processed. 2 names belong to more than one "
+                                       "player; nobody of those names was moved (see output\\doubles.txt)."});
+    // Each shared name once, with its count.
+    std::string sDoubles = Read("output/doubles.txt");
+    EXPECT_EQ(std::count(sDoubles.begin(), sDoubles.end(), '\n'), 2);
+    EXPECT_NE(sDoubles.find(" (2)\r\n"), std::string::npos);
+}
+
+TEST_F(RosterFileDefaultLeague, MovesThatLeaveAClubWithoutALineupAreUndone) {
+    // Every batter of club 0 to the other clubs in turn: club 0 keeps its
+    // pitchers but no line-up.
+    std::string sFile;
+    const int nTeams = Count_Teams();
+    int nNext = 1;
+    for (int s = 0; s <= LAST_BATTER_SLOT; ++s) {
+        if (!Player_Exists(0, s)) continue;
+        std::string sClub = Get_Team_Full_Name(nNext);
+        sFile += sClub + "\n" + Get_Player_Full_Name(0, s) + "\n";
+        nNext = nNext + 1 < nTeams ? nNext + 1 : 1;
+    }
+    std::filesystem::path input = std::filesystem::path(dir.sPath) / "INPUT" / "ROSTERS.TXT";
+    FILE* pFile = std::fopen(input.c_str(), "wb");
+    ASSERT_NE(pFile, nullptr);
+    std::fwrite(sFile.data(), 1, sFile.size(), pFile);
+    std::fclose(pFile);
+    const std::vector<int> before = Ids();
+    Headless_Clear_Calls();
+    Input_Rosters();
+    EXPECT_EQ(Ids(), before);
+    EXPECT_EQ(Messages(), std::vector<std::string>{
+                              "ROSTERS.TXT Error: The moves of ROSTERS.TXT would leave the league unsound (club 0 "
+                              "has an empty place in its line-up). No player was moved."});
+    std::string sReason;
+    EXPECT_TRUE(Check_League_After_Moves(&sReason)) << sReason;
 }

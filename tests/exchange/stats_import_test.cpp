@@ -12,6 +12,7 @@
 #include "platform/dialog_lint.h"
 #include "platform/window.h"
 #include "season/output_folder_test.h"
+#include "ui/editors/edit_player_dialog.h"
 
 namespace {
 
@@ -76,21 +77,30 @@ TEST_F(StatsImport, FileWithEveryHazard) {
     EXPECT_TRUE(r.bOpened);
     EXPECT_EQ(r.nLines, 6);
     EXPECT_EQ(r.nImported, 3);
+    EXPECT_EQ(r.nUnmatched, 1);
+    EXPECT_EQ(r.nRefused, 2);  // position 11, the blank assists
+    EXPECT_EQ(r.nHeld, 3);     // 70000 hits, age -5, the long height
+    EXPECT_EQ(r.nCut, 1);
+    EXPECT_EQ(Describe_Import("stats.csv", r),
+              "input\\stats.csv: 3 lines imported. 1 line names no player. 2 values hold no number or no valid "
+              "entry and were left as stored. 3 values were outside their field's range and held to it. 1 line was "
+              "longer than 511 characters and cut.");
 
     // The byte-order mark and the name's case hide nothing; the first of two
     // players of that name takes the line.
     EXPECT_EQ(Bat(0, 0, BAT_H), 32767);
     EXPECT_EQ(Attr(0, 0, PA_HEIGHT), 74);
     EXPECT_EQ(Attr(0, 0, PA_POSITION), CATCHER);  // 11 is no position
-    EXPECT_EQ(Attr(0, 0, PA_AGE), -5);
+    EXPECT_EQ(Attr(0, 0, PA_AGE), EDIT_MIN_AGE);
     EXPECT_EQ(Fld(0, 0, CATCHER, FLD_A), 0);
     EXPECT_EQ(Attr(0, 0, PA_SALARY), 1500);
     EXPECT_EQ(Pit(0, 0, PIT_OUTS), 22);
     EXPECT_EQ(Attr(0, 0, PA_BATS), 2);
     EXPECT_EQ(Bat(1, 1, BAT_H), 0);
-    // The overlong line keeps its first fields; its long number saturates.
+    // The overlong line keeps its first fields; its long number is held to
+    // the tallest height.
     EXPECT_EQ(Bat(1, 0, BAT_H), 12);
-    EXPECT_EQ(Attr(1, 0, PA_HEIGHT), 32767);
+    EXPECT_EQ(Attr(1, 0, PA_HEIGHT), IMPORT_MAX_HEIGHT);
     EXPECT_EQ(Attr(1, 0, PA_POSITION), SHORTSTOP);
     // The last line has no newline; a name alone imports nothing.
     EXPECT_EQ(Bat(0, 40, BAT_H), 3);
@@ -107,11 +117,14 @@ TEST_F(StatsImport, PeriodsAndRunningTotals) {
     EXPECT_EQ(Bat(1, 0, BAT_H, PERIOD_CAREER), 4);
     EXPECT_EQ(Attr(1, 0, PA_ALL_STAR_GAMES), 12);
     EXPECT_EQ(Attr(1, 0, PA_SEASONS), 12);
-    // Sums saturate at the 16-bit limit.
+    // Sums are held to the 16-bit limit; a negative count adds nothing.
     Import("First3 Last3,32000\nFirst3 Last3,32000\n", {IC_HITS}, PERIOD_CAREER);
     EXPECT_EQ(Bat(1, 0, BAT_H, PERIOD_CAREER), 32767);
     Import("First3 Last3,-40000\nFirst3 Last3,-40000\n", {IC_HITS}, PERIOD_CAREER);
-    EXPECT_EQ(Bat(1, 0, BAT_H, PERIOD_CAREER), -32768);
+    EXPECT_EQ(Bat(1, 0, BAT_H, PERIOD_CAREER), 32767);
+    // Award counts held to one a season at most.
+    Import("First3 Last3,0,99\n", categories, PERIOD_THIS_SEASON);
+    EXPECT_EQ(Attr(1, 0, PA_ALL_STAR_GAMES), EDIT_MAX_SEASONS);
 }
 
 TEST_F(StatsImport, EachConversion) {
@@ -127,7 +140,8 @@ TEST_F(StatsImport, EachConversion) {
         {"height with blanks", IC_HEIGHT, "5' 10\"", [] { return Attr(1, 0, PA_HEIGHT); }, 70},
         {"height as a bare number", IC_HEIGHT, "72", [] { return Attr(1, 0, PA_HEIGHT); }, 86},
         {"innings in thirds", IC_INNINGS_PITCHED, "0.2", [] { return Pit(1, 0, PIT_OUTS); }, 2},
-        {"salary in thousands", IC_SALARY, "999", [] { return Attr(1, 0, PA_SALARY); }, 0},
+        {"salary in thousands", IC_SALARY, "250999", [] { return Attr(1, 0, PA_SALARY); }, 250},
+        {"salary below the least paid", IC_SALARY, "999", [] { return Attr(1, 0, PA_SALARY); }, EDIT_MIN_SALARY},
         {"position 10 is the designated hitter", IC_POSITION, "10", [] { return Attr(1, 0, PA_POSITION); }, 9},
         {"position 0 is refused", IC_POSITION, "0", [] { return Attr(1, 0, PA_POSITION); }, SHORTSTOP},
         {"position 1 is the pitcher", IC_POSITION, "1", [] { return Attr(1, 0, PA_POSITION); }, PITCHER},
@@ -137,8 +151,7 @@ TEST_F(StatsImport, EachConversion) {
         {"batting hand with a blank", IC_BATTING_HAND, "L ", [] { return Attr(1, 0, PA_BATS); }, 0},
         {"passed balls go to the catcher's line", IC_PASSED_BALLS, "4", [] { return Fld(1, 0, CATCHER, FLD_PB); }, 4},
         {"assists at his position", IC_ASSISTS, "9", [] { return Fld(1, 0, SHORTSTOP, FLD_A); }, 9},
-        {"text that is no number", IC_ERRORS, "many", [] { return Fld(1, 0, SHORTSTOP, FLD_E); }, 0},
-        {"age saturates", IC_AGE, "123456789", [] { return Attr(1, 0, PA_AGE); }, 32767},
+        {"age is held to the oldest", IC_AGE, "123456789", [] { return Attr(1, 0, PA_AGE); }, EDIT_MAX_AGE},
     };
     for (const CASE& c : aCases) {
         gU.aTeams[1].aRoster[0] = PLAYER{};
@@ -150,6 +163,84 @@ TEST_F(StatsImport, EachConversion) {
     Import_Stat_Value(1, 0, PERIOD_THIS_SEASON, IC_BATTING_HAND, "S");
     Import_Stat_Value(1, 0, PERIOD_THIS_SEASON, IC_BATTING_HAND, "Switch");
     EXPECT_EQ(Attr(1, 0, PA_BATS), 2);
+}
+
+// A cell that holds no number stores nothing; a number is held to its
+// field's range, for every kind of field.
+TEST_F(StatsImport, CellsAreHeldToTheirFieldsOrRefused) {
+    struct FIELD {
+        int nCategory;
+        std::function<int()> read;
+        int nStored;  // set before each import
+        int nLow, nHigh;
+    };
+    const FIELD aFields[] = {
+        {IC_AGE, [] { return Attr(1, 0, PA_AGE); }, 30, EDIT_MIN_AGE, EDIT_MAX_AGE},
+        {IC_SALARY, [] { return Attr(1, 0, PA_SALARY); }, 500, EDIT_MIN_SALARY, EDIT_MAX_SALARY},
+        {IC_CONTRACT_LENGTH, [] { return Attr(1, 0, PA_CONTRACT_YEARS); }, 3, EDIT_MIN_CONTRACT, EDIT_MAX_CONTRACT},
+        {IC_WEIGHT, [] { return Attr(1, 0, PA_WEIGHT); }, 200, IMPORT_MIN_WEIGHT, IMPORT_MAX_WEIGHT},
+        {IC_INJURED_DAYS, [] { return Attr(1, 0, PA_INJURY_DAYS); }, 10, 0, EDIT_MAX_INJURY_DAYS},
+        {IC_HEIGHT, [] { return Attr(1, 0, PA_HEIGHT); }, 72, IMPORT_MIN_HEIGHT, IMPORT_MAX_HEIGHT},
+        {IC_SEASONS_PLAYED, [] { return Attr(1, 0, PA_SEASONS); }, 4, 0, EDIT_MAX_SEASONS},
+        {IC_HITS, [] { return Bat(1, 0, BAT_H); }, 50, 0, EDIT_MAX_STAT},
+        {IC_ERRORS, [] { return Fld(1, 0, SHORTSTOP, FLD_E); }, 5, 0, EDIT_MAX_STAT},
+        {IC_INNINGS_PITCHED, [] { return Pit(1, 0, PIT_OUTS); }, 30, 0, EDIT_MAX_STAT},
+    };
+    auto Store = [](const FIELD& f) {
+        Set_Player_Attribute(1, 0, PA_AGE, 30);
+        Set_Player_Attribute(1, 0, PA_SALARY, 500);
+        Set_Player_Attribute(1, 0, PA_CONTRACT_YEARS, 3);
+        Set_Player_Attribute(1, 0, PA_WEIGHT, 200);
+        Set_Player_Attribute(1, 0, PA_INJURY_DAYS, 10);
+        Set_Player_Attribute(1, 0, PA_HEIGHT, 72);
+        Set_Player_Attribute(1, 0, PA_SEASONS, 4);
+        Set_Player_Batting_Stat(1, 0, PERIOD_THIS_SEASON, BAT_H, 50);
+        Set_Player_Fielding_Stat(1, 0, PERIOD_THIS_SEASON, SHORTSTOP, FLD_E, 5);
+        Set_Player_Pitching_Stat(1, 0, PERIOD_THIS_SEASON, PIT_OUTS, 30);
+        EXPECT_EQ(f.read(), f.nStored);
+    };
+    struct CELL {
+        const char* szText;
+        IMPORT_VALUE_RESULT result;
+        int nExpected;  // kLow / kHigh / kStored stand for the field's own
+    };
+    constexpr int kStored = -100001, kLow = -100002, kHigh = -100003;
+    const CELL aCells[] = {
+        {"", IMPORT_VALUE_REFUSED, kStored},
+        {"   ", IMPORT_VALUE_REFUSED, kStored},
+        {"n/a", IMPORT_VALUE_REFUSED, kStored},
+        {"-", IMPORT_VALUE_REFUSED, kStored},
+        {"-2099", IMPORT_VALUE_HELD, kLow},
+        {"99999999999999999999", IMPORT_VALUE_HELD, kHigh},
+        {"-99999999999999999999", IMPORT_VALUE_HELD, kLow},
+    };
+    for (const FIELD& f : aFields) {
+        for (const CELL& c : aCells) {
+            SCOPED_TRACE(Get_Import_Category_Name(f.nCategory) + " <" + c.szText + ">");
+            Store(f);
+            EXPECT_EQ(Import_Stat_Value(1, 0, PERIOD_THIS_SEASON, f.nCategory, c.szText), c.result);
+            int nWhich = c.nExpected;
+            // A height drops its hyphens (6-2), so "-2099" is 20 feet 99.
+            if (f.nCategory == IC_HEIGHT && nWhich == kLow) nWhich = kHigh;
+            int nExpected = nWhich == kStored ? f.nStored : nWhich == kLow ? f.nLow : f.nHigh;
+            EXPECT_EQ(f.read(), nExpected);
+        }
+    }
+
+    // Through a file: the refused and held cells are counted and told; an
+    // export of the line shows no negative count.
+    IMPORT_RESULT r =
+        Import("First3 Last3,,abc,-2099,99999\n", {IC_AGE, IC_WEIGHT, IC_HITS, IC_INJURED_DAYS}, PERIOD_THIS_SEASON);
+    EXPECT_EQ(r.nImported, 1);
+    EXPECT_EQ(r.nRefused, 2);
+    EXPECT_EQ(r.nHeld, 2);
+    EXPECT_EQ(Bat(1, 0, BAT_H), 0);
+    EXPECT_EQ(Attr(1, 0, PA_INJURY_DAYS), EDIT_MAX_INJURY_DAYS);
+    // A clean import has nothing to tell; one that matched nobody does.
+    r = Import("First3 Last3,12\n", {IC_HITS}, PERIOD_THIS_SEASON);
+    EXPECT_EQ(Describe_Import("stats.csv", r), "");
+    r = Import("Nobody,12\n", {IC_HITS}, PERIOD_THIS_SEASON);
+    EXPECT_EQ(Describe_Import("stats.csv", r), "input\\stats.csv: 0 lines imported. 1 line names no player.");
 }
 
 TEST_F(StatsImport, GamesByPositionAndLaterPositionFields) {
@@ -202,10 +293,18 @@ TEST_F(StatsImport, DialogImportsTheChosenFile) {
     EXPECT_EQ(Bat(1, 0, BAT_H, PERIOD_CAREER), 16);
     EXPECT_FALSE(Kit_Ended(hDlg));
 
+    // A clean import ends silently; one with a value that is no number says so.
+    EXPECT_EQ(messages, std::vector<std::string>{});
+    dir.Put("input/b.csv", "First3 Last3,many\n");
+    Kit_Click(hDlg, IDOK);
+    EXPECT_EQ(Bat(1, 0, BAT_H, PERIOD_CAREER), 16);
     // A file gone since the dialog opened is reported.
     std::filesystem::remove(dir / "input/b.csv");
     Kit_Click(hDlg, IDOK);
-    EXPECT_EQ(messages, std::vector<std::string>{"ERROR: Couldn't open file: input\\b.csv"});
+    EXPECT_EQ(messages, (std::vector<std::string>{
+                            "Import Stats: input\\b.csv: 1 line imported. 1 value holds no number or no valid entry "
+                            "and was left as stored.",
+                            "ERROR: Couldn't open file: input\\b.csv"}));
     intptr_t nResult = -1;
     Kit_Click(hDlg, IDCANCEL);
     EXPECT_TRUE(Kit_Ended(hDlg, &nResult));
