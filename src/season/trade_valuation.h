@@ -6,6 +6,8 @@
 #include "model/trade_offer.h"
 #include "season/team_needs.h"
 
+// A club takes an offer it rates at this or more.
+constexpr int TRADE_ACCEPTED_SCORE = 1001;
 // An offer that is always refused: a human side that gives nothing.
 constexpr int REFUSED_TRADE_RATING = -2147483647;
 
