@@ -105,7 +105,7 @@ void Sign_Wanted_Free_Agents(int nTeam) {
         Set_Player_Contract_Demand(nPool, s);
         TRADE_OFFER offer;
         Make_Signing_Offer(&offer, nPool, s, nTeam);
-        if (Evaluate_Trade(&offer, anNeeds) > 1000) {
+        if (Evaluate_Trade(&offer, anNeeds) >= ACCEPTED_TRADE_SCORE) {
             Accept_Contract_Demand(nPool, s);
             Move_Player_To_Team(nTeam, nPool, s);
             Auto_Manage_Team(nTeam);

@@ -182,6 +182,15 @@ int Check_Trade_Cash(const TRADE_OFFER* pOffer, std::string* pReason) {
     return 1;
 }
 
+int Get_Trade_User_Team() {
+    if (Get_Universe_Value(UV_COMMISSIONER) != 0) return Get_Universe_Value(UV_CURRENT_TEAM);
+    return Get_Human_Team();
+}
+
+int Get_Trade_Cash_Limit(int nTeam) {
+    return static_cast<int>(Get_Team_Financial_Stat(nTeam, FS_CASH) / DOLLARS_PER_MILLION);
+}
+
 bool Are_Trades_Closed() {
     return Get_Universe_Value(UV_TRADING_DEADLINE) != 0 && Get_Universe_Value(UV_COMMISSIONER) == 0 &&
            Get_Current_Day() >= TRADING_DEADLINE_DAY && !Is_Season_Complete();

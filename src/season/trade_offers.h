@@ -44,6 +44,12 @@ int Check_Trade_Roster_Limits(const TRADE_OFFER* pOffer, std::string* pReason = 
 // Otherwise 0 with the reason. Offers from any other side 0 pass.
 int Check_Trade_Cash(const TRADE_OFFER* pOffer, std::string* pReason);
 
+// The club the user trades for: the human club in focus, or in commissioner
+// mode the viewed club.
+int Get_Trade_User_Team();
+// Whole millions a club can pay in a trade; below 0 for a club in debt.
+int Get_Trade_Cash_Limit(int nTeam);
+
 // True after the trading deadline (August 1) while the season is still on
 // and the deadline is set, outside commissioner mode: no trade may be made.
 bool Are_Trades_Closed();

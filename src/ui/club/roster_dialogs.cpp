@@ -159,6 +159,26 @@ static void Fill_Both_Lists(HWND hDlg, const ROSTER_DIALOG& dialog) {
     dialog.pFill_List(hDlg, LOWER_LIST);
 }
 
+// The ID of the player in the list's selected row; 0 for none.
+static int32_t Get_Selected_ID(HWND hDlg, const ROSTER_DIALOG& dialog, int nTeam, int nList) {
+    const int nPlace = Get_Selected_Place(hDlg, dialog, nList);
+    return nPlace == NO_PLACE ? 0 : Get_Player_ID(nTeam, dialog.pSlot_Of_Place(nTeam, nList, nPlace));
+}
+
+// Selects the row of the player with that ID; none when he is not listed.
+static void Select_Player_ID(HWND hDlg, const ROSTER_DIALOG& dialog, int nTeam, int nList, int32_t nID) {
+    HWND hList = List_Of(hDlg, dialog, nList);
+    const int nRows = Count_Rows(hList);
+    for (int nRow = 0; nID != 0 && nRow < nRows; ++nRow) {
+        const int nPlace = Place_Of_Row(hList, nRow);
+        if (nPlace != NO_PLACE && Get_Player_ID(nTeam, dialog.pSlot_Of_Place(nTeam, nList, nPlace)) == nID) {
+            Select_Row(hDlg, dialog, nList, nRow);
+            return;
+        }
+    }
+    Select_Row(hDlg, dialog, nList, -1);
+}
+
 static void Show_Report(HWND hDlg, const ROSTER_DIALOG& dialog, int nList) {
     const int nTeam = Get_Universe_Value(UV_CURRENT_TEAM);
     if (Get_Selected_Row(hDlg, dialog, nList) < 0) return;
@@ -167,9 +187,15 @@ static void Show_Report(HWND hDlg, const ROSTER_DIALOG& dialog, int nList) {
         Play_Sound("Invalid.wav");
         return;
     }
+    const int32_t anSelected[2] = {Get_Selected_ID(hDlg, dialog, nTeam, UPPER_LIST),
+                                   Get_Selected_ID(hDlg, dialog, nTeam, LOWER_LIST)};
     Show_Scouting_Report(nTeam, dialog.pSlot_Of_Place(nTeam, nList, nPlace));
-    // In commissioner mode the report may have edited the player.
-    if (Get_Universe_Value(UV_COMMISSIONER) != 0) Fill_Both_Lists(hDlg, dialog);
+    // The report may have edited players, or led to a trade or a signing
+    // that moved them: the rows are read again and each list keeps its
+    // selected player by ID, or loses the selection when he has left.
+    Fill_Both_Lists(hDlg, dialog);
+    Select_Player_ID(hDlg, dialog, nTeam, UPPER_LIST, anSelected[UPPER_LIST]);
+    Select_Player_ID(hDlg, dialog, nTeam, LOWER_LIST, anSelected[LOWER_LIST]);
 }
 
 // Up (nStep -1) or Down (+1): the selected player trades places with the

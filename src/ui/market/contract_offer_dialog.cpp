@@ -4,6 +4,7 @@
 
 #include "model/finances.h"
 #include "model/game_state.h"
+#include "model/player.h"
 #include "model/player_stats.h"
 #include "model/text.h"
 #include "model/universe.h"
@@ -13,6 +14,7 @@
 #include "platform/paint.h"
 #include "platform/window.h"
 #include "season/contracts.h"
+#include "ui/market/player_rows.h"
 #include "ui/market/scouting_report.h"
 #include "ui/shell/bitmaps.h"
 #include "ui/shell/dialog_conventions.h"
@@ -109,6 +111,33 @@ static void Change_Contract_Years(HWND hDlg, int nChange) {
     Invalidate_Rect(hDlg, nullptr, true);
 }
 
+static std::string Name_Of_Player_ID(int32_t nID) {
+    int8_t nTeam = 0;
+    int8_t nSlot = 0;
+    if (!Find_Player_ID_Parts(nID, &nTeam, &nSlot)) return "The player";
+    return Get_Player_Full_Name(nTeam, nSlot);
+}
+
+// The report may lead to other dialogs (Go Get, a signing, a trade) that
+// move players or change the player in focus: the offer stays with its own
+// player, found again by his ID at his club. When he has left the club the
+// offer cannot stand; the user is told and the dialog ends as declined.
+static void Show_Contract_Scouting_Report(HWND hDlg) {
+    const int nTeam = Shown_Team();
+    const int32_t nID = Get_Player_ID(nTeam, Shown_Slot());
+    Show_Scouting_Report(nTeam, Shown_Slot());
+    const int nSlot = Find_Team_Slot_By_ID(nTeam, nID);
+    if (nSlot < 0) {
+        Show_Message("Contract Offer", Name_Of_Player_ID(nID) + " is no longer available.");
+        End_Dialog(hDlg, 0);
+        return;
+    }
+    Set_Universe_Value(UV_PLAYER_TEAM, nTeam);
+    Set_Universe_Value(UV_PLAYER_SLOT, nSlot);
+    Update_Contract_Offer_Buttons(hDlg);
+    Invalidate_Rect(hDlg, nullptr, true);
+}
+
 intptr_t Contract_Offer_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM) {
     switch (nMessage) {
         case WM_INITDIALOG:
@@ -123,11 +152,7 @@ intptr_t Contract_Offer_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam,
     switch (LOWORD(wParam)) {
         case IDC_CONTRACT_MORE_YEARS: Change_Contract_Years(hDlg, 1); return 1;
         case IDC_CONTRACT_FEWER_YEARS: Change_Contract_Years(hDlg, -1); return 1;
-        case IDC_CONTRACT_SCOUTING:
-            // The report gives the player in focus back when it closes.
-            Show_Scouting_Report(Shown_Team(), Shown_Slot());
-            Invalidate_Rect(hDlg, nullptr, true);
-            return 1;
+        case IDC_CONTRACT_SCOUTING: Show_Contract_Scouting_Report(hDlg); return 1;
         case IDC_CONTRACT_ACCEPT: End_Dialog(hDlg, 1); return 1;
         case IDC_CONTRACT_DECLINE:
         case IDCANCEL: End_Dialog(hDlg, 0); return 1;

@@ -54,7 +54,7 @@ bool Take_Market_Adoption(int* pnTeam, int* pnSlot) {
 void Start_Trade_For_Player(int nTeam, int nSlot) {
     TRADE_OFFER offer;
     Init_Trade_Offer(&offer);
-    offer.nTeam[0] = static_cast<int8_t>(Get_Human_Team());
+    offer.nTeam[0] = static_cast<int8_t>(Get_Trade_User_Team());
     offer.nTeam[1] = static_cast<int8_t>(nTeam);
     Add_To_Trade_Offer(&offer, 1, nSlot);
     Set_Trade_Offer(&offer);

@@ -18,7 +18,8 @@ void Offer_Market_Adoption(int nTeam, int nSlot);
 // or he is no longer in that slot (found again by ID when he moved).
 bool Take_Market_Adoption(int* pnTeam, int* pnSlot);
 
-// A fresh offer in gTradeOffer: side 0 the human club in focus, side 1 the
+// A fresh offer in gTradeOffer: side 0 the club the user trades for (the
+// human club in focus, the viewed club in commissioner mode), side 1 the
 // given club with the given slot as its first player; UV_TRADE_PARTNER is
 // cleared so that the Trades dialog keeps this offer.
 void Start_Trade_For_Player(int nTeam, int nSlot);

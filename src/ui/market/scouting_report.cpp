@@ -252,20 +252,28 @@ static bool Can_Negotiate(int nTeam, int nSlot) {
            Get_Player_Attribute(nTeam, nSlot, PA_RENEWING) == 0;
 }
 
-void Update_Scouting_Buttons(HWND hDlg) {
+// What the action button does for the player shown.
+enum REPORT_ACTION { ACTION_EDIT, ACTION_NEGOTIATE, ACTION_GO_GET };
+
+static int Get_Report_Action() {
+    if (Get_Universe_Value(UV_COMMISSIONER) != 0) return ACTION_EDIT;
+    return Shown_Team() == Get_Human_Team() ? ACTION_NEGOTIATE : ACTION_GO_GET;
+}
+
+// Whether the action may be taken for the player shown now; asked again
+// when the command arrives, as it may come while the button is disabled.
+static bool Is_Report_Action_Open(int nAction) {
     const int nTeam = Shown_Team();
     const int nSlot = Shown_Slot();
-    std::string sCaption = "&Go Get";
-    bool bEnabled = true;
-    if (Get_Universe_Value(UV_COMMISSIONER) != 0) {
-        sCaption = "&Edit Player";
-    } else if (nTeam == Get_Human_Team()) {
-        sCaption = "&Negotiate";
-        bEnabled = Can_Negotiate(nTeam, nSlot);
-    }
-    if (nTeam >= HALL_OF_FAME_BATTERS) bEnabled = false;
-    Set_Dlg_Item_Text(hDlg, IDC_SCOUTING_ACTION, sCaption);
-    Enable_Window(Get_Dlg_Item(hDlg, IDC_SCOUTING_ACTION), bEnabled);
+    if (nTeam >= HALL_OF_FAME_BATTERS || !Is_Valid_Slot(nSlot) || !Player_Exists(nTeam, nSlot)) return false;
+    return nAction != ACTION_NEGOTIATE || Can_Negotiate(nTeam, nSlot);
+}
+
+void Update_Scouting_Buttons(HWND hDlg) {
+    static const char* const aszCaptions[] = {"&Edit Player", "&Negotiate", "&Go Get"};
+    const int nAction = Get_Report_Action();
+    Set_Dlg_Item_Text(hDlg, IDC_SCOUTING_ACTION, aszCaptions[nAction]);
+    Enable_Window(Get_Dlg_Item(hDlg, IDC_SCOUTING_ACTION), Is_Report_Action_Open(nAction));
 }
 
 // ---------------------------------------------------------------------------
@@ -515,9 +523,11 @@ static void Go_Get(HWND hDlg) {
 }
 
 static void Act_On_Player(HWND hDlg) {
-    if (Get_Universe_Value(UV_COMMISSIONER) != 0)
+    const int nAction = Get_Report_Action();
+    if (!Is_Report_Action_Open(nAction)) return;
+    if (nAction == ACTION_EDIT)
         Edit_Player(hDlg);
-    else if (Shown_Team() == Get_Human_Team())
+    else if (nAction == ACTION_NEGOTIATE)
         Negotiate(hDlg);
     else
         Go_Get(hDlg);
@@ -574,7 +584,9 @@ void Show_Scouting_Report(int nTeam, int nSlot) {
     Do_Dialog(SCOUTING_REPORT_TEMPLATE);
     const int nHandOver = gnHandOver;
     gnHandOver = HAND_OVER_NONE;
-    if (nHandOver == HAND_OVER_NONE) {
+    // A player handed to the dialog behind travels with the hand-over, so
+    // that dialog gets its own player in focus back like any other.
+    if (nHandOver == HAND_OVER_NONE || nHandOver == HAND_OVER_TO_HOST) {
         Set_Universe_Value(UV_PLAYER_TEAM, nOldTeam);
         Set_Universe_Value(UV_PLAYER_SLOT, nOldSlot);
         return;

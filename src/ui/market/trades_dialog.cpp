@@ -4,7 +4,6 @@
 
 #include "engine/lineup_manager.h"
 #include "model/arithmetic.h"
-#include "model/finances.h"
 #include "model/game_state.h"
 #include "model/player.h"
 #include "model/player_stats.h"
@@ -16,8 +15,7 @@
 #include "platform/error_log.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
-#include "season/computer_trades.h"
-#include "season/team_needs.h"
+#include "season/trade_bargaining.h"
 #include "season/trade_execution.h"
 #include "season/trade_offers.h"
 #include "season/trade_valuation.h"
@@ -26,12 +24,6 @@
 #include "ui/market/trade_talk_dialogs.h"
 #include "ui/shell/dialog_styles.h"
 
-static constexpr int ACCEPTED_SCORE = 1001;  // from this score on the partner takes the offer
-static constexpr int REPUTATION_STEP = 150;  // per difficulty level, for each answer
-static constexpr int MIN_REPUTATION = -2000;
-static constexpr int MAX_REPUTATION = 2000;
-static constexpr int COUNTER_OFFER_TRIES = 1000;  // failed additions before the counter offer gives up
-static constexpr int DOLLARS_PER_MILLION = 1000000;
 static constexpr int ROSTER_POSITIONS_SHOWN = 2;
 static constexpr int NO_LIST_INDEX = ROSTER_SLOTS;  // "no such row" and "no such slot"
 
@@ -110,16 +102,18 @@ DIALOG_TEMPLATE Trades_Template() {
 // Clubs, slots and rows
 // ---------------------------------------------------------------------------
 
-// The club the user trades for: the human club in focus, or in commissioner
-// mode the viewed club.
-static int Get_Trade_User_Team() {
-    if (Get_Universe_Value(UV_COMMISSIONER) != 0) return Get_Universe_Value(UV_CURRENT_TEAM);
-    return Get_Human_Team();
-}
+// The club the user trades for while the dialog is open, chosen when it
+// opens: the side 0 club of an offer prepared for it (a computer club's
+// proposal stays with the club it was made to, whichever club is on view),
+// otherwise the human club in focus or the commissioner's viewed club.
+static int gnDialogUserTeam = NO_TEAM;
 
-// Whole millions a club can pay; below 0 for a club in debt.
-static int Get_Trade_Cash_Limit(int nTeam) {
-    return static_cast<int>(Get_Team_Financial_Stat(nTeam, FS_CASH) / DOLLARS_PER_MILLION);
+static int Get_Dialog_User_Team() { return gnDialogUserTeam; }
+
+// A prepared offer names the clubs it is between when both are league clubs
+// and not the same one.
+static bool Names_Two_Clubs(const TRADE_OFFER& offer) {
+    return Is_Valid_Team(offer.nTeam[0]) && Is_Valid_Team(offer.nTeam[1]) && offer.nTeam[0] != offer.nTeam[1];
 }
 
 int Get_Active_Player_Index(int nTeam, int n) {
@@ -150,7 +144,7 @@ static int Get_Combo_Trade_Partner(HWND hDlg) {
 // The club a side's roster list shows: the user's, or the partner's chosen
 // in the combo box.
 static int Get_Listed_Team(HWND hDlg, int nSide) {
-    return nSide == 0 ? Get_Trade_User_Team() : Get_Combo_Trade_Partner(hDlg);
+    return nSide == 0 ? Get_Dialog_User_Team() : Get_Combo_Trade_Partner(hDlg);
 }
 
 // The slot of the side's selected roster row; -1 when no player is selected
@@ -236,7 +230,7 @@ static void Resolve_Offer(const OFFER_MEMORY& memory) {
 // The user's label, the partner combo (every other club, each row keeping
 // its club) and the clubs of the offer.
 static void Set_Trades_Dialog_Teams(HWND hDlg) {
-    const int nUser = Get_Trade_User_Team();
+    const int nUser = Get_Dialog_User_Team();
     int nPartner = Get_Universe_Value(UV_TRADE_PARTNER);
     std::string sUser = Get_Team_Full_Name(nUser);
     Str_Upper(sUser);
@@ -502,11 +496,6 @@ static void Step_Trade_Cash(HWND hDlg, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-static void Change_Trade_Reputation(int nSign) {
-    const int nDifficulty = Get_Universe_Value(UV_DIFFICULTY);
-    Add_Universe_Value(UV_TRADE_REPUTATION, nSign * REPUTATION_STEP * nDifficulty, MIN_REPUTATION, MAX_REPUTATION);
-}
-
 // Carries the trade out; the dialog starts over with an empty offer when it
 // was made.
 static bool Carry_Out_Trade(HWND hDlg) {
@@ -533,13 +522,11 @@ static bool Check_Trade_Legality(bool bCash) {
 static void Submit_To_Computer_Partner(HWND hDlg) {
     const int nPartner = gTradeOffer.nTeam[1];
     if (!Check_Trade_Legality(true)) return;
-    NEEDS_MATRIX anNeeds;
-    Compute_Team_Needs(nPartner, anNeeds);
-    const int nScore = Evaluate_Trade(&gTradeOffer, anNeeds);
+    const int nScore = Rate_Trade_For_Partner(&gTradeOffer);
     const int nAnswer = Show_Trade_Offer_Response(nPartner, nScore);
-    if (nScore >= ACCEPTED_SCORE) {
+    if (nScore >= ACCEPTED_TRADE_SCORE) {
         if (nAnswer == 1) {
-            if (Evaluate_Trade(&gTradeOffer, anNeeds) >= ACCEPTED_SCORE) {
+            if (Rate_Trade_For_Partner(&gTradeOffer) >= ACCEPTED_TRADE_SCORE) {
                 if (Carry_Out_Trade(hDlg)) Change_Trade_Reputation(1);
             } else {
                 Show_Message("Cheater", "That's not the trade I agreed to!");
@@ -576,51 +563,20 @@ static void Submit_Trade_Offer(HWND hDlg) {
 }
 
 int Build_Counter_Offer(HWND hDlg) {
-    const TRADE_OFFER saved = gTradeOffer;
-    NEEDS_MATRIX anUserNeeds;
-    NEEDS_MATRIX anPartnerNeeds;
-    Compute_Team_Needs(gTradeOffer.nTeam[0], anUserNeeds);
-    Compute_Team_Needs(gTradeOffer.nTeam[1], anPartnerNeeds);
-    int anWeights[ROSTER_SLOTS];
-    Rate_Trade_Candidates(gTradeOffer.nTeam[0], gTradeOffer.nTeam[1], anUserNeeds, anPartnerNeeds, anWeights);
-    for (;;) {
-        int nFailures = 0;
-        while (nFailures < COUNTER_OFFER_TRIES && !Add_Random_Player_To_Trade(&gTradeOffer, 1, anWeights)) ++nFailures;
-        if (nFailures == COUNTER_OFFER_TRIES) break;
-        if (Evaluate_Trade(&gTradeOffer, anPartnerNeeds) >= ACCEPTED_SCORE) {
-            Set_Universe_Value(UV_TRADE_PARTNER, gTradeOffer.nTeam[1]);
-            Fill_Trade_Offer_Lists(hDlg);
-            return 1;
-        }
+    if (!Find_Counter_Offer(&gTradeOffer)) {
+        Show_Message("Try Something Else", "I can't build an acceptable trade for those players.");
+        return 0;
     }
-    Show_Message("Try Something Else", "I can't build an acceptable trade for those players.");
-    gTradeOffer = saved;
-    return 0;
+    Set_Universe_Value(UV_TRADE_PARTNER, gTradeOffer.nTeam[1]);
+    Fill_Trade_Offer_Lists(hDlg);
+    return 1;
 }
 
-// The cash that makes the offer just acceptable: an accepted offer gives
-// back cash while it stays accepted; a refused one adds a million at a time
-// while the user can pay it.
+// The cash that makes the offer just acceptable to the partner.
 static void Balance_Trade_Cash(HWND hDlg) {
     if (!Check_Trade_Legality(false)) return;
-    NEEDS_MATRIX anNeeds;
-    Compute_Team_Needs(gTradeOffer.nTeam[1], anNeeds);
-    gTradeOffer.nCash = Get_Trade_Offer_Cash(&gTradeOffer);
-    int nScore = Evaluate_Trade(&gTradeOffer, anNeeds);
-    if (nScore >= ACCEPTED_SCORE) {
-        // Evaluation holds the cash to 999 either way, so the search stops there.
-        while (nScore >= ACCEPTED_SCORE && gTradeOffer.nCash > -MAX_TRADE_CASH) {
-            --gTradeOffer.nCash;
-            nScore = Evaluate_Trade(&gTradeOffer, anNeeds);
-        }
-        if (nScore < ACCEPTED_SCORE) ++gTradeOffer.nCash;
-    } else {
-        const int nLimit = Min_Int(Get_Trade_Cash_Limit(gTradeOffer.nTeam[0]), MAX_TRADE_CASH);
-        while (nScore < ACCEPTED_SCORE && gTradeOffer.nCash + 1 <= nLimit) {
-            ++gTradeOffer.nCash;
-            nScore = Evaluate_Trade(&gTradeOffer, anNeeds);
-        }
-        if (nScore < ACCEPTED_SCORE) Show_Message("Illegal Trade", "You don't have enough cash to balance this trade.");
+    if (!Balance_Trade_Offer_Cash(&gTradeOffer)) {
+        Show_Message("Illegal Trade", "You don't have enough cash to balance this trade.");
     }
     Show_Trade_Cash(hDlg);
     Fill_Trade_Offer_Lists(hDlg);
@@ -628,8 +584,10 @@ static void Balance_Trade_Cash(HWND hDlg) {
 
 static void Open_Trades_Dialog(HWND hDlg) {
     Center_Window(hDlg, Get_Window(hDlg, GW_OWNER));
+    gnDialogUserTeam = Get_Trade_User_Team();
     if (Get_Universe_Value(UV_TRADE_PARTNER) == NO_TEAM) {
         Set_Universe_Value(UV_TRADE_PARTNER, gTradeOffer.nTeam[1]);
+        if (Names_Two_Clubs(gTradeOffer)) gnDialogUserTeam = gTradeOffer.nTeam[0];
     } else {
         Init_Trade_Offer(&gTradeOffer);
     }

@@ -1,4 +1,6 @@
+#include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,10 +21,13 @@
 #include "platform/png_capture.h"
 #include "platform/screen.h"
 #include "platform/window.h"
+#include "season/trade_offers.h"
 #include "test_support.h"
 #include "ui/club/defense_dialog.h"
 #include "ui/club/lineup_dialog.h"
 #include "ui/club/pitching_dialog.h"
+#include "ui/market/trades_dialog.h"
+#include "ui/shell/bitmaps.h"
 #include "ui/shell/combo_helpers.h"
 #include "ui/shell/dialog_conventions.h"
 #include "ui/shell/start_up.h"
@@ -50,15 +55,17 @@ protected:
         gU.aTeams[HUMAN].anTeamStats[TS_CONTROL] = CONTROL_HUMAN;
         Set_Human_Team(HUMAN);
         Set_Current_Team(HUMAN);
-        for (int t : {HUMAN, COMPUTER}) {
-            for (int s = 0; s < BATTERS; ++s) Add_Test_Player(t, s, s < 8 ? s + 1 : 1 + s % 8, Id(t, s));
-            for (int s = 40; s < 40 + PITCHERS; ++s) {
-                Add_Test_Player(t, s, PITCHER, Id(t, s));
-                Set_Player_Attribute(t, s, PA_REST, 1000);  // fully rested
-            }
-            Reset_Batting_Order(t);
-            Set_Team_Financial_Stat(t, FS_CASH, 100000000);
+        for (int t : {HUMAN, COMPUTER}) Build_Club(t);
+    }
+    static void Build_Club(int t) {
+        std::memset(gU.aTeams[t].aRoster, 0, sizeof gU.aTeams[t].aRoster);
+        for (int s = 0; s < BATTERS; ++s) Add_Test_Player(t, s, s < 8 ? s + 1 : 1 + s % 8, Id(t, s));
+        for (int s = 40; s < 40 + PITCHERS; ++s) {
+            Add_Test_Player(t, s, PITCHER, Id(t, s));
+            Set_Player_Attribute(t, s, PA_REST, 1000);  // fully rested
         }
+        Reset_Batting_Order(t);
+        Set_Team_Financial_Stat(t, FS_CASH, 100000000);
     }
     void TearDown() override {
         Reset_Window_System();
@@ -496,6 +503,79 @@ TEST_F(RosterDialogTest, AutoSortCompactsAndSetsTheClub) {
         for (int s = nFirst; s < nFirst + nCount; ++s) EXPECT_NE(Get_Player_ID(HUMAN, s), 0) << s;
         EXPECT_EQ(Get_Player_ID(HUMAN, nFirst + nCount), 0);
         EXPECT_EQ(Kit_Items(hDlg, nTemplate == LINEUP_TEMPLATE ? IDC_BENCH_LIST : IDC_BULLPEN_LIST).size(), 6u);
+        Kit_Done(hDlg);
+    }
+}
+
+// Scouting on a reserve of a club the user does not run in focus (a second
+// human club, shown as a saved game may leave it), the real report's Go Get,
+// and a trade in the Trades dialog that sends that reserve away and puts
+// another player in his slot. The rows are read again; the player in focus
+// has left, so his row is no longer selected, and Scouting and Release act
+// on nobody, never on the player who now holds the slot.
+TEST_F(RosterDialogTest, AfterAGoGetTradeTheRowsFollowThePlayers) {
+    struct CASE {
+        int nTemplate, nUpper, nLower, nSlot;
+    };
+    const CASE aCases[] = {
+        {LINEUP_TEMPLATE, IDC_LINEUP_LIST, IDC_BENCH_LIST, 10},
+        {PITCHING_TEMPLATE, IDC_ROTATION_LIST, IDC_BULLPEN_LIST, 47},
+        {DEFENSE_TEMPLATE, IDC_DEFENSE_LIST, IDC_BENCH_LIST, 10},
+    };
+    constexpr int ROW = 2;  // of the lower list: slot 10 on the bench, 47 in the bullpen
+    for (const CASE& c : aCases) {
+        SCOPED_TRACE(c.nTemplate);
+        Build_Club(HUMAN);
+        Build_Club(COMPUTER);
+        gU.aTeams[COMPUTER].anTeamStats[TS_CONTROL] = CONTROL_HUMAN;
+        Set_Universe_Value(UV_CURRENT_TEAM, COMPUTER);
+        HWND hDlg = Kit_Open(c.nTemplate);
+        Kit_Select(hDlg, c.nUpper, 1);
+        Kit_Select(hDlg, c.nLower, ROW);
+        const std::string sUpper = Kit_Text(hDlg, c.nUpper);
+        bool bReportRuns = true;  // the first report is the real one; later ones are recorded
+        std::vector<int> anReported;
+        Headless_Set_Responder([&](const UI_CALL& call) -> std::optional<int> {
+            if (call.sKind == "message") return call.sCaption == "Permission Needed" ? IDYES : IDNO;
+            if (call.sKind != "dialog") return std::nullopt;
+            if (call.nId == SCOUTING_REPORT_TEMPLATE) {
+                if (bReportRuns) return std::nullopt;
+                anReported.push_back(
+                    Get_Player_ID(Get_Universe_Value(UV_PLAYER_TEAM), Get_Universe_Value(UV_PLAYER_SLOT)));
+                return 1;
+            }
+            if (call.nId != TRADES_TEMPLATE) return std::nullopt;
+            // The user gives a player of the same kind for the reserve.
+            HWND hTrades = Kit_Open(TRADES_TEMPLATE);
+            Kit_Select(hTrades, IDC_TRADE_USER_ROSTER, Find_Roster_List_Index(HUMAN, c.nSlot));
+            Kit_Click(hTrades, IDC_TRADE_USER_ADD);
+            Kit_Click(hTrades, IDC_TRADE_SUBMIT);
+            Kit_Done(hTrades);
+            return 1;
+        });
+        Headless_Script_Key_Down(VK_MENU);
+        Headless_Script_Text("g");
+        Headless_Script_Key_Up(VK_MENU);
+        Kit_Click(hDlg, IDC_LOWER_SCOUTING);
+        Headless_Clear_Script();
+        bReportRuns = false;
+        int8_t nTeamNow = 0, nSlotNow = 0;
+        ASSERT_TRUE(Find_Player_ID_Parts(Id(COMPUTER, c.nSlot), &nTeamNow, &nSlotNow));
+        ASSERT_EQ(nTeamNow, HUMAN) << "the trade was made";
+        const int32_t nHolder = Get_Player_ID(COMPUTER, c.nSlot);
+        ASSERT_TRUE(nHolder != 0 && nHolder != Id(COMPUTER, c.nSlot)) << "another player holds the slot";
+
+        EXPECT_EQ(Names(hDlg, c.nLower)[ROW], Name(COMPUTER, c.nSlot));
+        EXPECT_EQ(Kit_Sel(hDlg, c.nLower), -1);
+        EXPECT_EQ(Kit_Text(hDlg, c.nUpper), sUpper) << "the starter who stayed stays selected";
+        EXPECT_FALSE(Kit_Enabled(hDlg, IDC_LOWER_SCOUTING));
+        const std::vector<int> anBefore = Ids(COMPUTER, 0, 70);
+        for (int nId : {IDC_LOWER_SCOUTING, IDC_ROSTER_RELEASE}) {
+            Kit_Click(hDlg, nId);
+            Send_Message(hDlg, WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), 0);
+        }
+        EXPECT_EQ(anReported, std::vector<int>{});
+        EXPECT_EQ(Ids(COMPUTER, 0, 70), anBefore);
         Kit_Done(hDlg);
     }
 }

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/game_state.h"
 #include "model/league_fixture.h"
+#include "model/player.h"
+#include "model/player_moves.h"
 #include "model/player_stats.h"
 #include "model/text.h"
 #include "model/universe.h"
@@ -171,6 +176,64 @@ TEST_F(ContractOfferDialogTest, FreeAgentDeclinedOrClosedEndsWithZero) {
         intptr_t nResult = -1;
         ASSERT_TRUE(Kit_Ended(hDlg, &nResult));
         EXPECT_EQ(nResult, 0);
+        Kit_Done(hDlg);
+    }
+}
+
+// A report opened from the offer may lead to dialogs that move players:
+// the offer follows its player by ID when he moved within his club, and
+// when he left it the user is told and the offer ends declined; it never
+// shows or prices whoever now holds his slot.
+TEST_F(ContractOfferDialogTest, AfterItsReportTheOfferStaysWithItsOwnPlayer) {
+    struct CASE {
+        const char* pszName;
+        std::function<void()> move;
+        bool bStays;
+    };
+    const CASE cases[] = {
+        {"nobody moves", [] {}, true},
+        {"the pool is sorted under him", [] { Swap_Players(FREE_AGENT_BATTERS, 0, FREE_AGENT_BATTERS, 1); }, true},
+        {"another club signs him", [] { Move_Player_To_Team(1, FREE_AGENT_BATTERS, 0); }, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        std::memset(gU.aTeams[1].aRoster, 0, sizeof gU.aTeams[1].aRoster);
+        std::memset(gU.aTeams[FREE_AGENT_BATTERS].aRoster, 0, sizeof gU.aTeams[FREE_AGENT_BATTERS].aRoster);
+        Add_Test_Player(FREE_AGENT_BATTERS, 0, 2, 301);
+        Add_Test_Player(FREE_AGENT_BATTERS, 1, 3, 302);
+        HWND hDlg = Open(FREE_AGENT_BATTERS, 0);
+        std::vector<std::string> asMessages;
+        Headless_Set_Responder([&](const UI_CALL& call) -> std::optional<int> {
+            if (call.sKind == "message") {
+                asMessages.push_back(call.sCaption + ": " + call.sText);
+                return IDOK;
+            }
+            if (call.sKind != "dialog" || call.nId != SCOUTING_REPORT_TEMPLATE) return std::nullopt;
+            c.move();
+            return 1;
+        });
+        // The other free agent, 302, wherever the pool puts him.
+        auto Other_Ask_Years = [] {
+            for (int s = 0; s < ROSTER_SLOTS; ++s)
+                if (Get_Player_ID(FREE_AGENT_BATTERS, s) == 302)
+                    return Get_Player_Attribute(FREE_AGENT_BATTERS, s, PA_ASK_YEARS);
+            return -1;
+        };
+        const int nOtherYears = Other_Ask_Years();
+        Kit_Click(hDlg, IDC_CONTRACT_SCOUTING);
+        Kit_Click(hDlg, IDC_CONTRACT_MORE_YEARS);
+        intptr_t nResult = -1;
+        EXPECT_EQ(Kit_Ended(hDlg, &nResult), !c.bStays);
+        if (c.bStays) {
+            const int nSlot = Get_Universe_Value(UV_PLAYER_SLOT);
+            EXPECT_EQ(Get_Universe_Value(UV_PLAYER_TEAM), FREE_AGENT_BATTERS);
+            EXPECT_EQ(Get_Player_ID(FREE_AGENT_BATTERS, nSlot), 301);
+            EXPECT_TRUE(asMessages.empty());
+        } else {
+            EXPECT_EQ(nResult, 0);
+            EXPECT_EQ(asMessages, std::vector<std::string>{"Contract Offer: First301 Last301 is no longer available."});
+        }
+        EXPECT_EQ(Other_Ask_Years(), nOtherYears);
         Kit_Done(hDlg);
     }
 }

@@ -20,6 +20,7 @@
 #include "platform/window.h"
 #include "platform/window_messages.h"
 #include "players/hall_of_fame.h"
+#include "season/contracts.h"
 #include "season/trade_offers.h"
 #include "test_support.h"
 #include "ui/market/contract_offer_dialog.h"
@@ -191,6 +192,39 @@ TEST_F(MarketListsTest, SigningAFreeAgentMovesHimOnHisTerms) {
     EXPECT_EQ(Slot_Of(FA_BATTERS, 302), 1);
     EXPECT_EQ(Attribute(FA_BATTERS, 302, PA_FA_SIGNED), 0);
     EXPECT_EQ(Row_Name(hDlg, IDC_FREE_AGENT_BATTERS), "First302 Last302");
+    Kit_Done(hDlg);
+}
+
+// Sign opens the real Contract Offer; its Scouting opens the real report,
+// where Next Player and Go Get hand the next free agent to the Free Agents
+// dialog behind. The offer still open stays with its own player: More
+// Years changes his terms, Accept signs him on them, and the free agent
+// handed over is selected afterwards with his terms untouched.
+TEST_F(MarketListsTest, GoGetInsideAContractOfferLeavesTheOfferWithItsPlayer) {
+    HWND hDlg = Kit_Open(FREE_AGENTS_TEMPLATE);
+    Kit_Select(hDlg, IDC_FREE_AGENT_BATTERS, 0);
+    ASSERT_EQ(Row_Name(hDlg, IDC_FREE_AGENT_BATTERS), "First300 Last300");
+    Set_Player_Contract_Demand(FA_BATTERS, Slot_Of(FA_BATTERS, 300));
+    const int nAskedYears = Attribute(FA_BATTERS, 300, PA_ASK_YEARS);
+    ASSERT_LT(nAskedYears, 7);
+    const int nNextYears = Attribute(FA_BATTERS, 301, PA_ASK_YEARS);
+    const int nNextSalary = Attribute(FA_BATTERS, 301, PA_ASK_SALARY);
+    // Scouting; in the report Next Player and Go Get; then More Years and Accept.
+    for (char c : {'s', 'n', 'g', 'm', 'a'}) {
+        Headless_Script_Key_Down(VK_MENU);
+        Headless_Script_Text(std::string(1, c));
+        Headless_Script_Key_Up(VK_MENU);
+    }
+    Kit_Click(hDlg, IDC_SIGN_FREE_AGENT_BATTER);
+    Headless_Clear_Script();
+
+    EXPECT_EQ(Slot_Of(FA_BATTERS, 300), -1);
+    ASSERT_GE(Slot_Of(HUMAN, 300), 0);
+    EXPECT_EQ(Attribute(HUMAN, 300, PA_CONTRACT_YEARS), nAskedYears + 1);
+    EXPECT_EQ(Attribute(HUMAN, 300, PA_SALARY), Attribute(HUMAN, 300, PA_ASK_SALARY));
+    EXPECT_EQ(Attribute(FA_BATTERS, 301, PA_ASK_YEARS), nNextYears);
+    EXPECT_EQ(Attribute(FA_BATTERS, 301, PA_ASK_SALARY), nNextSalary);
+    EXPECT_EQ(Row_Name(hDlg, IDC_FREE_AGENT_BATTERS), "First301 Last301");
     Kit_Done(hDlg);
 }
 

@@ -361,7 +361,8 @@ TEST_F(ScoutingReportTest, ClosingGivesBackThePlayerInFocus) {
 
 // The action button: Negotiate for an own player in his last contract year
 // while the club has cash; Go Get for anyone else; Edit Player for the
-// commissioner; never for a hall-of-fame member.
+// commissioner; never for a hall-of-fame member. A disabled action does
+// nothing even when its command arrives.
 TEST_F(ScoutingReportTest, ActionButtonFollowsThePlayerAndTheMode) {
     Add_Test_Player(HUMAN, 0, 2, 700);
     Add_Test_Player(OTHER, 0, 2, 701);
@@ -393,6 +394,14 @@ TEST_F(ScoutingReportTest, ActionButtonFollowsThePlayerAndTheMode) {
         HWND hDlg = Open(c.nTeam, 0);
         EXPECT_EQ(Kit_Text(hDlg, IDC_SCOUTING_ACTION), c.pszCaption);
         EXPECT_EQ(Kit_Enabled(hDlg, IDC_SCOUTING_ACTION), c.bEnabled);
+        if (!c.bEnabled) {
+            // The command may still come (a key, a message): it is refused too.
+            Headless_Clear_Calls();
+            Send_Message(hDlg, WM_COMMAND, MAKEWPARAM(IDC_SCOUTING_ACTION, BN_CLICKED), 0);
+            EXPECT_FALSE(Kit_Ended(hDlg));
+            for (const UI_CALL& call : Headless_Calls()) EXPECT_NE(call.sKind, "dialog") << call.nId;
+            EXPECT_EQ(A(c.nTeam, 0, PA_CONTRACT_YEARS), c.nYears);
+        }
         Kit_Done(hDlg);
     }
     // The player editor opens over the report; the player still there, the

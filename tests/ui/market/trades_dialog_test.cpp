@@ -23,6 +23,7 @@
 #include "platform/screen.h"
 #include "platform/temp_folder.h"
 #include "platform/window.h"
+#include "season/computer_trades.h"
 #include "season/team_needs.h"
 #include "season/trade_fixture.h"
 #include "season/trade_offers.h"
@@ -415,6 +416,45 @@ TEST_F(TradesDialogTest, StaleSlotsAfterANestedReportFollowThePlayers) {
     ASSERT_EQ(Kit_Items(hDlg, IDC_TRADE_PARTNER_OFFER).size(), 2u);
     EXPECT_EQ(ID_Of(PARTNER, gTradeOffer.nPlayer[1][1]), nSelected);
     Kit_Done(hDlg);
+}
+
+// In commissioner mode with a third club on view, a computer club's
+// proposal to the human club opens between the two clubs it names, with
+// both sides' players, and Force Trade carries out the deal proposed.
+TEST_F(TradesDialogTest, AProposalStaysBetweenItsClubsWhicheverClubIsOnView) {
+    Set_Universe_Value(UV_COMMISSIONER, 1);
+    Set_Universe_Value(UV_CURRENT_TEAM, OTHER);
+    TRADE_OFFER proposal;
+    Init_Trade_Offer(&proposal);
+    proposal.nTeam[0] = PARTNER;
+    proposal.nTeam[1] = USER;
+    Add_To_Trade_Offer(&proposal, 0, 14);
+    Add_To_Trade_Offer(&proposal, 1, 51);
+    const int32_t nTheirs = ID_Of(PARTNER, 14), nOurs = ID_Of(USER, 51), nViewed = ID_Of(OTHER, 51);
+    bool bTalked = false;
+    Headless_Set_Responder([&](const UI_CALL& c) -> std::optional<int> {
+        if (c.sKind != "dialog") return std::nullopt;
+        if (c.nId == TRADE_OFFER_TEMPLATE) return 1;  // Let's Talk
+        if (c.nId != TRADES_TEMPLATE) return std::nullopt;
+        bTalked = true;
+        HWND hDlg = Kit_Open(TRADES_TEMPLATE);
+        EXPECT_EQ(Kit_Text(hDlg, IDC_TRADE_USER_TEAM), "CITY 0 TEAM 0");
+        EXPECT_EQ(Kit_Text(hDlg, IDC_TRADE_PARTNER_COMBO), "City 1 Team 1");
+        EXPECT_EQ(Kit_Items(hDlg, IDC_TRADE_USER_OFFER),
+                  std::vector<std::string>{Format_Text("First%d Last%d (P)", nOurs, nOurs)});
+        EXPECT_EQ(Kit_Items(hDlg, IDC_TRADE_PARTNER_OFFER),
+                  std::vector<std::string>{Format_Text("First%d Last%d (1B)", nTheirs, nTheirs)});
+        EXPECT_EQ(Kit_Text(hDlg, IDC_TRADE_SUBMIT), "&Force Trade");
+        Kit_Click(hDlg, IDC_TRADE_SUBMIT);
+        Kit_Done(hDlg);
+        return 1;
+    });
+    Propose_Trade_To_User(&proposal);
+    EXPECT_TRUE(bTalked);
+    EXPECT_EQ(Team_Of(nTheirs), USER);
+    EXPECT_EQ(Team_Of(nOurs), PARTNER);
+    EXPECT_EQ(Team_Of(nViewed), OTHER);
+    EXPECT_EQ(Get_Universe_Value(UV_CURRENT_TEAM), OTHER);
 }
 
 // The Trades dialog over the main window with an offer on both sides.
