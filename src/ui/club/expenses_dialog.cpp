@@ -18,7 +18,6 @@ static constexpr unsigned BUTTON = BS_PUSHBUTTON | WS_TABSTOP;
 static constexpr unsigned LABEL = SS_LEFT;
 static constexpr unsigned VALUE = SS_RIGHT;
 static constexpr unsigned COMBO = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
-static constexpr unsigned EDIT = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
 
 static const BUDGET_LEVER gaExpensesLevers[] = {
     {IDC_FARM_BUDGET, IDC_FARM_SPIN, FS_FARM_BUDGET, BUDGET_STEP, BUDGET_MAX, true, false},
@@ -73,7 +72,7 @@ DIALOG_TEMPLATE Expenses_Template() {
             const EXPENSE_ROW& row = gaExpenseRows[nRow];
             t.aItems.push_back({WC_STATIC, row.szLabel, -1, LABEL_X, y + 1, VALUE_X - LABEL_X - 2, 9, LABEL});
             if (row.nSpin != 0) {
-                t.aItems.push_back({WC_EDIT, "", row.nValue, VALUE_X, y - 1, VALUE_CX - 10, 11, EDIT});
+                t.aItems.push_back({WC_EDIT, "", row.nValue, VALUE_X, y - 1, VALUE_CX - 10, 11, LEVER_EDIT_STYLE});
                 t.aItems.push_back({WC_UPDOWN, "", row.nSpin, VALUE_X + VALUE_CX - 10, y - 1, 10, 11, 0});
             } else {
                 t.aItems.push_back({WC_STATIC, "$0", row.nValue, VALUE_X, y + 1, VALUE_CX, 9, VALUE});

@@ -22,7 +22,6 @@ static constexpr unsigned BUTTON = BS_PUSHBUTTON | WS_TABSTOP;
 static constexpr unsigned LABEL = SS_LEFT;
 static constexpr unsigned VALUE = SS_RIGHT;
 static constexpr unsigned COMBO = CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP;
-static constexpr unsigned EDIT = ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP;
 
 static const BUDGET_LEVER gaTicketLevers[] = {
     {IDC_TICKET_PRICE, IDC_TICKET_SPIN, FS_TICKET_PRICE, TICKET_STEP, TICKET_MAX, true, true},
@@ -53,7 +52,7 @@ DIALOG_TEMPLATE Tickets_Template() {
     t.aItems = {
         {WC_COMBOBOX, "", IDC_TEAM_COMBO, 6, 126, 100, 12, COMBO},
         {WC_STATIC, "Ticket Price: $", -1, 10, 148, 56, 9, LABEL},
-        {WC_EDIT, "", IDC_TICKET_PRICE, 66, 146, 30, 12, EDIT},
+        {WC_EDIT, "", IDC_TICKET_PRICE, 66, 146, 30, 12, LEVER_EDIT_STYLE},
         {WC_UPDOWN, "", IDC_TICKET_SPIN, 96, 146, 10, 12, 0},
         {WC_BUTTON, "Last Game Revenue", -1, X, 4, CX, 50, BS_GROUPBOX},
         {WC_STATIC, "Average Ticket Price:", -1, X + 5, 16, 100, 9, LABEL},
