@@ -89,6 +89,7 @@ static std::string Format_Duplicate_Line(const PLAYER_PLACE& player) {
 
 int Output_Duplicate_Names() {
     Delete_File(DOUBLES_FILE);
+    Make_Output_Folder();  // a fresh game folder has none yet
     const std::vector<PLAYER_PLACE> aPlayers = All_Players();
     std::vector<std::string> asNames;
     std::unordered_map<std::string, int> nameCounts;

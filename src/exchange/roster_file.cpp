@@ -40,6 +40,9 @@ int Output_Rosters() {
     int nRestStep = (101 - nStep * nTeams) / 2;
 
     Delete_File(ROSTERS_OUTPUT_FILE);
+    // A fresh game folder has no output folder yet; a failure shows at the
+    // first line written.
+    Make_Output_Folder();
     Open_Progress_Window("Outputting Rosters", 1, 100);
     bool bOk = true;
     for (int nTeam = 0; nTeam < nTeams; ++nTeam) {

@@ -1,6 +1,7 @@
 #include "model/saved_game.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <span>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "model/bounds.h"
 #include "model/universe.h"
 #include "platform/crc32.h"
+#include "platform/file_errors.h"
 #include "platform/files.h"
 #include "platform/implode.h"
 #include "platform/message_box.h"
@@ -193,9 +195,10 @@ int Compress_Buffer(uint32_t* pnCrc, uint32_t* pnCompressedSize, const uint8_t* 
 // a saved game expands to its full length.
 int Decompress_Buffer(uint32_t* pnCrc, const uint8_t* pSource, uint32_t nSourceLength, uint8_t* pDest,
                       uint32_t nCapacity) {
+    // Data that expands past its chunk is damaged: the loader's own message
+    // says so, with no word about buffers before it.
     EXPLODE_RESULT result =
         Explode(std::span<const uint8_t>(pSource, nSourceLength), std::span<uint8_t>(pDest, nCapacity));
-    if (result.nStatus == EXPLODE_OUTPUT_FULL) Show_Buffer_Space_Error();
     if (result.nStatus != EXPLODE_OK || result.nProduced != nCapacity) return 0;
     *pnCrc = Crc32(std::span<const uint8_t>(pDest, nCapacity));
     return 1;
@@ -258,14 +261,39 @@ bool Read_Compressed_Chunks(FILE* pFile, UNIVERSE* pDest, std::string_view title
     return bOk;
 }
 
+// The magic, a version no later than this release's (every older file has
+// the same image) and one of the two kinds.
+static bool Is_Known_Header(const char* pHeader) {
+    if (std::memcmp(pHeader, SAVE_MAGIC, SAVE_MAGIC_LENGTH) != 0) return false;
+    int nVersion = 0;
+    for (int i = SAVE_MAGIC_LENGTH; i < SAVE_MAGIC_LENGTH + 3; ++i) {
+        if (pHeader[i] < '0' || pHeader[i] > '9') return false;
+        nVersion = nVersion * 10 + (pHeader[i] - '0');
+    }
+    const char cKind = pHeader[SAVE_HEADER_BYTES - 1];
+    return nVersion <= SAVE_VERSION && (cKind == 'U' || cKind == 'C');
+}
+
+// A file that cannot be opened: missing, or something in the way that is
+// named (a folder, a pipe, a device, a file that may not be read).
+static void Show_Open_Failure(std::string_view path, int nError) {
+    if (Is_Missing_Path(path)) {
+        Show_Message("File Error", "Couldn't find " + std::string(path));
+        return;
+    }
+    Show_Message("File Error", "Couldn't read " + std::string(path) + ": " + Describe_Read_Problem(path, nError) + ".");
+}
+
+static bool At_End_Of_File(FILE* pFile) { return std::fgetc(pFile) == EOF && !std::ferror(pFile); }
+
 bool Read_Universe_File(std::string_view path, UNIVERSE* pDest) {
     FILE* pFile = Open_File(path, "rb");
     if (pFile == nullptr) {
-        Show_Message("File Error", "Couldn't find " + std::string(path));
+        Show_Open_Failure(path, errno);
         return false;
     }
     char header[SAVE_HEADER_BYTES];
-    if (!Read_Bytes(pFile, header, SAVE_HEADER_BYTES) || std::memcmp(header, SAVE_MAGIC, SAVE_MAGIC_LENGTH) != 0) {
+    if (!Read_Bytes(pFile, header, SAVE_HEADER_BYTES) || !Is_Known_Header(header)) {
         Show_Message("Read Error", "This is not a valid Baseball Zurbo file.");
         std::fclose(pFile);
         return false;
@@ -273,6 +301,8 @@ bool Read_Universe_File(std::string_view path, UNIVERSE* pDest) {
     std::string title = Loading_Title(path, header);
     bool bOk =
         header[16] == 'U' ? Read_Uncompressed_Chunks(pFile, pDest, title) : Read_Compressed_Chunks(pFile, pDest, title);
+    // Anything after the image is not part of a saved game.
+    bOk = bOk && At_End_Of_File(pFile);
     std::fclose(pFile);
     return bOk;
 }

@@ -59,6 +59,8 @@ int Append_Line_To_File(std::string_view path, std::string_view text) {
     return bOk ? 1 : 0;
 }
 
+bool Make_Output_Folder() { return Create_Folders(OUTPUT_FOLDER); }
+
 bool File_Exists(std::string_view pattern) { return !Find_Files(pattern).empty(); }
 
 int Count_Matching_Files(std::string_view pattern) { return static_cast<int>(Find_Files(pattern).size()); }

@@ -16,6 +16,12 @@ constexpr int MAX_TEXT_FILE_LINES = 100000;
 // MAX_TEXT_FILE_LINES; 0 for a missing file (the user is told).
 int Count_File_Lines(std::string_view path);
 int Append_Line_To_File(std::string_view path, std::string_view text);
+// The folder the reports and exported files go into; a fresh game folder has
+// none until something is written there.
+constexpr const char* OUTPUT_FOLDER = "Output";
+// Creates the output folder when it is missing; false when it cannot be made
+// (errno tells why).
+bool Make_Output_Folder();
 bool File_Exists(std::string_view pattern);
 int Count_Matching_Files(std::string_view pattern);
 void Clear_Text_Files(std::string_view folder);

@@ -58,6 +58,44 @@ static bool Is_Postseason_Row(int nRow) { return (nRow >= 29 && nRow <= 34) || n
 
 static bool In(int n, int nFirst, int nLast) { return n >= nFirst && n <= nLast; }
 
+// The statistics blocks of a player: this season, career, last season and
+// the minors, each TOKEN_STATS_COUNT names long.
+static bool Is_Statistic_Token(int n) {
+    for (int nFirst : {TOKEN_STATS_FIRST, TOKEN_CAREER_FIRST, TOKEN_LAST_YEAR_FIRST, TOKEN_MINORS_FIRST}) {
+        if (In(n, nFirst, nFirst + TOKEN_STATS_COUNT - 1)) return true;
+    }
+    return false;
+}
+
+// Evaluations: row = player news type x 3 + season phase.
+static constexpr int EVALUATION_PHASES = 3;
+static constexpr int NEWS_TYPE_IDLE_BATTER = 6;
+static constexpr int NEWS_TYPE_STARTER = 7;
+static constexpr int NEWS_TYPE_RELIEVER = 8;
+static constexpr int NEWS_TYPE_IDLE_PITCHER = 9;
+static constexpr int LATE_SEASON_PHASE = 2;  // when the season's awards are written
+
+static bool Is_Idle_Evaluation_Row(int nRow) {
+    int nType = nRow / EVALUATION_PHASES;
+    return nType == NEWS_TYPE_IDLE_BATTER || nType == NEWS_TYPE_IDLE_PITCHER;
+}
+
+// Game-story rows whose kind fixes the run total but not the margin: a
+// slugfest may be won by eight runs, a low-scoring game by three.
+static constexpr int SLUGFEST_ROW = 14;
+static constexpr int LOW_SCORING_ROW = 15;
+
+// Words that tell of a game won by a run or two.
+static bool Claims_Close_Game(const std::string& text) {
+    std::string lower;
+    for (char c : text) lower += (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+    for (const char* pszPhrase : {"every one", "surviv", "squeez", "hold on", "hang on", "nail-biter", "squeaker",
+                                  "by a run", "one-run", "narrowly"}) {
+        if (lower.find(pszPhrase) != std::string::npos) return true;
+    }
+    return false;
+}
+
 static constexpr int TOKEN_KEY_PLAYER_INJURY = 0;
 static constexpr int TOKEN_KEY_PLAYER_LAST = 2;
 static constexpr int TOKEN_GAME_BLOCK_LAST = 44;  // STADIUM: the game's own tokens end here
@@ -320,7 +358,18 @@ static std::vector<std::string> Lint_Text(const std::string& text, int nTable, i
         } else {
             std::string misuse = Token_Misuse(use.nIndex, nTable, nRow, nColumn);
             if (!misuse.empty()) reasons.push_back(misuse + ": {" + use.name + "}");
+            // A player's minor-league line is this season's, which most
+            // players never have: nothing chooses a text by it.
+            if (In(use.nIndex, TOKEN_MINORS_FIRST, TOKEN_MINORS_FIRST + TOKEN_STATS_COUNT - 1))
+                reasons.push_back("minor-league figure that most players do not have: {" + use.name + "}");
+            // An idle player may have no line in any period.
+            if (nTable == NT_PLAYER_EVALUATIONS && Is_Idle_Evaluation_Row(nRow) && Is_Statistic_Token(use.nIndex))
+                reasons.push_back("statistic in an idle player's evaluation, who may have no line: {" + use.name + "}");
         }
+    }
+    if (Family_Of(nTable) == FAMILY_GAME && (nRow == SLUGFEST_ROW || nRow == LOW_SCORING_ROW) &&
+        Claims_Close_Game(text)) {
+        reasons.push_back("tells of a close game in a kind whose margin may be wide");
     }
     Check_Pronouns(text, reasons);
     if (Is_Any_Time_Table(nTable)) Check_Counts_Before_Plurals(text, reasons);
@@ -355,6 +404,60 @@ bool Is_Required_News_Cell(int nTable, int nRow, int nColumn) {
 
 int Get_Typical_Text_Length(const std::string& text) { return static_cast<int>(Replace_Tokens(text, true).size()); }
 
+// The figure a statistic token quotes; a rookie's career is his season, so
+// a career figure counts as the season's.
+static std::string Figure_Of(int n) {
+    if (In(n, TOKEN_CAREER_FIRST, TOKEN_CAREER_FIRST + TOKEN_STATS_COUNT - 1))
+        n = n - TOKEN_CAREER_FIRST + TOKEN_STATS_FIRST;
+    return std::string(Get_News_Token_Name(n));
+}
+
+static std::vector<std::string> Figures_In(const char* pszText) {
+    std::vector<std::string> figures;
+    std::vector<std::string> ignored;
+    if (pszText == nullptr) return figures;
+    for (const TOKEN_USE& use : Find_Tokens(pszText, ignored)) {
+        if (use.nIndex < NUM_NEWS_TOKENS && Is_Statistic_Token(use.nIndex)) figures.push_back(Figure_Of(use.nIndex));
+    }
+    return figures;
+}
+
+// An award story's body is its paragraph followed by the player's
+// evaluation, written when the season is over: the two must not quote the
+// same figure, or the story gives it twice. Award kinds 42-45 (MVP, best
+// pitcher, Rookie of the Year, Gold Glove); paragraph row = (kind - 40) x 2,
+// plus 1 for a pitcher.
+static void Check_Award_Bodies(const NEWS_LIBRARY& library, std::vector<NEWS_LINT_FINDING>& findings) {
+    const NEWS_TABLE_SHAPE& paragraphs = NEWS_TABLE_SHAPES[NT_TRANSACTION_PARAGRAPHS];
+    const NEWS_TABLE_SHAPE& evaluations = NEWS_TABLE_SHAPES[NT_PLAYER_EVALUATIONS];
+    for (int nKind = 42; nKind <= 45; ++nKind) {
+        for (int nPitcher = 0; nPitcher <= 1; ++nPitcher) {
+            const int nRow = (nKind - 40) * 2 + nPitcher;
+            const int nFirstType = nPitcher == 1 ? NEWS_TYPE_STARTER : 0;
+            const int nLastType = nPitcher == 1 ? NEWS_TYPE_RELIEVER : NEWS_TYPE_IDLE_BATTER;
+            for (int c = 0; c < paragraphs.nColumns; ++c) {
+                for (const std::string& figure :
+                     Figures_In(Get_Library_Cell(library, NT_TRANSACTION_PARAGRAPHS, nRow, c))) {
+                    for (int nType = nFirstType; nType <= nLastType; ++nType) {
+                        const int nEvaluationRow = nType * EVALUATION_PHASES + LATE_SEASON_PHASE;
+                        for (int e = 0; e < evaluations.nColumns; ++e) {
+                            const char* pszEvaluation =
+                                Get_Library_Cell(library, NT_PLAYER_EVALUATIONS, nEvaluationRow, e);
+                            for (const std::string& other : Figures_In(pszEvaluation)) {
+                                if (other != figure) continue;
+                                findings.push_back({NT_TRANSACTION_PARAGRAPHS, nRow, c,
+                                                    "quotes " + figure + " as the season-end evaluation " +
+                                                        std::to_string(nEvaluationRow) + " " + std::to_string(e) +
+                                                        " may: the award story would give it twice"});
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 std::vector<NEWS_LINT_FINDING> Lint_News_Library(const NEWS_LIBRARY& library) {
     std::vector<NEWS_LINT_FINDING> findings;
     std::map<std::string, NEWS_LINT_FINDING> firstUse;
@@ -383,6 +486,7 @@ std::vector<NEWS_LINT_FINDING> Lint_News_Library(const NEWS_LIBRARY& library) {
             }
         }
     }
+    Check_Award_Bodies(library, findings);
     return findings;
 }
 

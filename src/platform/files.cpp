@@ -328,7 +328,10 @@ bool Create_Folders(std::string_view path) {
         if (mkdir(sSoFar.c_str(), 0777) != 0 && errno != EEXIST) return false;
     }
     struct stat st;
-    return stat(sDisk.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+    if (stat(sDisk.c_str(), &st) != 0) return false;
+    if (S_ISDIR(st.st_mode)) return true;
+    errno = ENOTDIR;  // a file holds the folder's name
+    return false;
 }
 
 bool Path_Exists(std::string_view path) {
@@ -406,7 +409,10 @@ bool Begin_Atomic_Write(ATOMIC_FILE& file, std::string_view path) {
     std::string sTarget = Resolve_Path(path);
     if (sTarget.empty() || sTarget.back() == '/') return false;
     sTarget = Follow_Links(sTarget);
-    if (Is_Write_Protected(sTarget)) return false;
+    if (Is_Write_Protected(sTarget)) {
+        errno = EACCES;
+        return false;
+    }
 
     std::string sFolder = Parent_Folder(sTarget);
     size_t nSlash = sTarget.rfind('/');

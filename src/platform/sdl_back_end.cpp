@@ -64,12 +64,42 @@ static int Choose_Scale() {
     return 1;
 }
 
+// SDL falls back to drivers that show nothing ("offscreen", "dummy") when no
+// display answers. The game runs on one only when the player named it in
+// SDL's own variable, as the tests do.
+static bool Is_Unseen_Driver(const char* szDriver) {
+    for (const char* szUnseen : {"offscreen", "dummy", "evdev"})
+        if (SDL_strcasecmp(szDriver, szUnseen) == 0) return true;
+    return false;
+}
+
+static bool Was_Driver_Asked_For(const char* szDriver) {
+    const char* szAsked = SDL_getenv("SDL_VIDEODRIVER");
+    return szAsked != nullptr && SDL_strcasecmp(szAsked, szDriver) == 0;
+}
+
 bool Sdl_Open(std::string* psError) {
     if (gpSdlWindow != nullptr) return true;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         if (psError) *psError = std::string("Baseball Zurbo needs a display to open its window: ") + SDL_GetError();
         return false;
     }
+    const char* szDriver = SDL_GetCurrentVideoDriver();
+    if (szDriver == nullptr || (Is_Unseen_Driver(szDriver) && !Was_Driver_Asked_For(szDriver))) {
+        if (psError)
+            *psError = std::string(
+                "Baseball Zurbo needs a display to open its window: none was found (set DISPLAY "
+                "or WAYLAND_DISPLAY).");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        return false;
+    }
+    // The game draws every pixel itself, so on X11 the picture goes to the
+    // window through the X server's own image transfer. Left to itself SDL
+    // would load a GL driver only to copy the picture (a software one under
+    // Xvfb or a remote display), and that driver leaves its allocations
+    // behind when it is unloaded as the display closes. SDL's own variable
+    // SDL_FRAMEBUFFER_ACCELERATION still decides where it is set.
+    if (SDL_strcasecmp(szDriver, "x11") == 0) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     int nScale = Choose_Scale();
     gSdlPlacement = SDL_PLACEMENT{nScale, 0, 0};
     gpSdlWindow =

@@ -106,6 +106,31 @@ void Init_Concession_Prices(int nTeam) {
     Set(nTeam, FS_ICE_CREAM_PRICE, Round_Down(nIncome / 150, 10));
 }
 
+// The market's gate at the club's ticket price gives the crowd; a park holds
+// no more than its seats at each of the season's home games, so a market
+// larger than the park sells out every game and the gate is the seats' worth.
+void Estimate_Previous_Gate(int nTeam) {
+    if (!Club_Ok(nTeam, "Estimate_Previous_Gate")) return;
+    auto Store = [nTeam](int n, int64_t v) { Set(nTeam, n, Saturate32(v)); };
+    const int nPrice = Stat(nTeam, FS_TICKET_PRICE);
+    const int64_t nSeats =
+        int64_t{Get_Team_Stadium_Stat(nTeam, SA_CAPACITY)} * (Get_League_Setting(LS_GAMES_PER_SEASON) / 2);
+
+    int64_t nGate = Mul_Div64(Get_Market_Size(nTeam) / 2, Get_Market_Demand(nTeam) / 2, 100) * 81;
+    int64_t nAttendance = Mul_Div64(nGate, 100, nPrice);
+    if (nAttendance > nSeats) {
+        nAttendance = nSeats;
+        nGate = Mul_Div64(nSeats, nPrice, 100);
+    }
+    Store(FS_GATE_LAST_SEASON, nGate);
+    Store(FS_ATTENDANCE_LAST_SEASON, nAttendance);
+
+    int64_t nConcessions = Mul_Div64(nGate, 25, 100);
+    Store(FS_HOT_DOG_LAST_SEASON, Mul_Div64(nConcessions, 35, 100));
+    Store(FS_BEER_LAST_SEASON, Mul_Div64(nConcessions, 45, 100));
+    Store(FS_ICE_CREAM_LAST_SEASON, Mul_Div64(nConcessions, 20, 100));
+}
+
 // Sums over a season can pass the 32-bit range in a large market; they are
 // held at its top.
 void Estimate_Previous_Season(int nTeam) {
@@ -113,14 +138,7 @@ void Estimate_Previous_Season(int nTeam) {
     const int G = Get_League_Setting(LS_GAMES_PER_SEASON);
     auto Store = [nTeam](int n, int64_t v) { Set(nTeam, n, Saturate32(v)); };
 
-    int64_t nGate = Mul_Div64(Get_Market_Size(nTeam) / 2, Get_Market_Demand(nTeam) / 2, 100) * 81;
-    Store(FS_GATE_LAST_SEASON, nGate);
-    Store(FS_ATTENDANCE_LAST_SEASON, Mul_Div64(nGate, 100, Stat(nTeam, FS_TICKET_PRICE)));
-
-    int64_t nConcessions = Mul_Div64(nGate, 25, 100);
-    Store(FS_HOT_DOG_LAST_SEASON, Mul_Div64(nConcessions, 35, 100));
-    Store(FS_BEER_LAST_SEASON, Mul_Div64(nConcessions, 45, 100));
-    Store(FS_ICE_CREAM_LAST_SEASON, Mul_Div64(nConcessions, 20, 100));
+    Estimate_Previous_Gate(nTeam);
 
     int64_t nHomeGame = Get_Local_Broadcast_Revenue(nTeam, HOME);
     int64_t nRoadGame = Get_Local_Broadcast_Revenue(nTeam, VISITORS);

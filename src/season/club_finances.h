@@ -35,6 +35,10 @@ void Init_Concession_Prices(int nTeam);
 // Last season's figures of a club that has none, from its market. Draws two
 // numbers (the local broadcast money of a home and of a road game).
 void Estimate_Previous_Season(int nTeam);
+// Last season's gate, crowd and concessions from the market at the club's
+// ticket price, the crowd held to the park's seats; part of the estimate
+// above, and used alone by the league database builder.
+void Estimate_Previous_Gate(int nTeam);
 
 // FS_FRANCHISE_RANK of every league club: +100 for the smallest franchise
 // value down to -100 for the largest.

@@ -110,6 +110,7 @@ TEST_F(AdvancedToolsTest, OutputDuplicatesWritesEachNamesakeOnce) {
     Headless_Clear_Calls();
     Copy_Field(gU.aTeams[2].aRoster[45].szFirstName, "John");
     std::filesystem::remove_all("output");
+    std::ofstream("output") << "a file in the folder's place";
     EXPECT_EQ(Output_Duplicate_Names(), 0);
     EXPECT_EQ(Messages(), std::vector<std::string>{"Output Duplicates: Unable to write to 'Doubles.txt': 0 of 2 "
                                                    "duplicate player names were written. It is possible that the "
@@ -144,14 +145,36 @@ TEST_F(AdvancedToolsTest, TheDialogRunsItsToolsAndOffersInputOnlyWithAFile) {
     const std::vector<std::string> asMessages = Messages();
     ASSERT_EQ(asMessages.size(), 2u);
     EXPECT_EQ(asMessages[1].substr(0, asMessages[1].find(':')), "Advanced Options");
-    std::filesystem::remove_all("output");
-    Kit_Click(hDlg, IDC_OUTPUT_ROSTERS);
-    const std::vector<std::string> asAfter = Messages();
-    ASSERT_EQ(asAfter.size(), 4u);
-    EXPECT_EQ(asAfter[2].substr(0, 40), "Output Rosters: This will create a ROSTE");
-    EXPECT_EQ(asAfter[3],
-              "Output Rosters: Unable to write to file Output\\ROSTERS.TXT. It is possible that the "
-              "drive is full, or the file is in use.");
+    // Output Rosters in a fresh game folder makes the output folder; what
+    // stands in the way of the file is named, with the path as written here.
+    struct CASE {
+        const char* szWhat;
+        void (*prepare)();
+        const char* szFailure;  // nullptr: written
+    };
+    const CASE aCases[] = {
+        {"fresh game folder", [] {}, nullptr},
+        {"a file named output", [] { std::ofstream("output") << "x"; },
+         "Output Rosters: Unable to write to file output/rosters.txt: output is a file, not a folder."},
+        {"a folder named as the file", [] { std::filesystem::create_directories("Output/rosters.txt/x"); },
+         "Output Rosters: Unable to write to file Output/rosters.txt: Output/rosters.txt is a folder, not a file."},
+    };
+    for (const CASE& c : aCases) {
+        SCOPED_TRACE(c.szWhat);
+        std::filesystem::remove_all("output");
+        std::filesystem::remove_all("Output");
+        c.prepare();
+        Headless_Clear_Calls();
+        Kit_Click(hDlg, IDC_OUTPUT_ROSTERS);
+        const std::vector<std::string> asAfter = Messages();
+        ASSERT_EQ(asAfter.size(), c.szFailure == nullptr ? 1u : 2u);
+        EXPECT_EQ(asAfter[0].substr(0, 40), "Output Rosters: This will create a ROSTE");
+        if (c.szFailure != nullptr) {
+            EXPECT_EQ(asAfter[1], c.szFailure);
+        } else {
+            EXPECT_TRUE(std::filesystem::is_regular_file("Output/rosters.txt"));
+        }
+    }
     EXPECT_FALSE(Kit_Ended(hDlg));
     Kit_Click(hDlg, IDOK);
     intptr_t nResult = 0;

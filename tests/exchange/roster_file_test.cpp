@@ -209,7 +209,9 @@ TEST_F(RosterFile, ProgressStepsWithoutClubsOrLines) {
     EXPECT_EQ(dir.Get("output/rosters.txt"), "FREE AGENTS\r\nFirst31 Last31\r\nFirst41 Last41\r\n");
 }
 
+// A missing output folder is made; a file in its place makes the write fail.
 TEST_F(RosterFile, FailedWriteIsReported) {
     std::filesystem::remove_all(dir / "output");
+    dir.Put("output", "in the way");
     EXPECT_EQ(Output_Rosters(), 0);
 }

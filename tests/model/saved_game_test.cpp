@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -198,17 +199,24 @@ TEST_F(SavedGameTest, ProgressTitleNamesTheDatabaseOrTheSavedGame) {
                                                 "Restoring V3.30 Saved Game..."}));
 }
 
-TEST_F(SavedGameTest, UnknownKindLetterIsReadAsCompressed) {
-    Set_Universe_Value(UV_COMPRESS_SAVES, 1);
-    std::string path = folder / "x.zrb";
-    ASSERT_EQ(Save_Game(path), SAVE_OK);
-    std::vector<uint8_t> bytes = Read_All(path);
-    bytes[16] = 'X';
-    Write_All(path, bytes);
-    Keep_Copy();
-    std::memset(&gU, 0, sizeof gU);
-    ASSERT_EQ(Load_Universe_File(path), 1);
-    EXPECT_TRUE(Unchanged());
+// Saved games of earlier releases carry a lower version in the same layout:
+// both kinds load whatever version up to this release's they name.
+TEST_F(SavedGameTest, EarlierVersionsOfBothKindsLoad) {
+    for (int nCompress : {0, 1}) {
+        for (const char* szVersion : {"000", "300", "329", "330"}) {
+            SCOPED_TRACE(std::string(szVersion) + (nCompress ? " C" : " U"));
+            Set_Universe_Value(UV_COMPRESS_SAVES, nCompress);
+            std::string path = folder / "x.zrb";
+            ASSERT_EQ(Save_Game(path), SAVE_OK);
+            std::vector<uint8_t> bytes = Read_All(path);
+            std::memcpy(bytes.data() + SAVE_MAGIC_LENGTH, szVersion, 3);
+            Write_All(path, bytes);
+            Keep_Copy();
+            std::memset(&gU, 0, sizeof gU);
+            ASSERT_EQ(Load_Universe_File(path), 1);
+            EXPECT_TRUE(Unchanged());
+        }
+    }
 }
 
 // Every kind of damaged file fails with its messages and leaves the running
@@ -221,6 +229,13 @@ TEST_F(SavedGameTest, DamagedFilesFailAndLeaveTheGameUntouched) {
     const std::vector<uint8_t> good = Read_All(packed);
     const std::vector<uint8_t> raw = Read_All(folder / "raw.zrb");
     const std::string sReload = "Read Error: Couldn't load game data. Please re-install Baseball Zurbo.";
+    const std::string sNotValid = "Read Error: This is not a valid Baseball Zurbo file.";
+    const std::vector<uint8_t> megabyte(1 << 20, 0x5A);
+    // The compressed bytes of the last chunk, which expand past any other chunk.
+    size_t nLastChunk = SAVE_HEADER_BYTES;
+    for (int i = 0; i < SAVE_CHUNKS - 1; ++i) nLastChunk += 4 + U32_At(good, nLastChunk);
+    const std::vector<uint8_t> lastChunk(good.begin() + static_cast<long>(nLastChunk),
+                                         good.begin() + static_cast<long>(nLastChunk + 4 + U32_At(good, nLastChunk)));
 
     auto with = [](std::vector<uint8_t> bytes, auto edit) {
         edit(bytes);
@@ -246,7 +261,27 @@ TEST_F(SavedGameTest, DamagedFilesFailAndLeaveTheGameUntouched) {
               }),
          {sReload}},
         {"truncated chunk", std::vector<uint8_t>(good.begin(), good.begin() + 17 + 4 + 10), {sReload}},
-        {"flipped bit", with(good, [](auto& b) { b[17 + 4 + 40] ^= 0x10; }), {}},
+        {"flipped bit", with(good, [](auto& b) { b[17 + 4 + 40] ^= 0x10; }), {sReload}},
+        {"last chunk's data in the first chunk's place",
+         with(good,
+              [&](auto& b) {
+                  const size_t nFirst = 4 + U32_At(b, SAVE_HEADER_BYTES);
+                  b.erase(b.begin() + SAVE_HEADER_BYTES, b.begin() + SAVE_HEADER_BYTES + static_cast<long>(nFirst));
+                  b.insert(b.begin() + SAVE_HEADER_BYTES, lastChunk.begin(), lastChunk.end());
+              }),
+         {sReload}},
+        {"version 999", with(good, [](auto& b) { std::memcpy(b.data() + 13, "999", 3); }), {sNotValid, sReload}},
+        {"version 331", with(raw, [](auto& b) { std::memcpy(b.data() + 13, "331", 3); }), {sNotValid, sReload}},
+        {"version not digits", with(good, [](auto& b) { std::memcpy(b.data() + 13, "3.3", 3); }), {sNotValid, sReload}},
+        {"kind X", with(good, [](auto& b) { b[16] = 'X'; }), {sNotValid, sReload}},
+        {"kind u", with(raw, [](auto& b) { b[16] = 'u'; }), {sNotValid, sReload}},
+        {"a megabyte after a compressed game",
+         with(good, [&](auto& b) { b.insert(b.end(), megabyte.begin(), megabyte.end()); }),
+         {sReload}},
+        {"a megabyte after a raw game",
+         with(raw, [&](auto& b) { b.insert(b.end(), megabyte.begin(), megabyte.end()); }),
+         {sReload}},
+        {"one byte after a raw game", with(raw, [](auto& b) { b.push_back(0); }), {sReload}},
         {"wrong trailer", with(good, [](auto& b) { b.back() ^= 1; }), {sReload}},
         {"no trailer", std::vector<uint8_t>(good.begin(), good.end() - 4), {sReload}},
         {"raw truncated in chunk 40",
@@ -265,11 +300,7 @@ TEST_F(SavedGameTest, DamagedFilesFailAndLeaveTheGameUntouched) {
         EXPECT_TRUE(Unchanged());
         EXPECT_FALSE(Is_Progress_Window_Open());
         std::vector<std::string> messages = Captions();
-        ASSERT_FALSE(messages.empty());
-        EXPECT_EQ(messages.back(), sReload);
-        if (!c.messages.empty()) {
-            EXPECT_EQ(messages, c.messages);
-        }
+        EXPECT_EQ(messages, c.messages);
     }
 }
 
@@ -282,6 +313,52 @@ TEST_F(SavedGameTest, MissingFileIsReported) {
     EXPECT_EQ(Captions(),
               (std::vector<std::string>{"File Error: Couldn't find " + path,
                                         "Read Error: Couldn't load game data. Please re-install Baseball Zurbo."}));
+}
+
+// A database that is there but cannot be read says what is in its place,
+// at once and without waiting on a pipe or reading a device for ever.
+TEST_F(SavedGameTest, ADatabaseThatCannotBeReadSaysWhy) {
+    char szOld[4096];
+    ASSERT_NE(getcwd(szOld, sizeof szOld), nullptr);
+    ASSERT_EQ(chdir(folder.sPath.c_str()), 0);
+    struct CASE {
+        const char* szWhat;
+        void (*prepare)();
+        std::string sMessage;
+    };
+    std::vector<CASE> cases = {
+        {"missing", [] {}, "File Error: Couldn't find Universe.dat"},
+        {"a folder", [] { mkdir("Universe.dat", 0755); },
+         "File Error: Couldn't read Universe.dat: it is a folder, not a file."},
+        {"a named pipe", [] { mkfifo("Universe.dat", 0644); },
+         "File Error: Couldn't read Universe.dat: it is a named pipe, not a file."},
+        {"a device", [] { symlink("/dev/zero", "Universe.dat"); },
+         "File Error: Couldn't read Universe.dat: it is a device, not a file."},
+    };
+    // Permissions do not bind root.
+    if (geteuid() != 0) {
+        cases.push_back({"unreadable",
+                         [] {
+                             Write_All("Universe.dat", std::vector<uint8_t>(100, 'x'));
+                             chmod("Universe.dat", 0);
+                         },
+                         "File Error: Couldn't read Universe.dat: permission to read it was denied."});
+    }
+    Accept_Messages();
+    Keep_Copy();
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.szWhat);
+        std::filesystem::remove_all("Universe.dat");
+        c.prepare();
+        Headless_Clear_Calls();
+        EXPECT_EQ(Load_Universe_File("Universe.dat"), 0);
+        EXPECT_TRUE(Unchanged());
+        EXPECT_EQ(Captions(),
+                  (std::vector<std::string>{c.sMessage,
+                                            "Read Error: Couldn't load game data. Please re-install Baseball Zurbo."}));
+    }
+    std::filesystem::remove_all("Universe.dat");
+    ASSERT_EQ(chdir(szOld), 0);
 }
 
 TEST_F(SavedGameTest, FailedSaveKeepsThePreviousFile) {

@@ -66,7 +66,7 @@ inline std::string Placeholder_Text(int nTable, int nRow, int nColumn) {
             return "X" + sCell + " {PLAYER NAME} earns {SALARY} from {TEAM CITY} until {YEAR CONTRACT ENDS}.";
         case NT_TEAM_FINANCE_SENTENCES:
             return "F" + sCell + " {TEAM CITY} holds ${TEAM CASH} million and stands {TEAM STANDING}.";
-        default: return "P" + sCell + " {PLAYER LAST NAME} is {AGE} and hits {BATTING AVERAGE}.";
+        default: return "P" + sCell + " {PLAYER LAST NAME} is {AGE} and plays {POSITION}.";
     }
 }
 

@@ -97,6 +97,20 @@ const LINT_CASE LINT_CASES[] = {
      nullptr},
     {"count before a plural at the season's end", NT_TRANSACTION_PARAGRAPHS, 4, 0,
      "{PLAYER NAME} hit {HOMERS} home runs.", nullptr},
+    {"minor-league figure", NT_TRANSACTION_PARAGRAPHS, 8, 4,
+     "{PLAYER NAME} hit {MINORS BATTING AVERAGE} in the minors.", "minor-league figure"},
+    {"career figure of an idle pitcher", NT_PLAYER_EVALUATIONS, 27, 1,
+     "{PLAYER LAST NAME} has a {CAREER EARNED RUN AVERAGE} ERA.", "idle player"},
+    {"last year's figure of an idle batter", NT_PLAYER_EVALUATIONS, 18, 0,
+     "{PLAYER LAST NAME} batted {LAST YEAR BATTING AVERAGE} a year ago.", "idle player"},
+    {"rating of an idle batter", NT_PLAYER_EVALUATIONS, 19, 1,
+     "Scouts rate the range of {PLAYER LAST NAME} {RANGE RATING}.", nullptr},
+    {"figure of a regular", NT_PLAYER_EVALUATIONS, 13, 1, "{PLAYER LAST NAME} is batting {BATTING AVERAGE}.", nullptr},
+    {"close game in a slugfest", NT_GAME_HEADLINES, 14, 6, "{WINNER NAME} score {WINNER RUNS}, need every one",
+     "close game"},
+    {"close game in a low-scoring lead", NT_GAME_LEADS, 15, 0, "The {WINNER NAME} hang on to win {SCORE ABBR}.",
+     "close game"},
+    {"wild slugfest", NT_GAME_HEADLINES, 14, 2, "{GAME RUNS} runs! {WINNER NAME} win a wild one", nullptr},
 };
 
 TEST(NewsLibraryLint, EachRuleCatchesItsFault) {
@@ -109,6 +123,38 @@ TEST(NewsLibraryLint, EachRuleCatchesItsFault) {
         } else {
             EXPECT_NE(Joined(reasons).find(c.pszExpected), std::string::npos) << c.pszWhat << ": " << Joined(reasons);
         }
+    }
+}
+
+// An award story's body is its paragraph and the season-end evaluation of
+// the player: a figure in both would be told twice ("252 innings" twice).
+TEST(NewsLibraryLint, AwardBodiesGiveEachFigureOnce) {
+    struct AWARD_CASE {
+        const char* pszWhat;
+        int nParagraphRow;
+        const char* pszParagraph;
+        int nEvaluationRow;
+        const char* pszEvaluation;
+        bool bFound;
+    } const aCases[] = {
+        {"innings of a best pitcher and a starter", 7, "{PLAYER NAME} worked {INNINGS PITCHED} innings.", 23,
+         "{PLAYER LAST NAME} logged {INNINGS PITCHED} innings this season.", true},
+        {"a rookie's career homers are his season's", 8, "{PLAYER NAME} hit {HOMERS} home runs.", 5,
+         "{PLAYER LAST NAME} has {CAREER HOMERS} in his career.", true},
+        {"a mid-season evaluation is not written with the award", 7, "{PLAYER NAME} worked {INNINGS PITCHED} innings.",
+         22, "{PLAYER LAST NAME} has {INNINGS PITCHED} innings so far.", false},
+        {"a batter's evaluation is not a pitcher's", 7, "{PLAYER NAME} worked {INNINGS PITCHED} innings.", 14,
+         "{PLAYER LAST NAME} has {INNINGS PITCHED} innings.", false},
+        {"different figures", 9, "{PLAYER NAME} struck out {STRIKEOUTS ALLOWED}.", 26,
+         "{PLAYER LAST NAME} has averaged {INNINGS PER GAME} per outing.", false},
+    };
+    for (const AWARD_CASE& c : aCases) {
+        TEST_LIBRARY lib = Make_Placeholder_Library();
+        lib.Set(NT_TRANSACTION_PARAGRAPHS, c.nParagraphRow, 3, c.pszParagraph);
+        lib.Set(NT_PLAYER_EVALUATIONS, c.nEvaluationRow, 1, c.pszEvaluation);
+        std::string sFound =
+            Joined(Findings_At(Lint_News_Library(lib.Get()), NT_TRANSACTION_PARAGRAPHS, c.nParagraphRow, 3));
+        EXPECT_EQ(sFound.find("twice") != std::string::npos, c.bFound) << c.pszWhat << ": " << sFound;
     }
 }
 

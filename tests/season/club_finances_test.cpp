@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "model/arithmetic.h"
 #include "model/league_fixture.h"
+#include "model/team.h"
 #include "season/club_finances.h"
 #include "test_support.h"
 
@@ -165,11 +167,14 @@ TEST_F(ClubFinancesTest, PreviousSeasonEstimatedFromTheMarket) {
     };
     for (const auto& e : anExpected) EXPECT_EQ(Financial(0, e[0]), e[1]) << e[0];
 
-    // A huge, rich market holds its season figures at the top of the range.
+    // A huge, rich market sells out every home game: the crowd is the park's
+    // seats and the gate their worth; sums beyond the range are held at its top.
     gU.aCities[0].anCityStats[CS_POPULATION] = INT32_MAX;
     gU.aCities[0].anCityStats[CS_INCOME] = 2000000000;
     Estimate_Previous_Season(0);
-    EXPECT_EQ(Financial(0, FS_GATE_LAST_SEASON), INT32_MAX);
+    const int nSeats = Get_Team_Stadium_Stat(0, SA_CAPACITY) * 81;
+    EXPECT_EQ(Financial(0, FS_ATTENDANCE_LAST_SEASON), nSeats);
+    EXPECT_EQ(Financial(0, FS_GATE_LAST_SEASON), Mul_Div(nSeats, 1250, 100));
     EXPECT_EQ(Financial(0, FS_OPERATING_LAST_SEASON), INT32_MAX);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -90,6 +92,56 @@ TEST_F(ManagerHallOfFameTest, TextsAreTerminatedAndLevelsClamped) {
     EXPECT_EQ(Get_Hall_Of_Fame_Manager_Name().size(), 255u);
     EXPECT_EQ(Get_Hall_Of_Fame_Entry(7, 0), Get_Hall_Of_Fame_Entry(3, 0));
     EXPECT_EQ(Get_Hall_Of_Fame_Entry(-2, 0), Get_Hall_Of_Fame_Entry(0, 0));
+}
+
+// A file whose names are not text is damaged: it is refused as a short file
+// is, and New Game offers no manager name from it. Names in Windows-1252 and
+// whatever lies after a name's terminator are kept.
+TEST_F(ManagerHallOfFameTest, AFileWhoseNamesAreNotTextIsRefused) {
+    std::vector<uint8_t> good(HALL_OF_FAME_FILE_BYTES);
+    Make_Default_Hall_Of_Fame(good.data());
+    auto* pEntries = reinterpret_cast<HALL_OF_FAME_ENTRY*>(good.data());
+    char* pszLastName = reinterpret_cast<char*>(good.data() + HALL_OF_FAME_MANAGER_NAME_OFFSET);
+    std::snprintf(pszLastName, HALL_OF_FAME_MANAGER_NAME_BYTES, "Jos\xE9 P\xE9rez");
+    std::memcpy(pEntries[0].szCity + 200, "\x01\x02\xFF", 3);  // after the terminator
+    std::vector<uint8_t> random(HALL_OF_FAME_FILE_BYTES);
+    uint32_t nState = 12345;
+    for (uint8_t& b : random) b = static_cast<uint8_t>((nState = nState * 1103515245 + 12345) >> 16);
+    struct CASE {
+        const char* szWhat;
+        std::vector<uint8_t> file;
+        bool bRefused;
+    };
+    auto with = [&](auto change) {
+        std::vector<uint8_t> file = good;
+        change(reinterpret_cast<HALL_OF_FAME_ENTRY*>(file.data()),
+               reinterpret_cast<char*>(file.data() + HALL_OF_FAME_MANAGER_NAME_OFFSET));
+        return file;
+    };
+    const CASE aCases[] = {
+        {"sound", good, false},
+        {"random bytes", random, true},
+        {"control code in the last name", with([](HALL_OF_FAME_ENTRY*, char* psz) { psz[3] = '\x07'; }), true},
+        {"escape in a home name", with([](HALL_OF_FAME_ENTRY* p, char*) { std::memcpy(p[25].szCity, "\x1B[2J", 5); }),
+         true},
+        {"undefined code in a manager", with([](HALL_OF_FAME_ENTRY* p, char*) { p[39].szManager[0] = '\x81'; }), true},
+        {"delete in a manager", with([](HALL_OF_FAME_ENTRY* p, char*) { p[7].szManager[2] = '\x7F'; }), true},
+    };
+    for (const CASE& c : aCases) {
+        dir.Put("ZrbFame.dat", std::string(c.file.begin(), c.file.end()));
+        Forget_Hall_Of_Fame();
+        vsCalls.clear();
+        const std::string sName = Get_Hall_Of_Fame_Manager_Name();
+        if (c.bRefused) {
+            EXPECT_EQ(sName, "") << c.szWhat;
+            ASSERT_EQ(vsCalls.size(), 1u) << c.szWhat;
+            EXPECT_EQ(vsCalls[0].substr(vsCalls[0].find(": ") + 2), "Couldn't read 'ZrbFame.dat'.") << c.szWhat;
+            EXPECT_EQ(Get_Hall_Of_Fame_Entry(0, 0)->nMarker, HALL_OF_FAME_MARK_BUILT_IN) << c.szWhat;
+        } else {
+            EXPECT_EQ(sName, "Jos\xE9 P\xE9rez") << c.szWhat;
+            EXPECT_TRUE(vsCalls.empty()) << c.szWhat;
+        }
+    }
 }
 
 TEST_F(ManagerHallOfFameTest, ARatingEqualToTheTenthDoesNotQualify) {

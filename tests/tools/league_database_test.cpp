@@ -20,6 +20,7 @@
 #include "players/new_players.h"
 #include "players/rate_factors.h"
 #include "test_support.h"
+#include "tools/league_history_checks.h"
 
 namespace {
 
@@ -373,4 +374,12 @@ TEST(DefaultLeagueNames, ListsAreLongPlainAndWithoutRepeats) {
         Headless_Set_Failure_Hook([](const std::string& s) { ADD_FAILURE() << s; });
         EXPECT_EQ(static_cast<size_t>(Count_File_Lines(sPath)), names.size()) << list.pszFile;
     }
+}
+
+// The history a player reads on opening day: career fielding lines with the
+// plays and fielding averages of their positions, and last seasons whose
+// crowds fit the parks.
+TEST_F(DefaultLeague, HistoryShowsFieldingCareersAndCrowdsThatFitTheParks) {
+    Expect_Fielding_Careers_In_Band("default league");
+    Expect_Last_Season_Crowds_Fit_Parks("default league");
 }

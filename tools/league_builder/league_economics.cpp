@@ -22,13 +22,7 @@ void Estimate_Built_Season(int nTeam) {
     int G = Get_League_Setting(LS_GAMES_PER_SEASON);
     int nMarket = Get_Market_Size(nTeam);
     int nDemand = Get_Market_Demand(nTeam);
-    int nGate = Mul_Div(nMarket / 2, nDemand / 2, 100) * 81;
-    Set(nTeam, FS_GATE_LAST_SEASON, nGate);
-    Set(nTeam, FS_ATTENDANCE_LAST_SEASON, Mul_Div(nGate, 100, Stat(nTeam, FS_TICKET_PRICE)));
-    int nConcessions = Mul_Div(nGate, 25, 100);
-    Set(nTeam, FS_HOT_DOG_LAST_SEASON, Mul_Div(nConcessions, 35, 100));
-    Set(nTeam, FS_BEER_LAST_SEASON, Mul_Div(nConcessions, 45, 100));
-    Set(nTeam, FS_ICE_CREAM_LAST_SEASON, Mul_Div(nConcessions, 20, 100));
+    Estimate_Previous_Gate(nTeam);
     int nLocal = Mul_Div(nMarket, nDemand / 5, 100);
     Set(nTeam, FS_LOCAL_TV_LAST_SEASON, Mul_Div(nLocal, 920, 1000) * (G / 2) + Mul_Div(nLocal, 1080, 1000) * (G / 2));
     Set(nTeam, FS_NATIONAL_TV_LAST_SEASON, Get_National_Broadcast_Revenue() * G);

@@ -22,6 +22,12 @@ int Noisy_Count(double n, double r) {
     return std::max(0, Round(dMean + Draw_Normal() * dSpread));
 }
 
+// A count whose season mean is v, spread as counts of many rare events.
+int Noisy_Total(double v) {
+    double dMean = std::max(0.0, v);
+    return std::max(0, Round(dMean + Draw_Normal() * std::sqrt(dMean)));
+}
+
 // A factor drawn evenly between lo and hi (per mille steps).
 double Draw_Factor(double lo, double hi) { return lo + (hi - lo) * Random_Int(1001) / 1000.0; }
 
@@ -430,7 +436,7 @@ void Write_Fielding(const PLAYER_PLAN& plan, int nPeriod, int nPosition, int nGa
     double dChances = dChanceGames * f.nRange / 1000.0 * dRange;
     double dDoublePlays = dChanceGames * f.nDoublePlays / 1000.0 * std::sqrt(plan.dArm);
     double dErrorRate = (1000 - f.nPct) / 1000.0 * plan.dErrors;
-    auto Count = [&](double v) { return bNoise ? Noisy_Count(v, 0.0) : std::max(0, Round(v)); };
+    auto Count = [&](double v) { return bNoise ? Noisy_Total(v) : std::max(0, Round(v)); };
     int nAssists = Count(dAssists);
     int nPutouts = std::max(0, Count(dChances) - nAssists);
     int nErrors = Count((nPutouts + nAssists) * dErrorRate / (1.0 - dErrorRate));

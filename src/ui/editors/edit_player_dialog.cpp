@@ -133,6 +133,10 @@ static int Attribute(int n) { return Get_Player_Attribute(Edited_Team(), Edited_
 static void Set_Attribute(int n, int nValue) { Set_Player_Attribute(Edited_Team(), Edited_Slot(), n, nValue); }
 static bool Is_Edited_Pitcher() { return Attribute(PA_POSITION) == 0; }
 static bool Has_Peak_Period() { return Attribute(PA_AGE) < Attribute(PA_PEAK_START); }
+// A designated hitter has no fielding line of his own: his fielding boxes
+// show his games out of the field and are not stored.
+static bool Has_Fielding_Line(int nPosition) { return nPosition >= PITCHER && nPosition < DESIGNATED_HITTER; }
+static bool Is_Fielding_Box(int k) { return k >= EDIT_STAT_BOXES; }
 
 // The league changes only in commissioner mode, and never under a Play run.
 static bool May_Edit() { return Get_Universe_Value(UV_COMMISSIONER) != 0 && Get_Universe_Value(UV_SIMULATING) == 0; }
@@ -148,7 +152,7 @@ static int Shown_Period() {
 static int Get_Box_Stat(int nPeriod, int k) {
     const int nTeam = Edited_Team();
     const int nSlot = Edited_Slot();
-    if (k >= EDIT_STAT_BOXES)
+    if (Is_Fielding_Box(k))
         return Get_Player_Fielding_Stat(nTeam, nSlot, nPeriod, Attribute(PA_POSITION),
                                         ganFieldingStats[k - EDIT_STAT_BOXES]);
     if (Is_Edited_Pitcher()) return Get_Player_Pitching_Stat(nTeam, nSlot, nPeriod, ganPitcherStats[k]);
@@ -158,10 +162,11 @@ static int Get_Box_Stat(int nPeriod, int k) {
 static void Set_Box_Stat(int nPeriod, int k, int nValue) {
     const int nTeam = Edited_Team();
     const int nSlot = Edited_Slot();
-    if (k >= EDIT_STAT_BOXES)
-        Set_Player_Fielding_Stat(nTeam, nSlot, nPeriod, Attribute(PA_POSITION), ganFieldingStats[k - EDIT_STAT_BOXES],
-                                 nValue);
-    else if (Is_Edited_Pitcher())
+    if (Is_Fielding_Box(k)) {
+        if (Has_Fielding_Line(Attribute(PA_POSITION)))
+            Set_Player_Fielding_Stat(nTeam, nSlot, nPeriod, Attribute(PA_POSITION),
+                                     ganFieldingStats[k - EDIT_STAT_BOXES], nValue);
+    } else if (Is_Edited_Pitcher())
         Set_Player_Pitching_Stat(nTeam, nSlot, nPeriod, ganPitcherStats[k], nValue);
     else
         Set_Player_Batting_Stat(nTeam, nSlot, nPeriod, ganBatterStats[k], nValue);
@@ -192,14 +197,18 @@ static void Fill_Combo(HWND hDlg, int nId, int nSelection, auto&& fill) {
     Send_Dlg_Item_Message(hDlg, nId, CB_SETCURSEL, static_cast<WPARAM>(nSelection));
 }
 
+// Batters choose among the eight fielding positions; a designated hitter
+// sees his own position as a ninth entry, so the box shows what he is.
 static void Show_Position(HWND hDlg) {
     const bool bPitcher = Is_Edited_Pitcher();
-    Fill_Combo(hDlg, IDC_EDIT_POSITION, bPitcher ? 0 : Attribute(PA_POSITION) - 1, [&] {
+    const int nPosition = Attribute(PA_POSITION);
+    Fill_Combo(hDlg, IDC_EDIT_POSITION, bPitcher ? 0 : nPosition - 1, [&] {
         if (bPitcher) {
             Add_Combo_String(hDlg, IDC_EDIT_POSITION, "Pitcher");
             return;
         }
-        for (int n = 1; n <= BATTER_POSITIONS; ++n) Add_Combo_String(hDlg, IDC_EDIT_POSITION, Get_Position_Name(n));
+        const int nLast = nPosition == DESIGNATED_HITTER ? DESIGNATED_HITTER : BATTER_POSITIONS;
+        for (int n = 1; n <= nLast; ++n) Add_Combo_String(hDlg, IDC_EDIT_POSITION, Get_Position_Name(n));
     });
     Enable_Window(Get_Dlg_Item(hDlg, IDC_EDIT_POSITION), !bPitcher);
 }
@@ -224,7 +233,8 @@ static void Show_Statistics(HWND hDlg) {
             Set_Dlg_Item_Text(hDlg, IDC_EDIT_STAT + k, Format_Text("%d.%01d", nValue / 3, nValue % 3));
         else
             Set_Dlg_Item_Text(hDlg, IDC_EDIT_STAT + k, Format_Text("%d", nValue));
-        Enable_Window(Get_Dlg_Item(hDlg, IDC_EDIT_STAT + k), nPeriod != PERIOD_PEAK);
+        const bool bStored = !Is_Fielding_Box(k) || Has_Fielding_Line(Attribute(PA_POSITION));
+        Enable_Window(Get_Dlg_Item(hDlg, IDC_EDIT_STAT + k), nPeriod != PERIOD_PEAK && bStored);
     }
 }
 
@@ -485,7 +495,7 @@ static void Choose_Position(HWND hDlg) {
     const int nOld = Attribute(PA_POSITION);
     const int nNew = nChoice + 1;
     Set_Attribute(PA_POSITION, nNew);
-    if (nNew != nOld) {
+    if (nNew != nOld && Has_Fielding_Line(nOld) && Has_Fielding_Line(nNew)) {
         for (int nStat = 0; nStat < NUM_FIELDING_STATS; ++nStat) {
             const int nValue = Get_Player_Fielding_Stat(nTeam, nSlot, PERIOD_PREDICTED, nOld, nStat);
             Set_Player_Fielding_Stat(nTeam, nSlot, PERIOD_PREDICTED, nNew, nStat, nValue);
@@ -515,7 +525,7 @@ static void Copy_Edited_Player(HWND hDlg) {
                      "free agent, copy a player from a team, and release him (to the free agent pool).");
         return;
     }
-    const bool bPitcherSlot = nSlot >= NUM_TEAM_SLOTS;
+    const bool bPitcherSlot = nSlot >= FIRST_PITCHER_SLOT;
     const int nCopy = bPitcherSlot ? Find_Empty_Pitcher_Slot(nTeam) : Find_Empty_Batter_Slot(nTeam);
     if (nCopy < 0) {
         const char* szFormat = bPitcherSlot ? "The %s do not have space for another pitcher."
@@ -541,8 +551,8 @@ static void Delete_Edited_Player(HWND hDlg) {
     const int nTeam = Edited_Team();
     const int nSlot = Edited_Slot();
     if (!May_Edit() || nTeam < 0 || nTeam >= MAX_LEAGUE_TEAMS) return;
-    const bool bEnough = nSlot >= NUM_TEAM_SLOTS ? Count_Roster_Pitchers(nTeam) > MIN_PITCHERS_KEPT
-                                                 : Count_Roster_Batters(nTeam) > MIN_BATTERS_KEPT;
+    const bool bEnough = nSlot >= FIRST_PITCHER_SLOT ? Count_Roster_Pitchers(nTeam) > MIN_PITCHERS_KEPT
+                                                     : Count_Roster_Batters(nTeam) > MIN_BATTERS_KEPT;
     const char* szText = bEnough ? "Completely eliminate player from game?"
                                  : "This will reduce the number of players below those required for a team, and may "
                                    "cause serious errors if not rectified.";

@@ -619,7 +619,7 @@ static bool On_Command(HWND hDlg, int nId, int nNotify) {
             const int nCity = Combo_Choice(hDlg, IDC_LE_CITY);
             const int nTeam = Get_Universe_Value(UV_CURRENT_TEAM);
             if (nNotify == CBN_SELCHANGE && Is_Editing() && nCity >= 0 && Is_Valid_Team(nTeam))
-                Set_Team_Stat(nTeam, TS_CITY, nCity);
+                Move_Team_To_City(nTeam, nCity);
             return true;
         }
         case IDC_LE_HUMAN: Enable(hDlg, IDC_LE_MANAGER, Is_Editing()); return true;

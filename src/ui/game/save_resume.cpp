@@ -1,5 +1,6 @@
 #include "ui/game/save_resume.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "model/universe.h"
 #include "platform/controls.h"
 #include "platform/dialog.h"
+#include "platform/file_errors.h"
 #include "platform/files.h"
 #include "platform/main_window.h"
 #include "platform/message_box.h"
@@ -28,6 +30,13 @@
 
 static const char* const OPEN_FAILED_TEXT =
     "Baseball Zurbo was unable to save a game with that file name. It may contain some invalid characters.";
+
+// A checked name that still cannot be opened: the cause lies elsewhere (the
+// folder, a file in the way), and the message names it.
+static std::string Open_Failed_Text(const std::string& sPath, int nError) {
+    return "Baseball Zurbo was unable to save the game as " + Shown_Path(sPath) + ": " +
+           Describe_Write_Problem(sPath, nError) + ".";
+}
 static const char* const WRITE_FAILED_TEXT =
     "Baseball Zurbo was unable to write the saved game file, probably because of low hard drive space. You can "
     "use the 'Resume' dialog to erase old saved game files.";
@@ -70,13 +79,14 @@ static void Save_Under_Typed_Name(HWND hDlg) {
     Set_Last_Saved_Checksum(static_cast<int>(Compute_Teams_Checksum()));
     End_Dialog(hDlg, 1);
     int nResult = Save_Game(sPath);
+    const int nError = errno;
     if (nResult == SAVE_OK) return;
     // The file on disk is the previous one: so are the name and checksum.
     gbSaveFailed = true;
     Set_Saved_Game_Name(sPreviousName);
     Set_Last_Saved_Checksum(nPreviousChecksum);
     if (nResult == SAVE_OPEN_FAILED)
-        Message_Box("File Open Error", OPEN_FAILED_TEXT, MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+        Message_Box("File Open Error", Open_Failed_Text(sPath, nError), MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
     else
         Message_Box("File Write Error", WRITE_FAILED_TEXT, MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
 }

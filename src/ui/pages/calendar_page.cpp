@@ -36,6 +36,7 @@ static const RECT RECORD_RECT{35, 32, 135, 62};
 static const RECT TIME_ZONE_RECT{474, 402, 616, 420};
 static constexpr int TITLE_FONT = 6;
 static constexpr int CELL_FONT = 2;
+static constexpr int SMALL_CELL_FONT = 1;  // the same face a size smaller
 static constexpr int TIME_ZONE_FONT = 3;
 
 static constexpr COLORREF WHITE = RGB(255, 255, 255);
@@ -104,6 +105,26 @@ static RECT Cell_Item(int x, int y, int nLeft, int nTop, int nRight, int nBottom
     return RECT{x + nLeft, y + nTop, x + nRight, y + nBottom};
 }
 
+// A club's name in a cell line: its nickname in the cell's type, or in the
+// small type when only that fits, or else its abbreviation, so that no word
+// is ever cut against the score. The line's font is left selected.
+static std::string Fit_Club_Name(HDC hdc, int nClub, const std::string& sPrefix, int nWidth) {
+    const std::string sNickname = sPrefix + Shorten_Team_Nickname(Get_Team_Nickname(nClub));
+    for (int nFont : {CELL_FONT, SMALL_CELL_FONT}) {
+        Select_Font(hdc, Get_Font(nFont));
+        if (Get_Text_Extent(hdc, sNickname).cx <= nWidth) return sNickname;
+    }
+    Select_Font(hdc, Get_Font(CELL_FONT));
+    return sPrefix + Get_Team_String(nClub, TSTR_ABBREV);
+}
+
+static void Draw_Club_Line(HDC hdc, int nClub, const char* pszPrefix, COLORREF crText, const RECT& rc, COLORREF crBack,
+                           unsigned nFormat) {
+    const std::string sName = Fit_Club_Name(hdc, nClub, pszPrefix, rc.right - rc.left);
+    Draw_Text_Box(hdc, sName, crText, rc, crBack, nFormat);
+    Select_Font(hdc, Get_Font(CELL_FONT));
+}
+
 static void Paint_Game_Lines(HDC hdc, int nDay, int nKind, int x, int y) {
     const int nClub = Viewed_Club();
     const int nOpponent = Get_Schedule_Opponent(nClub, nDay);
@@ -115,10 +136,8 @@ static void Paint_Game_Lines(HDC hdc, int nDay, int nKind, int x, int y) {
     constexpr unsigned LINE = DT_VCENTER | DT_SINGLELINE;
     Select_Font(hdc, Get_Font(CELL_FONT));
     if (nDay < Get_Current_Day()) {
-        Draw_Text_Box(hdc, Shorten_Team_Nickname(Get_Team_Nickname(nVisitor)), crText, Cell_Item(x, y, 6, 18, 69, 33),
-                      crBack, DT_LEFT | LINE);
-        Draw_Text_Box(hdc, Shorten_Team_Nickname(Get_Team_Nickname(nHome)), crText, Cell_Item(x, y, 6, 33, 69, 50),
-                      crBack, DT_LEFT | LINE);
+        Draw_Club_Line(hdc, nVisitor, "", crText, Cell_Item(x, y, 6, 18, 69, 33), crBack, DT_LEFT | LINE);
+        Draw_Club_Line(hdc, nHome, "", crText, Cell_Item(x, y, 6, 33, 69, 50), crBack, DT_LEFT | LINE);
         Draw_Text_Box(hdc, Format_Text("%d", Get_Scheduled_Game_Runs(nHome, nDay, 0)), crText,
                       Cell_Item(x, y, 70, 18, 83, 33), crBack, DT_RIGHT | LINE);
         Draw_Text_Box(hdc, Format_Text("%d", Get_Scheduled_Game_Runs(nHome, nDay, 1)), crText,
@@ -127,9 +146,8 @@ static void Paint_Game_Lines(HDC hdc, int nDay, int nKind, int x, int y) {
     }
     Draw_Text_Box(hdc, Format_Calendar_Start_Time(Get_Schedule_Time(nClub, nDay), nClub), crText,
                   Cell_Item(x, y, 20, 18, 71, 33), crBack, DT_CENTER | LINE);
-    const std::string sOpponent = Shorten_Team_Nickname(Get_Team_Nickname(nOpponent));
-    Draw_Text_Box(hdc, bHome ? sOpponent : "at " + sOpponent, crText, Cell_Item(x, y, 6, 33, 85, 50), crBack,
-                  DT_CENTER | LINE);
+    Draw_Club_Line(hdc, nOpponent, bHome ? "" : "at ", crText, Cell_Item(x, y, 6, 33, 85, 50), crBack,
+                   DT_CENTER | LINE);
 }
 
 void Paint_Calendar_Day(HDC hdc, int nDay) {
@@ -206,25 +224,25 @@ static void Step_Month(HWND hwnd, POINT ptArrow, int nStep) {
     Redraw_Window(hwnd);
 }
 
-// Opens the day's file, or says there is none when the club has a game
-// that day.
+// Opens the day's file. Without one, a game still to come says so and a
+// played game says that its file was not saved.
 static void Open_Day_File(int nDay, bool bBoxScore) {
     std::string sPath;
     const int nClub = Viewed_Club();
     if (bBoxScore ? Get_Box_Score_Path(nDay, nClub, &sPath) : Get_Recap_Path(nDay, nClub, &sPath)) {
-        Shell_Open(sPath);
+        Open_Game_File(sPath, bBoxScore);
         return;
     }
     if (Game_Kind(nDay) == 0) return;
-    if (bBoxScore) {
-        Show_Message("No Box Score",
-                     "There is no Box Score file saved for this date. To specify which games are "
-                     "saved to disk, select 'Options' on the tools menu.");
-    } else {
-        Show_Message("No Game Recap",
-                     "There is no Game Recap file saved for this date. To specify which games are "
-                     "saved to disk, select 'Options' on the tools menu.");
+    const char* pszCaption = bBoxScore ? "No Box Score" : "No Game Recap";
+    const char* pszFile = bBoxScore ? "Box Score" : "Game Recap";
+    if (nDay >= Get_Current_Day()) {
+        Show_Message(pszCaption, Format_Text("This game has not been played yet, so it has no %s.", pszFile));
+        return;
     }
+    Show_Message(pszCaption, Format_Text("There is no %s file saved for this date. To specify which games are "
+                                         "saved to disk, select 'Options' on the tools menu.",
+                                         pszFile));
 }
 
 void Calendar_Click(HWND hwnd, int x, int y) {

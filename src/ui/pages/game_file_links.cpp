@@ -56,13 +56,17 @@ static bool Open_Story_Game_File(const GAME* pGame, bool bBoxScore) {
         const int nWritten = bBoxScore ? Write_Box_Score_File(pGame, nIndex) : Write_Recap_File(pGame, nIndex);
         if (nWritten == 0) return false;
     }
-    // Without a program for text files the player can still read the file
-    // himself: he is told where it is.
+    Open_Game_File(sPath, bBoxScore);
+    return true;
+}
+
+// Without a program for text files the player can still read the file
+// himself: he is told where it is.
+void Open_Game_File(const std::string& sPath, bool bBoxScore) {
     if (!Shell_Open(sPath)) {
         Show_Message(bBoxScore ? "Box Score" : "Game Recap",
                      "Baseball Zurbo found no program to open the file. It is " + Shell_Target(sPath) + ".");
     }
-    return true;
 }
 
 bool Open_Story_Box_Score(const GAME* pGame) { return Open_Story_Game_File(pGame, true); }

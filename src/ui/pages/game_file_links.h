@@ -19,6 +19,11 @@ bool Get_Game_File_Name(int nDay, int nClub, std::string* psName);
 bool Get_Box_Score_Path(int nDay, int nClub, std::string* psPath);
 bool Get_Recap_Path(int nDay, int nClub, std::string* psPath);
 
+// Opens a saved box score (or recap) with the desktop's opener; when no
+// program opens it, tells the player where the file is. Called by the
+// Headlines buttons and the Calendar's day cells.
+void Open_Game_File(const std::string& sPath, bool bBoxScore);
+
 // Called by the Headlines buttons: opens the box score (or the recap) of
 // the story's game with the desktop's opener, writing it from the game
 // record first when the file is missing. False when it could not be written.

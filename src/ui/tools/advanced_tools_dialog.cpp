@@ -1,11 +1,14 @@
 #include "ui/tools/advanced_tools_dialog.h"
 
+#include <cerrno>
+
 #include "engine/lineup_manager.h"
 #include "exchange/advanced_tools.h"
 #include "exchange/card_game.h"
 #include "exchange/roster_file.h"
 #include "exchange/salary_tools.h"
 #include "platform/controls.h"
+#include "platform/file_errors.h"
 #include "platform/message_box.h"
 #include "platform/window.h"
 #include "players/injuries.h"
@@ -45,10 +48,11 @@ static void Output_Rosters_Command() {
         "This will create a ROSTERS.TXT file in your 'Output' directory. After you have edited this file (such "
         "as for a draft league), move the file to your 'Input' directory and then choose 'Input Rosters' from "
         "the Advanced Tools Dialog.");
+    errno = 0;
     if (Output_Rosters() == 0) {
-        Show_Message("Output Rosters",
-                     "Unable to write to file Output\\ROSTERS.TXT. It is possible that the drive is "
-                     "full, or the file is in use.");
+        const int nError = errno;
+        Show_Message("Output Rosters", "Unable to write to file " + Shown_Path(ROSTERS_OUTPUT_FILE) + ": " +
+                                           Describe_Write_Problem(ROSTERS_OUTPUT_FILE, nError) + ".");
     }
 }
 

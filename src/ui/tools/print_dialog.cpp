@@ -1,13 +1,17 @@
 #include "ui/tools/print_dialog.h"
 
+#include <cctype>
+#include <cerrno>
 #include <cstdint>
 
 #include "exchange/stats_export.h"
 #include "model/arithmetic.h"
 #include "model/game_state.h"
 #include "model/standings.h"
+#include "model/text_file.h"
 #include "model/universe.h"
 #include "platform/controls.h"
+#include "platform/file_errors.h"
 #include "platform/message_box.h"
 #include "platform/shell.h"
 #include "platform/window.h"
@@ -191,13 +195,26 @@ void Store_Print_Choices(HWND hDlg) {
 
 static std::string Typed_Name(HWND hDlg) { return Get_Dlg_Item_Text(hDlg, IDC_PRINT_NAME).substr(0, MAX_PRINT_NAME); }
 
+// A name typed with the extension of one of the file forms loses it: the
+// chosen form's extension takes its place rather than following it.
+static std::string Without_Form_Extension(const std::string& sName) {
+    for (const char* szExtension : gaszExtensions) {
+        const std::string sExtension = szExtension;
+        if (sName.size() <= sExtension.size()) continue;
+        std::string sEnd = sName.substr(sName.size() - sExtension.size());
+        for (char& c : sEnd) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (sEnd == sExtension) return sName.substr(0, sName.size() - sExtension.size());
+    }
+    return sName;
+}
+
 bool Get_Print_Path(HWND hDlg, std::string* psPath) {
     psPath->clear();
     const std::string sName = Typed_Name(hDlg);
     // The name becomes part of a path: the Save dialog's rules keep it a
     // plain file name inside the Output folder.
     if (!Is_Valid_Save_Name(sName)) return false;
-    *psPath = "Output\\" + sName + gaszExtensions[Chosen_Format(hDlg)];
+    *psPath = std::string(OUTPUT_FOLDER) + "\\" + Without_Form_Extension(sName) + gaszExtensions[Chosen_Format(hDlg)];
     return true;
 }
 
@@ -222,13 +239,17 @@ bool Write_Print_File(HWND hDlg) {
     }
     const int nSelection = Clamp_Int(0, Selected(hDlg, IDC_TEAM_COMBO), Count_Teams() + NUM_LEAGUES);
     const int nPeriod = Clamp_Int(0, Selected(hDlg, IDC_STAT_VIEW_COMBO), PERIOD_PREDICTED);
-    const int nResult =
-        Output_Player_Stats(sPath, nSelection, nPeriod, Chosen_Page(hDlg), Chosen_Sort_Key(hDlg), Chosen_Format(hDlg));
+    // A fresh game folder has no output folder yet.
+    errno = 0;
+    const int nResult = Make_Output_Folder() ? Output_Player_Stats(sPath, nSelection, nPeriod, Chosen_Page(hDlg),
+                                                                   Chosen_Sort_Key(hDlg), Chosen_Format(hDlg))
+                                             : 0;
+    const int nError = errno;
     if (nResult == 1) {
-        Show_Message("Output Results", "Player statistics successfully written to " + sPath);
+        Show_Message("Output Results", "Player statistics successfully written to " + Shown_Path(sPath));
     } else {
-        Show_Message("Output Results", "Unable to write to file " + sPath +
-                                           ". It is possible that the drive is full, or the file is in use.");
+        Show_Message("Output Results", "Unable to write to file " + Shown_Path(sPath) + ": " +
+                                           Describe_Write_Problem(sPath, nError) + ".");
     }
     return nResult == 1;
 }

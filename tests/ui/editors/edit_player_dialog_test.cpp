@@ -184,9 +184,43 @@ TEST_F(EditPlayerDialogTest, StoresNothingOutsideCommissionerMode) {
     EXPECT_EQ(std::memcmp(&before, &P(CLUB, BATTER), sizeof(PLAYER)), 0);
 }
 
-// Copy fills the first free batter slot with a fresh ID and shows the copy;
-// a full roster is refused with the club's nickname.
+// A designated hitter: the position box shows his position, his statistics
+// are stored through Refresh and Done without a word in the error log, his
+// fielding boxes (no line of his own) are shown but not editable, and moving
+// him to a fielding position gives him the eight choices again.
+TEST_F(EditPlayerDialogTest, ADesignatedHitterIsShownAndStored) {
+    constexpr int DH = 1;
+    Add_Test_Player(CLUB, DH, DESIGNATED_HITTER, 1009);
+    Set_Player_Batting_Stat(CLUB, DH, PERIOD_THIS_SEASON, BAT_G, 30);
+    Set_Player_Fielding_Stat(CLUB, DH, PERIOD_THIS_SEASON, 2, FLD_G, 4);
+    Set_Player_Fielding_Stat(CLUB, DH, PERIOD_PREDICTED, 2, FLD_PO, 70);
+    HWND hDlg = Open(CLUB, DH);
+    EXPECT_EQ(Kit_Text(hDlg, IDC_EDIT_POSITION), "Designated Hitter");
+    EXPECT_EQ(Kit_Items(hDlg, IDC_EDIT_POSITION).size(), 9u);
+    EXPECT_EQ(Kit_Text(hDlg, IDC_EDIT_STAT + EDIT_STAT_BOXES), "26");  // games out of the field
+    EXPECT_FALSE(Kit_Enabled(hDlg, IDC_EDIT_STAT + EDIT_STAT_BOXES));
+    EXPECT_TRUE(Kit_Enabled(hDlg, IDC_EDIT_STAT));
+    Kit_Type(hDlg, IDC_EDIT_STAT + 5, "12");  // HR
+    Kit_Click(hDlg, IDC_EDIT_REFRESH);
+    EXPECT_EQ(Get_Player_Batting_Stat(CLUB, DH, PERIOD_THIS_SEASON, BAT_HR), 12);
+    EXPECT_EQ(Get_Player_Attribute(CLUB, DH, PA_POSITION), DESIGNATED_HITTER);
+    Kit_Select(hDlg, IDC_EDIT_POSITION, 1);  // first base
+    EXPECT_EQ(Get_Player_Attribute(CLUB, DH, PA_POSITION), 2);
+    EXPECT_EQ(Kit_Items(hDlg, IDC_EDIT_POSITION).size(), 8u);
+    EXPECT_EQ(Get_Player_Fielding_Stat(CLUB, DH, PERIOD_PREDICTED, 2, FLD_PO), 70);
+    EXPECT_TRUE(Kit_Enabled(hDlg, IDC_EDIT_STAT + EDIT_STAT_BOXES));
+    Done(hDlg);
+    EXPECT_EQ(Get_Player_Fielding_Stat(CLUB, DH, PERIOD_THIS_SEASON, 2, FLD_G), 4);
+}
+
+// Copy fills the first free slot of the player's kind with a fresh ID and
+// shows the copy; a full roster is refused with the club's nickname.
 TEST_F(EditPlayerDialogTest, CopyMakesANewPlayer) {
+    HWND hPitcher = Open(CLUB, PITCHER);
+    Kit_Click(hPitcher, IDC_EDIT_COPY);
+    EXPECT_GT(Get_Universe_Value(UV_PLAYER_SLOT), PITCHER);
+    EXPECT_EQ(Get_Player_Attribute(CLUB, Get_Universe_Value(UV_PLAYER_SLOT), PA_POSITION), 0);
+    Kit_Done(hPitcher);
     HWND hDlg = Open(CLUB, BATTER);
     Kit_Click(hDlg, IDC_EDIT_COPY);
     const int nCopy = Get_Universe_Value(UV_PLAYER_SLOT);

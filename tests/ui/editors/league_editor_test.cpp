@@ -8,6 +8,7 @@
 #include "model/calendar.h"
 #include "model/finances.h"
 #include "model/game_state.h"
+#include "model/league.h"
 #include "model/league_fixture.h"
 #include "model/standings.h"
 #include "model/team.h"
@@ -201,6 +202,26 @@ TEST_F(LeagueEditorTest, TheClubsFieldsAreStored) {
     EXPECT_EQ(Get_Team_String(7, TSTR_CITY), "Harbor");
     EXPECT_EQ(Get_Team_Stat(7, TS_CONTROL), CONTROL_COMPUTER);
     EXPECT_EQ(Get_Team_String(Get_Human_Team(), TSTR_CITY), "City 5");
+    EXPECT_EQ(boxes, std::vector<std::string>{});
+    Expect_Sound();
+}
+
+// A club moved to a mountain city plays in thinner air at once: its park
+// factors follow the new city's altitude, and choosing its own city again
+// changes nothing.
+TEST_F(LeagueEditorTest, MovingAClubRecomputesItsParkFactors) {
+    Set_Default_Stadium(HUMAN);
+    Set_City_Stat(7, CS_ALTITUDE, 7350);
+    ASSERT_EQ(Get_Team_Stadium_Factor(HUMAN, PF_HOME_RUNS), 103);
+    HWND hDlg = Open();
+    Kit_Select(hDlg, IDC_LE_CITY, 7);
+    EXPECT_EQ(Get_Team_Stat(HUMAN, TS_CITY), 7);
+    EXPECT_EQ(Get_Team_Stadium_Factor(HUMAN, PF_HOME_RUNS), 254);  // 103 x 12350 / 5000
+    EXPECT_EQ(Get_Team_Stadium_Factor(HUMAN, PF_SINGLES), 121);    // 100 + 7350 / 350
+    Kit_Select(hDlg, IDC_LE_CITY, HUMAN);
+    EXPECT_EQ(Get_Team_Stadium_Factor(HUMAN, PF_HOME_RUNS), 103);
+    EXPECT_TRUE(Done(hDlg));
+    Kit_Done(hDlg);
     EXPECT_EQ(boxes, std::vector<std::string>{});
     Expect_Sound();
 }

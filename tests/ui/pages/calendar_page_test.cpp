@@ -13,8 +13,10 @@
 #include "model/schedule.h"
 #include "model/standings.h"
 #include "model/universe.h"
+#include "platform/draw.h"
 #include "platform/draw_record.h"
 #include "platform/message_loop.h"
+#include "platform/shell.h"
 #include "platform/temp_folder.h"
 #include "platform/window.h"
 #include "test_support.h"
@@ -234,13 +236,15 @@ TEST_F(CalendarPageTest, HotSpotsGiveTheirCursors) {
     for (const CASE& c : aCases) EXPECT_EQ(Calendar_Hit_Test(c.x, c.y), c.nHit) << c.x << "," << c.y;
 }
 
-// A past game opens its saved file through the desktop's opener; a game
-// without one says so; a day without a game does nothing.
+// A past game opens its saved file through the desktop's opener, or says
+// where the file is when no program opens it; a played game without a file
+// says none was saved, a game still to come says it has not been played; a
+// day without a game does nothing.
 TEST_F(CalendarPageTest, DayClicksOpenTheSavedBoxScoreOrRecapOrSaySoIfThereIsNone) {
     HWND hwnd = Make_Main_Window();
-    std::vector<std::string> asCaptions;
+    std::vector<std::string> asBoxes;
     Headless_Set_Responder([&](const UI_CALL& c) -> std::optional<int> {
-        asCaptions.push_back(c.sCaption);
+        asBoxes.push_back(c.sCaption + ": " + c.sText);
         return IDOK;
     });
     const std::string sName = Make_Game_File_Name(May(2), 0);
@@ -257,11 +261,72 @@ TEST_F(CalendarPageTest, DayClicksOpenTheSavedBoxScoreOrRecapOrSaySoIfThereIsNon
     Calendar_Click(hwnd, 10, 160);  // May 2: the box score
     ASSERT_EQ(Calls("shell-open").size(), 1u);
     EXPECT_EQ(Calls("shell-open")[0].sText, std::filesystem::absolute("Output/Box Scores/05-0502A.txt").string());
-    Calendar_Right_Click(hwnd, 10, 160);  // no recap was saved
-    Calendar_Click(hwnd, 370, 300);       // May 20 is still to come
-    Calendar_Click(hwnd, 100, 160);       // May 3: no game, nothing to say
-    EXPECT_EQ(asCaptions, (std::vector<std::string>{"No Game Recap", "No Box Score"}));
+    EXPECT_TRUE(asBoxes.empty());
+
+    struct CLICK {
+        const char* pszWhat;
+        bool bRight;
+        int x, y;
+        const char* pszBox;  // nullptr: nothing is said
+    } const aClicks[] = {
+        {"played, no recap saved", true, 10, 160,
+         "No Game Recap: There is no Game Recap file saved for this date. To specify which games are saved to disk, "
+         "select 'Options' on the tools menu."},
+        {"still to come", false, 370, 300, "No Box Score: This game has not been played yet, so it has no Box Score."},
+        {"still to come, right click", true, 370, 300,
+         "No Game Recap: This game has not been played yet, so it has no Game Recap."},
+        {"no game that day", false, 100, 160, nullptr},
+    };
+    for (const CLICK& c : aClicks) {
+        asBoxes.clear();
+        if (c.bRight) {
+            Calendar_Right_Click(hwnd, c.x, c.y);
+        } else {
+            Calendar_Click(hwnd, c.x, c.y);
+        }
+        EXPECT_EQ(asBoxes, c.pszBox ? std::vector<std::string>{c.pszBox} : std::vector<std::string>{}) << c.pszWhat;
+    }
     EXPECT_EQ(Calls("shell-open").size(), 1u);
+
+    // With no program to open text files the player is told where the file is.
+    asBoxes.clear();
+    Set_Headless_Opener_Present(false);
+    Calendar_Click(hwnd, 10, 160);
+    Set_Headless_Opener_Present(true);
+    EXPECT_EQ(asBoxes, std::vector<std::string>{"Box Score: Baseball Zurbo found no program to open the file. It is " +
+                                                Shell_Target("Output//Box Scores//05-0502A.txt") + "."});
+}
+
+// A nickname too wide for its line is drawn whole in the small type, or as
+// the club's abbreviation when even that is too wide: never cut against the
+// score.
+TEST_F(CalendarPageTest, NicknamesAreShownWholeOrAbbreviated) {
+    Copy_Field(gU.aTeams[0].aszStrings[TSTR_ABBREV], "TZR");
+    Copy_Field(gU.aTeams[2].aszStrings[TSTR_ABBREV], "TWO");
+    struct CASE {
+        const char* pszNickname;
+        const char* pszHome;  // what the home line of May 2 shows
+        int nFont;
+    } const aCases[] = {
+        {"Owls", "Owls", 2},
+        {"Bellringers", "Bellringers", 1},
+        {"Paddlewheelers", "TZR", 2},
+    };
+    for (const CASE& c : aCases) {
+        Copy_Field(gU.aTeams[0].aszStrings[TSTR_NICKNAME], c.pszNickname);
+        Copy_Field(gU.aTeams[2].aszStrings[TSTR_NICKNAME], c.pszNickname);
+        const std::vector<DRAW_CALL> calls = Paint(&Paint_Calendar_Page);
+        const DRAW_CALL* pHome = Text(calls, c.pszHome);
+        ASSERT_NE(pHome, nullptr) << c.pszNickname;
+        EXPECT_EQ(pHome->nFont, c.nFont) << c.pszNickname;
+        HDC hdc = Create_Screen_Dc();
+        Select_Font(hdc, Get_Font(pHome->nFont));
+        EXPECT_LE(Get_Text_Extent(hdc, c.pszHome).cx, 69 - 6) << c.pszNickname << " fits before the score";
+        Release_Dc(hdc);
+        const std::string sAway = std::string("at ") + (c.pszHome == std::string("TZR") ? "TWO" : c.pszNickname);
+        EXPECT_NE(Text(calls, sAway), nullptr) << c.pszNickname;  // May 20, still to come
+        EXPECT_NE(Text(calls, "D-Backs"), nullptr);
+    }
 }
 
 // The All-Star game's files carry its own letter, whichever club is shown.

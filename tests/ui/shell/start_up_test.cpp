@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <filesystem>
 #include <map>
 #include <string>
@@ -617,6 +619,46 @@ TEST_F(StartUpTest, AFailedSaveKeepsThePreviousFileNameAndChecksum) {
     ASSERT_FALSE(captions.empty());
     EXPECT_TRUE(captions.back() == "File Open Error" || captions.back() == "File Write Error");
     EXPECT_TRUE(std::filesystem::is_directory(folder / "Blocked.zrb"));
+}
+
+// A save into a folder that cannot be written says so, naming the folder,
+// rather than blaming the characters of a name that was checked already.
+TEST_F(StartUpTest, ASaveIntoAFolderThatCannotBeWrittenSaysSo) {
+    Make_Main_Window();
+    std::vector<std::string> messages;
+    Headless_Set_Responder([&](const UI_CALL& c) -> std::optional<int> {
+        if (c.sKind == "dialog") {
+            HWND hDlg = Kit_Open(Save_Game_Template(), &Save_Game_Dialog_Proc);
+            Set_Dlg_Item_Text(hDlg, IDC_SAVE_NAME, "Season");
+            Send_Message(hDlg, WM_COMMAND, IDOK);
+            intptr_t nResult = 0;
+            Kit_Ended(hDlg, &nResult);
+            Kit_Done(hDlg);
+            return static_cast<int>(nResult);
+        }
+        messages.push_back(c.sCaption + ": " + c.sText);
+        return IDOK;
+    });
+    // Permissions do not bind root; a working folder that was removed does.
+    if (geteuid() != 0) {
+        std::filesystem::permissions(folder.sPath,
+                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        EXPECT_EQ(Save_Game_Command(0), 0);
+        std::filesystem::permissions(folder.sPath, std::filesystem::perms::owner_all);
+        const std::string sFolder = std::filesystem::path(folder.sPath).lexically_normal().string();
+        EXPECT_EQ(messages, std::vector<std::string>{"File Open Error: Baseball Zurbo was unable to save the game as "
+                                                     "Season.zrb: the folder " +
+                                                     sFolder + " cannot be written."});
+        messages.clear();
+    }
+    std::filesystem::create_directory(folder / "gone");
+    std::filesystem::current_path(folder / "gone");
+    std::filesystem::remove(folder / "gone");
+    EXPECT_EQ(Save_Game_Command(0), 0);
+    std::filesystem::current_path(folder.sPath);
+    EXPECT_EQ(messages, std::vector<std::string>{"File Open Error: Baseball Zurbo was unable to save the game as "
+                                                 "Season.zrb: the working folder cannot be written."});
+    EXPECT_TRUE(Find_Files("*").empty());
 }
 
 TEST_F(StartUpTest, ResumeListsSavedGamesSelectsTheNewestAndDeletes) {

@@ -130,7 +130,7 @@ TEST_F(PrintDialogTest, PrintWritesTheChosenPageToTheNamedFile) {
     Kit_Click(hDlg, IDOK);
     EXPECT_FALSE(Kit_Ended(hDlg));
     EXPECT_EQ(Calls("message"),
-              std::vector<std::string>{"Output Results: Player statistics successfully written to Output\\club1.csv"});
+              std::vector<std::string>{"Output Results: Player statistics successfully written to Output/club1.csv"});
     EXPECT_EQ(Read_File("Output/club1.csv"),
               "\"Last,First\",Team,G,AVG,AB,H,2B,3B,HR,BB,K,SB,CS,R,RBI,SLG,OBA\r\n"
               "\"Last102, First102\",T01,51,.300,200,60,0,0,20,0,0,0,0,0,0,.600,.300\r\n"
@@ -153,12 +153,13 @@ TEST_F(PrintDialogTest, PrintWritesTheChosenPageToTheNamedFile) {
 
 // The typed name follows the Save dialog's rules; a refused name writes
 // nothing anywhere and hands nothing to the shell, even with both boxes
-// checked. An accepted name gets the form's extension (also after an
-// extension of its own), is printed, then opened.
+// checked. An accepted name gets the form's extension (in place of a form's
+// extension typed with it), is printed, then opened.
 TEST_F(PrintDialogTest, TheTypedNameFollowsTheSaveNameRules) {
     struct CASE {
         std::string sName;
-        const char* szCaption;  // nullptr: written
+        const char* szCaption;   // nullptr: written
+        std::string sFile = "";  // the file written, when not the name and ".xls"
     };
     const CASE aCases[] = {
         {"", "No Filename"},
@@ -171,7 +172,10 @@ TEST_F(PrintDialogTest, TheTypedNameFollowsTheSaveNameRules) {
         {"tab\tname", "Invalid Filename"},
         {std::string(201, 'x'), "Invalid Filename"},
         {std::string(200, 'x'), nullptr},
-        {"stats.txt", nullptr},
+        {"stats.txt", nullptr, "stats.xls"},
+        {"Stats.HTM", nullptr, "Stats.xls"},
+        {"bat.xls", nullptr, "bat.xls"},
+        {"notes.v2", nullptr, "notes.v2.xls"},
         {"My Stats", nullptr},
     };
     for (const CASE& c : aCases) {
@@ -200,8 +204,8 @@ TEST_F(PrintDialogTest, TheTypedNameFollowsTheSaveNameRules) {
             EXPECT_TRUE(Calls("shell-open").empty());
             continue;
         }
-        const std::string sFile = c.sName + ".xls";
-        EXPECT_EQ(asMessages[0], "Output Results: Player statistics successfully written to Output\\" + sFile);
+        const std::string sFile = c.sFile.empty() ? c.sName + ".xls" : c.sFile;
+        EXPECT_EQ(asMessages[0], "Output Results: Player statistics successfully written to Output/" + sFile);
         EXPECT_TRUE(std::filesystem::is_regular_file("Output/" + sFile));
         const std::string sFull = (std::filesystem::current_path() / "Output" / sFile).lexically_normal().string();
         EXPECT_EQ(Calls("shell-print"), std::vector<std::string>{sFull});
@@ -219,18 +223,19 @@ TEST_F(PrintDialogTest, TheTypedNameFollowsTheSaveNameRules) {
 // the written file is.
 TEST_F(PrintDialogTest, PrintAndOpenActOnlyAfterASuccessfulWrite) {
     std::filesystem::remove("Output");
+    std::ofstream("Output") << "in the way";
     HWND hDlg = Kit_Open(PRINT_TEMPLATE);
     ASSERT_NE(hDlg, 0);
     Kit_Click(hDlg, IDC_SEND_TO_PRINTER);
     Kit_Click(hDlg, IDC_VIEW_FILE);
     Kit_Type(hDlg, IDC_PRINT_NAME, "lost");
     Kit_Click(hDlg, IDOK);
-    EXPECT_EQ(Calls("message"), std::vector<std::string>{"Output Results: Unable to write to file Output\\lost.xls. It "
-                                                         "is possible that the drive is full, or the file is in use."});
+    EXPECT_EQ(Calls("message"), std::vector<std::string>{"Output Results: Unable to write to file Output/lost.xls: "
+                                                         "Output is a file, not a folder."});
     EXPECT_TRUE(Calls("shell-print").empty());
     EXPECT_TRUE(Calls("shell-open").empty());
 
-    std::filesystem::create_directory("Output");
+    std::filesystem::remove("Output");  // the dialog makes the folder
     Headless_Clear_Calls();
     Set_Headless_Opener_Present(false);
     Kit_Click(hDlg, IDOK);
@@ -238,9 +243,55 @@ TEST_F(PrintDialogTest, PrintAndOpenActOnlyAfterASuccessfulWrite) {
     EXPECT_EQ(Calls("shell-print").size(), 1u);
     EXPECT_EQ(Calls("message"),
               (std::vector<std::string>{
-                  "Output Results: Player statistics successfully written to Output\\lost.xls",
+                  "Output Results: Player statistics successfully written to Output/lost.xls",
                   "View File: Baseball Zurbo found no program to open the file. It is " + sFull + "."}));
     Kit_Done(hDlg);
+}
+
+// The output folder is made when it is missing, found in the case the player
+// gave it, and a file that cannot be written names what is in its way, with
+// the path as this system writes it.
+TEST_F(PrintDialogTest, TheOutputFolderIsMadeAndFailuresNameTheirCause) {
+    struct CASE {
+        const char* szWhat;
+        void (*prepare)();
+        std::string sMessage;
+        const char* szWritten;  // nullptr: nothing written
+    };
+    const CASE aCases[] = {
+        {"fresh game folder", [] { std::filesystem::remove_all("Output"); },
+         "Output Results: Player statistics successfully written to Output/bat.xls", "Output/bat.xls"},
+        {"folder in lower case",
+         [] {
+             std::filesystem::remove_all("Output");
+             std::filesystem::create_directory("output");
+         },
+         "Output Results: Player statistics successfully written to output/bat.xls", "output/bat.xls"},
+        {"a file named Output",
+         [] {
+             std::filesystem::remove_all("Output");
+             std::ofstream("Output") << "x";
+         },
+         "Output Results: Unable to write to file Output/bat.xls: Output is a file, not a folder.", nullptr},
+        {"a folder named as the file", [] { std::filesystem::create_directories("Output/bat.xls"); },
+         "Output Results: Unable to write to file Output/bat.xls: Output/bat.xls is a folder, not a file.", nullptr},
+    };
+    for (const CASE& c : aCases) {
+        SCOPED_TRACE(c.szWhat);
+        for (const auto& entry : std::filesystem::directory_iterator(".")) std::filesystem::remove_all(entry.path());
+        std::filesystem::create_directory("Output");
+        c.prepare();
+        Headless_Clear_Calls();
+        HWND hDlg = Kit_Open(PRINT_TEMPLATE);
+        ASSERT_NE(hDlg, 0);
+        Kit_Type(hDlg, IDC_PRINT_NAME, "bat.txt");
+        Kit_Click(hDlg, IDOK);
+        Kit_Done(hDlg);
+        EXPECT_EQ(Calls("message"), std::vector<std::string>{c.sMessage});
+        if (c.szWritten != nullptr) {
+            EXPECT_TRUE(std::filesystem::is_regular_file(c.szWritten));
+        }
+    }
 }
 
 }  // namespace
