@@ -325,6 +325,6 @@ TEST_F(StatsImport, DialogWithoutFiles) {
     Kit_Done(hDlg);
     EXPECT_EQ(messages, (std::vector<std::string>{
                             "No file selected: You must select a file that contains the stats to be imported.",
-                            "No files found: There no files in Input directory. Stat files must be copied to "
+                            "No files found: There are no files in the Input directory. Stat files must be copied to "
                             "Baseball Zurbo's 'Input' directory before importing."}));
 }

@@ -7,7 +7,12 @@
 #include <span>
 #include <string>
 
+#include "platform/window_messages.h"
 #include "platform/window_types.h"
+
+// The edit beside a lever's spin: it shows the value but takes no typing
+// (values move only by the spin, in steps), and its grey face says so.
+constexpr unsigned LEVER_EDIT_STYLE = ES_READONLY | ES_AUTOHSCROLL | WS_BORDER;
 
 // A price or budget moved by a spin button and shown in an edit beside it.
 struct BUDGET_LEVER {

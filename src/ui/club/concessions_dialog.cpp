@@ -68,7 +68,7 @@ DIALOG_TEMPLATE Concessions_Template() {
         const BUDGET_LEVER& lever = gaConcessionLevers[k];
         const int x = gaItems[k].nCentreX - 22;
         t.aItems.push_back({WC_STATIC, "$", -1, x, 82, 6, 9, LABEL});
-        t.aItems.push_back({WC_EDIT, "", lever.nEdit, x + 7, 80, 28, 12, EDIT});
+        t.aItems.push_back({WC_EDIT, "", lever.nEdit, x + 7, 80, 28, 12, LEVER_EDIT_STYLE});
         t.aItems.push_back({WC_UPDOWN, "", lever.nSpin, x + 35, 80, 10, 12, 0});
     }
     t.aItems.push_back({WC_STATIC, "Prices are per item.", -1, 188, 12, 88, 9, LABEL});

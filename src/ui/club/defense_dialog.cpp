@@ -54,12 +54,14 @@ int64_t Get_League_Fielding_Chances(int nPosition) {
 }
 
 // Career chances times the league's games pass the 32-bit range: the
-// products are worked in 64 bits.
+// products are worked in 64 bits. Without games of the player's, or without
+// the league's chances and games to compare with, there is no figure.
 std::string Format_Range(int nTeam, int nSlot, int nPosition) {
     if (!Is_Fielding_Position(nPosition)) return "--";
     const int nPeriod = Get_Dialog_Period();
     const int64_t nGames = Fielding_Games(nTeam, nSlot, nPeriod, nPosition);
     if (nGames == 0) return "--";
+    if (gnLeagueFieldingChances[nPosition] == 0 || gnLeagueFieldingGames[nPosition] == 0) return "--";
     const int64_t nChances = Fielding_Chances(nTeam, nSlot, nPeriod, nPosition);
     const int64_t v =
         Mul_Div64(100, nChances * gnLeagueFieldingGames[nPosition], gnLeagueFieldingChances[nPosition] * nGames);

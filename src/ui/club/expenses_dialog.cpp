@@ -68,7 +68,7 @@ DIALOG_TEMPLATE Expenses_Template() {
             const EXPENSE_ROW& row = gaExpenseRows[nRow];
             t.aItems.push_back({WC_STATIC, row.szLabel, -1, LABEL_X, y + 1, VALUE_X - LABEL_X - 2, 9, LABEL});
             if (row.nSpin != 0) {
-                t.aItems.push_back({WC_EDIT, "", row.nValue, VALUE_X, y - 1, VALUE_CX - 10, 11, EDIT});
+                t.aItems.push_back({WC_EDIT, "", row.nValue, VALUE_X, y - 1, VALUE_CX - 10, 11, LEVER_EDIT_STYLE});
                 t.aItems.push_back({WC_UPDOWN, "", row.nSpin, VALUE_X + VALUE_CX - 10, y - 1, 10, 11, 0});
             } else {
                 t.aItems.push_back({WC_STATIC, "$0", row.nValue, VALUE_X, y + 1, VALUE_CX, 9, VALUE});

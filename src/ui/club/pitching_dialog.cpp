@@ -14,6 +14,23 @@
 // A reliever's record: under four innings a game (innings x 100).
 static constexpr int RELIEVER_INNINGS_PER_GAME = 400;
 
+// An ERA (hundredths) in the five characters of its column: "99.99", then
+// one decimal from 100 ("108.0"), then none from 1,000 ("1080"), so a huge
+// ERA never pushes the rest of the row past its tab stops.
+static std::string Format_Era_Column(int nEra) {
+    if (nEra < 10000) return Format_Text("%d.%02d", nEra / 100, nEra % 100);
+    if (nEra < 100000) return Format_Text("%d.%d", nEra / 100, nEra % 100 / 10);
+    return Format_Text("%d", nEra / 100);
+}
+
+// Innings (tenths) in the five characters of their column ("999.2"; a
+// sixth, even a padding blank, would reach the next tab stop): a career past
+// 1,000 innings is shown in whole innings ("2316").
+static std::string Format_Innings_Column(int nInnings) {
+    if (nInnings < 10000) return Format_Text("%d.%d", nInnings / 10, nInnings % 10);
+    return Format_Text("%d", nInnings / 10);
+}
+
 // The columns are padded one space a missing character, as in the other
 // roster lists: two spaces are wider than a digit in the interface font, and
 // a reliever's short innings would push the last columns out of the list.
@@ -22,11 +39,10 @@ std::string Format_Pitching_Line(int nTeam, int nSlot) {
     auto Stat = [&](int nStat) { return Get_Player_Pitching_Stat(nTeam, nSlot, nPeriod, nStat); };
     const int nEra = Get_Player_Derived_Stat(nTeam, nSlot, nPeriod, DS_ERA);
     const int nInnings = Get_Player_Derived_Stat(nTeam, nSlot, nPeriod, DS_IP);
-    return Format_Roster_Name(nTeam, nSlot) + "\t" + Roster_Column(Format_Text("%d.%02d", nEra / 100, nEra % 100), 5) +
-           Roster_Column(Format_Text("%d.%d", nInnings / 10, nInnings % 10), 6) +
-           Roster_Column(Format_Count(Stat(PIT_K)), 4) + Roster_Column(Format_Count(Stat(PIT_BB)), 4) +
-           Roster_Column(Format_Count(Stat(PIT_W)), 3) + Roster_Column(Format_Count(Stat(PIT_L)), 3) +
-           Roster_Column(Format_Count(Stat(PIT_SV)), 3);
+    return Format_Roster_Name(nTeam, nSlot) + "\t" + Roster_Column(Format_Era_Column(nEra), 5) +
+           Roster_Column(Format_Innings_Column(nInnings), 5) + Roster_Column(Format_Count(Stat(PIT_K)), 4) +
+           Roster_Column(Format_Count(Stat(PIT_BB)), 4) + Roster_Column(Format_Count(Stat(PIT_W)), 3) +
+           Roster_Column(Format_Count(Stat(PIT_L)), 3) + Roster_Column(Format_Count(Stat(PIT_SV)), 3);
 }
 
 static int Pitching_Slot_Of_Place(int, int, int nPlace) { return nPlace; }

@@ -39,6 +39,11 @@ int Get_Strategy_Page() { return Clamp_Int(0, Get_Universe_Value(UV_STRATEGY_PAG
 
 static int Strategy_Stat(int nCategory, int k) { return TS_HIT_AND_RUN + STRATEGIES_PER_CATEGORY * nCategory + k; }
 
+// A human-run club, or any club in commissioner mode.
+static bool Is_Strategy_Team_Editable(int nTeam) {
+    return Is_Human_Team(nTeam) || Get_Universe_Value(UV_COMMISSIONER) != 0;
+}
+
 // The club and the category on top, the three sliders under "LESS" and
 // "MORE" with their names to the left, the buttons below.
 DIALOG_TEMPLATE Strategies_Template() {
@@ -82,7 +87,7 @@ void Show_Strategy_Page(HWND hDlg) {
     const int nPage = Get_Strategy_Page();
     Set_Universe_Value(UV_STRATEGY_PAGE, nPage);
     const int nTeam = Get_Universe_Value(UV_CURRENT_TEAM);
-    const bool bEditable = Is_Human_Team(nTeam) || Get_Universe_Value(UV_COMMISSIONER) != 0;
+    const bool bEditable = Is_Strategy_Team_Editable(nTeam);
     Send_Dlg_Item_Message(hDlg, IDC_STRATEGY_CATEGORY, CB_SETCURSEL, static_cast<WPARAM>(nPage));
     for (int k = 0; k < STRATEGIES_PER_CATEGORY; ++k) {
         Set_Dlg_Item_Text(hDlg, IDC_STRATEGY_LABEL + k, gaszStrategies[nPage][k]);
@@ -92,8 +97,11 @@ void Show_Strategy_Page(HWND hDlg) {
     }
 }
 
+// A club that cannot be edited keeps its values as stored: its disabled
+// sliders hold them only within the sliders' range, so they are not written.
 void Store_Strategy_Page(HWND hDlg) {
     const int nTeam = Get_Universe_Value(UV_CURRENT_TEAM);
+    if (!Is_Strategy_Team_Editable(nTeam)) return;
     const int nPage = Get_Strategy_Page();
     for (int k = 0; k < STRATEGIES_PER_CATEGORY; ++k) {
         const int nPos = static_cast<int>(Send_Dlg_Item_Message(hDlg, IDC_STRATEGY_SLIDER + k, TBM_GETPOS));

@@ -49,7 +49,7 @@ DIALOG_TEMPLATE Tickets_Template() {
     t.aItems = {
         {WC_COMBOBOX, "", IDC_TEAM_COMBO, 6, 126, 100, 12, COMBO},
         {WC_STATIC, "Ticket Price: $", -1, 10, 148, 56, 9, LABEL},
-        {WC_EDIT, "", IDC_TICKET_PRICE, 66, 146, 30, 12, EDIT},
+        {WC_EDIT, "", IDC_TICKET_PRICE, 66, 146, 30, 12, LEVER_EDIT_STYLE},
         {WC_UPDOWN, "", IDC_TICKET_SPIN, 96, 146, 10, 12, 0},
         {WC_BUTTON, "Last Game Revenue", -1, X, 4, CX, 50, BS_GROUPBOX},
         {WC_STATIC, "Average Ticket Price:", -1, X + 5, 16, 100, 9, LABEL},

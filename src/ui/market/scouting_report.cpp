@@ -339,8 +339,9 @@ static void Draw_Notice_Box(HDC hdc, const RECT& rc) {
 
 static const char* Day_Word(int n) { return n == 1 ? "day" : "days"; }
 
-// Over the photo: how long an injured player is out, or how long a tired
-// pitcher needs before he is fully rested.
+// Over the photo: how long an injured player is out; at the foot of the
+// photo, below the face it would otherwise hide, how long a tired pitcher
+// needs before he is fully rested.
 static void Paint_Notice(HDC hdc, int nTeam, int nSlot) {
     const HFONT hOldFont = Select_Font(hdc, Get_Font(NOTICE_FONT));
     if (Is_Player_Injured(nTeam, nSlot)) {
@@ -352,11 +353,11 @@ static void Paint_Notice(HDC hdc, int nTeam, int nSlot) {
         Draw_Text(hdc, Format_Text("Out %d %s", nDays, Day_Word(nDays)), NOTICE_GREY, RECT{30, 122, 150, 148},
                   DT_CENTER | DT_WORDBREAK);
     } else if (const int nTired = Get_Pitcher_Tiredness(nTeam, nSlot); nTired > 0) {
-        Draw_Notice_Box(hdc, RECT{20, 90, 160, 130});
+        Draw_Notice_Box(hdc, RECT{20, 166, 160, 206});
         std::string sDays = Cardinal_To_Words(nTired);
         Capitalize_First_Letter(sDays);
-        Draw_Text(hdc, sDays + " more " + Day_Word(nTired), NOTICE_GREY, RECT{30, 93, 150, 110}, DT_CENTER);
-        Draw_Text(hdc, "until fully rested", NOTICE_GREY, RECT{30, 110, 150, 127}, DT_CENTER);
+        Draw_Text(hdc, sDays + " more " + Day_Word(nTired), NOTICE_GREY, RECT{30, 169, 150, 186}, DT_CENTER);
+        Draw_Text(hdc, "until fully rested", NOTICE_GREY, RECT{30, 186, 150, 203}, DT_CENTER);
     }
     Select_Font(hdc, hOldFont);
 }

@@ -6,9 +6,8 @@
 #include "model/standings.h"
 #include "model/text.h"
 #include "model/universe.h"
-#include "platform/back_end_kind.h"
 #include "platform/dialog.h"
-#include "platform/headless.h"
+#include "platform/error_log.h"
 #include "platform/message_box.h"
 #include "platform/message_loop.h"
 #include "platform/modal_dialog.h"
@@ -58,6 +57,12 @@ static bool Refuse_While_Simulating(int nTemplateId) {
 }
 
 static int Dispatch_One_Dialog(int nTemplateId) {
+    // Every dialog the game opens is built: an id without a template or a
+    // procedure is a fault of the caller, logged and refused, never shown.
+    if (!Is_Dialog_Built(nTemplateId)) {
+        Report_Error("nTemplateId has no dialog in Do_Dialog()");
+        return 0;
+    }
     if (nTemplateId == TRADES_TEMPLATE && Are_Trades_Closed()) {
         Show_Message("Trading Deadline",
                      "No trades are allowed after the July 31st trading deadline (until the season is over). To "
@@ -65,12 +70,6 @@ static int Dispatch_One_Dialog(int nTemplateId) {
         return 0;
     }
     if (Refuse_While_Simulating(nTemplateId)) return 0;
-    // On a real screen a dialog this build does not have yet says so; the
-    // headless back end keeps answering such dialogs through its responder.
-    if (!Is_Headless() && !Is_Dialog_Built(nTemplateId)) {
-        Show_Not_Available("This dialog");
-        return 0;
-    }
     // The line-up manager reads this flag while the Lineup dialog is open.
     if (nTemplateId == LINEUP_TEMPLATE) Set_Universe_Value(UV_LINEUP_OPEN, 1);
     int nEndCode = Run_Dialog_Template(nTemplateId);

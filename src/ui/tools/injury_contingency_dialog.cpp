@@ -1,5 +1,7 @@
 #include "ui/tools/injury_contingency_dialog.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -31,6 +33,13 @@ void Update_Injury_Days_Edit(HWND hDlg) {
     Enable_Window(Get_Dlg_Item(hDlg, IDC_INJURY_DAYS), Is_Dlg_Button_Checked(hDlg, IDC_INJURY_STOP) != 0);
 }
 
+// The number of days without its on/off sign, as the three-digit box can show
+// it: any stored value (a saved game may hold INT_MIN) is taken in 64 bits
+// and held to 999.
+static int Shown_Injury_Days(int nDays) {
+    return static_cast<int>(std::min<int64_t>(std::llabs(nDays), MAX_INJURY_STOP_DAYS));
+}
+
 void Init_Injury_Contingency_Dialog(HWND hDlg) {
     int nDays = Get_Universe_Value(UV_INJURY_STOP_DAYS);
     Check_Dlg_Button(hDlg, IDC_INJURY_STOP, nDays >= 1 ? 1 : 0);
@@ -39,7 +48,7 @@ void Init_Injury_Contingency_Dialog(HWND hDlg) {
         Set_Universe_Value(UV_INJURY_STOP_DAYS, nDays);
     }
     Send_Dlg_Item_Message(hDlg, IDC_INJURY_DAYS, EM_LIMITTEXT, 3);
-    Set_Dlg_Item_Text(hDlg, IDC_INJURY_DAYS, std::to_string(std::abs(nDays)));
+    Set_Dlg_Item_Text(hDlg, IDC_INJURY_DAYS, std::to_string(Shown_Injury_Days(nDays)));
     Update_Injury_Days_Edit(hDlg);
 }
 

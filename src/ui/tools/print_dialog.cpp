@@ -29,7 +29,7 @@ static const char* const gaszPages[NUM_STATS_PAGES] = {
 
 // The first text as the file-form list has always spelled it.
 static const char* const gaszFormats[NUM_STATS_FORMATS] = {
-    "Tab-delmited (.xls)",
+    "Tab-delimited (.xls)",
     "Comma-delimited (.csv)",
     "Text (.txt)",
     "HTML (.htm)",

@@ -16,6 +16,7 @@
 #include "platform/screen.h"
 #include "platform/temp_folder.h"
 #include "platform/window.h"
+#include "platform/window_messages.h"
 #include "test_support.h"
 #include "ui/club/broadcast_dialog.h"
 #include "ui/club/concessions_dialog.h"
@@ -112,8 +113,9 @@ TEST_F(BudgetDialogTest, RepeatedPressesKeepSteppingInTheirDirection) {
     Kit_Done(hDlg);
 }
 
-// Typing never changes a price or budget: the stored value comes back,
-// whatever was typed (a huge number, letters, nothing).
+// Typing never changes a price or budget: the boxes take no typing and look
+// it (read-only, greyed), whatever was typed (a huge number, letters,
+// deletions), for the human club and a club edited in commissioner mode.
 TEST_F(BudgetDialogTest, TypedValuesGiveWayToTheStoredValue) {
     struct CASE {
         int nTemplate;
@@ -127,14 +129,23 @@ TEST_F(BudgetDialogTest, TypedValuesGiveWayToTheStoredValue) {
         {TICKETS_TEMPLATE, IDC_TICKET_PRICE, FS_TICKET_PRICE, "-5", "15.00"},
         {EXPENSES_TEMPLATE, IDC_FARM_BUDGET, FS_FARM_BUDGET, "abc", "25000"},
         {CONCESSIONS_TEMPLATE, IDC_HOT_DOG_PRICE, FS_HOT_DOG_PRICE, "0.01", "2.50"},
+        {EXPENSES_TEMPLATE, IDC_MEDICAL_BUDGET, FS_MEDICAL_BUDGET, "7", "0"},
     };
-    for (const CASE& c : aCases) {
-        const int nBefore = Get_Team_Financial_Stat(HUMAN, c.nStat);
-        HWND hDlg = Kit_Open(c.nTemplate);
-        Kit_Type(hDlg, c.nEdit, c.szTyped);
-        EXPECT_EQ(Kit_Text(hDlg, c.nEdit), c.szShown) << c.szTyped;
-        EXPECT_EQ(Get_Team_Financial_Stat(HUMAN, c.nStat), nBefore) << c.szTyped;
-        Kit_Done(hDlg);
+    for (bool bCommissioner : {false, true}) {
+        Set_Universe_Value(UV_COMMISSIONER, bCommissioner ? 1 : 0);
+        Set_Current_Team(bCommissioner ? COMPUTER : HUMAN);
+        for (const CASE& c : aCases) {
+            SCOPED_TRACE(std::string(c.szTyped) + (bCommissioner ? " commissioner" : ""));
+            const int nTeam = Get_Universe_Value(UV_CURRENT_TEAM);
+            const int nBefore = Get_Team_Financial_Stat(nTeam, c.nStat);
+            HWND hDlg = Kit_Open(c.nTemplate);
+            EXPECT_NE(Get_Window_Style(Get_Dlg_Item(hDlg, c.nEdit)) & ES_READONLY, 0u);
+            Kit_Type(hDlg, c.nEdit, c.szTyped);
+            for (int nKey : {VK_BACK, VK_DELETE}) Kit_Key(nKey);
+            EXPECT_EQ(Kit_Text(hDlg, c.nEdit), c.szShown);
+            EXPECT_EQ(Get_Team_Financial_Stat(nTeam, c.nStat), nBefore);
+            Kit_Done(hDlg);
+        }
     }
 }
 

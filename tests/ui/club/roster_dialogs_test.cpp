@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <optional>
@@ -13,8 +14,10 @@
 #include "model/team.h"
 #include "model/universe.h"
 #include "platform/colors.h"
+#include "platform/dialog.h"
 #include "platform/dialog_kit.h"
 #include "platform/dialog_lint.h"
+#include "platform/draw.h"
 #include "platform/golden.h"
 #include "platform/main_window.h"
 #include "platform/message_loop.h"
@@ -170,8 +173,8 @@ TEST_F(RosterDialogTest, RowsShowTheStatisticsOfThePeriodChosen) {
         {LINEUP_TEMPLATE, IDC_LINEUP_LIST, 0, sName0 + "\t    C\t .000\t   0\t.000\t   0\t",
          sName0 + "\t    C\t .300\t  12\t.364\t   7\t"},
         {LINEUP_TEMPLATE, IDC_LINEUP_LIST, 1, Name(HUMAN, 1) + " [5]\t   1B\t .000\t   0\t.000\t   0\t", ""},
-        {PITCHING_TEMPLATE, IDC_ROTATION_LIST, 0, Name(HUMAN, 40) + "\t 0.00\t   0.0\t   0\t   0\t  0\t  0\t  0\t",
-         Name(HUMAN, 40) + "\t 2.99\t  90.1\t  80\t  25\t 11\t  4\t  0\t"},
+        {PITCHING_TEMPLATE, IDC_ROTATION_LIST, 0, Name(HUMAN, 40) + "\t 0.00\t  0.0\t   0\t   0\t  0\t  0\t  0\t",
+         Name(HUMAN, 40) + "\t 2.99\t 90.1\t  80\t  25\t 11\t  4\t  0\t"},
         // 160 chances in 20 games at catcher against the league's 240 in 40.
         {DEFENSE_TEMPLATE, IDC_DEFENSE_LIST, 0, "\t .000\t  --\t   0\t", "\t .994\t+33%\t  20\t"},
     };
@@ -597,6 +600,88 @@ TEST_F(RosterDialogTest, TheRangeOfCareerTotalsIsWorkedIn64Bits) {
     EXPECT_EQ(Get_League_Fielding_Chances(6), 2 * BATTERS * 30000 + 2000);
     EXPECT_EQ(Format_Range(COMPUTER, 5, 6), "+0%");
     EXPECT_EQ(Format_Range(HUMAN, 0, 6), "+6%");
+}
+
+// A list row's tab-ended columns, without their padding.
+std::vector<std::string> Columns(const std::string& sRow) {
+    std::vector<std::string> as;
+    for (size_t nAt = 0, nTab; (nTab = sRow.find('\t', nAt)) != std::string::npos; nAt = nTab + 1) {
+        const std::string s = sRow.substr(nAt, nTab - nAt);
+        as.push_back(s.substr(std::min(s.size(), s.find_first_not_of(' '))));
+    }
+    return as;
+}
+
+// The range column of the catcher's row in the Defense dialog: a figure only
+// where both the player's games and the league's chances give one; a league
+// without chances at the position shows none (never "-100%").
+TEST_F(RosterDialogTest, DefenseRangeShowsAFigureOnlyAgainstTheLeaguesChances) {
+    struct CASE {
+        const char* szWhat;
+        int nGames, nChances;            // the human club's catcher
+        int nOtherGames, nOtherChances;  // the computer club's catcher
+        const char* szRange;
+    };
+    const CASE aCases[] = {
+        {"no chances in the league", 20, 0, 20, 0, "--"},
+        {"no games of his", 0, 0, 20, 100, "--"},
+        {"no chances of his against the league's", 20, 0, 20, 100, "-100%"},
+        {"the league's rate", 20, 100, 0, 0, "+0%"},
+        {"twice the other catcher", 20, 200, 20, 100, "+33%"},
+    };
+    for (const CASE& c : aCases) {
+        SCOPED_TRACE(c.szWhat);
+        for (int t : {HUMAN, COMPUTER}) {
+            Set_Player_Fielding_Stat(t, 0, PERIOD_THIS_SEASON, 1, FLD_GS, t == HUMAN ? c.nGames : c.nOtherGames);
+            Set_Player_Fielding_Stat(t, 0, PERIOD_THIS_SEASON, 1, FLD_PO, t == HUMAN ? c.nChances : c.nOtherChances);
+        }
+        Set_Universe_Value(UV_DIALOG_PERIOD, PERIOD_THIS_SEASON);
+        HWND hDlg = Kit_Open(DEFENSE_TEMPLATE);
+        // name, positions, fielding percentage, range, games started
+        const std::vector<std::string> asColumns = Columns(Kit_Items(hDlg, IDC_DEFENSE_LIST).at(0));
+        ASSERT_EQ(asColumns.size(), 5u);
+        EXPECT_EQ(asColumns[3], c.szRange);
+        Kit_Done(hDlg);
+    }
+}
+
+// Every column of a Pitching row starts at its own tab stop in the lists'
+// font, however large the ERA or the innings: a three- or four-digit ERA
+// and a four-digit career of innings give up decimals instead of pushing the
+// row out of its columns.
+TEST_F(RosterDialogTest, PitchingColumnsHoldLargeFigures) {
+    struct CASE {
+        int nEarnedRuns, nOuts;
+        const char* szEra;
+        const char* szInnings;
+    };
+    const CASE aCases[] = {
+        {30, 271, "2.99", "90.1"},     {37, 10, "99.90", "3.1"}, {4, 1, "108.0", "0.1"},
+        {37, 1, "999.0", "0.1"},       {40, 1, "1080", "0.1"},   {3000, 2999, "27.01", "999.2"},
+        {3000, 29999, "2.70", "9999"},
+    };
+    std::vector<int> anStops;
+    for (int n : {92, 112, 132, 148, 164, 180, 196}) anStops.push_back(n * DIALOG_UNIT_PIXELS);
+    HDC hdc = Create_Screen_Dc();  // with the interface font the lists draw in
+    for (const CASE& c : aCases) {
+        SCOPED_TRACE(c.szEra);
+        Set_Player_Pitching_Stat(HUMAN, 40, PERIOD_THIS_SEASON, PIT_ER, c.nEarnedRuns);
+        Set_Player_Pitching_Stat(HUMAN, 40, PERIOD_THIS_SEASON, PIT_OUTS, c.nOuts);
+        Set_Universe_Value(UV_DIALOG_PERIOD, PERIOD_THIS_SEASON);
+        HWND hDlg = Kit_Open(PITCHING_TEMPLATE);
+        const std::string sRow = Kit_Items(hDlg, IDC_ROTATION_LIST).at(0);
+        Kit_Done(hDlg);
+        const std::vector<std::string> asColumns = Columns(sRow);
+        ASSERT_EQ(asColumns.size(), 8u);
+        EXPECT_EQ(asColumns[1], c.szEra);
+        EXPECT_EQ(asColumns[2], c.szInnings);
+        size_t nEnd = 0;
+        for (size_t k = 0; k < anStops.size(); ++k) {
+            nEnd = sRow.find('\t', nEnd) + 1;
+            EXPECT_EQ(Get_Tabbed_Text_Extent(hdc, sRow.substr(0, nEnd), anStops).cx, anStops[k]) << k;
+        }
+    }
+    Release_Dc(hdc);
 }
 
 TEST_F(RosterDialogTest, RelieversAreJudgedByCareerOrPredictedLine) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -140,8 +141,8 @@ TEST_F(SmallDialogsTest, OtherTeamSetsTheViewedClubThroughItsRow) {
 }
 
 // What the box shows for the stored value, and what OK stores after the box
-// is set and the days typed: never below 1, never past the three-digit box,
-// negative while the stop is off.
+// is set and the days typed: never below 1, never past the three-digit box
+// (also for a stored value out of its reach), negative while the stop is off.
 TEST_F(SmallDialogsTest, InjuryContingencyShowsAndStoresClampedDays) {
     struct CASE {
         int nStored;
@@ -158,6 +159,11 @@ TEST_F(SmallDialogsTest, InjuryContingencyShowsAndStoresClampedDays) {
         {20, true, "20", false, nullptr, -20},
         {7, true, "7", true, "5", 5},
         {7, true, "7", true, "99999", MAX_INJURY_STOP_DAYS},
+        // a saved game's number past the box is shown, and kept, as 999
+        {1000, true, "999", true, nullptr, MAX_INJURY_STOP_DAYS},
+        {-5000, false, "999", true, nullptr, MAX_INJURY_STOP_DAYS},
+        {INT_MIN, false, "999", false, nullptr, -MAX_INJURY_STOP_DAYS},
+        {INT_MAX, true, "999", false, nullptr, -MAX_INJURY_STOP_DAYS},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(std::to_string(c.nStored) + " " + (c.pszTyped ? c.pszTyped : "-"));

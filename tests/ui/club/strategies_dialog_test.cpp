@@ -1,3 +1,4 @@
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -118,6 +119,32 @@ TEST_F(StrategiesDialogTest, StrategiesAreStoredIntoTheClubShown) {
     EXPECT_EQ(Get_Team_Stat(COMPUTER, 12), nSqueeze);
     Expect_Untouched(COMPUTER, 12);
     EXPECT_EQ(Get_Team_Stat(HUMAN, TS_HIT_AND_RUN), nMoved);
+}
+
+// A club that cannot be edited keeps its stored values whichever way the
+// dialog lets go of them, also values outside the sliders' 0-2000 that the
+// disabled sliders can only show held to their range.
+TEST_F(StrategiesDialogTest, AClubThatCannotBeEditedKeepsItsValuesOutOfRange) {
+    const int anStored[] = {2500, -40, INT_MAX};
+    enum WAY { OK_BUTTON, CANCEL_BUTTON, OTHER_CATEGORY, OTHER_CLUB };
+    for (WAY nWay : {OK_BUTTON, CANCEL_BUTTON, OTHER_CATEGORY, OTHER_CLUB}) {
+        SCOPED_TRACE(nWay);
+        for (int k = 0; k < 3; ++k) Set_Team_Stat(COMPUTER, TS_HIT_AND_RUN + k, anStored[k]);
+        Set_Universe_Value(UV_STRATEGY_PAGE, 0);
+        Set_Current_Team(COMPUTER);
+        HWND hDlg = Kit_Open(STRATEGIES_TEMPLATE);
+        EXPECT_EQ(Kit_Sel(hDlg, IDC_STRATEGY_SLIDER), 2000);
+        EXPECT_EQ(Kit_Sel(hDlg, IDC_STRATEGY_SLIDER + 1), 0);
+        switch (nWay) {
+            case OK_BUTTON: Kit_Click(hDlg, IDOK); break;
+            case CANCEL_BUTTON: Kit_Close(hDlg); break;
+            case OTHER_CATEGORY: Kit_Select(hDlg, IDC_STRATEGY_CATEGORY, 3); break;
+            case OTHER_CLUB: Kit_Select(hDlg, TEAM_COMBO, HUMAN); break;
+        }
+        Kit_Done(hDlg);
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(Get_Team_Stat(COMPUTER, TS_HIT_AND_RUN + k), anStored[k]) << k;
+        Expect_Untouched(HUMAN);
+    }
 }
 
 // A saved game's category number is held to the six before it picks

@@ -2,6 +2,7 @@
 // table, stepping through a roster, its buttons, and what it hands on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -550,6 +551,42 @@ TEST_F(ScoutingReportTest, ReportGolden) {
 }  // namespace
 
 namespace {
+
+// A tired pitcher's notice stands at the foot of his photo (11,10 to
+// 171,210), below the face, in its white box; the look is pinned by a golden.
+TEST_F(ScoutingReportTest, ATiredPitchersNoticeLeavesTheFaceFree) {
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::filesystem::current_path(ZURBO_GAME_DIR);  // the pictures, read only
+    Init_Bitmap_Cache();
+    Add_Test_Player(OTHER, 40, PITCHER, 4321);
+    Copy_Field(gU.aTeams[OTHER].aRoster[40].szPhoto, "p12nld");
+    A(OTHER, 40, PA_AGE) = 31;
+    A(OTHER, 40, PA_REST) = 600;  // four days short of fully rested
+    Clear_Screen(Get_Sys_Color(COLOR_DESKTOP));
+    ASSERT_TRUE(Register_Main_Window_Class());
+    ASSERT_EQ(Create_Main_Window(SW_SHOWNORMAL), 1);
+    Process_Pending_Messages();
+    Start_Draw_Recording();
+    HWND hDlg = Open(OTHER, 40);
+    Process_Pending_Messages();
+    Stop_Draw_Recording();
+    std::vector<std::string> asNotice;
+    for (const DRAW_CALL& c : Recorded_Draw_Calls()) {
+        const bool bBox = c.sKind == "rectangle" && c.rc.left == 20;
+        if (c.sText != "Four more days" && c.sText != "until fully rested" && !bBox) continue;
+        asNotice.push_back(bBox ? "box" : c.sText);
+        EXPECT_GE(c.rc.top, 160) << c.sText;  // below the face
+        EXPECT_LE(c.rc.bottom, 210) << c.sText;
+        EXPECT_GE(c.rc.left, 11) << c.sText;
+        EXPECT_LE(c.rc.right, 171) << c.sText;
+    }
+    asNotice.resize(std::min<size_t>(asNotice.size(), 3));  // the first paint
+    EXPECT_EQ(asNotice, (std::vector<std::string>{"box", "Four more days", "until fully rested"}));
+    EXPECT_TRUE(Matches_Golden("ui/golden/scouting_report_tired.png", Capture_Screen(Get_Window_Rect(hDlg))));
+    Kit_Done(hDlg);
+    Free_Bitmap_Cache();
+    std::filesystem::current_path(previous);
+}
 
 // The Contract Offer dialog's Scouting button: the report of its player,
 // who is still the one on offer after the user stepped away from him.

@@ -103,6 +103,23 @@ TEST_F(UiServices, DoDialogUnansweredIsCancelledAndUnknownIdsAreRefused) {
     EXPECT_EQ(Calls_Of_Kind("dialog").size(), 1u);
 }
 
+// An id without a dialog (none in the table, a template without a layout,
+// a layout without a procedure) is an internal error: it is logged, the
+// dispatcher answers 0, and the player sees nothing, neither a dialog nor a
+// message; the responder is never asked.
+TEST_F(UiServices, DoDialogOfAnUnbuiltTemplateIsAnInternalErrorOnly) {
+    Collect_Unanswered();
+    bExpectErrors = true;
+    for (int nId : {104, 137, 9999, -1}) {
+        SCOPED_TRACE(nId);
+        Clear_Reported_Errors();
+        EXPECT_EQ(Do_Dialog(nId), 0);
+        EXPECT_EQ(Get_Reported_Errors(), std::vector<std::string>{"nTemplateId has no dialog in Do_Dialog()"});
+    }
+    EXPECT_TRUE(Headless_Calls().empty());
+    EXPECT_TRUE(unanswered.empty());
+}
+
 TEST_F(UiServices, ProgressWindowInPercent) {
     Open_Progress_Window("Saving...", 1, 100);
     EXPECT_TRUE(Is_Progress_Window_Open());
