@@ -268,10 +268,8 @@ int main(int argc, char** argv) {
     const int nYears = argc > 1 ? std::atoi(argv[1]) : 10;
     const unsigned nSeed = argc > 2 ? unsigned(std::atoi(argv[2])) : 1;
     const int nHuman = argc > 3 ? std::atoi(argv[3]) : 5;
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("zurbo-career-bench-" + std::to_string(nSeed));
-    std::filesystem::create_directories(folder);
-    if (!Prepare_Season_Folder(folder.string())) {
+    const std::filesystem::path folder = Make_Run_Folder("zurbo-career-bench");
+    if (folder.empty() || !Prepare_Season_Folder(folder.string())) {
         std::fprintf(stderr, "cannot copy the game folder\n");
         return 1;
     }

@@ -63,9 +63,8 @@ void Print_League_Line(int nRegularGames) {
 }
 
 void One_Whole_Year(benchmark::State& state) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zurbo-season-bench";
-    std::filesystem::create_directories(folder);
-    if (!Prepare_Season_Folder(folder.string())) {
+    const std::filesystem::path folder = Make_Run_Folder("zurbo-season-bench");
+    if (folder.empty() || !Prepare_Season_Folder(folder.string())) {
         state.SkipWithError("cannot copy the game folder");
         return;
     }

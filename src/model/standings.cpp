@@ -124,28 +124,40 @@ static int Standings_Key(int nTeam) {
     return Games_Over(nTeam) * 1000 + Get_Team_Derived_Stat(nTeam, PERIOD_THIS_SEASON, DS_WIN_PCT);
 }
 
-// The keys of every team of a division, computed once for all its places.
-static void Compute_Standings_Keys(int anKey[MAX_LEAGUE_TEAMS]) {
-    int nTeams = Count_Teams();
-    for (int t = 0; t < nTeams; ++t) {
+// What one rebuild reads of every team, counted once for all the places:
+// the standings keys, the divisions and how many teams each division holds.
+struct STANDINGS_COUNTS {
+    int nTeams;
+    int anKey[MAX_LEAGUE_TEAMS];
+    int anDivision[MAX_LEAGUE_TEAMS];
+    int anTeamsInDivision[NUM_DIVISIONS];
+};
+
+static void Count_Standings(STANDINGS_COUNTS& counts) {
+    counts.nTeams = Count_Teams();
+    for (int& n : counts.anTeamsInDivision) n = 0;
+    for (int t = 0; t < counts.nTeams; ++t) {
         int nDivision = Get_Team_Division(t);
-        anKey[t] = nDivision >= 0 && nDivision < NUM_DIVISIONS ? Standings_Key(t) : NOT_RANKED_KEY;
+        counts.anDivision[t] = nDivision;
+        counts.anKey[t] = nDivision >= 0 && nDivision < NUM_DIVISIONS ? Standings_Key(t) : NOT_RANKED_KEY;
+        // Division sizes count the stored division, as Get_Teams_In_Division does.
+        int nStored = Get_Team_Stat(t, TS_DIVISION);
+        if (nStored >= 0 && nStored < NUM_DIVISIONS) ++counts.anTeamsInDivision[nStored];
     }
 }
 
 // The place goes to the unplaced team with the greatest key, the lower team
 // number first on equal keys.
-static void Fill_Place_By_Keys(int nDivision, int nPlace, const int anKey[MAX_LEAGUE_TEAMS]) {
-    if (nPlace >= Get_Teams_In_Division(nDivision)) {
+static void Fill_Place_By_Keys(int nDivision, int nPlace, const STANDINGS_COUNTS& counts) {
+    if (nPlace >= counts.anTeamsInDivision[nDivision]) {
         gU.anStandings[nDivision][nPlace] = static_cast<int8_t>(NO_TEAM);
         return;
     }
     int nBest = NO_TEAM;
     int nBestKey = INT_MIN;
-    int nTeams = Count_Teams();
-    for (int t = 0; t < nTeams; ++t) {
-        if (Get_Team_Division(t) != nDivision) continue;
-        int nKey = anKey[t];
+    for (int t = 0; t < counts.nTeams; ++t) {
+        if (counts.anDivision[t] != nDivision) continue;
+        int nKey = counts.anKey[t];
         for (int p = 0; p < nPlace; ++p) {
             if (gU.anStandings[nDivision][p] == t) nKey = NOT_RANKED_KEY;
         }
@@ -161,18 +173,18 @@ void Rebuild_Standings() {
     for (int d = 0; d < NUM_DIVISIONS; ++d) {
         for (int p = 0; p < MAX_DIVISION_PLACES; ++p) gU.anStandings[d][p] = static_cast<int8_t>(NO_TEAM);
     }
-    int anKey[MAX_LEAGUE_TEAMS];
-    Compute_Standings_Keys(anKey);
+    STANDINGS_COUNTS counts;
+    Count_Standings(counts);
     for (int d = 0; d < NUM_DIVISIONS; ++d) {
-        for (int p = 0; p < MAX_DIVISION_PLACES; ++p) Fill_Place_By_Keys(d, p, anKey);
+        for (int p = 0; p < MAX_DIVISION_PLACES; ++p) Fill_Place_By_Keys(d, p, counts);
     }
 }
 
 void Fill_Standings_Place(int nDivision, int nPlace) {
     if (!Place_Ok(nDivision, nPlace, "Fill_Standings_Place")) return;
-    int anKey[MAX_LEAGUE_TEAMS];
-    Compute_Standings_Keys(anKey);
-    Fill_Place_By_Keys(nDivision, nPlace, anKey);
+    STANDINGS_COUNTS counts;
+    Count_Standings(counts);
+    Fill_Place_By_Keys(nDivision, nPlace, counts);
 }
 
 void Update_Standings() {

@@ -14,23 +14,67 @@ static void Show_Open_Error(std::string_view path) {
     Show_Message("ERROR", "Couldn't open file: " + std::string(path));
 }
 
-bool Read_File_Line(std::string& text, std::string_view path, int n) {
+// A name list is read for every new player: each file read is kept here as
+// its lines, and read again only when the file changed on disk.
+struct KEPT_TEXT_FILE {
+    std::string sPath;
+    FILE_STAMP stamp;
+    // The text split at every line feed: a file that ends with one has an
+    // empty last piece.
+    std::vector<std::string> pieces;
+};
+static std::vector<KEPT_TEXT_FILE> gKeptFiles;
+static constexpr size_t MAX_KEPT_FILES = 8;
+static constexpr size_t MAX_LINE_CHARS = 4096;  // as Read_Text_Line keeps
+
+static bool Read_Text_Pieces(std::string_view path, std::vector<std::string>& pieces) {
     FILE* pFile = Open_File(path, "rt");
+    if (pFile == nullptr) return false;
+    pieces.assign(1, std::string());
+    char achBuffer[16384];
+    size_t nRead;
+    while ((nRead = fread(achBuffer, 1, sizeof achBuffer, pFile)) > 0) {
+        for (size_t i = 0; i < nRead; ++i) {
+            if (achBuffer[i] == '\n')
+                pieces.emplace_back();
+            else if (pieces.back().size() < MAX_LINE_CHARS)
+                pieces.back().push_back(achBuffer[i]);
+        }
+    }
+    fclose(pFile);
+    return true;
+}
+
+// The kept lines of the file, read now when it is new or changed; nullptr
+// when it cannot be read.
+static const KEPT_TEXT_FILE* Kept_Text_File(std::string_view path) {
+    FILE_STAMP stamp;
+    if (!Get_File_Stamp(path, stamp)) return nullptr;
+    for (const KEPT_TEXT_FILE& kept : gKeptFiles) {
+        if (kept.sPath == path && kept.stamp == stamp) return &kept;
+    }
+    KEPT_TEXT_FILE file;
+    file.sPath = path;
+    file.stamp = stamp;
+    if (!Read_Text_Pieces(path, file.pieces)) return nullptr;
+    std::erase_if(gKeptFiles, [&](const KEPT_TEXT_FILE& kept) { return kept.sPath == path; });
+    if (gKeptFiles.size() >= MAX_KEPT_FILES) gKeptFiles.erase(gKeptFiles.begin());
+    gKeptFiles.push_back(std::move(file));
+    return &gKeptFiles.back();
+}
+
+bool Read_File_Line(std::string& text, std::string_view path, int n) {
+    const KEPT_TEXT_FILE* pFile = Kept_Text_File(path);
     if (pFile == nullptr) {
         Show_Open_Error(path);
         text.clear();
         return false;
     }
-    bool bEnded = false;
-    n = Min_Int(n, MAX_TEXT_FILE_LINES);
-    for (int i = 0; i < n && !bEnded; ++i) bEnded = Skip_To_End_Of_Line(pFile) != 0;
-    if (!bEnded) {
-        std::string sLine;
-        int nEnd = Read_Text_Line(sLine, pFile);
-        // At the end of the file with nothing read the line does not exist.
-        if (nEnd == 0 || !sLine.empty()) text = sLine;
-    }
-    fclose(pFile);
+    // Lines before the last piece end with a line feed; the last piece is a
+    // line only when it holds something.
+    size_t nLine = static_cast<size_t>(Max_Int(Min_Int(n, MAX_TEXT_FILE_LINES), 0));
+    size_t nLast = pFile->pieces.size() - 1;
+    if (nLine < nLast || (nLine == nLast && !pFile->pieces[nLast].empty())) text = pFile->pieces[nLine];
     return true;
 }
 

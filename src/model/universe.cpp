@@ -152,14 +152,34 @@ void Set_Last_Saved_Checksum(int nValue) { Set_Universe_Value(UV_SAVED_CHECKSUM,
 // FNV-1a over the team slots and the city table. Every byte's position takes
 // part in the hash, so records that only changed places (line-up swaps,
 // trades) change the result too.
-uint32_t Compute_Teams_Checksum() {
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(&gU) + CHECKSUM_SPAN_OFFSET;
-    uint32_t nHash = 2166136261u;
-    for (size_t i = 0; i < CHECKSUM_SPAN_BYTES; ++i) {
+//
+// The records are mostly zeros, and a zero byte only multiplies the hash by
+// the prime: a word of eight zero bytes multiplies it by the prime's eighth
+// power at once, which gives the same value as eight single steps.
+static constexpr uint32_t FNV_OFFSET_BASIS = 2166136261u;
+static constexpr uint32_t FNV_PRIME = 16777619u;
+static constexpr uint32_t FNV_PRIME_POWER_8 =
+    FNV_PRIME * FNV_PRIME * FNV_PRIME * FNV_PRIME * FNV_PRIME * FNV_PRIME * FNV_PRIME * FNV_PRIME;
+
+static uint32_t Hash_Bytes(uint32_t nHash, const unsigned char* p, size_t nBytes) {
+    for (size_t i = 0; i < nBytes; ++i) {
         nHash ^= p[i];
-        nHash *= 16777619u;
+        nHash *= FNV_PRIME;
     }
     return nHash;
+}
+
+uint32_t Compute_Teams_Checksum() {
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(&gU) + CHECKSUM_SPAN_OFFSET;
+    constexpr size_t WORD = sizeof(uint64_t);
+    uint32_t nHash = FNV_OFFSET_BASIS;
+    size_t i = 0;
+    for (; i + WORD <= CHECKSUM_SPAN_BYTES; i += WORD) {
+        uint64_t qwWord;
+        std::memcpy(&qwWord, p + i, WORD);
+        nHash = qwWord == 0 ? nHash * FNV_PRIME_POWER_8 : Hash_Bytes(nHash, p + i, WORD);
+    }
+    return Hash_Bytes(nHash, p + i, CHECKSUM_SPAN_BYTES - i);
 }
 
 // ---------------------------------------------------------------------------

@@ -353,6 +353,18 @@ bool Read_Whole_File(std::string_view path, std::vector<unsigned char>& data) {
     return bOk;
 }
 
+bool Get_File_Stamp(std::string_view path, FILE_STAMP& stamp) {
+    std::string sDisk = Resolve_Path(path);
+    struct stat st;
+    if (sDisk.empty() || stat(sDisk.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    stamp.nDevice = st.st_dev;
+    stamp.nInode = st.st_ino;
+    stamp.nSize = static_cast<unsigned long long>(st.st_size);
+    stamp.nSeconds = st.st_mtim.tv_sec;
+    stamp.nNanoseconds = st.st_mtim.tv_nsec;
+    return true;
+}
+
 // ---------------------------------------------------------------------------
 // Atomic whole-file writes
 // ---------------------------------------------------------------------------

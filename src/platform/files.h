@@ -34,6 +34,15 @@ bool Create_Folders(std::string_view path);
 bool Path_Exists(std::string_view path);
 // Reads a whole file in binary; false when it cannot be opened or read.
 bool Read_Whole_File(std::string_view path, std::vector<unsigned char>& data);
+// What tells one version of a file from the next: its identity on disk, size
+// and time of last change. Called by readers that keep a file's contents, to
+// read it again when it changed. False when there is no such regular file.
+struct FILE_STAMP {
+    unsigned long long nDevice = 0, nInode = 0, nSize = 0;
+    long long nSeconds = 0, nNanoseconds = 0;
+    bool operator==(const FILE_STAMP&) const = default;
+};
+bool Get_File_Stamp(std::string_view path, FILE_STAMP& stamp);
 
 // A whole-file write that replaces its target only when every byte reached
 // the disk: the bytes go to a temporary file in the target's folder, which is

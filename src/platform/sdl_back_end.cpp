@@ -164,8 +164,19 @@ void Sdl_Close() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-void Sdl_Present() {
+// Scaling the screen into the window and handing it to the display costs
+// far more than drawing it, and a long operation (loading, saving) redraws
+// its progress window after every step: between frames at least this long
+// apart the screen stays marked and is shown with the next one, or at the
+// latest when the program waits for input.
+static constexpr Uint64 MIN_FRAME_MILLISECONDS = 16;
+static Uint64 gnLastFrameTicks = 0;
+
+static void Show_Screen(bool bEvenSoon) {
     if (gpSdlWindow == nullptr || !Is_Screen_Dirty()) return;
+    Uint64 nNow = SDL_GetTicks64();
+    if (!bEvenSoon && gnLastFrameTicks != 0 && nNow - gnLastFrameTicks < MIN_FRAME_MILLISECONDS) return;
+    gnLastFrameTicks = nNow;
     SDL_Surface* pTarget = SDL_GetWindowSurface(gpSdlWindow);
     if (pTarget == nullptr || gpSdlScreen == nullptr) return;
     int nScale = gSdlPlacement.nScale;
@@ -181,6 +192,8 @@ void Sdl_Present() {
     SDL_UpdateWindowSurface(gpSdlWindow);
     Clear_Screen_Dirty();
 }
+
+void Sdl_Present() { Show_Screen(false); }
 
 // SDL keys to our virtual keys; 0 for keys the program has no use for.
 static int Virtual_Key(SDL_Keycode nKey) {
@@ -278,7 +291,7 @@ static void Handle_Event(const SDL_Event& e) {
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) Fit_To_Window(e.window.data1, e.window.data2);
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_RESTORED) {
                 Mark_Screen_Dirty();
-                Sdl_Present();
+                Show_Screen(true);
             }
             // Minimising and restoring reach the main window as WM_SIZE.
             if (HWND hMain = Platform_Main_Window()) {
@@ -332,7 +345,7 @@ static void Handle_Event(const SDL_Event& e) {
 
 bool Sdl_Wait_Input() {
     if (gpSdlWindow == nullptr) return false;
-    Sdl_Present();
+    Show_Screen(true);
     SDL_Event e;
     if (SDL_WaitEvent(&e) == 0) return false;
     Handle_Event(e);

@@ -94,10 +94,12 @@ void Sign_Wanted_Free_Agents(int nTeam) {
     if (!Is_League_Club(nTeam)) return;
     int nWealth = Get_Team_Financial_Stat(nTeam, FS_WEALTH);
     Trim_Computer_Roster(nTeam);
-    NEEDS_MATRIX anNeeds;
-    Compute_Team_Needs(nTeam, anNeeds);
     int nRoom = Get_Roster_Room_Factor(nTeam);
     if (nRoom + nWealth < 2000) return;
+    // The needs are counted once, when the first signing is weighed: before
+    // any player joins the club, and only when a pool has a player to weigh.
+    NEEDS_MATRIX anNeeds;
+    bool bNeedsCounted = false;
 
     int s = Random_Int(40);
     for (int nPool : {FREE_AGENT_BATTERS, FREE_AGENT_PITCHERS}) {
@@ -105,6 +107,10 @@ void Sign_Wanted_Free_Agents(int nTeam) {
         Set_Player_Contract_Demand(nPool, s);
         TRADE_OFFER offer;
         Make_Signing_Offer(&offer, nPool, s, nTeam);
+        if (!bNeedsCounted) {
+            Compute_Team_Needs(nTeam, anNeeds);
+            bNeedsCounted = true;
+        }
         if (Evaluate_Trade(&offer, anNeeds) >= ACCEPTED_TRADE_SCORE) {
             Accept_Contract_Demand(nPool, s);
             Move_Player_To_Team(nTeam, nPool, s);

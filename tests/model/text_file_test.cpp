@@ -51,6 +51,25 @@ TEST_F(TextFile, NameFileLinesAndCount) {
     EXPECT_EQ(Count_File_Lines(tmp / "empty.txt"), 1);
 }
 
+// Name lists are kept once read: a list changed on disk (by the name tools
+// or by hand) is read again, and one that went missing is missed.
+TEST_F(TextFile, ChangedNameFileIsReadAgain) {
+    Put_Names("names/last.txt", 10);
+    std::string sText;
+    EXPECT_TRUE(Read_File_Line(sText, tmp / "names/last.txt", 3));
+    EXPECT_EQ(sText, "Name3");
+    tmp.Put("names/last.txt", "Smith\nJones\nBrown\r\nTaylor with a longer line\n");
+    EXPECT_TRUE(Read_File_Line(sText, tmp / "names/last.txt", 2));
+    EXPECT_EQ(sText, "Brown");
+    EXPECT_TRUE(Read_File_Line(sText, tmp / "NAMES/LAST.TXT", 3));
+    EXPECT_EQ(sText, "Taylor with a longer line");
+
+    Answer("ERROR", IDOK);
+    ASSERT_TRUE(Delete_File(tmp / "names/last.txt"));
+    EXPECT_FALSE(Read_File_Line(sText, tmp / "names/last.txt", 1));
+    EXPECT_EQ(sText, "");
+}
+
 TEST_F(TextFile, MissingFileShowsTheError) {
     Answer("ERROR", IDOK);
     std::string sText = "old";

@@ -81,6 +81,28 @@ TEST_F(UniverseTest, ChecksumNoticesMovedRecords) {
     EXPECT_EQ(Compute_Teams_Checksum(), nBefore);
 }
 
+// Saved games carry the checksum of their own contents: the hash must keep
+// the value of one FNV-1a step per byte, over zero runs, words with a few
+// zero bytes and the end of the span alike.
+TEST_F(UniverseTest, ChecksumKeepsTheValueOfOneStepPerByte) {
+    auto Byte_By_Byte = [] {
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(&gU) + CHECKSUM_SPAN_OFFSET;
+        uint32_t nHash = 2166136261u;
+        for (size_t i = 0; i < CHECKSUM_SPAN_BYTES; ++i) nHash = (nHash ^ p[i]) * 16777619u;
+        return nHash;
+    };
+    unsigned char* pSpan = reinterpret_cast<unsigned char*>(&gU) + CHECKSUM_SPAN_OFFSET;
+    EXPECT_EQ(Compute_Teams_Checksum(), Byte_By_Byte());  // all zeros
+    for (size_t i : {size_t{0}, size_t{7}, size_t{8}, size_t{13}, CHECKSUM_SPAN_BYTES / 2 + 3, CHECKSUM_SPAN_BYTES - 9,
+                     CHECKSUM_SPAN_BYTES - 1}) {
+        pSpan[i] = static_cast<unsigned char>(0x5A + i);
+        EXPECT_EQ(Compute_Teams_Checksum(), Byte_By_Byte()) << "byte " << i;
+    }
+    Make_Test_League(4, 1);
+    Add_Test_Player(0, 0, CATCHER, 101);
+    EXPECT_EQ(Compute_Teams_Checksum(), Byte_By_Byte());
+}
+
 TEST_F(UniverseTest, LeaguesAreCountedFromLeagueZeroUpward) {
     struct Case {
         std::vector<int> anDivisions;  // division of each team

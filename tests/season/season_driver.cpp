@@ -1,5 +1,6 @@
 #include "season/season_driver.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -50,6 +51,12 @@ std::optional<int> Answer_Season_Call(const UI_CALL& c) {
 }
 
 }  // namespace
+
+std::string Make_Run_Folder(const std::string& sPrefix) {
+    std::string sTemplate = (std::filesystem::temp_directory_path() / (sPrefix + "-XXXXXX")).string();
+    if (mkdtemp(sTemplate.data()) == nullptr) return "";
+    return sTemplate;
+}
 
 bool Prepare_Season_Folder(const std::string& sFolder) {
     namespace fs = std::filesystem;

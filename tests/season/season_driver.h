@@ -15,6 +15,10 @@ struct SEASON_DRIVER_TALLY {
     std::string sFirstOther;  // the first dialog or message, to tell what it was
 };
 
+// A new empty folder under the temporary folder, its name starting with the
+// prefix, for one run alone: two runs at once never share a folder. Empty
+// when none can be made.
+std::string Make_Run_Folder(const std::string& sPrefix);
 // Copies the default league database, the name lists and the manager hall of
 // fame into the folder, which becomes the working folder. False when the
 // game folder cannot be read.
