@@ -3,7 +3,8 @@
 // the post-season and the off-season through the Play command. Prints per
 // year the league's line of the regular season, the players' ages and
 // talent at each opening day, the turnover of each off-season, the clubs'
-// money and the seconds the year took on one core.
+// money, the free-agent pool on opening day and after the opening fortnight's
+// bidding, and the seconds the year took on one core.
 //
 // Usage: bench_career_bench [years (10)] [seed (1)] [human club (5)]
 #include <algorithm>
@@ -28,6 +29,8 @@
 #include "platform/headless.h"
 #include "players/player_value.h"
 #include "players/ratings.h"
+#include "season/day_loop.h"
+#include "season/day_loop_screen.h"
 #include "season/manager_hall_of_fame.h"
 #include "season/season_driver.h"
 
@@ -85,8 +88,60 @@ void Print_Ages(const char* pszWho, const std::vector<int>& v) {
 
 void Print_Detail();
 
+// The free agents' IDs, best rated first.
+std::vector<std::pair<int, int32_t>> Rank_Free_Agents() {
+    std::vector<std::pair<int, int32_t>> ranked;
+    for (int t = FREE_AGENT_BATTERS; t <= FREE_AGENT_PITCHERS; ++t) {
+        for (int s = 0; s < ROSTER_SLOTS; ++s) {
+            if (Player_Exists(t, s)) ranked.push_back({Get_Player_Rating(t, s), Get_Player_ID(t, s)});
+        }
+    }
+    std::sort(ranked.rbegin(), ranked.rend());
+    return ranked;
+}
+
+// The ten best free agents of the last opening day, to tell how many of them
+// the opening fortnight's bidding signed.
+std::vector<int32_t> gvOpeningDayBest;
+
+bool In_Free_Agent_Pool(int32_t nID) {
+    PLAYER_SLOT slot;
+    if (Find_Player_ID(&slot, nID) == 0) return false;
+    int nTeam = 0, nSlot = 0;
+    Get_Slot_Parts(&slot, &nTeam, &nSlot);
+    return nTeam == FREE_AGENT_BATTERS || nTeam == FREE_AGENT_PITCHERS;
+}
+
+// The pool's size and its ten best ratings; after the opening fortnight also
+// how many of the opening day's ten best are still unsigned.
+void Print_Free_Agent_Pool(bool bOpeningDay = true) {
+    const std::vector<std::pair<int, int32_t>> ranked = Rank_Free_Agents();
+    std::vector<int> anBest;
+    for (size_t i = 0; i < ranked.size() && i < 10; ++i) anBest.push_back(ranked[i].first);
+    std::printf("  free agents %zu  ten best: best %d median %d", ranked.size(), anBest.empty() ? 0 : anBest.front(),
+                Percentile(anBest, 50));
+    if (bOpeningDay) {
+        gvOpeningDayBest.clear();
+        for (size_t i = 0; i < ranked.size() && i < 10; ++i) gvOpeningDayBest.push_back(ranked[i].second);
+    } else {
+        const long nUnsigned = std::count_if(gvOpeningDayBest.begin(), gvOpeningDayBest.end(), In_Free_Agent_Pool);
+        std::printf("  opening day's ten best still unsigned %ld", nUnsigned);
+    }
+    std::printf("\n");
+}
+
+// Called by the day loop after each day: once the opening fortnight's daily
+// bidding rounds are over, the pool is shown once.
+bool gbFortnightShown = false;
+void After_Day(int, int) {
+    if (gbFortnightShown || Get_Free_Agent_Rounds(Get_Current_Day()) != 1) return;
+    gbFortnightShown = true;
+    std::printf("after the opening fortnight (day %d)\n", Get_Current_Day());
+    Print_Free_Agent_Pool(false);
+}
+
 void Print_Opening_Day(int nDay) {
-    std::vector<int> anAll, anRegular, anActive, anStarters, anReserves, anFreeAgents;
+    std::vector<int> anAll, anRegular, anActive, anStarters, anReserves;
     int nOld = 0, nRatedWell = 0, nGreenReserves = 0;
     for (int t = 0; t < Count_Teams(); ++t) {
         for (int s = 0; s < ROSTER_SLOTS; ++s) {
@@ -107,13 +162,6 @@ void Print_Opening_Day(int nDay) {
             }
         }
     }
-    for (int t = FREE_AGENT_BATTERS; t <= FREE_AGENT_PITCHERS; ++t) {
-        for (int s = 0; s < ROSTER_SLOTS; ++s) {
-            if (Player_Exists(t, s)) anFreeAgents.push_back(Get_Player_Rating(t, s));
-        }
-    }
-    std::sort(anFreeAgents.rbegin(), anFreeAgents.rend());
-    anFreeAgents.resize(std::min<size_t>(anFreeAgents.size(), 10));
     std::printf("opening day %d\n  ages (p10/median/p90)", nDay);
     Print_Ages("all", anAll);
     Print_Ages(" regulars", anRegular);
@@ -123,8 +171,7 @@ void Print_Opening_Day(int nDay) {
         "  rookie reserves %d\n",
         Percentile(anActive, 50), Percentile(anStarters, 50), Percentile(anReserves, 50), RATED_WELL, nRatedWell,
         nGreenReserves);
-    std::printf("  ten best free agents: best %d median %d\n", anFreeAgents.empty() ? 0 : anFreeAgents.front(),
-                Percentile(anFreeAgents, 50));
+    Print_Free_Agent_Pool();
     Print_Detail();
 }
 
@@ -280,6 +327,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot load the league\n");
         return 1;
     }
+    // Only the after-day call: the other screen calls stay no-ops, as in
+    // every headless run, so the career plays as it would without it.
+    DAY_LOOP_SCREEN screen{};
+    screen.pRefresh_News_Page = After_Day;
+    Install_Day_Loop_Screen(screen);
     std::printf("career of %d years, seed %u, human club %d\n", nYears, nSeed, nHuman);
     Print_Opening_Day(1);
     double dTotal = 0;
@@ -288,6 +340,7 @@ int main(int argc, char** argv) {
         const double d0 = Thread_Seconds();
         std::printf("== year %d (%d)\n", y, Get_Current_Year());
         Clear_Play_Tally();
+        gbFortnightShown = false;
         Play_Regular_Season();
         const PLAY_TALLY tally = Get_Play_Tally();
         int nRegularGames = 0;

@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "engine/game_facts.h"
 #include "engine/game_pitchers.h"
 #include "engine/game_record.h"
 #include "model/calendar.h"
@@ -52,13 +53,29 @@ static LINE_SCORE Collect_Line_Score(const GAME* pGame) {
     return line;
 }
 
+// "Nickname (ABB)" cut to its column, so the innings stay under their
+// headings: the nickname gives way first and the abbreviation stays whole.
+constexpr size_t LINE_SCORE_NAME_WIDTH = 18;
+static std::string Line_Score_Name(int nTeam) {
+    const std::string sAbbrev = " (" + Get_Team_Abbrev(nTeam) + ")";
+    std::string sNickname = Get_Team_Nickname(nTeam);
+    // An abbreviation too long to leave the nickname room is cut instead.
+    if (sNickname.size() + sAbbrev.size() > LINE_SCORE_NAME_WIDTH && sAbbrev.size() < LINE_SCORE_NAME_WIDTH) {
+        sNickname.resize(LINE_SCORE_NAME_WIDTH - sAbbrev.size());
+        while (!sNickname.empty() && sNickname.back() == ' ') sNickname.pop_back();
+    }
+    std::string sName = sNickname + sAbbrev;
+    if (sName.size() > LINE_SCORE_NAME_WIDTH) sName.resize(LINE_SCORE_NAME_WIDTH);
+    return sName;
+}
+
 std::string Format_Line_Score(const GAME* pGame) {
     LINE_SCORE line = Collect_Line_Score(pGame);
     std::string text = Format_Text("%c                   1 2 3 4 5 6 7 8 9 +  R  H  E%c", LINE_END, LINE_END);
     for (int nSide = 0; nSide < 2; ++nSide) {
         int nTeam = pGame->nTeam[nSide];
         const int* an = line.anInning[nSide];
-        std::string sName = Get_Team_Nickname(nTeam) + " (" + Get_Team_Abbrev(nTeam) + ")";
+        std::string sName = Line_Score_Name(nTeam);
         // The home club that did not need its 9th shows "x" there.
         std::string sNinth =
             nSide == HOME && line.nHalvesPlayed == REGULATION_HALVES - 1 ? "x" : Format_Text("%d", an[8]);
@@ -74,91 +91,89 @@ std::string Format_Line_Score(const GAME* pGame) {
 // ---------------------------------------------------------------------------
 // Batting and pitching tables
 // ---------------------------------------------------------------------------
-static std::string Format_Season_Average(int nTeam, int nSlot) {
-    int nAverage = Get_Player_Derived_Stat(nTeam, nSlot, PERIOD_THIS_SEASON, DS_AVG);
+static std::string Format_Season_Average(const GAME_FACTS& facts, int nSide, int nSlot) {
+    int nAverage = Game_Player_Average(facts, nSide, nSlot);
     if (nAverage >= 1000) return Format_Text("  1.000%c", LINE_END);
     return Format_Text("   .%03d%c", nAverage, LINE_END);
 }
 
-static std::string Format_Box_Batter_Line(const GAME* pGame, int nSide, int nSlot, bool bStarter) {
-    int nTeam = pGame->nTeam[nSide];
-    std::string sName =
-        Get_Player_Last_Name(nTeam, nSlot) + " (" + Get_Position_Abbrev(Get_Game_Position(pGame, nSide, nSlot)) + ")";
+static std::string Format_Box_Batter_Line(const GAME* pGame, const GAME_FACTS& facts, int nSide, int nSlot,
+                                          bool bStarter) {
+    std::string sName = Game_Player_Last_Name(facts, nSide, nSlot) + " (" +
+                        Get_Position_Abbrev(Get_Game_Position(pGame, nSide, nSlot)) + ")";
     auto B = [&](int nStat) { return Get_Game_Batting_Stat(pGame, nSide, nSlot, nStat); };
     const char* szFormat = bStarter ? "%-18s %2d %2d %2d %2d %2d %2d %2d %2d" : " %-18s%2d %2d %2d %2d %2d %2d %2d %2d";
     std::string text = Format_Text(szFormat, sName.c_str(), B(BAT_AB), B(BAT_H), B(BAT_BB), B(BAT_R), B(BAT_HR),
                                    B(BAT_RBI), B(BAT_K), B(BAT_SB));
-    return text + Format_Season_Average(nTeam, nSlot);
+    return text + Format_Season_Average(facts, nSide, nSlot);
 }
 
-static std::string Format_Box_Batting(const GAME* pGame, int nSide) {
+static std::string Format_Box_Batting(const GAME* pGame, const GAME_FACTS& facts, int nSide) {
     std::string text = Format_Text("%c%-18s ab  h bb  r hr bi  k sb    avg%c", LINE_END,
                                    Upper(Get_Team_City(pGame->nTeam[nSide])).c_str(), LINE_END);
     for (int nSpot = 0; nSpot < 9; ++nSpot) {
         for (int nSlot = 0; nSlot < ROSTER_SLOTS; ++nSlot) {
             if (Game_Batter_Started(pGame, nSide, nSlot) && Get_Game_Batting_Spot(pGame, nSide, nSlot) == nSpot) {
-                text += Format_Box_Batter_Line(pGame, nSide, nSlot, true);
+                text += Format_Box_Batter_Line(pGame, facts, nSide, nSlot, true);
             }
         }
         for (int nSlot = 0; nSlot < ROSTER_SLOTS; ++nSlot) {
             if (Game_Batter_Played(pGame, nSide, nSlot) && !Game_Batter_Started(pGame, nSide, nSlot) &&
                 Get_Game_Batting_Spot(pGame, nSide, nSlot) == nSpot) {
-                text += Format_Box_Batter_Line(pGame, nSide, nSlot, false);
+                text += Format_Box_Batter_Line(pGame, facts, nSide, nSlot, false);
             }
         }
     }
     return text;
 }
 
-std::string Format_Box_Pitcher_Line(const GAME* pGame, int nSide, int nSlot) {
-    int nTeam = pGame->nTeam[nSide];
+static std::string Format_Pitcher_Line(const GAME* pGame, const GAME_FACTS& facts, int nSide, int nSlot) {
     auto P = [&](int nStat) { return Get_Game_Pitching_Stat(pGame, nSide, nSlot, nStat); };
     int nOuts = P(PIT_OUTS);
-    int nERA = Get_Player_Derived_Stat(nTeam, nSlot, PERIOD_THIS_SEASON, DS_ERA);
+    int nERA = Game_Player_ERA(facts, nSide, nSlot);
     return Format_Text("%16s %2d.%1d %2d %2d %2d %2d %2d %2d %3d  %d.%02d%c",
-                       Get_Player_Last_Name(nTeam, nSlot).c_str(), nOuts / 3, nOuts % 3, P(PIT_H), P(PIT_BB), P(PIT_HR),
-                       P(PIT_R), P(PIT_ER), P(PIT_K), Get_Game_Pitch_Count(pGame, nSide, nSlot), nERA / 100, nERA % 100,
-                       LINE_END);
+                       Game_Player_Last_Name(facts, nSide, nSlot).c_str(), nOuts / 3, nOuts % 3, P(PIT_H), P(PIT_BB),
+                       P(PIT_HR), P(PIT_R), P(PIT_ER), P(PIT_K), Get_Game_Pitch_Count(pGame, nSide, nSlot), nERA / 100,
+                       nERA % 100, LINE_END);
 }
 
-static std::string Format_Box_Pitching(const GAME* pGame, int nSide) {
+std::string Format_Box_Pitcher_Line(const GAME* pGame, int nSide, int nSlot) {
+    return Format_Pitcher_Line(pGame, Read_Game_Facts(pGame), nSide, nSlot);
+}
+
+static std::string Format_Box_Pitching(const GAME* pGame, const GAME_FACTS& facts, int nSide) {
     std::string text = Format_Text("%c%16s   ip  h bb hr  r er  k pit   ERA%c", LINE_END,
                                    Upper(Get_Team_City(pGame->nTeam[nSide])).c_str(), LINE_END);
     int anPitchers[MAX_GAME_PITCHERS];
     int nCount = List_Game_Pitchers(pGame, nSide, anPitchers);
-    for (int n = 0; n < nCount; ++n) text += Format_Box_Pitcher_Line(pGame, nSide, anPitchers[n]);
+    for (int n = 0; n < nCount; ++n) text += Format_Pitcher_Line(pGame, facts, nSide, anPitchers[n]);
     return text;
 }
 
-std::string Format_Box_Batting_And_Pitching(const GAME* pGame) {
+static std::string Format_Tables(const GAME* pGame, const GAME_FACTS& facts) {
     std::string text;
     for (int nSide = 0; nSide < 2; ++nSide) {
-        text += Format_Box_Batting(pGame, nSide);
-        text += Format_Box_Pitching(pGame, nSide);
+        text += Format_Box_Batting(pGame, facts, nSide);
+        text += Format_Box_Pitching(pGame, facts, nSide);
     }
     return text;
 }
 
+std::string Format_Box_Batting_And_Pitching(const GAME* pGame) { return Format_Tables(pGame, Read_Game_Facts(pGame)); }
+
 // ---------------------------------------------------------------------------
 // Pitchers of record
 // ---------------------------------------------------------------------------
-// Season records mean nothing after the regular season or for the All-Star
-// game, whenever its box score is written.
-static bool Show_Season_Records(const GAME* pGame) {
-    return Get_Current_Day() <= Get_Playoff_Start_Day() && !Is_All_Star_Game(pGame);
-}
-
-std::string Format_Pitchers_Of_Record(const GAME* pGame) {
-    bool bRecords = Show_Season_Records(pGame);
+static std::string Format_Decisions(const GAME* pGame, const GAME_FACTS& facts) {
+    bool bRecords = Game_Shows_Season_Records(facts, pGame);
     int nWinSide = Home_Team_Won(pGame) ? HOME : VISITORS;
     int nLoseSide = 1 - nWinSide;
     auto Decision = [&](const char* szLabel, int nSide) {
-        int nTeam = pGame->nTeam[nSide];
         int nSlot = pGame->nPitcherOfRecord[nSide];
-        std::string text = Format_Text("     %s: %s", szLabel, Get_Player_Last_Name(nTeam, nSlot).c_str());
+        std::string text = Format_Text("     %s: %s", szLabel, Game_Player_Last_Name(facts, nSide, nSlot).c_str());
         if (bRecords && nSlot != NO_PLAYER) {
-            text += Format_Text(" (%d-%d)", Get_Player_Pitching_Stat(nTeam, nSlot, PERIOD_THIS_SEASON, PIT_W),
-                                Get_Player_Pitching_Stat(nTeam, nSlot, PERIOD_THIS_SEASON, PIT_L));
+            text += Format_Text(" (%d-%d)", Game_Player_Record(facts, nSide, nSlot, PIT_W),
+                                Game_Player_Record(facts, nSide, nSlot, PIT_L));
         }
         return text + LINE_END;
     };
@@ -167,13 +182,14 @@ std::string Format_Pitchers_Of_Record(const GAME* pGame) {
     text += Decision("LP", nLoseSide);
     int nSave = pGame->nSaveCandidate;
     if (nSave != NO_PLAYER) {
-        int nTeam = pGame->nTeam[nWinSide];
-        text += Format_Text("     SV: %s", Get_Player_Last_Name(nTeam, nSave).c_str());
-        if (bRecords) text += Format_Text(" (%d)", Get_Player_Pitching_Stat(nTeam, nSave, PERIOD_THIS_SEASON, PIT_SV));
+        text += Format_Text("     SV: %s", Game_Player_Last_Name(facts, nWinSide, nSave).c_str());
+        if (bRecords) text += Format_Text(" (%d)", Game_Player_Record(facts, nWinSide, nSave, PIT_SV));
         text += LINE_END;
     }
     return text;
 }
+
+std::string Format_Pitchers_Of_Record(const GAME* pGame) { return Format_Decisions(pGame, Read_Game_Facts(pGame)); }
 
 // ---------------------------------------------------------------------------
 // The whole box score
@@ -183,5 +199,6 @@ std::string Write_Box_Score_Text(const GAME* pGame) {
         Report_Error("Invalid game record in Write_Box_Score_Text()");
         return "";
     }
-    return Format_Line_Score(pGame) + Format_Box_Batting_And_Pitching(pGame) + Format_Pitchers_Of_Record(pGame);
+    const GAME_FACTS facts = Read_Game_Facts(pGame);
+    return Format_Line_Score(pGame) + Format_Tables(pGame, facts) + Format_Decisions(pGame, facts);
 }

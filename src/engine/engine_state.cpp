@@ -289,6 +289,8 @@ int Engine_Defense_Rating(int nTeam, int nSlot) {
 int Engine_Career_ERA(int nTeam, int nSlot) {
     if (nTeam < 0 || nTeam >= NUM_TEAM_SLOTS || nSlot < 0 || nSlot >= ROSTER_SLOTS) return 0;
     const int16_t* anCareer = gU.aTeams[nTeam].aRoster[nSlot].anPitching[PERIOD_CAREER];
+    // No career outs is no record at all, not a perfect one.
+    if (anCareer[PIT_OUTS] <= 0) return NO_RECORD_CAREER_ERA;
     return Mul_Div(100, anCareer[PIT_ER] * 27, anCareer[PIT_OUTS]);
 }
 

@@ -45,7 +45,10 @@ int Engine_Eye_Rating(int nTeam, int nSlot);
 bool Engine_Is_Injured(int nTeam, int nSlot);
 int Engine_Defensive_Value(int nTeam, int nSlot);
 int Engine_Defense_Rating(int nTeam, int nSlot);
-// Career earned run average x 100, read from the live career line.
+// Career earned run average x 100, read from the live career line. A
+// pitcher with no career outs counts at 4.00, where the removal rule is
+// neutral: a missing line must not read as the 0.00 it punishes most.
+constexpr int NO_RECORD_CAREER_ERA = 400;
 int Engine_Career_ERA(int nTeam, int nSlot);
 // The ten outcome-class rates of the batter and of the pitcher.
 const int* Engine_Batter_Rates(int nTeam, int nSlot);

@@ -1,5 +1,8 @@
 #include "engine/game_pitchers.h"
 
+#include "engine/game_record.h"
+#include "model/calendar.h"
+#include "model/universe.h"
 #include "players/grades.h"
 
 static bool Is_Listed(const int anList[MAX_GAME_PITCHERS], int nCount, int nSlot) {
@@ -38,7 +41,10 @@ int Get_Game_Pitch_Count(const GAME* pGame, int nSide, int nSlot) {
     int nK = Get_Game_Pitching_Stat(pGame, nSide, nSlot, PIT_K);
     int nR = Get_Game_Pitching_Stat(pGame, nSide, nSlot, PIT_R);
     int nOuts = Get_Game_Pitching_Stat(pGame, nSide, nSlot, PIT_OUTS);
-    int nHash = Get_Scouting_Hash(Get_Game_Temperature(pGame), 6);
+    // Hashed with the game's own season and month, so the count is the same
+    // whenever the box score is written.
+    int nSeasonIndex = Get_Game_Year(pGame) - Get_League_Setting(LS_START_YEAR);
+    int nHash = Get_Dated_Hash(Get_Game_Temperature(pGame), 6, nSeasonIndex, Get_Month_Of_Day(Get_Game_Day(pGame)));
     if (nBF == 1 && nBB == 0 && nK == 0) return nHash;
     return nBF * 8 / 3 - nH + nHR + nK + 2 * nBB + nR + nOuts + nHash - 1;
 }

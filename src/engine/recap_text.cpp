@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "engine/game_facts.h"
 #include "engine/game_loop.h"
 #include "engine/game_record.h"
 #include "model/player_stats.h"
@@ -130,11 +131,19 @@ static std::string Plain_Verb(const PLAY_RESULT* pPlay) {
     return kaszVerb[nResult];
 }
 
-std::string Format_Play_Verb(const PLAY_RESULT* pPlay) {
+// A player of the acting club, named as the game keeps him; a play of
+// neither club (the record check refuses one) reads that club's roster.
+static std::string Play_Player_Name(const GAME_FACTS& facts, const PLAY_RESULT* pPlay, int nSlot) {
+    if (pPlay->nTeam == facts.anTeam[VISITORS]) return Game_Player_Full_Name(facts, VISITORS, nSlot);
+    if (pPlay->nTeam == facts.anTeam[HOME]) return Game_Player_Full_Name(facts, HOME, nSlot);
+    return Get_Player_Full_Name(pPlay->nTeam, nSlot);
+}
+
+static std::string Play_Verb(const GAME_FACTS& facts, const PLAY_RESULT* pPlay) {
     std::string text = " " + Plain_Verb(pPlay);
     switch (pPlay->nResult) {
         case PR_PINCH_HITTER:
-        case PR_PINCH_RUNNER: text += Get_Player_Full_Name(pPlay->nTeam, pPlay->nFielder2); break;
+        case PR_PINCH_RUNNER: text += Play_Player_Name(facts, pPlay, pPlay->nFielder2); break;
         case PR_DEFENSIVE_SUB:
             if (pPlay->nLocation >= 0 && pPlay->nLocation <= DESIGNATED_HITTER) {
                 text += Get_Position_Name(pPlay->nLocation);
@@ -144,6 +153,10 @@ std::string Format_Play_Verb(const PLAY_RESULT* pPlay) {
         default: break;
     }
     return text;
+}
+
+std::string Format_Play_Verb(const GAME* pGame, const PLAY_RESULT* pPlay) {
+    return Play_Verb(Read_Game_Facts(pGame), pPlay);
 }
 
 std::string Format_Location_Phrase(int nResult, int nLocation) {
@@ -240,10 +253,10 @@ static int Error_Location(const GAME* pGame, int nEvent) {
     return nPosition >= 0 ? nPosition : pPlay->nLocation;
 }
 
-static std::string Format_Player_Sentence(const GAME* pGame, int nEvent) {
+static std::string Format_Player_Sentence(const GAME* pGame, const GAME_FACTS& facts, int nEvent) {
     const PLAY_RESULT* pPlay = &pGame->aPlay[nEvent];
-    std::string text = Get_Player_Full_Name(pPlay->nTeam, pPlay->nPlayer);
-    text += Format_Play_Verb(pPlay);
+    std::string text = Play_Player_Name(facts, pPlay, pPlay->nPlayer);
+    text += Play_Verb(facts, pPlay);
     text += Format_Location_Phrase(pPlay->nResult, Error_Location(pGame, nEvent));
     text += Format_Run_Phrase(pPlay);
     // An exclamation already closes the sentence.
@@ -256,7 +269,7 @@ static bool Is_Final_Event(const GAME* pGame, int nEvent) {
     return nEvent == pGame->nEvent - 1 && pGame->aPlay[nEvent].nResult == PR_END_OF_HALF && Is_Game_Over(pGame);
 }
 
-int Format_Play_Sentence(const GAME* pGame, int nEvent, std::string& text) {
+static int Play_Sentence(const GAME* pGame, const GAME_FACTS& facts, int nEvent, std::string& text) {
     if (nEvent < 0 || nEvent >= pGame->nEvent || nEvent >= MAX_PLAY_EVENTS) {
         Report_Error("nEvent out of bounds in Format_Play_Sentence()");
         return -1;
@@ -265,14 +278,18 @@ int Format_Play_Sentence(const GAME* pGame, int nEvent, std::string& text) {
     switch (pPlay->nResult) {
         case PR_INFIELD_IN:
         case PR_GUARD_LINES:
-            text += "The " + Get_Team_Nickname(pPlay->nTeam) + Format_Play_Verb(pPlay) + "." + RECAP_LINE_END;
+            text += "The " + Get_Team_Nickname(pPlay->nTeam) + Play_Verb(facts, pPlay) + "." + RECAP_LINE_END;
             break;
         case PR_END_OF_HALF:
             text += Is_Final_Event(pGame, nEvent) ? Format_Final_Line(pGame) : Format_Half_Summary(pPlay);
             break;
-        default: text += Format_Player_Sentence(pGame, nEvent); break;
+        default: text += Format_Player_Sentence(pGame, facts, nEvent); break;
     }
     return pPlay->nResult;
+}
+
+int Format_Play_Sentence(const GAME* pGame, int nEvent, std::string& text) {
+    return Play_Sentence(pGame, Read_Game_Facts(pGame), nEvent, text);
 }
 
 // ---------------------------------------------------------------------------
@@ -340,10 +357,11 @@ std::string Write_Play_By_Play(const GAME* pGame) {
     std::string text = Upper(Format_Text("%s %s at %s %s:%c%c", Get_Team_City(nVisitors).c_str(),
                                          Get_Team_Nickname(nVisitors).c_str(), Get_Team_City(nHome).c_str(),
                                          Get_Team_Nickname(nHome).c_str(), RECAP_LINE_END, RECAP_LINE_END));
+    const GAME_FACTS facts = Read_Game_Facts(pGame);
     int nHalf = 0;
     if (pGame->nEvent > 0) text += Format_Inning_Header(nHalf);
     for (int n = 0; n < pGame->nEvent; ++n) {
-        if (Format_Play_Sentence(pGame, n, text) != PR_END_OF_HALF) continue;
+        if (Play_Sentence(pGame, facts, n, text) != PR_END_OF_HALF) continue;
         // The final line closes the recap; any other half summary opens the next half.
         if (Is_Final_Event(pGame, n)) break;
         text += Format_Inning_Header(++nHalf);

@@ -19,8 +19,9 @@ std::string Write_Play_By_Play(const GAME* pGame);
 int Format_Play_Sentence(const GAME* pGame, int nEvent, std::string& text);
 
 // The pieces of a play sentence. The verb and the location phrases start
-// with a space; the run phrase with a space, a comma or nothing.
-std::string Format_Play_Verb(const PLAY_RESULT* pPlay);
+// with a space; the run phrase with a space, a comma or nothing. The verb
+// names the player a pinch hitter or runner replaced, as the game keeps him.
+std::string Format_Play_Verb(const GAME* pGame, const PLAY_RESULT* pPlay);
 std::string Format_Location_Phrase(int nResult, int nLocation);
 std::string Format_Run_Phrase(const PLAY_RESULT* pPlay);
 

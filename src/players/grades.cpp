@@ -77,11 +77,15 @@ int Get_Team_Scouting_Quality(int nTeam) {
 // season and the month. Unsigned arithmetic wraps where large values would
 // overflow, and keeps negative values in range.
 int Get_Scouting_Hash(int nValue, int n) {
+    return Get_Dated_Hash(nValue, n, Get_Universe_Value(UV_SEASON_INDEX), Get_Current_Month());
+}
+
+int Get_Dated_Hash(int nValue, int n, int nSeasonIndex, int nMonth) {
     if (n < 1) return 1;
     uint32_t a = static_cast<uint32_t>(nValue % 10);
     uint32_t b = static_cast<uint32_t>(nValue / 10);
-    uint32_t s = static_cast<uint32_t>(Get_Universe_Value(UV_SEASON_INDEX));
-    uint32_t m = static_cast<uint32_t>(Get_Current_Month());
+    uint32_t s = static_cast<uint32_t>(nSeasonIndex);
+    uint32_t m = static_cast<uint32_t>(nMonth);
     uint32_t nSum = 10u * a * a * a + b * b * b + s * s + m * m;
     return static_cast<int>(nSum % static_cast<uint32_t>(n)) + 1;
 }

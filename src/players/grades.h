@@ -15,4 +15,7 @@ std::string Format_Scouted_Grade(int nRating);
 int Apply_Scouting_Error(int nRating);
 int Get_Scouting_Error(int nValue);
 int Get_Team_Scouting_Quality(int nTeam);
-int Get_Scouting_Hash(int nValue, int n);  // 1..n
+int Get_Scouting_Hash(int nValue, int n);  // 1..n, of today's season and month
+// The same spread as of a given season index and month index (for a thing
+// dated once, such as a game, whenever it is read).
+int Get_Dated_Hash(int nValue, int n, int nSeasonIndex, int nMonth);

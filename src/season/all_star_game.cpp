@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_facts.h"
 #include "engine/game_files.h"
 #include "engine/game_loop.h"
 #include "engine/lineup_manager.h"
@@ -383,6 +384,8 @@ void Play_All_Star_Game() {
     // otherwise be carried into the story that copies it.
     std::memset(&game, 0, sizeof game);
     if (Play_Game(nHome, nVisitor, Get_Current_Day(), &game, true) != 1) return;
+    // The All-Star rosters are gone by the time the story's texts are read.
+    Keep_Game_Facts(&game);
     Write_Recap_File(&game, ALL_STAR_GAME_FILE_INDEX);
     Write_Box_Score_File(&game, ALL_STAR_GAME_FILE_INDEX);
     Write_All_Star_Story(&game);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/game_facts.h"
 #include "engine/game_files.h"
 #include "engine/game_loop.h"
 #include "model/roster.h"
@@ -45,6 +46,9 @@ void Play_Todays_Games() {
             if (Play_Game(c, nOpponent, nToday, &aGames[k]) == 1) {
                 Set_Scheduled_Game_Result(&aGames[k], nToday);
                 Apply_Game_Finances(&aGames[k]);
+                // The texts written today and those a story writes later
+                // read the same players' names and lines.
+                Keep_Game_Facts(&aGames[k]);
                 Write_Game_Files(&aGames[k], k);
                 k += 1;
             }

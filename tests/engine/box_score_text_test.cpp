@@ -7,6 +7,7 @@
 #include "engine/box_score_text.h"
 #include "engine/game_record.h"
 #include "hand_game.h"
+#include "model/team.h"
 #include "model/universe.h"
 #include "test_support.h"
 
@@ -74,6 +75,39 @@ TEST_F(BoxScoreTextTest, LineScore) {
     EXPECT_EQ(Format_Line_Score(pGame.get()).rfind("\r                   1 2 3 4 5 6 7 8 9 +  R  H  E\r", 0), 0u);
 }
 
+// A club's name is cut to its 18 columns, the nickname first, so every row
+// keeps its innings under their headings; the default league's longest
+// names included.
+TEST_F(BoxScoreTextTest, LineScoreNamesKeepTheirColumns) {
+    struct {
+        const char* szNickname;
+        const char* szAbbrev;
+        const char* szName;  // the row's first 18 columns
+    } const cases[] = {
+        {"Paddlewheelers", "STL", "Paddlewheele (STL)"},
+        {"Harbormasters", "NYH", "Harbormaster (NYH)"},
+        {"Lamplighters", "BOS", "Lamplighters (BOS)"},  // exactly fills the field
+        {"Pathfinders", "DEN", " Pathfinders (DEN)"},
+        {"Bay Area Sea Dogs", "SF", " Bay Area Sea (SF)"},  // no space left before the abbreviation
+        {"Sandpipers", "A VERY LONG ABBREVIATION", "Sandpipers (A VERY"},
+    };
+    Build_Hand_Game(pGame.get(), 10);
+    const std::string sHeading = "                   1 2 3 4 5 6 7 8 9 +  R  H  E";
+    const std::string sInnings[2] = {" 0 0 1 0 0 0 0 0 0    1  5  0", " 0 0 0 0 2 0 0 0 x    2  2  0"};
+    for (const auto& c : cases) {
+        for (int t = 0; t < 2; ++t) {
+            Set_Team_String(c.szNickname, t, TSTR_NICKNAME);
+            Set_Team_String(c.szAbbrev, t, TSTR_ABBREV);
+        }
+        std::vector<std::string> rows = Line_Score_Rows();
+        for (int nSide = 0; nSide < 2; ++nSide) {
+            EXPECT_EQ(rows[nSide], c.szName + sInnings[nSide]) << c.szNickname;
+            // The 1 of the heading stands over the first inning's digit.
+            EXPECT_EQ(rows[nSide].size(), sHeading.size()) << c.szNickname;
+        }
+    }
+}
+
 TEST_F(BoxScoreTextTest, BattingTableListsSubstitutesAfterTheStarterOfTheirSpot) {
     Build_Hand_Game(pGame.get(), 10);
     Set_Player_Batting_Stat(0, 0, PERIOD_THIS_SEASON, BAT_AB, 3);
@@ -100,8 +134,14 @@ TEST_F(BoxScoreTextTest, PitcherLines) {
     Build_Hand_Game(pGame.get(), 10);
     Set_Player_Pitching_Stat(1, 40, PERIOD_THIS_SEASON, PIT_ER, 10);
     Set_Player_Pitching_Stat(1, 40, PERIOD_THIS_SEASON, PIT_OUTS, 80);  // 3.38
-    EXPECT_EQ(Format_Box_Pitcher_Line(pGame.get(), HOME, 40), "         Last141  7.0  4  1  1  1  1  9  99  3.38\r");
-    EXPECT_EQ(Format_Box_Pitcher_Line(pGame.get(), HOME, 41), "         Last142  2.0  1  0  0  0  0  3  26  0.00\r");
+    // The pitch count is the game's, whatever the month it is written in.
+    for (int nToday : {10, 40, 70, 100, 130, 160, 190}) {
+        Set_Current_Day(nToday);
+        EXPECT_EQ(Format_Box_Pitcher_Line(pGame.get(), HOME, 40), "         Last141  7.0  4  1  1  1  1  9  99  3.38\r")
+            << nToday;
+        EXPECT_EQ(Format_Box_Pitcher_Line(pGame.get(), HOME, 41), "         Last142  2.0  1  0  0  0  0  3  26  0.00\r")
+            << nToday;
+    }
     // The visitors' table: its heading, its one pitcher.
     std::string text = Format_Box_Batting_And_Pitching(pGame.get());
     EXPECT_NE(

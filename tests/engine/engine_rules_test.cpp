@@ -161,6 +161,32 @@ TEST_F(EngineRulesTest, NinthInningCloserRuleOnlyWhenTheCloserCanCome) {
     EXPECT_FALSE(Should_Remove_Pitcher(g, HOME));  // he has pitched: the reliever stays
 }
 
+// A middle reliever after his first batter, one out in the 5th of a tie
+// game: his career line moves the removal limit. No career outs at all
+// counts as the neutral 4.00, never as the 0.00 the rule punishes most.
+TEST_F(EngineRulesTest, ARelieverWithNoCareerLineCountsAtTheNeutralERA) {
+    struct {
+        int nCareerOuts, nCareerER;
+        bool bRemoved;
+    } const aCases[] = {
+        {0, 0, false},     // no line: neutral, he stays
+        {0, 5, false},     // earned runs without an out are no line either
+        {600, 90, false},  // 4.05
+        {600, 0, true},    // a real 0.00 keeps the rule's own reading
+    };
+    for (const auto& c : aCases) {
+        GAME* g = Prepare();
+        Set_Half_Inning(g, 8);
+        Set_Score(g, 2, 2);
+        Set_Player_Pitching_Stat(HOME_CLUB, 47, PERIOD_CAREER, PIT_OUTS, c.nCareerOuts);
+        Set_Player_Pitching_Stat(HOME_CLUB, 47, PERIOD_CAREER, PIT_ER, c.nCareerER);
+        Make_Substitution(g, HOME, g->nPitcher[HOME], 47);
+        g->nBattersFaced[HOME] = 1;
+        Set_Game_Outs(g, 1);
+        EXPECT_EQ(Should_Remove_Pitcher(g, HOME), c.bRemoved) << c.nCareerOuts << " outs " << c.nCareerER << " ER";
+    }
+}
+
 TEST_F(EngineRulesTest, AllStarReentryPassesOverPitchersWhoPitched) {
     GAME* g = Prepare(true);
     Set_Half_Inning(g, 2);  // the 2nd inning: slot 41 + 2 mod 4 = 43
