@@ -244,7 +244,7 @@ static IMPORT_VALUE_RESULT Store_Salary(int nTeam, int nSlot, std::string_view t
     bool bHeld = false;
     if (!Read_Number(text, 0, INT_MAX, &nDollars, &bHeld)) return IMPORT_VALUE_REFUSED;
     int nThousands = nDollars / 1000;
-    int nSalary = Clamp_Int(EDIT_MIN_SALARY, nThousands, EDIT_MAX_SALARY);
+    int nSalary = Clamp_Int(MINIMUM_SALARY, nThousands, MAXIMUM_SALARY);
     Set_Player_Attribute(nTeam, nSlot, PA_SALARY, nSalary);
     return Result_Of(bHeld || nSalary != nThousands);
 }

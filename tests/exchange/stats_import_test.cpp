@@ -141,7 +141,7 @@ TEST_F(StatsImport, EachConversion) {
         {"height as a bare number", IC_HEIGHT, "72", [] { return Attr(1, 0, PA_HEIGHT); }, 86},
         {"innings in thirds", IC_INNINGS_PITCHED, "0.2", [] { return Pit(1, 0, PIT_OUTS); }, 2},
         {"salary in thousands", IC_SALARY, "250999", [] { return Attr(1, 0, PA_SALARY); }, 250},
-        {"salary below the least paid", IC_SALARY, "999", [] { return Attr(1, 0, PA_SALARY); }, EDIT_MIN_SALARY},
+        {"salary below the least paid", IC_SALARY, "999", [] { return Attr(1, 0, PA_SALARY); }, MINIMUM_SALARY},
         {"position 10 is the designated hitter", IC_POSITION, "10", [] { return Attr(1, 0, PA_POSITION); }, 9},
         {"position 0 is refused", IC_POSITION, "0", [] { return Attr(1, 0, PA_POSITION); }, SHORTSTOP},
         {"position 1 is the pitcher", IC_POSITION, "1", [] { return Attr(1, 0, PA_POSITION); }, PITCHER},
@@ -176,7 +176,7 @@ TEST_F(StatsImport, CellsAreHeldToTheirFieldsOrRefused) {
     };
     const FIELD aFields[] = {
         {IC_AGE, [] { return Attr(1, 0, PA_AGE); }, 30, EDIT_MIN_AGE, EDIT_MAX_AGE},
-        {IC_SALARY, [] { return Attr(1, 0, PA_SALARY); }, 500, EDIT_MIN_SALARY, EDIT_MAX_SALARY},
+        {IC_SALARY, [] { return Attr(1, 0, PA_SALARY); }, 500, MINIMUM_SALARY, MAXIMUM_SALARY},
         {IC_CONTRACT_LENGTH, [] { return Attr(1, 0, PA_CONTRACT_YEARS); }, 3, EDIT_MIN_CONTRACT, EDIT_MAX_CONTRACT},
         {IC_WEIGHT, [] { return Attr(1, 0, PA_WEIGHT); }, 200, IMPORT_MIN_WEIGHT, IMPORT_MAX_WEIGHT},
         {IC_INJURED_DAYS, [] { return Attr(1, 0, PA_INJURY_DAYS); }, 10, 0, EDIT_MAX_INJURY_DAYS},
