@@ -195,6 +195,8 @@ static void Show_Screen(bool bEvenSoon) {
 
 void Sdl_Present() { Show_Screen(false); }
 
+void Sdl_Present_Now() { Show_Screen(true); }
+
 // SDL keys to our virtual keys; 0 for keys the program has no use for.
 static int Virtual_Key(SDL_Keycode nKey) {
     if (nKey >= SDLK_a && nKey <= SDLK_z) return 'A' + (nKey - SDLK_a);

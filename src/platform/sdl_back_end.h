@@ -4,7 +4,12 @@
 bool Sdl_Is_Open();
 bool Sdl_Wait_Input();
 void Sdl_Poll_Input();
+// Called by the back end after drawing: shows the screen unless a frame was
+// shown less than a frame's time ago (the screen then stays marked and goes
+// out with the next frame, or when the program waits for input).
 void Sdl_Present();
+// Shows a marked screen at once.
+void Sdl_Present_Now();
 // Text typed as UTF-8 becomes Windows-1252 characters; what that code page
 // cannot hold is dropped. Answers -1 for such a code point.
 int Windows_1252_Of(unsigned nCodePoint);

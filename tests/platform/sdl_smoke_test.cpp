@@ -48,7 +48,7 @@ TEST_F(WindowTest, SdlBackEndRunsADialogUnderTheDummyDriver) {
         0);
     EXPECT_EQ(nResult, 1);
     EXPECT_EQ(sTyped, "\xE9\x80");
-    Sdl_Present();
+    Sdl_Present_Now();
     EXPECT_FALSE(Is_Screen_Dirty());
     Sdl_Close();
     EXPECT_TRUE(Back_End_Is_Headless());
