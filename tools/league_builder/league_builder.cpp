@@ -33,7 +33,6 @@ constexpr int ID_STANDINGS = 40030;  // menu id of the Standings page
 // the rosters clubs keep once recruiting and releases balance.
 constexpr int BATTERS_PER_CLUB = 22;
 constexpr int PITCHERS_PER_CLUB = 18;
-constexpr int BENCH_PLAYERS = LAST_ACTIVE_BATTER_SLOT - FIRST_BENCH_SLOT + 1;
 constexpr int ROTATION_SLOTS = 5;
 // Each free-agent pool holds as many players as its refill at a new season.
 constexpr int FREE_AGENTS_PER_POOL = 35;
