@@ -1,6 +1,8 @@
 // Time and size of saving and loading a game in progress, raw and compressed.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -66,8 +68,9 @@ void Build_Game_State() {
     }
 }
 
+// One file per run, so two runs at once do not overwrite each other's.
 const std::string& Save_Path() {
-    static const std::string path = "/tmp/zurbo_bench_save.zrb";
+    static const std::string path = "/tmp/zurbo_bench_save_" + std::to_string(getpid()) + ".zrb";
     return path;
 }
 
@@ -79,7 +82,28 @@ void Report_Size(benchmark::State& state) {
     std::fclose(pFile);
 }
 
+// Changes one byte in every chunk of the saved image, as playing on between
+// two saves changes most of them, so each save compresses every chunk.
+void Touch_Every_Chunk() {
+    uint8_t* pImage = reinterpret_cast<uint8_t*>(&gU);
+    for (size_t nOffset = 100; nOffset < sizeof gU; nOffset += SAVE_CHUNK_BYTES) pImage[nOffset] ^= 1;
+}
+
+// A save after play (every chunk changed since the last one).
 void BM_Save(benchmark::State& state) {
+    Build_Game_State();
+    Set_Universe_Value(UV_COMPRESS_SAVES, static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        Touch_Every_Chunk();
+        benchmark::DoNotOptimize(Save_Game(Save_Path()));
+        Headless_Clear_Calls();
+    }
+    Report_Size(state);
+    std::remove(Save_Path().c_str());
+}
+
+// The same game saved again with nothing changed.
+void BM_Save_Unchanged(benchmark::State& state) {
     Build_Game_State();
     Set_Universe_Value(UV_COMPRESS_SAVES, static_cast<int>(state.range(0)));
     for (auto _ : state) {
@@ -87,6 +111,7 @@ void BM_Save(benchmark::State& state) {
         Headless_Clear_Calls();
     }
     Report_Size(state);
+    std::remove(Save_Path().c_str());
 }
 
 void BM_Load(benchmark::State& state) {
@@ -104,4 +129,5 @@ void BM_Load(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_Save)->Arg(0)->Arg(1)->ArgName("compressed")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Save_Unchanged)->Arg(0)->Arg(1)->ArgName("compressed")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Load)->Arg(0)->Arg(1)->ArgName("compressed")->Unit(benchmark::kMillisecond);

@@ -47,6 +47,50 @@ static bool Read_U32(FILE* pFile, uint32_t* pnValue) { return Read_Bytes(pFile, 
 
 static void Show_Buffer_Space_Error() { Show_Message("Compression Error", "Out of buffer space - #1"); }
 
+// What the last compressed save wrote for each chunk: the chunk's bytes then,
+// its stream and its CRC. The compressor gives the same stream for the same
+// bytes, so a chunk whose bytes compare equal in full is written from here
+// rather than compressed again (a save between games changes few chunks).
+struct SAVED_CHUNK {
+    std::vector<uint8_t> abSource;
+    std::vector<uint8_t> abStream;
+    uint32_t nCrc = 0;
+};
+
+static std::vector<SAVED_CHUNK> gaSavedChunk;
+
+static bool Is_Saved_Chunk(int nChunk, const uint8_t* pChunk, uint32_t nLength) {
+    if (gaSavedChunk.empty()) return false;
+    const std::vector<uint8_t>& abSource = gaSavedChunk[nChunk].abSource;
+    return abSource.size() == nLength && std::memcmp(abSource.data(), pChunk, nLength) == 0;
+}
+
+static void Keep_Saved_Chunk(int nChunk, const uint8_t* pChunk, uint32_t nLength, const uint8_t* pStream,
+                             uint32_t nSize, uint32_t nCrc) {
+    if (gaSavedChunk.empty()) gaSavedChunk.resize(SAVE_CHUNKS);
+    SAVED_CHUNK& saved = gaSavedChunk[nChunk];
+    saved.abSource.assign(pChunk, pChunk + nLength);
+    saved.abStream.assign(pStream, pStream + nSize);
+    saved.nCrc = nCrc;
+}
+
+// Compresses one chunk (or takes it as the last save left it) and writes its
+// length and stream; adds its CRC to the sum.
+static bool Write_Compressed_Chunk(FILE* pFile, int nChunk, std::vector<uint8_t>& output, uint32_t* pnCrcSum) {
+    const uint8_t* pChunk = Image_Bytes(&gU) + Chunk_Offset(nChunk);
+    uint32_t nLength = Chunk_Length(nChunk);
+    if (!Is_Saved_Chunk(nChunk, pChunk, nLength)) {
+        uint32_t nCrc = 0;
+        uint32_t nSize = 0;
+        if (!Compress_Buffer(&nCrc, &nSize, pChunk, output.data(), nLength)) return false;
+        Keep_Saved_Chunk(nChunk, pChunk, nLength, output.data(), nSize, nCrc);
+    }
+    const SAVED_CHUNK& saved = gaSavedChunk[nChunk];
+    uint32_t nSize = static_cast<uint32_t>(saved.abStream.size());
+    *pnCrcSum += saved.nCrc;
+    return Write_U32(pFile, nSize) && Write_Bytes(pFile, saved.abStream.data(), nSize);
+}
+
 // Writes the header and the 100 chunks; compressed chunks carry their length
 // before them and the sum of the chunks' CRCs after the last one.
 static bool Write_Image(FILE* pFile, bool bCompressed) {
@@ -54,15 +98,9 @@ static bool Write_Image(FILE* pFile, bool bCompressed) {
     std::vector<uint8_t> output(bCompressed ? SAVE_LAST_CHUNK_BYTES : 0);
     uint32_t nCrcSum = 0;
     for (int nChunk = 0; nChunk < SAVE_CHUNKS; ++nChunk) {
-        const uint8_t* pChunk = Image_Bytes(&gU) + Chunk_Offset(nChunk);
-        uint32_t nLength = Chunk_Length(nChunk);
         if (bCompressed) {
-            uint32_t nCrc = 0;
-            uint32_t nSize = 0;
-            if (!Compress_Buffer(&nCrc, &nSize, pChunk, output.data(), nLength)) return false;
-            if (!Write_U32(pFile, nSize) || !Write_Bytes(pFile, output.data(), nSize)) return false;
-            nCrcSum += nCrc;
-        } else if (!Write_Bytes(pFile, pChunk, nLength)) {
+            if (!Write_Compressed_Chunk(pFile, nChunk, output, &nCrcSum)) return false;
+        } else if (!Write_Bytes(pFile, Image_Bytes(&gU) + Chunk_Offset(nChunk), Chunk_Length(nChunk))) {
             return false;
         }
         Step_Progress_Once();

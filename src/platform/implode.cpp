@@ -3,10 +3,12 @@
 // Matches are found with hash chains over the dictionary window: a chain of
 // earlier positions that start with the same three bytes, searched nearest
 // first, and a one-entry table for two-byte matches, which the format allows
-// only within 256 bytes. The parse is lazy: before a match is taken, the next
-// position is searched, and a literal followed by that match wins when it
-// saves more bits. Choices are made on exact bit costs, so a match is never
-// used where literals would be shorter.
+// only within 256 bytes. The parse is lazy: before a match is taken, the
+// nearest candidate at the next position is tried, and a literal followed by
+// that match wins when it saves more bits (a look at the whole chain there
+// costs a third of the time for a few bytes in a thousand). Choices are made
+// on exact bit costs, so a match is never used where literals would be
+// shorter.
 #include <algorithm>
 #include <array>
 #include <cstring>
@@ -20,6 +22,7 @@ static constexpr int LITERAL_BITS = 9;  // flag bit and eight raw bits
 static constexpr int HASH3_BITS = 13;
 static constexpr int HASH2_BITS = 12;
 static constexpr int MAX_CHAIN = 16;     // candidates tried per position
+static constexpr int LAZY_CHAIN = 1;     // candidates tried one position ahead
 static constexpr int GOOD_LENGTH = 256;  // a match this long ends the search
 static constexpr int LAZY_LENGTH = 64;   // a match this long is taken without looking ahead
 static constexpr int INSERT_TAIL = 16;   // of a copy from this close only the last positions go in the tables
@@ -108,23 +111,39 @@ struct IMPLODER {
     std::vector<int> anPrev3;  // one link per window position
 };
 
-static unsigned Hash3(const uint8_t* p) {
-    uint32_t nKey = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16;
-    return (nKey * 2654435761u) >> (32 - HASH3_BITS);
-}
+static uint32_t Key3(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16; }
 
-static unsigned Hash2(const uint8_t* p) {
-    uint32_t nKey = uint32_t(p[0]) | uint32_t(p[1]) << 8;
-    return (nKey * 2654435761u) >> (32 - HASH2_BITS);
+static unsigned Hash3_Of_Key(uint32_t nKey) { return (nKey * 2654435761u) >> (32 - HASH3_BITS); }
+
+// The two-byte hash takes the first two bytes of a three-byte key.
+static unsigned Hash2_Of_Key(uint32_t nKey) { return ((nKey & 0xFFFF) * 2654435761u) >> (32 - HASH2_BITS); }
+
+static unsigned Hash3(const uint8_t* p) { return Hash3_Of_Key(Key3(p)); }
+
+static unsigned Hash2(const uint8_t* p) { return Hash2_Of_Key(uint32_t(p[0]) | uint32_t(p[1]) << 8); }
+
+static void Insert_Position(IMPLODER& z, int i, uint32_t nKey) {
+    unsigned nHash = Hash3_Of_Key(nKey);
+    z.anPrev3[i & (z.nWindow - 1)] = z.anHead3[nHash];
+    z.anHead3[nHash] = i;
+    z.anLast2[Hash2_Of_Key(nKey)] = i;
 }
 
 static void Insert_Up_To(IMPLODER& z, int nEnd) {
-    for (int i = z.nInserted; i < nEnd; i++) {
-        if (i + 2 < z.nSize) {
-            unsigned nHash = Hash3(z.pSource + i);
-            z.anPrev3[i & (z.nWindow - 1)] = z.anHead3[nHash];
-            z.anHead3[nHash] = i;
+    int i = z.nInserted;
+    // Positions with three bytes ahead go in both tables; the key of the
+    // next position is this one's shifted down, with one new byte on top.
+    int nFull = std::min(nEnd, z.nSize - 2);
+    if (i < nFull) {
+        uint32_t nKey = Key3(z.pSource + i);
+        for (;;) {
+            Insert_Position(z, i, nKey);
+            if (++i == nFull) break;
+            nKey = nKey >> 8 | uint32_t(z.pSource[i + 2]) << 16;
         }
+    }
+    // The second last position starts only a two-byte match.
+    for (i = std::max(i, z.nInserted); i < nEnd; i++) {
         if (i + 1 < z.nSize) z.anLast2[Hash2(z.pSource + i)] = i;
     }
     z.nInserted = std::max(z.nInserted, nEnd);
@@ -154,25 +173,40 @@ static int Common_Length(const uint8_t* pA, const uint8_t* pB, int nMax) {
     return n;
 }
 
-// The most profitable match at position i (nGain 0 when none pays).
-// Needs every position before i in the tables and i not yet in them.
-static MATCH Find_Match(const IMPLODER& z, int i) {
-    MATCH best;
+// The shortest copy that can save more than nGain bits: gains grow with the
+// length and are largest at distance 1. A copy of L bytes saves less than 9 L
+// bits, so the search starts just below that.
+static int Shortest_Length_Beating(int nGain, int nDictBits) {
+    int nLength = std::max(IMPLODE_MIN_MATCH, nGain / LITERAL_BITS);
+    while (nLength <= IMPLODE_MAX_MATCH && Match_Gain(nLength, 1, nDictBits) <= nGain) nLength++;
+    return nLength;
+}
+
+// The most profitable match at position i that saves more than nGainToBeat
+// bits, trying at most nChain candidates; when there is none, nGain is
+// nGainToBeat (0: no match pays). Needs every position before i in the
+// tables and i not yet in them.
+static MATCH Find_Match(const IMPLODER& z, int i, int nGainToBeat, int nChain) {
+    MATCH best{0, 0, nGainToBeat};
     const uint8_t* pHere = z.pSource + i;
     int nMax = std::min(IMPLODE_MAX_MATCH, z.nSize - i);
-    if (nMax < IMPLODE_MIN_MATCH) return best;
+    int nShortest = nGainToBeat == 0 ? IMPLODE_MIN_MATCH : Shortest_Length_Beating(nGainToBeat, z.nDictBits);
+    if (nMax < nShortest) return best;
     if (nMax >= 3) {
+        // Candidates come nearest first, and a farther match saves more only
+        // when it is longer than every one before it: the byte that would
+        // make it longer must agree before the rest is compared.
+        int nLongest = std::max(nShortest - 1, 2);
         int nCandidate = z.anHead3[Hash3(pHere)];
-        for (int nTries = MAX_CHAIN; nTries > 0 && nCandidate != NO_POSITION; nTries--) {
-            int nDistance = i - nCandidate;
-            if (nDistance > z.nWindow) break;
+        int nNearest = std::max(i - z.nWindow, 0);
+        for (int nTries = nChain; nTries > 0 && nCandidate >= nNearest; nTries--) {
             const uint8_t* pThere = z.pSource + nCandidate;
-            // A farther match pays only when it is longer.
-            if (pThere[best.nLength] == pHere[best.nLength]) {
+            if (pThere[nLongest] == pHere[nLongest]) {
                 int nLength = Common_Length(pThere, pHere, nMax);
-                if (nLength > best.nLength && nLength >= 3) {
-                    int nGain = Match_Gain(nLength, nDistance, z.nDictBits);
-                    if (nGain > best.nGain) best = {nLength, nDistance, nGain};
+                if (nLength > nLongest) {
+                    nLongest = nLength;
+                    int nGain = Match_Gain(nLength, i - nCandidate, z.nDictBits);
+                    if (nGain > best.nGain) best = {nLength, i - nCandidate, nGain};
                     if (nLength >= GOOD_LENGTH || nLength == nMax) break;
                 }
             }
@@ -181,7 +215,7 @@ static MATCH Find_Match(const IMPLODER& z, int i) {
             nCandidate = nNext;
         }
     }
-    if (best.nLength < 3) {
+    if (best.nLength < 3 && nShortest <= 2) {
         int nCandidate = z.anLast2[Hash2(pHere)];
         if (nCandidate != NO_POSITION && i - nCandidate <= MAX_SHORT_MATCH_DISTANCE &&
             z.pSource[nCandidate] == pHere[0] && z.pSource[nCandidate + 1] == pHere[1]) {
@@ -222,17 +256,17 @@ size_t Implode_Bound(size_t nSourceSize) {
 
 static void Implode_Body(IMPLODER& z, BIT_WRITER& out) {
     int i = 0;
-    MATCH match = Find_Match(z, 0);
+    MATCH match = Find_Match(z, 0, 0, MAX_CHAIN);
     while (i < z.nSize && !out.bFull) {
         if (match.nGain <= 0) {
             Put_Literal(out, z.pSource[i]);
             Insert_Up_To(z, ++i);
-            match = Find_Match(z, i);
+            match = Find_Match(z, i, 0, MAX_CHAIN);
             continue;
         }
         if (match.nLength < LAZY_LENGTH) {
             Insert_Up_To(z, i + 1);
-            MATCH next = Find_Match(z, i + 1);
+            MATCH next = Find_Match(z, i + 1, match.nGain, LAZY_CHAIN);
             if (next.nGain > match.nGain) {
                 Put_Literal(out, z.pSource[i]);
                 i++;
@@ -247,7 +281,7 @@ static void Implode_Body(IMPLODER& z, BIT_WRITER& out) {
         // positions hold the whole pattern and are enough to go on from.
         if (match.nDistance <= INSERT_TAIL) z.nInserted = std::max(z.nInserted, i - INSERT_TAIL);
         Insert_Up_To(z, i);
-        match = Find_Match(z, i);
+        match = Find_Match(z, i, 0, MAX_CHAIN);
     }
 }
 

@@ -149,6 +149,52 @@ TEST_F(SavedGameTest, RoundTripsGiveBackTheSameImage) {
     }
 }
 
+// The compressed file of the game as it is now, each chunk compressed afresh.
+std::vector<uint8_t> Freshly_Compressed_File() {
+    std::vector<uint8_t> bytes;
+    std::string sHeader = Make_Save_Header();
+    bytes.insert(bytes.end(), sHeader.begin(), sHeader.end());
+    std::vector<uint8_t> stream(SAVE_LAST_CHUNK_BYTES);
+    uint32_t nCrcSum = 0;
+    auto add_u32 = [&bytes](uint32_t n) {
+        const uint8_t* p = reinterpret_cast<const uint8_t*>(&n);
+        bytes.insert(bytes.end(), p, p + 4);
+    };
+    for (int nChunk = 0; nChunk < SAVE_CHUNKS; ++nChunk) {
+        uint32_t nLength = nChunk == SAVE_CHUNKS - 1 ? SAVE_LAST_CHUNK_BYTES : SAVE_CHUNK_BYTES;
+        const uint8_t* pChunk = reinterpret_cast<const uint8_t*>(&gU) + nChunk * SAVE_CHUNK_BYTES;
+        uint32_t nCrc = 0;
+        uint32_t nSize = 0;
+        EXPECT_EQ(Compress_Buffer(&nCrc, &nSize, pChunk, stream.data(), nLength), 1);
+        add_u32(nSize);
+        bytes.insert(bytes.end(), stream.begin(), stream.begin() + nSize);
+        nCrcSum += nCrc;
+    }
+    add_u32(nCrcSum);
+    return bytes;
+}
+
+// Saving again after a change anywhere (the first or last byte of a chunk,
+// the very last byte, and back to the bytes of an earlier save) writes what a
+// fresh compression of the present game gives, and it loads back.
+TEST_F(SavedGameTest, ResavingWritesTheGameAsItIsNow) {
+    Set_Universe_Value(UV_COMPRESS_SAVES, 1);
+    std::string path = folder / "again.zrb";
+    ASSERT_EQ(Save_Game(path), SAVE_OK);
+    uint8_t* pImage = reinterpret_cast<uint8_t*>(&gU);
+    const size_t anOffset[] = {0, SAVE_CHUNK_BYTES - 1, SAVE_CHUNK_BYTES, 50 * SAVE_CHUNK_BYTES + 7777, sizeof gU - 1,
+                               0};
+    for (size_t nOffset : anOffset) {
+        SCOPED_TRACE(nOffset);
+        pImage[nOffset] ^= 0x21;
+        ASSERT_EQ(Save_Game(path), SAVE_OK);
+        EXPECT_TRUE(Read_All(path) == Freshly_Compressed_File());
+        auto pLoaded = std::make_unique<UNIVERSE>();
+        ASSERT_TRUE(Read_Universe_File(path, pLoaded.get()));
+        EXPECT_EQ(std::memcmp(pLoaded.get(), &gU, sizeof gU), 0);
+    }
+}
+
 TEST_F(SavedGameTest, HeaderLetterFollowsTheWriterUsed) {
     Set_Universe_Value(UV_COMPRESS_SAVES, 2);
     EXPECT_EQ(Make_Save_Header(), "BASEBALLZURBO330C");

@@ -201,6 +201,36 @@ TEST(Crc32, CheckValueAndIncrementalForm) {
     }
 }
 
+// The CRC register one bit at a time, straight from the polynomial.
+static uint32_t Bitwise_Crc32_Update(uint32_t nCrc, std::span<const uint8_t> block) {
+    for (uint8_t nByte : block) {
+        nCrc ^= nByte;
+        for (int nBit = 0; nBit < 8; nBit++) nCrc = (nCrc & 1) ? (nCrc >> 1) ^ 0xEDB88320u : nCrc >> 1;
+    }
+    return nCrc;
+}
+
+// Long blocks go through a wider path than short ones; every length around
+// its step sizes, every start alignment and any starting register must give
+// the bitwise values.
+TEST(Crc32, MatchesBitwiseDefinitionAtEveryLengthAndAlignment) {
+    std::mt19937 gen(17);
+    BYTES ab(5000);
+    for (uint8_t& b : ab) b = uint8_t(gen());
+    for (size_t nStart = 0; nStart < 4; nStart++) {
+        for (size_t nSize = 0; nSize <= 300; nSize++) {
+            std::span<const uint8_t> block(ab.data() + nStart, nSize);
+            uint32_t nRegister = gen();
+            ASSERT_EQ(Crc32_Update(nRegister, block), Bitwise_Crc32_Update(nRegister, block))
+                << "start " << nStart << ", size " << nSize;
+        }
+    }
+    std::span<const uint8_t> whole(ab.data() + 1, ab.size() - 1);
+    EXPECT_EQ(Crc32_Update(CRC32_START, whole), Bitwise_Crc32_Update(CRC32_START, whole));
+    BYTES abZeros(49047, 0);
+    EXPECT_EQ(Crc32(abZeros), ~Bitwise_Crc32_Update(CRC32_START, abZeros));
+}
+
 // ---------------------------------------------------------------------------
 // Explode on hand-made streams
 // ---------------------------------------------------------------------------
