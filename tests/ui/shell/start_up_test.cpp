@@ -17,15 +17,19 @@
 #include "platform/cursor.h"
 #include "platform/dialog_kit.h"
 #include "platform/dialog_lint.h"
+#include "platform/draw.h"
 #include "platform/files.h"
+#include "platform/fonts.h"
 #include "platform/golden.h"
 #include "platform/menu.h"
 #include "platform/message_loop.h"
 #include "platform/png_capture.h"
 #include "platform/screen.h"
+#include "platform/screen_probe.h"
 #include "platform/shell.h"
 #include "platform/temp_folder.h"
 #include "platform/window.h"
+#include "platform/window_internal.h"
 #include "season/manager_hall_of_fame.h"
 #include "season/simulation_stop.h"
 #include "test_support.h"
@@ -280,6 +284,108 @@ TEST_F(StartUpTest, EveryMenuCommandReachesItsHandler) {
     EXPECT_TRUE(Is_Window(hwnd));
     Send_Message(hwnd, WM_COMMAND, static_cast<WPARAM>(IDM_EXIT));
     EXPECT_FALSE(Is_Window(hwnd));
+}
+
+namespace {
+
+// Where the player clicks for a menu command: its bar item and its line in
+// the popup, laid out as the menu lays them out (bar items padded 6 pixels a
+// side, popup lines 18 pixels high and separators 8, from 2 pixels inside
+// the popup's border).
+struct MENU_CLICKS {
+    POINT ptBar{};
+    POINT ptItem{};
+};
+
+MENU_CLICKS Menu_Clicks_For(HWND hwnd, int nCommand) {
+    HMENU hBar = Get_Menu(hwnd);
+    RECT rcBand = Menu_Bar_Rect(hwnd);
+    HFONT hFont = Get_Baked_Font(FONT_INTERFACE);
+    int x = rcBand.left;
+    for (int nBar = 0; nBar < Get_Menu_Item_Count(hBar); ++nBar) {
+        int cx = Get_String_Width(hFont, Strip_Mnemonics(Get_Menu_String(hBar, nBar, MF_BYPOSITION))) + 12;
+        HMENU hPopup = Get_Sub_Menu(hBar, nBar);
+        int y = rcBand.bottom + 1 + 2;
+        for (int nLine = 0; nLine < Get_Menu_Item_Count(hPopup); ++nLine) {
+            bool bSeparator = (Get_Menu_State(hPopup, nLine, MF_BYPOSITION) & MF_SEPARATOR) != 0;
+            if (!bSeparator && Get_Menu_Item_ID(hPopup, nLine) == nCommand)
+                return MENU_CLICKS{POINT{x + cx / 2, (rcBand.top + rcBand.bottom) / 2}, POINT{x + 20, y + 9}};
+            y += bSeparator ? 8 : 18;
+        }
+        x += cx;
+    }
+    ADD_FAILURE() << "no menu item for command " << nCommand;
+    return MENU_CLICKS{};
+}
+
+// The caption band of a top-level window, inside its edge and left of its
+// close box (whose shadow has the inactive caption's grey).
+RECT Caption_Band(HWND hwnd) {
+    RECT rc = Get_Window_Rect(hwnd);
+    RECT rcBand{rc.left + WINDOW_EDGE, rc.top + WINDOW_EDGE, rc.right - WINDOW_EDGE,
+                rc.top + WINDOW_EDGE + CAPTION_HEIGHT - 1};
+    RECT rcClose = Close_Box_Rect(hwnd);
+    if (!Is_Rect_Empty(rcClose)) rcBand.right = rcClose.left;
+    return Intersect_Rect(rcBand, Screen_Rect());
+}
+
+// How a caption stands on the screen: "active", "inactive", or "mixed" when
+// its band holds both colours (or neither).
+std::string Caption_Look(HWND hwnd) {
+    RECT rc = Caption_Band(hwnd);
+    int nActive = Count_Of(Get_Sys_Color(COLOR_ACTIVECAPTION), rc);
+    int nInactive = Count_Of(Get_Sys_Color(COLOR_INACTIVECAPTION), rc);
+    int nHalf = Rect_Width(rc) * Rect_Height(rc) / 2;
+    if (nActive > nHalf && nInactive == 0) return "active";
+    if (nInactive > nHalf && nActive == 0) return "inactive";
+    return "mixed";
+}
+
+}  // namespace
+
+// A dialog chosen from the menu bar with the mouse, as a player does: press
+// on the bar, click the line. It opens over the main window as the active
+// window, with the active caption, while the main window's caption turns
+// inactive; when it closes, activation and the active caption go back.
+TEST_F(StartUpTest, ADialogChosenFromTheMenuBarIsTheActiveWindowWithTheActiveCaption) {
+    Make_Test_League(4, 2);
+    Make_Test_Human_Club(0);
+    HWND hwnd = Make_Main_Window();
+    Process_Pending_Messages();
+    ASSERT_EQ(Caption_Look(hwnd), "active");
+    struct CASE {
+        int nCommand;
+        const char* szCaption;
+    } aCases[] = {
+        {IDM_OTHER_TEAM, "Other Team"},
+        {IDM_INJURY_CONTINGENCY, "Injury Contingency"},
+        {IDM_ABOUT, "About Baseball Zurbo 2000"},
+    };
+    for (const CASE& c : aCases) {
+        SCOPED_TRACE(c.szCaption);
+        MENU_CLICKS clicks = Menu_Clicks_For(hwnd, c.nCommand);
+        // The dialog runs as a real window until the script runs dry; it is
+        // looked at then, and the run ends it.
+        std::string sActive, sDialog, sDialogLook, sMainLook;
+        Headless_Set_Failure_Hook([&](const std::string&) {
+            HWND hDialog = Get_Top_Level_Windows().back();  // the window on top
+            sActive = Window_Text_Field(Get_Active_Window());
+            sDialog = Window_Text_Field(hDialog);
+            sDialogLook = Caption_Look(hDialog);
+            sMainLook = Caption_Look(hwnd);
+            Headless_Clear_Script();
+        });
+        Headless_Script_Click(clicks.ptItem.x, clicks.ptItem.y);
+        Headless_Script_Key_Up(VK_SHIFT);
+        Kit_Click_At(clicks.ptBar);
+        EXPECT_EQ(sDialog, c.szCaption);
+        EXPECT_EQ(sActive, c.szCaption);
+        EXPECT_EQ(sDialogLook, "active");
+        EXPECT_EQ(sMainLook, "inactive");
+        Process_Pending_Messages();
+        EXPECT_EQ(Get_Active_Window(), hwnd);
+        EXPECT_EQ(Caption_Look(hwnd), "active");
+    }
 }
 
 TEST_F(StartUpTest, AcceleratorsGiveTheirCommands) {
