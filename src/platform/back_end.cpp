@@ -45,5 +45,9 @@ void Back_End_Idle() {
 }
 
 void Back_End_Present() {
-    if (!Back_End_Is_Headless()) Sdl_Present();
+    if (Back_End_Is_Headless()) {
+        Headless_Present();
+        return;
+    }
+    Sdl_Present();
 }
