@@ -9,7 +9,9 @@
 // on one core, the frames shown, the ratio, and the game-state checksum of
 // both runs (painting never changes a result).
 //
-// Usage: bench_window_season_bench [PAIRS (3)]
+// Usage: bench_window_season_bench [PAIRS (3)] [sdl-scaler]
+// (sdl-scaler: frames through SDL's general scaler, as for a window whose
+// pixel layout differs from the screen's)
 #include <SDL.h>
 
 #include <algorithm>
@@ -61,12 +63,14 @@ long long Milliseconds_Now() {
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
-// The SDL window's frame: the framebuffer scaled into a window-sized picture.
+// The SDL window's frame: the framebuffer scaled into a window-sized picture
+// of the screen's own pixel layout, as the back end does.
 struct FRAMES {
     SDL_Surface* pScreen = nullptr;
     SDL_Surface* pWindow = nullptr;
     long long nLastMs = 0;
     int nShown = 0;
+    bool bSdlScaler = false;  // SDL's general scaler, for a window of another pixel layout
 };
 FRAMES gFrames;
 
@@ -75,8 +79,12 @@ void Show_Frame(bool bEvenSoon) {
     long long nNow = Milliseconds_Now();
     if (!bEvenSoon && gFrames.nLastMs != 0 && nNow - gFrames.nLastMs < MIN_FRAME_MILLISECONDS) return;
     gFrames.nLastMs = nNow;
-    SDL_Rect rcTarget{0, 0, SCREEN_WIDTH * WINDOW_SCALE, SCREEN_HEIGHT * WINDOW_SCALE};
-    SDL_BlitScaled(gFrames.pScreen, nullptr, gFrames.pWindow, &rcTarget);
+    if (gFrames.bSdlScaler) {
+        SDL_Rect rcTarget{0, 0, SCREEN_WIDTH * WINDOW_SCALE, SCREEN_HEIGHT * WINDOW_SCALE};
+        SDL_BlitScaled(gFrames.pScreen, nullptr, gFrames.pWindow, &rcTarget);
+    } else {
+        Scale_Screen(static_cast<uint32_t*>(gFrames.pWindow->pixels), gFrames.pWindow->pitch, WINDOW_SCALE);
+    }
     Clear_Screen_Dirty();
     ++gFrames.nShown;
 }
@@ -120,6 +128,7 @@ struct RUN {
     uint32_t nChecksum = 0;
     int nFrames = 0;
     int nDays = 0;
+    uint32_t nScreenChecksum = 0;  // what the window shows at the end
 };
 
 void Start_Game() {
@@ -176,6 +185,8 @@ RUN Play_In_Window() {
     run.dSeconds = Thread_Seconds() - d0;
     run.nDays = Get_Current_Day() - nFirstDay;
     run.nFrames = gFrames.nShown;
+    run.nScreenChecksum = Crc32(std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(Screen_Pixels()),
+                                                         sizeof(uint32_t) * SCREEN_WIDTH * SCREEN_HEIGHT));
     run.nChecksum = Game_State_Checksum();
     return run;
 }
@@ -184,6 +195,7 @@ RUN Play_In_Window() {
 
 int main(int argc, char** argv) {
     int nPairs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    gFrames.bSdlScaler = argc > 2 && std::string(argv[2]) == "sdl-scaler";
     const std::string sFolder = Make_Run_Folder("zurbo-window-season-bench");
     if (sFolder.empty() || !Prepare_Season_Folder(sFolder) || !Link_Game_Content(sFolder)) {
         std::fprintf(stderr, "cannot prepare the game folder\n");
@@ -204,9 +216,9 @@ int main(int argc, char** argv) {
         bSame = bSame && plain.nChecksum == window.nChecksum && plain.nDays == window.nDays;
         std::printf(
             "pair %d: regular season (%d days) without window %.3f s, in the window %.3f s with %d frames shown; "
-            "ratio %.2f; checksums %08x %08x\n",
+            "ratio %.2f; checksums %08x %08x; screen at the end %08x\n",
             i + 1, plain.nDays, plain.dSeconds, window.dSeconds, window.nFrames, dRatio, plain.nChecksum,
-            window.nChecksum);
+            window.nChecksum, window.nScreenChecksum);
     }
     std::sort(aRatios.begin(), aRatios.end());
     std::printf("window cost ratio: best %.2f, median %.2f (goal at most 1.30); %s\n", aRatios.front(),

@@ -120,6 +120,8 @@ void Headless_Present() {
     if (gHeadlessPresentHook) gHeadlessPresentHook();
 }
 
+bool Headless_Presents_Frames() { return static_cast<bool>(gHeadlessPresentHook); }
+
 bool Headless_Has_Script() { return !gScript.empty(); }
 
 void Headless_Clear_Script() { gScript.clear(); }

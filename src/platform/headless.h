@@ -41,6 +41,7 @@ std::optional<int> Headless_Answer_Modal(const UI_CALL& call, int nFallback);
 // a benchmark installs a hook that does a frame's work (null removes it).
 void Headless_Set_Present_Hook(std::function<void()> hook);
 void Headless_Present();
+bool Headless_Presents_Frames();
 
 // Saves what a window (or, for 0, the whole screen) shows as a PNG file;
 // false when it cannot be written.
