@@ -1,6 +1,7 @@
 #include "platform/back_end.h"
 
 #include "platform/back_end_kind.h"
+#include "platform/screen.h"
 #include "platform/sdl_back_end.h"
 
 UI_CALL Make_Ui_Call(std::string_view kind, std::string_view caption, std::string_view text) {
@@ -45,5 +46,14 @@ void Back_End_Idle() {
 }
 
 void Back_End_Present() {
-    if (!Back_End_Is_Headless()) Sdl_Present();
+    if (Back_End_Is_Headless()) {
+        Headless_Present();
+        return;
+    }
+    Sdl_Present();
+}
+
+bool Back_End_Frame_Waiting() {
+    if (Back_End_Is_Headless()) return Headless_Presents_Frames() && Is_Screen_Dirty();
+    return Is_Screen_Dirty();
 }

@@ -37,6 +37,11 @@ void Back_End_Poll_Input();
 void Back_End_Idle();
 // Shows the screen when something was drawn since it was last shown.
 void Back_End_Present();
+// True while drawing done since the last frame shown still waits for the
+// next frame (the SDL window between two frames, or a headless run that
+// presents frames through a hook); a long run's repaints can wait for it.
+// False when every drawing counts as seen (headless).
+bool Back_End_Frame_Waiting();
 
 // The SDL2 back end: opens the window on the display; false with a reason
 // when there is no display or SDL cannot start.

@@ -14,6 +14,7 @@
 static std::vector<UI_CALL> gHeadlessCalls;
 static UI_RESPONDER gHeadlessResponder;
 static std::function<void(const std::string&)> gHeadlessFailureHook;
+static std::function<void()> gHeadlessPresentHook;
 
 enum SCRIPT_KIND { SCRIPT_MOUSE, SCRIPT_KEY_DOWN, SCRIPT_KEY_UP, SCRIPT_CHAR, SCRIPT_DESKTOP_CLOSE };
 struct SCRIPT_EVENT {
@@ -112,6 +113,14 @@ void Headless_Script_Text(std::string_view sText) {
 void Headless_Script_Desktop_Close() {
     gScript.push_back(SCRIPT_EVENT{SCRIPT_DESKTOP_CLOSE, INPUT_LEFT_DOWN, 0, 0, 0});
 }
+
+void Headless_Set_Present_Hook(std::function<void()> hook) { gHeadlessPresentHook = std::move(hook); }
+
+void Headless_Present() {
+    if (gHeadlessPresentHook) gHeadlessPresentHook();
+}
+
+bool Headless_Presents_Frames() { return static_cast<bool>(gHeadlessPresentHook); }
 
 bool Headless_Has_Script() { return !gScript.empty(); }
 

@@ -37,6 +37,12 @@ int Headless_Modal(const UI_CALL& call, int nFallback);
 // nothing is returned: the real window runs and the script drives it.
 std::optional<int> Headless_Answer_Modal(const UI_CALL& call, int nFallback);
 
+// Called by the message loops where the SDL back end would show the screen:
+// a benchmark installs a hook that does a frame's work (null removes it).
+void Headless_Set_Present_Hook(std::function<void()> hook);
+void Headless_Present();
+bool Headless_Presents_Frames();
+
 // Saves what a window (or, for 0, the whole screen) shows as a PNG file;
 // false when it cannot be written.
 bool Headless_Capture_Window(int hwnd, const std::string& sPath);

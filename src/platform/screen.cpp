@@ -1,5 +1,8 @@
 #include "platform/screen.h"
 
+#include <algorithm>
+#include <cstring>
+
 static uint32_t gaScreen[SCREEN_WIDTH * SCREEN_HEIGHT];
 static bool gbScreenDirty = false;
 
@@ -41,4 +44,22 @@ void Clear_Screen_Dirty() { gbScreenDirty = false; }
 void Clear_Screen(COLORREF cr) {
     for (uint32_t& px : gaScreen) px = cr;
     gbScreenDirty = true;
+}
+
+// One row widened, then copied for the rows below it: each source pixel is
+// read once and each target row written once.
+void Scale_Screen(uint32_t* pTarget, int nPitchBytes, int nScale) {
+    const size_t nRowBytes = static_cast<size_t>(SCREEN_WIDTH) * nScale * sizeof(uint32_t);
+    auto* pRowBytes = reinterpret_cast<uint8_t*>(pTarget);
+    for (int y = 0; y < SCREEN_HEIGHT; ++y) {
+        const uint32_t* pSource = gaScreen + y * SCREEN_WIDTH;
+        auto* pFirst = reinterpret_cast<uint32_t*>(pRowBytes);
+        if (nScale == 2) {
+            for (int x = 0; x < SCREEN_WIDTH; ++x) pFirst[2 * x] = pFirst[2 * x + 1] = pSource[x];
+        } else {
+            for (int x = 0; x < SCREEN_WIDTH; ++x) std::fill_n(pFirst + x * nScale, nScale, pSource[x]);
+        }
+        pRowBytes += nPitchBytes;
+        for (int k = 1; k < nScale; ++k, pRowBytes += nPitchBytes) std::memcpy(pRowBytes, pFirst, nRowBytes);
+    }
 }

@@ -47,5 +47,10 @@ void Mark_Screen_Dirty();
 bool Is_Screen_Dirty();
 void Clear_Screen_Dirty();
 
+// Called by the SDL back end for each frame it shows: the screen nScale
+// times its size, each pixel an nScale x nScale square, into a picture of
+// the same pixel layout whose rows are nPitchBytes apart.
+void Scale_Screen(uint32_t* pTarget, int nPitchBytes, int nScale);
+
 // Called at start-up and by tests: paints the whole screen one colour.
 void Clear_Screen(COLORREF cr);

@@ -186,6 +186,13 @@ static void Show_Screen(bool bEvenSoon) {
         SDL_FillRect(pTarget, nullptr, SDL_MapRGB(pTarget->format, 0, 0, 0));
     if (nScale == 1) {
         SDL_BlitSurface(gpSdlScreen, nullptr, pTarget, &rcTarget);
+    } else if (pTarget->format->format == gpSdlScreen->format->format && rcTarget.x + rcTarget.w <= pTarget->w &&
+               rcTarget.y + rcTarget.h <= pTarget->h && SDL_LockSurface(pTarget) == 0) {
+        // The window keeps the screen's pixel layout (the usual case): each
+        // pixel is widened in place, far cheaper than SDL's general scaler.
+        auto* pFirst = static_cast<uint8_t*>(pTarget->pixels) + rcTarget.y * pTarget->pitch + rcTarget.x * 4;
+        Scale_Screen(reinterpret_cast<uint32_t*>(pFirst), pTarget->pitch, nScale);
+        SDL_UnlockSurface(pTarget);
     } else {
         SDL_BlitScaled(gpSdlScreen, nullptr, pTarget, &rcTarget);
     }

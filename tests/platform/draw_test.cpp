@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/draw.h"
 #include "platform/draw_record.h"
 #include "platform/screen.h"
@@ -209,4 +212,30 @@ TEST_F(ScreenTest, FocusRectDotsItsFrameInTheTextColour) {
         }
     }
     EXPECT_EQ(Bounds_Of(RED), (RECT{10, 10, 17, 14}));
+}
+
+TEST_F(ScreenTest, ScaledFrameRepeatsEachPixelIntoASquare) {
+    // Every pixel distinct, so a shifted row or column shows.
+    uint32_t* pScreen = Screen_Pixels();
+    for (int i = 0; i < SCREEN_WIDTH * SCREEN_HEIGHT; ++i) pScreen[i] = static_cast<uint32_t>(i);
+    constexpr uint32_t PADDING = 0xDEADBEEF;
+    for (int nScale : {2, 3}) {
+        // Rows of the target picture are longer than the scaled screen.
+        const int nWidth = SCREEN_WIDTH * nScale;
+        const int nPitch = nWidth + 5;
+        std::vector<uint32_t> aTarget(static_cast<size_t>(nPitch) * SCREEN_HEIGHT * nScale, PADDING);
+        Scale_Screen(aTarget.data(), nPitch * 4, nScale);
+        int nWrong = 0, nPaddingTouched = 0;
+        for (int y = 0; y < SCREEN_HEIGHT * nScale; ++y) {
+            for (int x = 0; x < nPitch; ++x) {
+                uint32_t nPixel = aTarget[static_cast<size_t>(y) * nPitch + x];
+                if (x >= nWidth)
+                    nPaddingTouched += nPixel != PADDING;
+                else
+                    nWrong += nPixel != pScreen[(y / nScale) * SCREEN_WIDTH + x / nScale];
+            }
+        }
+        EXPECT_EQ(nWrong, 0) << "scale " << nScale;
+        EXPECT_EQ(nPaddingTouched, 0) << "scale " << nScale;
+    }
 }

@@ -2,6 +2,7 @@
 
 #include "model/game_state.h"
 #include "model/universe.h"
+#include "platform/back_end.h"
 #include "platform/main_window.h"
 #include "season/day_loop_screen.h"
 #include "ui/pages/celebration_page.h"
@@ -22,10 +23,13 @@ void Show_Playoffs_Page_During_Run() {
 // The Headlines page is repainted when the run's first story arrives; its
 // buttons follow the stories after every day, so that Next Story becomes
 // available with the second story and no button acts on a story that is
-// gone. Every other page repaints what a day changes.
+// gone. Every other page repaints what a day changes; a page that repaints
+// all of it (all but the Calendar, which repaints the day's cell) skips the
+// days whose picture would never be shown, while the last repaint still
+// waits for its frame: the run's end repaints the whole window.
 void Refresh_News_Page_After_Day(int nStories, int nPrevious) {
     if (Get_News_Page() != ID_HEADLINES) {
-        Redraw_News_Page();
+        if (Get_News_Page() == ID_CALENDAR || !Back_End_Frame_Waiting()) Redraw_News_Page();
         return;
     }
     if (nStories > nPrevious && nPrevious == 0)

@@ -7,8 +7,11 @@
 #include "model/saved_game.h"
 #include "model/standings.h"
 #include "model/universe.h"
+#include "platform/draw_record.h"
+#include "platform/headless.h"
 #include "platform/menu.h"
 #include "platform/message_loop.h"
+#include "platform/screen.h"
 #include "platform/temp_folder.h"
 #include "platform/window.h"
 #include "season/manager_hall_of_fame.h"
@@ -127,6 +130,37 @@ TEST_F(PlayScreenTest, ThePageFollowsTheRun) {
     gU.aTeams[4].anTeamStats[TS_CONTROL] = CONTROL_HUMAN;  // leads its division
     Show_Celebration_Page();
     EXPECT_EQ(Get_News_Page(), ID_CELEBRATION);
+}
+
+// Where frames are shown, a page that repaints all a day changes skips the
+// days whose picture no frame would show; the Calendar repaints the day's
+// cell every day; without frames every day repaints.
+TEST_F(PlayScreenTest, DayRepaintsWaitForTheFrameOfTheLastOne) {
+    Make_Main_Window();
+    Make_Test_League(8, 2);
+    auto Draws_Of_A_Day = [] {
+        Start_Draw_Recording();
+        Refresh_News_Page_After_Day(0, 0);
+        size_t n = Recorded_Draw_Calls().size();
+        Stop_Draw_Recording();
+        return n;
+    };
+    struct CASE {
+        int nPage;
+        bool bFrames;
+        bool bSecondDayDraws;  // before a frame shows the first day's repaint
+    } aCases[] = {{ID_STANDINGS, true, false}, {ID_CALENDAR, true, true}, {ID_STANDINGS, false, true}};
+    for (const CASE& c : aCases) {
+        Headless_Set_Present_Hook(c.bFrames ? std::function<void()>(&Clear_Screen_Dirty) : nullptr);
+        Set_News_Page(c.nPage);
+        Process_Pending_Messages();
+        EXPECT_GT(Draws_Of_A_Day(), 0u) << c.nPage;
+        EXPECT_EQ(Draws_Of_A_Day() > 0, c.bSecondDayDraws) << c.nPage;
+        // A frame shows the screen: the next day repaints again.
+        Process_Pending_Messages();
+        EXPECT_GT(Draws_Of_A_Day(), 0u) << c.nPage;
+    }
+    Headless_Set_Present_Hook(nullptr);
 }
 
 TEST_F(PlayScreenTest, PlayCommandsRunDaysAndSpaceStopsThem) {
