@@ -289,9 +289,7 @@ TEST_F(SeasonRunTest, ThreeSeasonsInARowKeepTheLeagueSound) {
         Expect_Sound_Rosters(nSeason);
         Expect_Talent_In_Band(nSeason, first);
         const std::string sOpening = "opening day of season " + std::to_string(nSeason);
-        // Careers played on in the engine are not yet held to the band: it
-        // credits a game at a position to a late replacement who saw no ball.
-        if (nSeason == 0) Expect_Fielding_Careers_In_Band(sOpening);
+        Expect_Fielding_Careers_In_Band(sOpening);
         Expect_Last_Season_Crowds_Fit_Parks(sOpening);
         Clear_Play_Tally();
         EXPECT_EQ(Play_Regular_Season(), 1) << "Rest Of Season stops at the playoff start day";
@@ -317,6 +315,7 @@ TEST_F(SeasonRunTest, ThreeSeasonsInARowKeepTheLeagueSound) {
     }
     Expect_Sound_Rosters(SEASONS);
     Expect_Talent_In_Band(SEASONS, first);
+    Expect_Fielding_Careers_In_Band("opening day of season " + std::to_string(SEASONS));
     Expect_Last_Season_Crowds_Fit_Parks("opening day of season " + std::to_string(SEASONS));
 
     // The same seed plays the same three years, byte for byte.

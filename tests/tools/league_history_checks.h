@@ -10,47 +10,92 @@
 #include <cstdint>
 #include <string>
 
-#include "model/arithmetic.h"
 #include "model/finances.h"
 #include "model/game_state.h"
 #include "model/league.h"
 #include "model/player.h"
 #include "model/player_stats.h"
 #include "model/team.h"
-#include "players/rate_factors.h"
 
 // A career at a position counts from this many games.
 constexpr int HISTORY_CAREER_GAMES = 100;
-// Plays (putouts and assists) per game, in per mille of the position's norm.
+// A regular started at least three of every four of those games; a line
+// made mostly of late innings in the field holds fewer plays a game, as a
+// real one does, and is held only to the upper bounds.
+constexpr int HISTORY_REGULAR_STARTS = 750;
+// Plays (putouts and assists) per game, in per mille of the league's
+// regulars at the position.
 constexpr int HISTORY_PLAYS_LOW = 650;
 constexpr int HISTORY_PLAYS_HIGH = 1350;
 // The error rate (1000 - fielding average) at most this, in per mille of the
-// position's; a sure glove may make none at all.
-constexpr int HISTORY_ERRORS_HIGH = 2500;
+// league's at the position (a poor glove at first base, where errors are
+// rare, makes three times as many); a sure glove may make none at all.
+constexpr int HISTORY_ERRORS_HIGH = 3000;
 
-inline void Expect_Fielding_Careers_In_Band(const std::string& sWhen) {
-    int nLines = 0;
+// A position's career totals over the whole league.
+struct HISTORY_POSITION {
+    int64_t nRegularGames = 0;
+    int64_t nRegularPlays = 0;
+    int64_t nPlays = 0;
+    int64_t nErrors = 0;
+};
+
+inline int History_Fielding(int nTeam, int nSlot, int nPosition, int nStat) {
+    return Get_Player_Fielding_Stat(nTeam, nSlot, PERIOD_CAREER, nPosition, nStat);
+}
+
+inline bool Is_History_Regular(int nTeam, int nSlot, int nPosition) {
+    const int nGames = History_Fielding(nTeam, nSlot, nPosition, FLD_G);
+    const int nStarts = History_Fielding(nTeam, nSlot, nPosition, FLD_GS);
+    return nGames >= HISTORY_CAREER_GAMES && int64_t{nStarts} * 1000 >= int64_t{nGames} * HISTORY_REGULAR_STARTS;
+}
+
+// The norms a career is measured against are the league's own: the engine's
+// seasons and the league builder's history count alike.
+inline HISTORY_POSITION Sum_History_Position(int nPosition) {
+    HISTORY_POSITION sum;
     for (int t = 0; t < Count_Teams(); ++t) {
         for (int s = 0; s < FIRST_PITCHER_SLOT; ++s) {
             if (!Player_Exists(t, s)) continue;
-            for (int p = CATCHER; p <= RIGHT_FIELDER; ++p) {
-                auto F = [&](int nStat) { return Get_Player_Fielding_Stat(t, s, PERIOD_CAREER, p, nStat); };
+            auto F = [&](int nStat) { return int64_t{History_Fielding(t, s, nPosition, nStat)}; };
+            sum.nPlays += F(FLD_PO) + F(FLD_A);
+            sum.nErrors += F(FLD_E);
+            if (!Is_History_Regular(t, s, nPosition)) continue;
+            sum.nRegularGames += F(FLD_G);
+            sum.nRegularPlays += F(FLD_PO) + F(FLD_A);
+        }
+    }
+    return sum;
+}
+
+inline void Expect_Fielding_Careers_In_Band(const std::string& sWhen) {
+    int nLines = 0;
+    for (int p = CATCHER; p <= RIGHT_FIELDER; ++p) {
+        const HISTORY_POSITION league = Sum_History_Position(p);
+        ASSERT_GT(league.nRegularGames, 0) << sWhen << ": position " << p;
+        const int64_t nLeagueErrorRate = 1000 - league.nPlays * 1000 / (league.nPlays + league.nErrors);
+        for (int t = 0; t < Count_Teams(); ++t) {
+            for (int s = 0; s < FIRST_PITCHER_SLOT; ++s) {
+                if (!Player_Exists(t, s)) continue;
+                auto F = [&](int nStat) { return History_Fielding(t, s, p, nStat); };
                 const int nGames = F(FLD_G);
                 if (nGames < HISTORY_CAREER_GAMES) continue;
                 ++nLines;
-                const int nPlays = F(FLD_PO) + F(FLD_A);
-                const int nChances = nPlays + F(FLD_E);
+                const int64_t nPlays = F(FLD_PO) + F(FLD_A);
+                const int64_t nChances = nPlays + F(FLD_E);
                 const std::string sWho = sWhen + ": " + Get_Team_String(t, TSTR_ABBREV) + " slot " + std::to_string(s) +
-                                         " position " + std::to_string(p) + ", " + std::to_string(nGames) + " games, " +
-                                         std::to_string(F(FLD_PO)) + " PO " + std::to_string(F(FLD_A)) + " A " +
-                                         std::to_string(F(FLD_E)) + " E";
-                const int nRange = Get_Range_Factor_For_Split(t, s, p, PERIOD_CAREER);
-                EXPECT_GE(nRange, HISTORY_PLAYS_LOW) << sWho;
+                                         " position " + std::to_string(p) + ", " + std::to_string(nGames) + " games (" +
+                                         std::to_string(F(FLD_GS)) + " started), " + std::to_string(F(FLD_PO)) +
+                                         " PO " + std::to_string(F(FLD_A)) + " A " + std::to_string(F(FLD_E)) + " E";
+                // Plays a game in per mille of the league's regulars.
+                const int64_t nRange = nPlays * 1000 * league.nRegularGames / (int64_t{nGames} * league.nRegularPlays);
+                if (Is_History_Regular(t, s, p)) {
+                    EXPECT_GE(nRange, HISTORY_PLAYS_LOW) << sWho;
+                }
                 EXPECT_LE(nRange, HISTORY_PLAYS_HIGH) << sWho;
                 ASSERT_GT(nChances, 0) << sWho;
-                const int nErrorRate = 1000 - Mul_Div(1000, nPlays, nChances);
-                const int nLeagueRate = 1000 - Get_League_Fielding_Pct(p);
-                EXPECT_LE(Mul_Div(1000, nErrorRate, nLeagueRate), HISTORY_ERRORS_HIGH) << sWho;
+                const int64_t nErrorRate = 1000 - nPlays * 1000 / nChances;
+                EXPECT_LE(nErrorRate * 1000, nLeagueErrorRate * HISTORY_ERRORS_HIGH) << sWho;
             }
         }
     }
