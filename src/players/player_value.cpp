@@ -227,10 +227,68 @@ static int Compute_Rating_With_Experience(int nTeam, int nSlot, int nSeasons, in
     return Adjust_For_Experience(v, nSeasons, nCareerGames);
 }
 
+// Everything the rating of a slot's player is computed from: his predicted
+// lines, the attributes it reads, his experience factor, his closer score
+// (pitchers) and the season's length. Equal inputs give an equal rating.
+struct RATING_INPUTS {
+    int16_t anBatting[NUM_BATTING_STATS];
+    int16_t anPitching[NUM_PITCHING_STATS];
+    int16_t anFielding[NUM_FIELDING_POSITIONS][NUM_FIELDING_STATS];
+    int16_t nPosition, nSeasons, nHealth, nAge;
+    int16_t nReserved;  // keeps the record free of padding, so memcmp compares it whole
+    int32_t nExperience;
+    int32_t nCloserScore;
+    int32_t nGamesPerSeason;
+};
+static_assert(sizeof(RATING_INPUTS) == sizeof(int16_t) * (int{NUM_BATTING_STATS} + NUM_PITCHING_STATS +
+                                                          NUM_FIELDING_POSITIONS * NUM_FIELDING_STATS + 5) +
+                                           sizeof(int32_t) * 3);
+
+// The last rating computed for each slot with the inputs it came from. The
+// rating is asked for many times between changes to a player's lines; a
+// changed input of any kind (a game's credits, an injury, development, a
+// trade into the slot, an edit, a load) simply fails the comparison.
+struct RATING_MEMO {
+    bool bValid;
+    int nRating;
+    RATING_INPUTS Inputs;
+};
+
+static RATING_MEMO aRatingMemo[NUM_TEAM_SLOTS][ROSTER_SLOTS];
+
+static void Read_Rating_Inputs(int nTeam, int nSlot, RATING_INPUTS* pInputs) {
+    const PLAYER& p = gU.aTeams[nTeam].aRoster[nSlot];
+    std::memset(pInputs, 0, sizeof *pInputs);
+    std::memcpy(pInputs->anBatting, p.anBatting[PERIOD_PREDICTED], sizeof pInputs->anBatting);
+    std::memcpy(pInputs->anPitching, p.anPitching[PERIOD_PREDICTED], sizeof pInputs->anPitching);
+    std::memcpy(pInputs->anFielding, p.anFielding[PERIOD_PREDICTED], sizeof pInputs->anFielding);
+    pInputs->nPosition = p.anAttribute[PA_POSITION];
+    pInputs->nSeasons = p.anAttribute[PA_SEASONS];
+    pInputs->nHealth = p.anAttribute[PA_HEALTH];
+    pInputs->nAge = p.anAttribute[PA_AGE];
+    pInputs->nExperience = Get_Experience_Factor(nTeam, nSlot);
+    if (pInputs->nPosition == PITCHER) pInputs->nCloserScore = Get_Closer_Score(nTeam, nSlot);
+    pInputs->nGamesPerSeason = Games_Per_Season();
+}
+
+void Forget_Kept_Ratings() { std::memset(aRatingMemo, 0, sizeof aRatingMemo); }
+
 int Compute_Player_Rating(int nTeam, int nSlot) {
     if (!Player_Exists(nTeam, nSlot)) return 0;
-    return Compute_Rating_With_Experience(nTeam, nSlot, Get_Player_Attribute(nTeam, nSlot, PA_SEASONS),
-                                          Career_Games(nTeam, nSlot));
+    // A position outside the table is reported on every computation: never kept.
+    int nPosition = Position_Of(nTeam, nSlot);
+    if (nPosition < PITCHER || nPosition > DESIGNATED_HITTER) {
+        return Compute_Rating_With_Experience(nTeam, nSlot, Get_Player_Attribute(nTeam, nSlot, PA_SEASONS),
+                                              Career_Games(nTeam, nSlot));
+    }
+    RATING_INPUTS Inputs;
+    Read_Rating_Inputs(nTeam, nSlot, &Inputs);
+    RATING_MEMO& m = aRatingMemo[nTeam][nSlot];
+    if (m.bValid && std::memcmp(&m.Inputs, &Inputs, sizeof Inputs) == 0) return m.nRating;
+    m.nRating = Compute_Rating_With_Experience(nTeam, nSlot, Inputs.nSeasons, Career_Games(nTeam, nSlot));
+    m.Inputs = Inputs;
+    m.bValid = true;
+    return m.nRating;
 }
 
 int Get_Player_Rating(int nTeam, int nSlot) { return Max_Int(1, Compute_Player_Rating(nTeam, nSlot)); }

@@ -4,6 +4,10 @@
 
 int Get_Player_Rating(int nTeam, int nSlot);
 int Compute_Player_Rating(int nTeam, int nSlot);
+// Ratings are kept with the inputs they were computed from and reused while
+// those inputs stay equal. Forgetting them makes the next rating of every
+// slot a fresh computation (tests compare the two).
+void Forget_Kept_Ratings();
 int Get_Player_Split_Rating(int nTeam, int nSlot, int nPeriod);
 
 int Evaluate_Season_Offense(int nTeam, int nSlot, int nPeriod);

@@ -97,14 +97,14 @@ static void Book_Tax(BOOKS& b) { b.nCash -= Mul_Div64(b.nNet, 35, 100); }
 
 // One concession item: what it sells at its price against the fair price,
 // the complaint it draws, and its profit after the unit cost.
-struct ITEM {
+struct FINANCE_ITEM {
     int nPrice;        // financial stat of the price
     int nLastGame;     // profit last game; this season's total follows
     int nFairDivisor;  // fair price = spending power / divisor
     int nUnitCost;     // cents in an average city
 };
 
-static const ITEM ITEMS[3] = {
+static const FINANCE_ITEM ITEMS[3] = {
     {FS_HOT_DOG_PRICE, FS_HOT_DOG_GAME, 9, 40},
     {FS_BEER_PRICE, FS_BEER_GAME, 7, 30},
     {FS_ICE_CREAM_PRICE, FS_ICE_CREAM_GAME, 13, 25},
@@ -112,7 +112,7 @@ static const ITEM ITEMS[3] = {
 
 // A fair price of 0 or less (a ticket dearer than twice what the fans will
 // pay) leaves no money for food: nothing is sold and nobody complains.
-static int64_t Sell_Item(const ITEM& item, int nHome, int a, int64_t D, int nIncome, int64_t& nComplaint) {
+static int64_t Sell_Item(const FINANCE_ITEM& item, int nHome, int a, int64_t D, int nIncome, int64_t& nComplaint) {
     int64_t x = Stat(nHome, item.nPrice);
     int64_t F = D / item.nFairDivisor;
     int64_t nSold = 0;
@@ -146,7 +146,7 @@ int Sell_Concessions(int nHome, const GAME* pGame) {
 
     int64_t nComplaint = 0;
     int64_t nProfit = 0;
-    for (const ITEM& item : ITEMS) nProfit += Sell_Item(item, nHome, a, D, nIncome, nComplaint);
+    for (const FINANCE_ITEM& item : ITEMS) nProfit += Sell_Item(item, nHome, a, D, nIncome, nComplaint);
     if (r < nComplaint) Lower_Fan_Loyalty(nHome);
     return Saturate32(nProfit);
 }

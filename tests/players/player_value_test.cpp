@@ -54,6 +54,47 @@ TEST_F(PlayerValueTest, EmptySlotAndOldAge) {
     EXPECT_EQ(Get_Player_Rating(RP_TEAM, RP_REGULAR), 1);
 }
 
+// A rating is kept between changes to the player; every input it is computed
+// from, changed after a rating was asked, gives the rating a fresh
+// computation gives, and each change does move the rating.
+TEST_F(PlayerValueTest, KeptRatingFollowsEveryInput) {
+    struct CASE {
+        const char* pszInput;
+        int nSlot;
+        void (*Change)();
+    };
+    const CASE aCase[] = {
+        {"predicted batting", RP_STAR, [] { Rating_Player(RP_STAR).anBatting[PERIOD_PREDICTED][BAT_HR] += 10; }},
+        {"predicted fielding", RP_STAR,
+         [] { Rating_Player(RP_STAR).anFielding[PERIOD_PREDICTED][SHORTSTOP][FLD_E] += 20; }},
+        {"games at another position", RP_REGULAR,
+         [] { Rating_Player(RP_REGULAR).anFielding[PERIOD_PREDICTED][RIGHT_FIELDER][FLD_G] = 40; }},
+        {"predicted pitching", RP_PITCHER, [] { Rating_Player(RP_PITCHER).anPitching[PERIOD_PREDICTED][PIT_K] -= 60; }},
+        {"position", RP_REGULAR, [] { Rating_Player(RP_REGULAR).anAttribute[PA_POSITION] = FIRST_BASEMAN; }},
+        {"health", RP_REGULAR, [] { Rating_Player(RP_REGULAR).anAttribute[PA_HEALTH] = 600; }},
+        {"age", RP_REGULAR, [] { Rating_Player(RP_REGULAR).anAttribute[PA_AGE] = 38; }},
+        {"seasons", RP_ROOKIE, [] { Rating_Player(RP_ROOKIE).anAttribute[PA_SEASONS] = 3; }},
+        {"career games", RP_ROOKIE, [] { Rating_Player(RP_ROOKIE).anBatting[PERIOD_CAREER][BAT_G] = 100; }},
+        {"career innings", RP_PITCHER, [] { Rating_Player(RP_PITCHER).anPitching[PERIOD_CAREER][PIT_OUTS] = 300; }},
+        {"saves this season", RP_PITCHER,
+         [] { Rating_Player(RP_PITCHER).anPitching[PERIOD_THIS_SEASON][PIT_SV] = 30; }},
+        {"season length", RP_STAR, [] { Set_League_Setting(LS_GAMES_PER_SEASON, 1200); }},
+        {"another player in the slot", RP_STAR, [] { Swap_Players(RP_TEAM, RP_STAR, RP_TEAM, RP_REGULAR); }},
+        {"slot emptied", RP_PITCHER, [] { Rating_Player(RP_PITCHER).nPlayerID = 0; }},
+    };
+    for (const CASE& c : aCase) {
+        SCOPED_TRACE(c.pszInput);
+        std::memset(&gU, 0, sizeof gU);
+        Make_Rating_Players();
+        const int nBefore = Get_Player_Rating(RP_TEAM, c.nSlot);
+        c.Change();
+        const int nKept = Get_Player_Rating(RP_TEAM, c.nSlot);
+        Forget_Kept_Ratings();
+        EXPECT_EQ(nKept, Get_Player_Rating(RP_TEAM, c.nSlot));
+        EXPECT_NE(nKept, nBefore);
+    }
+}
+
 TEST_F(PlayerValueTest, Experience) {
     // A rookie keeps 9/15, and without career games a further quarter.
     EXPECT_EQ(Get_Experience_Factor(RP_TEAM, RP_ROOKIE), 250);
