@@ -258,6 +258,7 @@ static bool Match_File_Pattern(std::string_view pattern, std::string_view name) 
 static constexpr std::string_view TEMP_FILE_MARK = ".zurbo-partial-";
 static constexpr size_t TEMP_FILE_SUFFIX_LENGTH = 6;  // the XXXXXX of mkostemp
 static constexpr time_t STALE_TEMP_FILE_SECONDS = 60;
+static constexpr size_t ATOMIC_WRITE_BUFFER_BYTES = 64 * 1024;
 
 static bool Is_Temporary_File_Name(std::string_view name) {
     if (name.size() < 2 || name[0] != '.') return false;
@@ -372,6 +373,7 @@ static void Reset_Atomic_File(ATOMIC_FILE& file) {
     file.pFile = nullptr;
     file.sTarget.clear();
     file.sTemp.clear();
+    file.abBuffer = {};
 }
 
 // The new file gets the old file's permissions, or the usual ones of a new file.
@@ -444,6 +446,8 @@ bool Begin_Atomic_Write(ATOMIC_FILE& file, std::string_view path) {
         unlink(szTemp.data());
         return false;
     }
+    file.abBuffer.resize(ATOMIC_WRITE_BUFFER_BYTES);
+    setvbuf(pFile, file.abBuffer.data(), _IOFBF, file.abBuffer.size());
     file.pFile = pFile;
     file.sTarget = sTarget;
     file.sTemp = szTemp.data();

@@ -53,6 +53,7 @@ struct ATOMIC_FILE {
     FILE* pFile = nullptr;  // binary stream to write the new contents to
     std::string sTarget;
     std::string sTemp;
+    std::vector<char> abBuffer;  // the stream's buffer, large enough that a save leaves in a few writes
 };
 bool Begin_Atomic_Write(ATOMIC_FILE& file, std::string_view path);
 bool Commit_Atomic_Write(ATOMIC_FILE& file);

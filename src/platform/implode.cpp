@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -99,16 +100,23 @@ struct MATCH {
     int nGain = 0;  // bits saved against literals
 };
 
-// Everything the compressor knows about the source while it works.
+// Everything the compressor knows about the source while it works. The
+// tables hold a position plus one (0: none) in ENTRY, the narrowest type that
+// holds every position of the source: a saved game's chunks fit in 16 bits,
+// which halves the tables and keeps them in the first-level cache.
+template <class ENTRY>
 struct IMPLODER {
     const uint8_t* pSource;
     int nSize;
     int nDictBits;
     int nWindow;
     int nInserted;  // positions below this one are in the tables
-    std::array<int, 1 << HASH3_BITS> anHead3;
-    std::array<int, 1 << HASH2_BITS> anLast2;
-    std::vector<int> anPrev3;  // one link per window position
+    std::array<ENTRY, 1 << HASH3_BITS> anHead3;
+    std::array<ENTRY, 1 << HASH2_BITS> anLast2;
+    std::array<ENTRY, 64 << IMPLODE_MAX_DICT_BITS> anPrev3;  // one link per window position
+
+    static int Position(ENTRY nEntry) { return int(nEntry) - 1; }
+    static ENTRY Entry(int i) { return ENTRY(i + 1); }
 };
 
 static uint32_t Key3(const uint8_t* p) { return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16; }
@@ -122,14 +130,16 @@ static unsigned Hash3(const uint8_t* p) { return Hash3_Of_Key(Key3(p)); }
 
 static unsigned Hash2(const uint8_t* p) { return Hash2_Of_Key(uint32_t(p[0]) | uint32_t(p[1]) << 8); }
 
-static void Insert_Position(IMPLODER& z, int i, uint32_t nKey) {
+template <class ENTRY>
+static void Insert_Position(IMPLODER<ENTRY>& z, int i, uint32_t nKey) {
     unsigned nHash = Hash3_Of_Key(nKey);
     z.anPrev3[i & (z.nWindow - 1)] = z.anHead3[nHash];
-    z.anHead3[nHash] = i;
-    z.anLast2[Hash2_Of_Key(nKey)] = i;
+    z.anHead3[nHash] = z.Entry(i);
+    z.anLast2[Hash2_Of_Key(nKey)] = z.Entry(i);
 }
 
-static void Insert_Up_To(IMPLODER& z, int nEnd) {
+template <class ENTRY>
+[[gnu::always_inline]] static inline void Insert_Up_To(IMPLODER<ENTRY>& z, int nEnd) {
     int i = z.nInserted;
     // Positions with three bytes ahead go in both tables; the key of the
     // next position is this one's shifted down, with one new byte on top.
@@ -144,7 +154,7 @@ static void Insert_Up_To(IMPLODER& z, int nEnd) {
     }
     // The second last position starts only a two-byte match.
     for (i = std::max(i, z.nInserted); i < nEnd; i++) {
-        if (i + 1 < z.nSize) z.anLast2[Hash2(z.pSource + i)] = i;
+        if (i + 1 < z.nSize) z.anLast2[Hash2(z.pSource + i)] = z.Entry(i);
     }
     z.nInserted = std::max(z.nInserted, nEnd);
 }
@@ -185,8 +195,10 @@ static int Shortest_Length_Beating(int nGain, int nDictBits) {
 // The most profitable match at position i that saves more than nGainToBeat
 // bits, trying at most nChain candidates; when there is none, nGain is
 // nGainToBeat (0: no match pays). Needs every position before i in the
-// tables and i not yet in them.
-static MATCH Find_Match(const IMPLODER& z, int i, int nGainToBeat, int nChain) {
+// tables and i not yet in them. Inlined, as it runs at nearly every position
+// and a call would pass its result through memory.
+template <class ENTRY>
+[[gnu::always_inline]] static inline MATCH Find_Match(const IMPLODER<ENTRY>& z, int i, int nGainToBeat, int nChain) {
     MATCH best{0, 0, nGainToBeat};
     const uint8_t* pHere = z.pSource + i;
     int nMax = std::min(IMPLODE_MAX_MATCH, z.nSize - i);
@@ -197,7 +209,7 @@ static MATCH Find_Match(const IMPLODER& z, int i, int nGainToBeat, int nChain) {
         // when it is longer than every one before it: the byte that would
         // make it longer must agree before the rest is compared.
         int nLongest = std::max(nShortest - 1, 2);
-        int nCandidate = z.anHead3[Hash3(pHere)];
+        int nCandidate = z.Position(z.anHead3[Hash3(pHere)]);
         int nNearest = std::max(i - z.nWindow, 0);
         for (int nTries = nChain; nTries > 0 && nCandidate >= nNearest; nTries--) {
             const uint8_t* pThere = z.pSource + nCandidate;
@@ -210,13 +222,13 @@ static MATCH Find_Match(const IMPLODER& z, int i, int nGainToBeat, int nChain) {
                     if (nLength >= GOOD_LENGTH || nLength == nMax) break;
                 }
             }
-            int nNext = z.anPrev3[nCandidate & (z.nWindow - 1)];
+            int nNext = z.Position(z.anPrev3[nCandidate & (z.nWindow - 1)]);
             if (nNext >= nCandidate) break;
             nCandidate = nNext;
         }
     }
     if (best.nLength < 3 && nShortest <= 2) {
-        int nCandidate = z.anLast2[Hash2(pHere)];
+        int nCandidate = z.Position(z.anLast2[Hash2(pHere)]);
         if (nCandidate != NO_POSITION && i - nCandidate <= MAX_SHORT_MATCH_DISTANCE &&
             z.pSource[nCandidate] == pHere[0] && z.pSource[nCandidate + 1] == pHere[1]) {
             int nGain = Match_Gain(2, i - nCandidate, z.nDictBits);
@@ -254,7 +266,8 @@ size_t Implode_Bound(size_t nSourceSize) {
     return 2 + (nSourceSize * LITERAL_BITS + gLengthField[IMPLODE_END_LENGTH].nBits + 7) / 8;
 }
 
-static void Implode_Body(IMPLODER& z, BIT_WRITER& out) {
+template <class ENTRY>
+static void Implode_Body(IMPLODER<ENTRY>& z, BIT_WRITER& out) {
     int i = 0;
     MATCH match = Find_Match(z, 0, 0, MAX_CHAIN);
     while (i < z.nSize && !out.bFull) {
@@ -285,6 +298,22 @@ static void Implode_Body(IMPLODER& z, BIT_WRITER& out) {
     }
 }
 
+// The chains need no clearing: a link is read only at a position in the
+// tables, and only positions a whole window later overwrite it.
+template <class ENTRY>
+static void Implode_Source(std::span<const uint8_t> source, int nDictBits, BIT_WRITER& out) {
+    auto pZ = std::make_unique_for_overwrite<IMPLODER<ENTRY>>();
+    IMPLODER<ENTRY>& z = *pZ;
+    z.pSource = source.data();
+    z.nSize = int(source.size());
+    z.nDictBits = nDictBits;
+    z.nWindow = 64 << nDictBits;
+    z.nInserted = 0;
+    z.anHead3.fill(0);
+    z.anLast2.fill(0);
+    Implode_Body(z, out);
+}
+
 IMPLODE_RESULT Implode(std::span<const uint8_t> source, std::span<uint8_t> dest, int nDictionarySize) {
     IMPLODE_RESULT result;
     int nDictBits = Dictionary_Bits(nDictionarySize);
@@ -297,17 +326,11 @@ IMPLODE_RESULT Implode(std::span<const uint8_t> source, std::span<uint8_t> dest,
     Put_Bits(out, IMPLODE_LITERAL_BINARY, 8);
     Put_Bits(out, uint32_t(nDictBits), 8);
 
-    auto pZ = std::make_unique_for_overwrite<IMPLODER>();
-    IMPLODER& z = *pZ;
-    z.pSource = source.data();
-    z.nSize = int(source.size());
-    z.nDictBits = nDictBits;
-    z.nWindow = nDictionarySize;
-    z.nInserted = 0;
-    z.anHead3.fill(NO_POSITION);
-    z.anLast2.fill(NO_POSITION);
-    z.anPrev3.assign(size_t(nDictionarySize), NO_POSITION);
-    Implode_Body(z, out);
+    if (source.size() < std::numeric_limits<uint16_t>::max()) {
+        Implode_Source<uint16_t>(source, nDictBits, out);
+    } else {
+        Implode_Source<uint32_t>(source, nDictBits, out);
+    }
 
     Put_End(out);
     Flush_Bits(out);

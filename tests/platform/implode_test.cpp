@@ -391,7 +391,7 @@ struct ROUND_TRIP_CASE {
 static std::vector<ROUND_TRIP_CASE> Round_Trip_Cases() {
     std::vector<ROUND_TRIP_CASE> aCase;
     for (size_t nSize : {size_t(0), size_t(1), size_t(2), size_t(3), size_t(518), size_t(519), size_t(1025),
-                         size_t(49047), size_t(49123), size_t(250000)}) {
+                         size_t(49047), size_t(49123), size_t(65534), size_t(65535), size_t(250000)}) {
         std::string sSize = std::to_string(nSize);
         aCase.push_back({"zeros " + sSize, BYTES(nSize, 0)});
         aCase.push_back({"random " + sSize, Random_Bytes(nSize, uint32_t(nSize))});
