@@ -4,14 +4,12 @@
 #include <cstring>
 
 #include "model/arithmetic.h"
+#include "model/city_defaults.h"
 #include "model/game_state.h"
 #include "model/standings.h"
 #include "model/team.h"
 #include "model/universe.h"
 #include "platform/files.h"
-
-// Values of a new city, in value order.
-static constexpr int CITY_DEFAULTS[NUM_CITY_STATS] = {1000000, 2000000, 20000, 25000, 0, 114000, 42000, 3, 0, 0};
 
 static const char* const TIME_ZONE_NAMES[4] = {"Pacific", "Mountain", "Central", "Eastern"};
 
@@ -81,8 +79,8 @@ std::string Get_City_Photo_Path(int nCity) {
 int Add_City() {
     int nCity = Count_Cities();
     if (nCity >= NUM_CITIES) return -1;
-    Set_City_Name(nCity, "New City");
-    Set_City_Photo(nCity, "Default");
+    Set_City_Name(nCity, NEW_CITY_NAME);
+    Set_City_Photo(nCity, NEW_CITY_PHOTO);
     Set_City_Defaults(nCity);
     Set_Universe_Value(UV_CURRENT_CITY, nCity);
     return nCity;

@@ -19,6 +19,7 @@
 #include "model/universe.h"
 #include "platform/crc32.h"
 #include "platform/temp_folder.h"
+#include "platform/without_root.h"
 #include "test_support.h"
 
 namespace {
@@ -381,15 +382,6 @@ TEST_F(SavedGameTest, ADatabaseThatCannotBeReadSaysWhy) {
         {"a device", [] { symlink("/dev/zero", "Universe.dat"); },
          "File Error: Couldn't read Universe.dat: it is a device, not a file."},
     };
-    // Permissions do not bind root.
-    if (geteuid() != 0) {
-        cases.push_back({"unreadable",
-                         [] {
-                             Write_All("Universe.dat", std::vector<uint8_t>(100, 'x'));
-                             chmod("Universe.dat", 0);
-                         },
-                         "File Error: Couldn't read Universe.dat: permission to read it was denied."});
-    }
     Accept_Messages();
     Keep_Copy();
     for (const CASE& c : cases) {
@@ -403,6 +395,19 @@ TEST_F(SavedGameTest, ADatabaseThatCannotBeReadSaysWhy) {
                   (std::vector<std::string>{c.sMessage,
                                             "Read Error: Couldn't load game data. Please re-install Baseball Zurbo."}));
     }
+    // One that may not be read.
+    std::filesystem::remove_all("Universe.dat");
+    Write_All("Universe.dat", std::vector<uint8_t>(100, 'x'));
+    chmod("Universe.dat", 0);
+    Open_To_Everyone(folder.sPath);
+    Run_Without_Root([&] {
+        Headless_Clear_Calls();
+        EXPECT_EQ(Load_Universe_File("Universe.dat"), 0);
+        EXPECT_TRUE(Unchanged());
+        EXPECT_EQ(Captions(),
+                  (std::vector<std::string>{"File Error: Couldn't read Universe.dat: permission to read it was denied.",
+                                            "Read Error: Couldn't load game data. Please re-install Baseball Zurbo."}));
+    });
     std::filesystem::remove_all("Universe.dat");
     ASSERT_EQ(chdir(szOld), 0);
 }

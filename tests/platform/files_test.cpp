@@ -12,6 +12,7 @@
 
 #include "platform/files.h"
 #include "platform/temp_folder.h"
+#include "platform/without_root.h"
 
 namespace {
 
@@ -239,13 +240,11 @@ TEST(Files, FailedAtomicWriteKeepsTheOldFile) {
     EXPECT_EQ(tmp.Get("Universe.dat"), sOld);
     EXPECT_EQ(tmp.Entries(), std::vector<std::string>{"Universe.dat"});
 
-    // A folder that cannot be written to (permissions do not bind root).
-    if (geteuid() != 0) {
-        chmod(tmp.sPath.c_str(), 0555);
-        EXPECT_FALSE(Write_File_Atomically(tmp / "Universe.dat", "x", 1));
-        chmod(tmp.sPath.c_str(), 0755);
-        EXPECT_EQ(tmp.Get("Universe.dat"), sOld);
-    }
+    // A folder that cannot be written to.
+    chmod(tmp.sPath.c_str(), 0555);
+    Run_Without_Root([&] { EXPECT_FALSE(Write_File_Atomically(tmp / "Universe.dat", "x", 1)); });
+    chmod(tmp.sPath.c_str(), 0755);
+    EXPECT_EQ(tmp.Get("Universe.dat"), sOld);
     // A target that cannot be replaced: the rename fails.
     std::filesystem::create_directories(tmp / "Saved.zrb/inside");
     EXPECT_FALSE(Write_File_Atomically(tmp / "Saved.zrb", "x", 1));

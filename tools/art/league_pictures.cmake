@@ -4,10 +4,21 @@
 # tools/CMakeLists.txt. league_pictures draws each one as SVG from its row of
 # the league tables; the names are the photo columns of those tables, which
 # the league builder stores, plus "Default", the picture a new city starts with.
+# It reads the league tables with the game's text-file readers and pictures a
+# new city with the game's constants; linked with those alone (and the
+# platform layer) rather than the whole game library, it is not relinked,
+# and the pictures are not redrawn, when the rest of the game changes.
 add_executable(league_pictures ${CMAKE_CURRENT_SOURCE_DIR}/league_pictures/league_pictures.cpp
                                ${CMAKE_CURRENT_SOURCE_DIR}/league_builder/league_tables.cpp
-                               ${CMAKE_CURRENT_SOURCE_DIR}/common/tool_files.cpp)
-target_link_libraries(league_pictures PRIVATE zurbo_game)
+                               ${CMAKE_CURRENT_SOURCE_DIR}/common/tool_files.cpp
+                               ${CMAKE_SOURCE_DIR}/src/model/text_file.cpp
+                               ${CMAKE_SOURCE_DIR}/src/model/arithmetic.cpp)
+target_link_libraries(league_pictures PRIVATE zurbo_platform)
+# The readers' file keeps routines the tool never calls (and that need the
+# rest of the game): each function in a section of its own, the unused ones
+# dropped at the link.
+target_compile_options(league_pictures PRIVATE -ffunction-sections)
+target_link_options(league_pictures PRIVATE -Wl,--gc-sections)
 
 set(ZURBO_LEAGUE_DIR ${CMAKE_SOURCE_DIR}/data/league)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ZURBO_LEAGUE_DIR}/cities.csv

@@ -29,8 +29,8 @@
 
 #include "../common/tool_files.h"
 #include "../league_builder/league_tables.h"
+#include "model/city_defaults.h"
 #include "model/game_state.h"
-#include "model/league.h"
 
 static constexpr int CITY_WIDTH = 350;
 static constexpr int CITY_HEIGHT = 160;
@@ -730,14 +730,12 @@ static std::string Draw_Stadium(const CLUB_ROW& club, const CITY_ROW* pCity) {
 // ---------------------------------------------------------------------------
 // Finding the row and writing the picture
 // ---------------------------------------------------------------------------
-// The values a city added in the City Editor starts with, from the game's
-// own Add_City.
+// The values a city added in the City Editor starts with (the game's own).
 static CITY_ROW New_City_Row(std::string_view sPhoto) {
     CITY_ROW row;
-    const int nCity = Add_City();
-    row.sName = Get_City_Name(nCity);
+    row.sName = NEW_CITY_NAME;
     row.sPhoto = std::string(sPhoto);
-    for (int i = 0; i < 8; ++i) row.anStats[i] = Get_City_Stat(nCity, i);
+    for (int i = 0; i < 8; ++i) row.anStats[i] = CITY_DEFAULTS[i];
     return row;
 }
 

@@ -1,3 +1,4 @@
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -28,6 +29,7 @@
 #include "platform/screen_probe.h"
 #include "platform/shell.h"
 #include "platform/temp_folder.h"
+#include "platform/without_root.h"
 #include "platform/window.h"
 #include "platform/window_internal.h"
 #include "season/manager_hall_of_fame.h"
@@ -745,18 +747,17 @@ TEST_F(StartUpTest, ASaveIntoAFolderThatCannotBeWrittenSaysSo) {
         messages.push_back(c.sCaption + ": " + c.sText);
         return IDOK;
     });
-    // Permissions do not bind root; a working folder that was removed does.
-    if (geteuid() != 0) {
-        std::filesystem::permissions(folder.sPath,
-                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    chmod(folder.sPath.c_str(), 0555);
+    Run_Without_Root([&] {
         EXPECT_EQ(Save_Game_Command(0), 0);
-        std::filesystem::permissions(folder.sPath, std::filesystem::perms::owner_all);
         const std::string sFolder = std::filesystem::path(folder.sPath).lexically_normal().string();
         EXPECT_EQ(messages, std::vector<std::string>{"File Open Error: Baseball Zurbo was unable to save the game as "
                                                      "Season.zrb: the folder " +
                                                      sFolder + " cannot be written."});
-        messages.clear();
-    }
+    });
+    chmod(folder.sPath.c_str(), 0700);
+    messages.clear();
+    // A working folder that was removed cannot be written either.
     std::filesystem::create_directory(folder / "gone");
     std::filesystem::current_path(folder / "gone");
     std::filesystem::remove(folder / "gone");
