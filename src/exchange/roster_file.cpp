@@ -18,6 +18,7 @@
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/progress_window.h"
+#include "players/retirement.h"
 #include "season/league_check.h"
 
 static constexpr const char* HEADING_RULE = "--------------------";
@@ -420,8 +421,14 @@ void Input_Rosters() {
     bool bSoundBefore = Check_League_After_Moves(nullptr);
     bool bLimitsKept = Check_Roster_Limits() != 0;
     Close_List(gOrphans);
+    // A player released to the pools may retire on the way; his box and his
+    // line in the retirements file wait until the moves stand.
+    Hold_Retirement_Notices();
     if (bLimitsKept && Move_Roster_Players() && Keep_League_Sound(before, bSoundBefore)) {
+        Release_Retirement_Notices();
         Show_Message("Task Completed.", Processed_Text());
+    } else {
+        Discard_Retirement_Notices();
     }
     Close_Input_File(file);
 }

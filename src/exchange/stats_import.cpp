@@ -2,9 +2,12 @@
 
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
+#include <set>
 
 #include "exchange/exchange_input.h"
 #include "exchange/player_name_index.h"
+#include "exchange/roster_file.h"
 #include "model/arithmetic.h"
 #include "model/game_state.h"
 #include "model/player.h"
@@ -12,6 +15,7 @@
 #include "model/text.h"
 #include "model/text_file.h"
 #include "platform/error_log.h"
+#include "platform/files.h"
 #include "platform/progress_window.h"
 #include "season/league_check.h"
 #include "ui/editors/edit_player_dialog.h"
@@ -290,9 +294,13 @@ static bool Read_Innings(std::string_view text, int* pnOuts, bool* pbHeld) {
     bool bThirds =
         nDot != std::string_view::npos && nDot + 1 < text.size() && text[nDot + 1] >= '0' && text[nDot + 1] <= '9';
     if (!bDigits && !bThirds) return false;
-    // Innings past the limit hold to it, before the outs could overflow.
-    if (bDigits && (nWhole < 0 || nWhole > EDIT_MAX_STAT / 3)) {
-        *pnOuts = nWhole < 0 ? 0 : EDIT_MAX_STAT;
+    // Whole innings past the limit hold to it, before the outs could
+    // overflow. The number is taken as the innings reader takes it, so 1e9
+    // and 0x1p30 are as many innings as 1000000000 (the reader gives no outs
+    // at all for so many).
+    double dInnings = std::strtod(std::string(text).c_str(), nullptr);
+    if (dInnings < 0 || dInnings >= EDIT_MAX_STAT / 3 + 1) {
+        *pnOuts = dInnings < 0 ? 0 : EDIT_MAX_STAT;
         *pbHeld = true;
         return true;
     }
@@ -354,15 +362,34 @@ static bool Cut_Field(std::string& field, std::string& line) {
     return bLast;
 }
 
+// The names several players share that an import has listed so far.
+using LISTED_NAMES = std::set<const NAMED_PLAYER*>;
+
+// Which of the players a shared name means cannot be known: the name goes
+// once to the list of shared names, as "name (count)".
+static void List_Shared_Name(const std::string& name, const NAMED_PLAYER* pFound, LISTED_NAMES* pListed,
+                             IMPORT_RESULT* pResult) {
+    if (!pListed->insert(pFound).second) return;
+    // A fresh game folder has no output folder yet.
+    if (pResult->nShared == 0) Make_Output_Folder();
+    Append_Line_To_File(ROSTER_DOUBLES_FILE, Format_Text("%s (%d)", name.c_str(), pFound->nCount));
+    ++pResult->nShared;
+}
+
 // One line into the player it names: false when it names nobody (a blank
-// line counts as neither); a name alone imports nothing.
+// line counts as neither); a name alone imports nothing, and a name several
+// players share changes none of them.
 static bool Import_Line(std::string line, const PLAYER_NAME_INDEX& index, const int anCategory[IMPORT_FIELDS],
-                        int nPeriod, IMPORT_RESULT* pResult) {
+                        int nPeriod, LISTED_NAMES* pListed, IMPORT_RESULT* pResult) {
     std::string field;
     bool bLast = Cut_Field(field, line);
     const NAMED_PLAYER* pFound = Find_Indexed_Name(index, field);
     if (pFound == nullptr) return false;
     if (bLast) return true;
+    if (pFound->nCount > 1) {
+        List_Shared_Name(field, pFound, pListed, pResult);
+        return true;
+    }
     ++pResult->nImported;
     for (int k = 0; k < IMPORT_FIELDS && !bLast; ++k) {
         bLast = Cut_Field(field, line);
@@ -381,9 +408,11 @@ IMPORT_RESULT Import_Stats_From_File(std::string_view name, const int anCategory
     const std::string sPath = "input\\" + std::string(name);
     if (!Open_Input_File(file, sPath)) return result;
     result.bOpened = true;
-    // A name matches the first player who has it (clubs and slots in order);
-    // nobody moves during the import, so one index serves every line.
+    // Nobody moves during the import, so one index serves every line. The
+    // list of shared names is the last import's.
     PLAYER_NAME_INDEX index = Build_Player_Name_Index(0, MAX_LEAGUE_TEAMS - 1);
+    LISTED_NAMES listed;
+    Delete_File(ROSTER_DOUBLES_FILE);
     bool bSoundBefore = Check_League_After_Moves(nullptr);
     IMPORT_PROGRESS progress;
     Open_Import_Progress(progress, "Importing Stats", sPath);
@@ -391,7 +420,7 @@ IMPORT_RESULT Import_Stats_From_File(std::string_view name, const int anCategory
     bool bCut = false;
     while (Read_Input_Line(file, sLine, MAX_IMPORT_LINE, &bCut)) {
         if (bCut) ++result.nCut;
-        if (!sLine.empty() && !Import_Line(sLine, index, anCategory, nPeriod, &result)) ++result.nUnmatched;
+        if (!sLine.empty() && !Import_Line(sLine, index, anCategory, nPeriod, &listed, &result)) ++result.nUnmatched;
         Step_Import_Progress(progress, file);
     }
     Close_Progress_Window();
@@ -407,8 +436,8 @@ IMPORT_RESULT Import_Stats_From_File(std::string_view name, const int anCategory
 }
 
 std::string Describe_Import(std::string_view name, const IMPORT_RESULT& result) {
-    if (result.nImported > 0 && result.nUnmatched == 0 && result.nRefused == 0 && result.nHeld == 0 &&
-        result.nCut == 0) {
+    if (result.nImported > 0 && result.nUnmatched == 0 && result.nShared == 0 && result.nRefused == 0 &&
+        result.nHeld == 0 && result.nCut == 0) {
         return {};
     }
     auto Count = [](int n, const char* pszOne, const char* pszMany) {
@@ -416,6 +445,11 @@ std::string Describe_Import(std::string_view name, const IMPORT_RESULT& result) 
     };
     std::string sText = "input\\" + std::string(name) + ": " + Count(result.nImported, "line", "lines") + " imported.";
     if (result.nUnmatched > 0) sText += " " + Count(result.nUnmatched, "line names", "lines name") + " no player.";
+    if (result.nShared > 0) {
+        sText += " " + Count(result.nShared, "name belongs", "names belong") + " to more than one player; nobody of " +
+                 (result.nShared == 1 ? "that name" : "those names") + " was changed (see " + ROSTER_DOUBLES_FILE +
+                 ").";
+    }
     if (result.nRefused > 0) {
         sText += " " + Count(result.nRefused, "value holds", "values hold") + " no number or no valid entry and " +
                  (result.nRefused == 1 ? "was" : "were") + " left as stored.";

@@ -608,7 +608,11 @@ std::string Get_Permanent_Damage_String(int nTeam, int nSlot) {
     return DAMAGE_WORDS[i];
 }
 
+// The money format's millions without the dollar sign and the M, so a loss
+// too small for the tenths reads "0.0", never "-0.0".
 std::string Format_Team_Cash(long long nDollars) {
-    long long nAmount = nDollars < 0 ? -nDollars : nDollars;
-    return (nDollars < 0 ? "-" : "") + Number(nAmount / 1000000) + "." + Number((nAmount % 1000000) / 100000);
+    std::string sText = Format_Money_Millions(nDollars);
+    Remove_Char(sText, '$');
+    Remove_Char(sText, 'M');
+    return sText;
 }

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "model/arithmetic.h"
 #include "model/finances.h"
@@ -168,17 +169,56 @@ int Get_Milestone_Bonus(int nTeam, int nSlot) {
     return nBonus;
 }
 
+// What a retirement tells: the box of a player of the human club (empty for
+// others) and the player's line for the retirements file (empty when the
+// file is not kept or he never played a season).
+struct RETIREMENT_NOTICE {
+    std::string sBox;
+    std::string sLine;
+};
+
+// While an import that may still be undone runs, retirements wait here.
+static bool gbHoldNotices = false;
+static std::vector<RETIREMENT_NOTICE> gaHeldNotices;
+
+static void Tell_Retirement(const RETIREMENT_NOTICE& notice) {
+    if (!notice.sBox.empty()) Show_Message("Retiring Player", notice.sBox);
+    if (!notice.sLine.empty()) Append_Line_To_File(RETIRED_LIST, notice.sLine);
+}
+
+void Hold_Retirement_Notices() {
+    gbHoldNotices = true;
+    gaHeldNotices.clear();
+}
+
+void Release_Retirement_Notices() {
+    std::vector<RETIREMENT_NOTICE> aNotices;
+    aNotices.swap(gaHeldNotices);
+    gbHoldNotices = false;
+    for (const RETIREMENT_NOTICE& notice : aNotices) Tell_Retirement(notice);
+}
+
+void Discard_Retirement_Notices() {
+    gbHoldNotices = false;
+    gaHeldNotices.clear();
+}
+
 void Retire_Player(int nTeam, int nSlot) {
     if (!Check_Slot(nTeam, nSlot, "Retire_Player")) return;
     int nAge = Attribute(nTeam, nSlot, PA_AGE);
     Set_Player_Attribute(nTeam, nSlot, PA_DEBUT_AGE, nAge - Attribute(nTeam, nSlot, PA_SEASONS));
     Check_Hall_Of_Fame_Induction(nTeam, nSlot);
+    RETIREMENT_NOTICE notice;
     if (nTeam == Get_Human_Team()) {
-        std::string text = Get_Player_Full_Name(nTeam, nSlot) + " is retiring from baseball at the age of " +
-                           std::to_string(nAge) + ".";
-        Show_Message("Retiring Player", text);
+        notice.sBox = Get_Player_Full_Name(nTeam, nSlot) + " is retiring from baseball at the age of " +
+                      std::to_string(nAge) + ".";
     }
-    if (Get_Universe_Value(UV_OUTPUT_RETIREMENTS) != 0) Write_Retired_Player_Line(nTeam, nSlot);
+    if (Get_Universe_Value(UV_OUTPUT_RETIREMENTS) != 0) notice.sLine = Get_Retired_Player_Line(nTeam, nSlot);
+    if (gbHoldNotices) {
+        gaHeldNotices.push_back(notice);
+    } else {
+        Tell_Retirement(notice);
+    }
     Delete_Player(nTeam, nSlot);
 }
 
@@ -205,10 +245,10 @@ int Get_Hall_Of_Fame_Score(int nTeam, int nSlot) {
     return nScore;
 }
 
-void Write_Retired_Player_Line(int nTeam, int nSlot) {
-    if (!Check_Slot(nTeam, nSlot, "Write_Retired_Player_Line")) return;
+std::string Get_Retired_Player_Line(int nTeam, int nSlot) {
+    if (!Check_Slot(nTeam, nSlot, "Get_Retired_Player_Line")) return "";
     int nSeasons = Attribute(nTeam, nSlot, PA_SEASONS);
-    if (nSeasons < 1) return;
+    if (nSeasons < 1) return "";
     int nPosition = Attribute(nTeam, nSlot, PA_POSITION);
     std::string name = Get_Player_Full_Name(nTeam, nSlot) + " (" + Get_Position_Abbrev(nPosition) + ")";
     int nYear = Get_Current_Year();
@@ -225,7 +265,12 @@ void Write_Retired_Player_Line(int nTeam, int nSlot) {
                            Get_Player_Derived_Stat(nTeam, nSlot, PERIOD_CAREER, DS_AVG),
                            Career_Batting(nTeam, nSlot, BAT_HR), Career_Batting(nTeam, nSlot, BAT_SB));
     }
-    Append_Line_To_File(RETIRED_LIST, line);
+    return line;
+}
+
+void Write_Retired_Player_Line(int nTeam, int nSlot) {
+    std::string sLine = Get_Retired_Player_Line(nTeam, nSlot);
+    if (!sLine.empty()) Append_Line_To_File(RETIRED_LIST, sLine);
 }
 
 int Has_Lost_Rookie_Status(int nTeam, int nSlot) {

@@ -120,10 +120,23 @@ bool Is_Season_Complete() {
 }
 
 // Rounds of tie-break games played since the regular season ended; after
-// two, the bracket is seeded from the records as they stand.
+// two, the bracket is seeded from the records as they stand. The count and
+// the playoff start day it holds for live in two spare values of the game
+// state, so that a game saved on a tie-break day resumes with its count; a
+// count for another day (0 in a fresh database) is no count.
 static constexpr int MAX_TIEBREAK_ROUNDS = 2;
-static int nTiebreakRounds = 0;
-static int nTiebreakDay = -1;
+static constexpr int SPARE_TIEBREAK_ROUNDS = 0;
+static constexpr int SPARE_TIEBREAK_DAY = 1;
+
+static int Tiebreak_Rounds_Before(int nDay) {
+    if (Get_Spare_Value(SPARE_TIEBREAK_DAY) != nDay) return 0;
+    return Clamp_Int(0, Get_Spare_Value(SPARE_TIEBREAK_ROUNDS), MAX_TIEBREAK_ROUNDS);
+}
+
+static void Set_Tiebreak_Rounds(int nRounds, int nDay) {
+    Set_Spare_Value(SPARE_TIEBREAK_ROUNDS, nRounds);
+    Set_Spare_Value(SPARE_TIEBREAK_DAY, nDay);
+}
 
 // Clubs tied for the lead of a division, in standings order.
 static int Tied_Division_Leaders(int nDivision, int anTeams[]) {
@@ -177,8 +190,8 @@ static int Schedule_Wild_Card_Ties(int nDay) {
 }
 
 // Tie-break games must leave the whole post-season inside the schedule.
-static bool Tiebreaks_Fit(int nDay) {
-    return nTiebreakRounds < MAX_TIEBREAK_ROUNDS && nDay + 3 <= SCHEDULE_DAYS - 1 &&
+static bool Tiebreaks_Fit(int nRounds, int nDay) {
+    return nRounds < MAX_TIEBREAK_ROUNDS && nDay + 3 <= SCHEDULE_DAYS - 1 &&
            Get_Season_Date(SD_POSTSEASON_END) + 3 + 3 <= SCHEDULE_DAYS - 1;
 }
 
@@ -195,14 +208,13 @@ static void Book_Seven_Game_Series(int nA, int nB, int nDay) {
 }
 
 int Schedule_Tiebreakers(int nDay) {
-    if (nDay != nTiebreakDay) nTiebreakRounds = 0;
-    if (!Tiebreaks_Fit(nDay)) return 0;
+    int nRounds = Tiebreak_Rounds_Before(nDay);
+    if (!Tiebreaks_Fit(nRounds, nDay)) return 0;
     int nExtra = Schedule_Division_Ties(nDay);
     if (nExtra == 0) nExtra = Schedule_Wild_Card_Ties(nDay);
     if (nExtra > 0) {
         Shift_Season_Dates(nExtra);
-        ++nTiebreakRounds;
-        nTiebreakDay = nDay + nExtra;
+        Set_Tiebreak_Rounds(nRounds + 1, nDay + nExtra);
     }
     return nExtra;
 }
@@ -224,7 +236,7 @@ int End_Regular_Season(int nDay) {
     int nExtra = Schedule_Tiebreakers(nDay);
     if (nExtra != 0) return nExtra;
     // The regular season is over: the next one counts its rounds afresh.
-    nTiebreakDay = -1;
+    Set_Tiebreak_Rounds(0, 0);
     Seed_Playoffs();
     Schedule_First_Round(nDay);
     return 0;

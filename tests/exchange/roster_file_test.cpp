@@ -12,6 +12,7 @@
 #include "model/player_stats.h"
 #include "model/standings.h"
 #include "model/text.h"
+#include "model/universe.h"
 #include "platform/files.h"
 #include "season/league_check.h"
 #include "season/output_folder_test.h"
@@ -221,6 +222,35 @@ TEST_F(RosterFile, HandEditedFiles) {
     }
 }
 
+// A player released to the pools may retire on the way. His box and his line
+// in the retirements file come only with moves that stand: an import undone
+// because two full clubs wait on each other leaves neither behind.
+TEST_F(RosterFile, RetirementsComeOnlyWithMovesThatStand) {
+    gU.anUniverseValues[UV_OUTPUT_RETIREMENTS] = 1;
+    PLAYER& old = gU.aTeams[0].aRoster[40];  // player 3, of the human club
+    old.anAttribute[PA_AGE] = 50;
+    old.anAttribute[PA_SEASONS] = 12;
+    Fill_Batters(0, 2, 100);
+    Fill_Batters(1, 1, 200);
+    const std::map<int, int> before = Clubs_Of_Players();
+    dir.Put("INPUT/ROSTERS.TXT",
+            "City 1 Team 1\nFirst1 Last1\nCity 0 Team 0\nFirst11 Last11\nFree Agents\nFirst3 Last3\n");
+    Input_Rosters();
+    EXPECT_EQ(Messages(), std::vector<std::string>{"ROSTERS.TXT Error: Unable to move the players because one or "
+                                                   "more teams are full. No player was moved."});
+    EXPECT_EQ(Clubs_Of_Players(), before);
+    EXPECT_EQ(dir.Get("output/Retired.txt"), "<missing>");
+
+    // His release alone stands: the box comes before the closing message.
+    dir.Put("INPUT/ROSTERS.TXT", "Free Agents\nFirst3 Last3\n");
+    Headless_Clear_Calls();
+    Input_Rosters();
+    EXPECT_EQ(Messages(), (std::vector<std::string>{
+                              "Retiring Player: First3 Last3 is retiring from baseball at the age of 50.", PROCESSED}));
+    EXPECT_EQ(Clubs_Of_Players().count(3), 0u);
+    EXPECT_EQ(dir.Get("output/Retired.txt").rfind("First3 Last3 (", 0), 0u);
+}
+
 TEST_F(RosterFile, MissingFileSaysSoAndChangesNothing) {
     std::map<int, int> before = Clubs_Of_Players();
     EXPECT_EQ(Rosters_File_Exists(), 0);
@@ -329,4 +359,43 @@ TEST_F(RosterFileDefaultLeague, MovesThatLeaveAClubWithoutALineupAreUndone) {
                               "has an empty place in its line-up). No player was moved."});
     std::string sReason;
     EXPECT_TRUE(Check_League_After_Moves(&sReason)) << sReason;
+}
+
+// Moves undone because they would leave the human club without a line-up
+// leave no trace of a player who retired on his way to the pool.
+TEST_F(RosterFileDefaultLeague, UndoneMovesLeaveNoRetirementBehind) {
+    const int nHuman = Get_Human_Team();
+    Set_Universe_Value(UV_OUTPUT_RETIREMENTS, 1);
+    ASSERT_FALSE(Player_Exists(FREE_AGENT_BATTERS, LAST_PITCHER_SLOT));  // the pool has room
+    // His first batter is released and old enough to retire; the others go
+    // to the other clubs in turn.
+    std::string sFile;
+    std::string sRetiring;
+    int nNext = 0;
+    for (int s = 0; s <= LAST_BATTER_SLOT; ++s) {
+        if (!Player_Exists(nHuman, s)) continue;
+        if (sRetiring.empty()) {
+            Set_Player_Attribute(nHuman, s, PA_AGE, 50);
+            Set_Player_Attribute(nHuman, s, PA_SEASONS, 12);
+            sRetiring = Get_Player_Full_Name(nHuman, s);
+            sFile += "Free Agents\n" + sRetiring + "\n";
+            continue;
+        }
+        if (nNext == nHuman) nNext = (nNext + 1) % Count_Teams();
+        sFile += Get_Team_Full_Name(nNext) + "\n" + Get_Player_Full_Name(nHuman, s) + "\n";
+        nNext = (nNext + 1) % Count_Teams();
+    }
+    std::filesystem::path input = std::filesystem::path(dir.sPath) / "INPUT" / "ROSTERS.TXT";
+    FILE* pFile = std::fopen(input.c_str(), "wb");
+    ASSERT_NE(pFile, nullptr);
+    std::fwrite(sFile.data(), 1, sFile.size(), pFile);
+    std::fclose(pFile);
+    const std::vector<int> before = Ids();
+    Headless_Clear_Calls();
+    Input_Rosters();
+    EXPECT_EQ(Ids(), before);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].rfind("ROSTERS.TXT Error: The moves of ROSTERS.TXT would leave the league unsound", 0), 0u)
+        << Messages()[0];
+    EXPECT_EQ(Read("Output/Retired.txt").find(sRetiring), std::string::npos);
 }

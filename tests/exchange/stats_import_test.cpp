@@ -17,7 +17,8 @@
 namespace {
 
 // Two clubs: player 1 a catcher and player 2 a pitcher of club 0, player 3 a
-// shortstop of club 1, and player 4 of club 1 named like player 1.
+// shortstop of club 1, player 4 of club 1 named like player 1, and player 5
+// a catcher of club 1.
 class StatsImport : public OutputFolderTest {
 protected:
     StatsImport() : OutputFolderTest("input") {}
@@ -31,6 +32,7 @@ protected:
         Add_Test_Player(1, 1, LEFT_FIELDER, 4);
         Copy_Field(gU.aTeams[1].aRoster[1].szFirstName, "First1");
         Copy_Field(gU.aTeams[1].aRoster[1].szLastName, "Last1");
+        Add_Test_Player(1, 2, CATCHER, 5);
         Headless_Set_Responder([this](const UI_CALL& c) -> std::optional<int> {
             messages.push_back(c.sCaption + ": " + c.sText);
             return IDOK;
@@ -65,8 +67,9 @@ TEST_F(StatsImport, FileWithEveryHazard) {
     std::string sLong = "First3 Last3,12," + std::string(600, '9') + ",4";
     IMPORT_RESULT r = Import(
         "\xEF\xBB\xBF"
-        "first1 LAST1,70000,6' 2\",11,-5,,1500000,7.1,s\r\n"
+        "first5 LAST5,70000,6' 2\",11,-5,,1500000,7.1,s\r\n"
         "Nobody Here,5,5\r\n"
+        "First1 Last1,9\r\n"
         "\r\n"
         "First2 Last2\r\n" +
             sLong +
@@ -75,27 +78,30 @@ TEST_F(StatsImport, FileWithEveryHazard) {
         {IC_HITS, IC_HEIGHT, IC_POSITION, IC_AGE, IC_ASSISTS, IC_SALARY, IC_INNINGS_PITCHED, IC_BATTING_HAND},
         PERIOD_THIS_SEASON);
     EXPECT_TRUE(r.bOpened);
-    EXPECT_EQ(r.nLines, 6);
+    EXPECT_EQ(r.nLines, 7);
     EXPECT_EQ(r.nImported, 3);
     EXPECT_EQ(r.nUnmatched, 1);
+    EXPECT_EQ(r.nShared, 1);
     EXPECT_EQ(r.nRefused, 2);  // position 11, the blank assists
     EXPECT_EQ(r.nHeld, 3);     // 70000 hits, age -5, the long height
     EXPECT_EQ(r.nCut, 1);
     EXPECT_EQ(Describe_Import("stats.csv", r),
-              "input\\stats.csv: 3 lines imported. 1 line names no player. 2 values hold no number or no valid "
+              "input\\stats.csv: 3 lines imported. 1 line names no player. 1 name belongs to more than one player; "
+              "nobody of that name was changed (see output\\doubles.txt). 2 values hold no number or no valid "
               "entry and were left as stored. 3 values were outside their field's range and held to it. 1 line was "
               "longer than 511 characters and cut.");
 
-    // The byte-order mark and the name's case hide nothing; the first of two
-    // players of that name takes the line.
-    EXPECT_EQ(Bat(0, 0, BAT_H), 32767);
-    EXPECT_EQ(Attr(0, 0, PA_HEIGHT), 74);
-    EXPECT_EQ(Attr(0, 0, PA_POSITION), CATCHER);  // 11 is no position
-    EXPECT_EQ(Attr(0, 0, PA_AGE), EDIT_MIN_AGE);
-    EXPECT_EQ(Fld(0, 0, CATCHER, FLD_A), 0);
-    EXPECT_EQ(Attr(0, 0, PA_SALARY), 1500);
-    EXPECT_EQ(Pit(0, 0, PIT_OUTS), 22);
-    EXPECT_EQ(Attr(0, 0, PA_BATS), 2);
+    // The byte-order mark and the name's case hide nothing.
+    EXPECT_EQ(Bat(1, 2, BAT_H), 32767);
+    EXPECT_EQ(Attr(1, 2, PA_HEIGHT), 74);
+    EXPECT_EQ(Attr(1, 2, PA_POSITION), CATCHER);  // 11 is no position
+    EXPECT_EQ(Attr(1, 2, PA_AGE), EDIT_MIN_AGE);
+    EXPECT_EQ(Fld(1, 2, CATCHER, FLD_A), 0);
+    EXPECT_EQ(Attr(1, 2, PA_SALARY), 1500);
+    EXPECT_EQ(Pit(1, 2, PIT_OUTS), 22);
+    EXPECT_EQ(Attr(1, 2, PA_BATS), 2);
+    // Neither of the two players of a shared name takes its line.
+    EXPECT_EQ(Bat(0, 0, BAT_H), 0);
     EXPECT_EQ(Bat(1, 1, BAT_H), 0);
     // The overlong line keeps its first fields; its long number is held to
     // the tallest height.
@@ -241,6 +247,59 @@ TEST_F(StatsImport, CellsAreHeldToTheirFieldsOrRefused) {
     EXPECT_EQ(Describe_Import("stats.csv", r), "");
     r = Import("Nobody,12\n", {IC_HITS}, PERIOD_THIS_SEASON);
     EXPECT_EQ(Describe_Import("stats.csv", r), "input\\stats.csv: 0 lines imported. 1 line names no player.");
+}
+
+// Innings however they are written: past the most outs a line holds they
+// are held to it and counted as held, exponents and hexadecimal alike; the
+// most innings that fit are stored as they are.
+TEST_F(StatsImport, LargeInningsAreHeldAndCounted) {
+    struct CASE {
+        const char* szText;
+        int nOuts;
+        int nHeld;
+    } aCases[] = {
+        {"1000000000", EDIT_MAX_STAT, 1},
+        {"1e9", EDIT_MAX_STAT, 1},
+        {"0x1p30", EDIT_MAX_STAT, 1},
+        {"1e999", EDIT_MAX_STAT, 1},
+        {"-1e9", 0, 1},
+        {"10922.1", 32767, 0},
+        {"10922.2", EDIT_MAX_STAT, 1},
+        {"3e1", 90, 0},
+    };
+    for (const CASE& c : aCases) {
+        SCOPED_TRACE(c.szText);
+        Set_Player_Pitching_Stat(0, 40, PERIOD_THIS_SEASON, PIT_OUTS, 30);
+        IMPORT_RESULT r =
+            Import(std::string("First2 Last2,") + c.szText + "\n", {IC_INNINGS_PITCHED}, PERIOD_THIS_SEASON);
+        EXPECT_EQ(r.nImported, 1);
+        EXPECT_EQ(r.nHeld, c.nHeld);
+        EXPECT_EQ(Pit(0, 40, PIT_OUTS), c.nOuts);
+    }
+}
+
+// A name two players share changes neither of them: through the dialog, the
+// summary tells it and the list of shared names holds it once, whatever the
+// case it was written in; the next import's list is its own.
+TEST_F(StatsImport, SharedNameChangesNobodyAndIsListed) {
+    dir.Put("input/a.csv", "First1 Last1,5\nFIRST1 LAST1,6\nFirst3 Last3,7\n");
+    HWND hDlg = Kit_Open(Import_Stats_Template(), &Import_Stats_Dialog_Proc);
+    Kit_Select(hDlg, IDC_IMPORT_FIELD_FIRST, IC_HITS);
+    Kit_Click(hDlg, IDOK);
+    EXPECT_EQ(Bat(0, 0, BAT_H), 0);
+    EXPECT_EQ(Bat(1, 1, BAT_H), 0);
+    EXPECT_EQ(Bat(1, 0, BAT_H), 7);
+    EXPECT_EQ(messages, std::vector<std::string>{
+                            "Import Stats: input\\a.csv: 1 line imported. 1 name belongs to more than one player; "
+                            "nobody of that name was changed (see output\\doubles.txt)."});
+    EXPECT_EQ(dir.Get("Output/doubles.txt"), "First1 Last1 (2)\r\n");
+
+    dir.Put("input/a.csv", "First3 Last3,8\n");
+    Kit_Click(hDlg, IDOK);
+    EXPECT_EQ(Bat(1, 0, BAT_H), 8);
+    EXPECT_EQ(messages.size(), 1u);
+    EXPECT_EQ(dir.Get("Output/doubles.txt"), "<missing>");
+    Kit_Done(hDlg);
 }
 
 TEST_F(StatsImport, GamesByPositionAndLaterPositionFields) {

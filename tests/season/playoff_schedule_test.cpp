@@ -4,10 +4,12 @@
 #include <vector>
 
 #include "model/league_fixture.h"
+#include "model/saved_game.h"
 #include "model/schedule.h"
 #include "model/standings.h"
 #include "model/team.h"
 #include "model/universe.h"
+#include "platform/temp_folder.h"
 #include "season/playoff_bracket.h"
 #include "test_support.h"
 
@@ -151,6 +153,32 @@ TEST_F(PlayoffScheduleTest, TiebreakRoundsEndAfterTwo) {
     Clear_Playoff_Slots();
     EXPECT_EQ(End_Regular_Season(nDay + 2), 1);
     EXPECT_EQ(Home_Of(1, nDay + 2), 0);
+}
+
+// The count of rounds travels with a saved game: a game saved after its
+// first round and resumed after the running game went on to its seeding
+// plays one more round, not two.
+TEST_F(PlayoffScheduleTest, TiebreakRoundsSurviveSaveAndResume) {
+    TEMP_FOLDER dir;
+    Make_Test_League(4, 1);
+    Set_Record(0, 90, 72);
+    Set_Record(1, 90, 72);
+    Set_Record(2, 80, 82);
+    Set_Record(3, 70, 92);
+    Rebuild_Standings();
+    int nDay = Get_Playoff_Start_Day();
+    gU.anUniverseValues[UV_CURRENT_DAY] = nDay;
+    ASSERT_EQ(End_Regular_Season(nDay), 1);
+    const std::string sSave = dir / "tiebreak.zrb";
+    ASSERT_EQ(Save_Game(sSave), SAVE_OK);
+    EXPECT_EQ(End_Regular_Season(nDay + 1), 1);
+    EXPECT_EQ(End_Regular_Season(nDay + 2), 0);
+
+    ASSERT_EQ(Load_Universe_File(sSave), 1);
+    ASSERT_EQ(Get_Playoff_Start_Day(), nDay + 1);
+    EXPECT_EQ(End_Regular_Season(nDay + 1), 1);
+    EXPECT_EQ(End_Regular_Season(nDay + 2), 0);
+    EXPECT_EQ(Get_Playoff_Slot_Team(PS_FINAL), 0);
 }
 
 // A one-division league shows its leader in the champion's slot all season;

@@ -22,6 +22,7 @@
 #include "season/contracts.h"
 #include "season/playoff_bracket.h"
 #include "ui/market/market_links.h"
+#include "ui/market/player_rows.h"
 #include "ui/market/scouting_stats.h"
 #include "ui/shell/bitmaps.h"
 #include "ui/shell/dialog_conventions.h"
@@ -490,15 +491,31 @@ static void Edit_Player(HWND hDlg) {
     Invalidate_Rect(hDlg, nullptr, true);
 }
 
+// The Contract Offer dialog may lead on to others (its own report, a trade)
+// that move the player: the terms he accepted stand only while he is still
+// with the club that offered them, found again there by his ID. A player who
+// has left is followed to where he is now, and terms he accepted are void
+// (the user is told); a player gone altogether ends the report.
 static void Negotiate(HWND hDlg) {
-    const int32_t nID = Get_Player_ID(Shown_Team(), Shown_Slot());
-    Set_Player_Contract_Demand(Shown_Team(), Shown_Slot());
-    const int nAccepted = Open_Contract_Offer(Shown_Team(), Shown_Slot());
-    if (!Find_Shown_Player_Again(nID)) {
-        End_Dialog(hDlg, 1);
-        return;
+    const int nTeam = Shown_Team();
+    const int32_t nID = Get_Player_ID(nTeam, Shown_Slot());
+    Set_Player_Contract_Demand(nTeam, Shown_Slot());
+    const int nAccepted = Open_Contract_Offer(nTeam, Shown_Slot());
+    const int nSlot = Find_Team_Slot_By_ID(nTeam, nID);
+    if (nSlot >= 0) {
+        if (Shown_Team() != nTeam || Shown_Slot() != nSlot) Show_Player(nTeam, nSlot);
+        if (nAccepted != 0) Accept_Contract_Demand(nTeam, nSlot);
+    } else {
+        const bool bFound = Find_Shown_Player_Again(nID);
+        if (nAccepted != 0) {
+            const std::string sName = bFound ? Get_Player_Full_Name(Shown_Team(), Shown_Slot()) : "The player";
+            Show_Message("Contract Offer", sName + " is no longer available.");
+        }
+        if (!bFound) {
+            End_Dialog(hDlg, 1);
+            return;
+        }
     }
-    if (nAccepted != 0) Accept_Contract_Demand(Shown_Team(), Shown_Slot());
     Invalidate_Rect(hDlg, nullptr, true);
     Layout_Scouting_Buttons(hDlg);
 }

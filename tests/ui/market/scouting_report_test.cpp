@@ -447,6 +447,52 @@ TEST_F(ScoutingReportTest, NegotiateAcceptedStoresTheAskedTerms) {
     Kit_Done(hDlg);
 }
 
+// Negotiate: terms accepted for a player who left the club while the offer
+// was open (its own report led to a trade) are void and the user is told;
+// the report follows him to his new club, where Go Get is his button. A
+// player gone altogether ends the report.
+TEST_F(ScoutingReportTest, NegotiateForAPlayerWhoLeftChangesNoContract) {
+    Add_Test_Player(HUMAN, 0, 2, 801);
+    Add_Test_Player(HUMAN, 1, 2, 802);
+    gU.aTeams[HUMAN].anFinancialStats[FS_CASH] = 5000;
+    std::vector<std::string> messages;
+    bool bTraded = true;
+    Headless_Set_Responder([&](const UI_CALL& c) -> std::optional<int> {
+        if (c.sKind == "message") {
+            messages.push_back(c.sCaption + ": " + c.sText);
+            return IDOK;
+        }
+        if (c.sKind != "dialog" || c.nId != CONTRACT_OFFER_TEMPLATE) return std::nullopt;
+        const int nSlot = Get_Universe_Value(UV_PLAYER_SLOT);
+        if (bTraded) {
+            Move_Player_To_Team(OTHER, HUMAN, nSlot);
+        } else {
+            Delete_Player(HUMAN, nSlot);
+        }
+        return IDOK;
+    });
+    HWND hDlg = Open(HUMAN, 0);
+    Kit_Click(hDlg, IDC_SCOUTING_ACTION);
+    ASSERT_EQ(Get_Player_ID(OTHER, 0), 801);
+    EXPECT_EQ(Get_Universe_Value(UV_PLAYER_TEAM), OTHER);
+    EXPECT_EQ(Shown_Slot(), 0);
+    EXPECT_EQ(A(OTHER, 0, PA_CONTRACT_YEARS), 1);
+    EXPECT_EQ(A(OTHER, 0, PA_SALARY), 500);
+    EXPECT_EQ(messages, std::vector<std::string>{"Contract Offer: First801 Last801 is no longer available."});
+    EXPECT_EQ(Kit_Text(hDlg, IDC_SCOUTING_ACTION), "&Go Get");
+    EXPECT_FALSE(Kit_Ended(hDlg));
+    Kit_Done(hDlg);
+
+    bTraded = false;
+    messages.clear();
+    ASSERT_EQ(Get_Player_ID(HUMAN, 0), 802);
+    hDlg = Open(HUMAN, 0);
+    Kit_Click(hDlg, IDC_SCOUTING_ACTION);
+    EXPECT_EQ(messages, std::vector<std::string>{"Contract Offer: The player is no longer available."});
+    EXPECT_TRUE(Kit_Ended(hDlg));
+    Kit_Done(hDlg);
+}
+
 // Go Get inside an open Trades or Free Agents dialog hands the player to
 // it; with none that can take him it opens the dialog he needs.
 TEST_F(ScoutingReportTest, GoGetHandsThePlayerOn) {
