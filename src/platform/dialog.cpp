@@ -402,37 +402,56 @@ static void Focus_Control(HWND hCtl) {
     if (Send_Message(hCtl, WM_GETDLGCODE) & DLGC_HASSETSEL) Send_Message(hCtl, EM_SETSEL, 0, -1);
 }
 
-// A mnemonic picks the control whose text carries it; a label passes it on
-// to the next control that takes focus, a button is pressed.
-static bool Use_Mnemonic(HWND hDlg, unsigned char c) {
-    char cLower = static_cast<char>(std::tolower(c));
-    if (cLower == 0) return false;
+// Whether a control answers a mnemonic: it is shown and its text carries the
+// letter; a label only when its text is not plain, any other control only
+// while it takes input.
+static bool Holds_Mnemonic(HWND hCtl, char cLower) {
+    if (!Is_Window_Visible(hCtl) || Mnemonic_Of(Window_Text_Field(hCtl)) != cLower) return false;
+    if (Is_Label(hCtl)) return !(Get_Window_Style(hCtl) & SS_NOPREFIX);
+    return Is_Window_Usable(hCtl);
+}
+
+// The controls that answer a mnemonic, from the one after the focus round
+// to the focus.
+static std::vector<HWND> Mnemonic_Holders(HWND hDlg, char cLower) {
     std::vector<HWND> a = Get_Child_Windows(hDlg);
-    HWND hFocus = Get_Focus();
     int n = static_cast<int>(a.size());
     int nStart = 0;
     for (int i = 0; i < n; ++i)
-        if (a[i] == hFocus) nStart = i + 1;
+        if (a[i] == Get_Focus()) nStart = i + 1;
+    std::vector<HWND> aHolders;
     for (int k = 0; k < n; ++k) {
-        HWND h = a[(nStart + k) % n];
-        if (!Is_Window_Visible(h) || Mnemonic_Of(Window_Text_Field(h)) != cLower) continue;
-        if (Get_Window_Style(h) & SS_NOPREFIX && Is_Label(h)) continue;
-        if (Is_Label(h)) {
-            HWND hNext = Get_Next_Dlg_Tab_Item(hDlg, h, false);
-            if (hNext != 0) Focus_Control(hNext);
-            return true;
-        }
-        if (!Is_Window_Usable(h)) continue;
-        unsigned nCode = static_cast<unsigned>(Send_Message(h, WM_GETDLGCODE));
-        if (nCode & DLGC_BUTTON) {
-            Set_Focus(h);
-            Send_Message(h, BM_CLICK);
-        } else {
-            Focus_Control(h);
-        }
+        HWND h = a[static_cast<size_t>((nStart + k) % n)];
+        if (Holds_Mnemonic(h, cLower)) aHolders.push_back(h);
+    }
+    return aHolders;
+}
+
+// A mnemonic picks the next control whose text carries it. A label passes it
+// on to the next control that takes focus. A button is pressed when it alone
+// holds the letter; where several controls share the letter, each press only
+// moves the focus to the next of them, so a shared letter never runs a
+// command the player did not see chosen.
+static bool Use_Mnemonic(HWND hDlg, unsigned char c) {
+    char cLower = static_cast<char>(std::tolower(c));
+    if (cLower == 0) return false;
+    std::vector<HWND> aHolders = Mnemonic_Holders(hDlg, cLower);
+    if (aHolders.empty()) return false;
+    HWND h = aHolders.front();
+    if (Is_Label(h)) {
+        HWND hNext = Get_Next_Dlg_Tab_Item(hDlg, h, false);
+        if (hNext != 0) Focus_Control(hNext);
         return true;
     }
-    return false;
+    bool bShared = aHolders.size() > 1;
+    unsigned nCode = static_cast<unsigned>(Send_Message(h, WM_GETDLGCODE));
+    if ((nCode & DLGC_BUTTON) && !bShared) {
+        Set_Focus(h);
+        Send_Message(h, BM_CLICK);
+    } else {
+        Focus_Control(h);
+    }
+    return true;
 }
 
 bool Is_Dialog_Message(HWND hDlg, MSG* pMsg) {

@@ -388,6 +388,49 @@ TEST_F(StartUpTest, ADialogChosenFromTheMenuBarIsTheActiveWindowWithTheActiveCap
     }
 }
 
+// Team and Tools share T on the menu bar, and Injury Contingency and Import
+// Stats share I in the Tools menu: a second Alt+T reaches Tools, where I
+// lights each of the two in turn and only Enter chooses. A plain T in the
+// Team menu is its own item's.
+TEST_F(StartUpTest, LettersSharedInTheMenusReachEachItemInTurn) {
+    Make_Test_League(4, 2);
+    Make_Test_Human_Club(0);
+    Make_Main_Window();
+    Process_Pending_Messages();
+    Record_Modals();
+    constexpr int ALT_T = -1;
+    struct CASE {
+        const char* szWhat;
+        std::vector<int> anScript;  // after Alt+T; negative below ALT_T: a plain character
+        std::vector<int> anDialogs;
+    } aCases[] = {
+        {"Alt+T twice, I, Enter", {ALT_T, -'i', VK_RETURN}, {INJURY_CONTINGENCY_TEMPLATE}},
+        {"Alt+T twice, I twice, Enter", {ALT_T, -'i', -'i', VK_RETURN}, {IMPORT_STATS_TEMPLATE}},
+        {"Alt+T twice, I, Escape", {ALT_T, -'i', VK_ESCAPE}, {}},
+        {"Alt+T, T", {-'t'}, {OTHER_TEAM_TEMPLATE}},
+    };
+    for (const CASE& c : aCases) {
+        dialogs.clear();
+        Headless_Script_Key_Up(VK_MENU);  // the opening Alt+T let go
+        for (int n : c.anScript) {
+            if (n == ALT_T) {
+                Headless_Script_Key_Down(VK_MENU);
+                Headless_Script_Text("t");
+                Headless_Script_Key_Up(VK_MENU);
+            } else if (n < 0) {
+                Headless_Script_Text(std::string(1, static_cast<char>(-n)));
+            } else {
+                Headless_Script_Key(n);
+            }
+        }
+        Kit_Char('t', true);
+        Process_Pending_Messages();
+        EXPECT_EQ(dialogs, c.anDialogs) << c.szWhat;
+        EXPECT_FALSE(Is_Menu_Tracking()) << c.szWhat;
+        Headless_Clear_Script();
+    }
+}
+
 TEST_F(StartUpTest, AcceleratorsGiveTheirCommands) {
     HWND hwnd = Make_Main_Window();
     std::map<int, int> expected = {
