@@ -21,6 +21,7 @@ struct DIALOG_STATE {
     bool* pbLoopDone = nullptr;  // the modal loop running the dialog
     int nTemplateId = 0;
     bool bDisabledOwner = false;  // Dialog_Box disabled the owner and gives it back
+    HWND hFocusSave = 0;          // the control that had the focus when the dialog lost activation
 };
 
 static std::map<HWND, DIALOG_STATE> gDialogs;
@@ -107,6 +108,19 @@ static void Press_Button_Id(HWND hDlg, int nId) {
     Send_Message(hDlg, WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), static_cast<LPARAM>(hCtl));
 }
 
+// A dialog keeps the control that had the focus when another window took
+// over (a message box, a nested dialog) and gives it the focus again when it
+// is active once more, so typing and Tab go on where they were.
+static void Keep_Focus_Across_Activation(HWND hDlg, DIALOG_STATE* d, bool bActive) {
+    if (!bActive) {
+        HWND hFocus = Get_Focus();
+        d->hFocusSave = Is_Child(hDlg, hFocus) ? hFocus : 0;
+        return;
+    }
+    HWND hSaved = d->hFocusSave;
+    if (Is_Child(hDlg, hSaved) && Is_Window_Visible(hSaved)) Set_Focus(hSaved);
+}
+
 static LRESULT Dialog_Window_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lParam) {
     DIALOG_STATE* d = Find_Dialog(hwnd);
     if (d && d->pProc) {
@@ -127,6 +141,9 @@ static LRESULT Dialog_Window_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, L
         case WM_CLOSE:
             // The close box is Cancel: not when there is a disabled Cancel button.
             Press_Button_Id(hwnd, IDCANCEL);
+            return 0;
+        case WM_ACTIVATE:
+            if (d) Keep_Focus_Across_Activation(hwnd, d, wParam != 0);
             return 0;
         case DM_GETDEFID: return MAKELPARAM(Default_Button_Id(hwnd), 0x534B);
         case DM_SETDEFID:
@@ -270,7 +287,7 @@ intptr_t Dialog_Box(const DIALOG_TEMPLATE& t, HWND hOwner, DIALOG_PROC pProc, LP
     if (d) Give_Back_Owner(hDlg, d);
     if (!d && bDisabledOwner && Is_Window(hOwner)) Enable_Window(hOwner, true);
     Destroy_Window(hDlg);
-    if (Is_Window(hOwner) && Is_Window_Visible(hOwner)) Set_Active_Window(hOwner);
+    if (Is_Window_Visible(hOwner) && Is_Window_Enabled(hOwner)) Set_Active_Window(hOwner);
     if (gbDesktopClosePending) Post_Desktop_Close();
     return nResult;
 }
@@ -281,11 +298,12 @@ bool End_Dialog(HWND hDlg, intptr_t nResult) {
     d->bEnded = true;
     d->nEndResult = nResult;
     if (d->pbLoopDone) *d->pbLoopDone = true;
-    // Hidden at once; the owner takes input again before the dialog is gone,
-    // unless a modal window of the dialog's own still runs: its owner (this
-    // dialog) is given back first, and this dialog's loop ends after it.
-    Show_Window(hDlg, SW_HIDE);
+    // The owner takes input again before the dialog is hidden, so that the
+    // activation passing to it can give its control the focus; not while a
+    // modal window of the dialog's own still runs: its owner (this dialog) is
+    // given back first, and this dialog's loop ends after it.
     if (d->pbLoopDone && !Has_Modal_Child(hDlg)) Give_Back_Owner(hDlg, d);
+    Show_Window(hDlg, SW_HIDE);
     return true;
 }
 

@@ -37,6 +37,7 @@
 #include "ui/game/save_resume.h"
 #include "ui/pages/page_dispatcher.h"
 #include "ui/shell/bitmaps.h"
+#include "ui/shell/game_services.h"
 #include "ui/shell/menus.h"
 #include "ui/shell/page_ids.h"
 #include "ui/shell/sound_help.h"
@@ -741,6 +742,29 @@ TEST_F(StartUpTest, SaveDialogChecksTheNameAsksBeforeOverwritingAndSaves) {
     EXPECT_EQ(boxes, std::vector<std::string>{"Filename in use"});
     EXPECT_FALSE(Kit_Ended(hDlg));
     Kit_Done(hDlg);
+}
+
+// A name the Save dialog refuses brings up "File Open Error"; once it is
+// answered the name's edit has the focus again, so the player mends the name
+// with the keys and saves, all through the real windows.
+TEST_F(StartUpTest, AfterTheSaveDialogsErrorBoxTheNameKeepsTheFocus) {
+    Make_Main_Window();
+    Install_Game_Services();
+    Headless_Script_Text("a/b");
+    Headless_Script_Key(VK_RETURN);  // Save: the name is refused
+    Headless_Script_Key(VK_RETURN);  // the box's OK
+    Headless_Script_Key(VK_BACK);
+    Headless_Script_Key(VK_BACK);
+    Headless_Script_Text("c");
+    Headless_Script_Key(VK_RETURN);
+    EXPECT_EQ(Save_Game_Command(0), 1);
+    Headless_Clear_Script();
+    EXPECT_EQ(Get_Saved_Game_Name(), "ac");
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "ac.zrb"));
+    std::vector<std::string> asBoxes;
+    for (const UI_CALL& c : Headless_Calls())
+        if (c.sKind == "message") asBoxes.push_back(c.sCaption);
+    EXPECT_EQ(asBoxes, std::vector<std::string>{"File Open Error"});
 }
 
 TEST_F(StartUpTest, AFailedSaveKeepsThePreviousFileNameAndChecksum) {
