@@ -21,6 +21,7 @@ struct DIALOG_STATE {
     bool* pbLoopDone = nullptr;  // the modal loop running the dialog
     int nTemplateId = 0;
     bool bDisabledOwner = false;  // Dialog_Box disabled the owner and gives it back
+    HWND hFocusSave = 0;          // the control that had the focus when the dialog lost activation
 };
 
 static std::map<HWND, DIALOG_STATE> gDialogs;
@@ -107,6 +108,19 @@ static void Press_Button_Id(HWND hDlg, int nId) {
     Send_Message(hDlg, WM_COMMAND, MAKEWPARAM(nId, BN_CLICKED), static_cast<LPARAM>(hCtl));
 }
 
+// A dialog keeps the control that had the focus when another window took
+// over (a message box, a nested dialog) and gives it the focus again when it
+// is active once more, so typing and Tab go on where they were.
+static void Keep_Focus_Across_Activation(HWND hDlg, DIALOG_STATE* d, bool bActive) {
+    if (!bActive) {
+        HWND hFocus = Get_Focus();
+        d->hFocusSave = Is_Child(hDlg, hFocus) ? hFocus : 0;
+        return;
+    }
+    HWND hSaved = d->hFocusSave;
+    if (Is_Child(hDlg, hSaved) && Is_Window_Visible(hSaved)) Set_Focus(hSaved);
+}
+
 static LRESULT Dialog_Window_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lParam) {
     DIALOG_STATE* d = Find_Dialog(hwnd);
     if (d && d->pProc) {
@@ -127,6 +141,9 @@ static LRESULT Dialog_Window_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, L
         case WM_CLOSE:
             // The close box is Cancel: not when there is a disabled Cancel button.
             Press_Button_Id(hwnd, IDCANCEL);
+            return 0;
+        case WM_ACTIVATE:
+            if (d) Keep_Focus_Across_Activation(hwnd, d, wParam != 0);
             return 0;
         case DM_GETDEFID: return MAKELPARAM(Default_Button_Id(hwnd), 0x534B);
         case DM_SETDEFID:
@@ -270,7 +287,7 @@ intptr_t Dialog_Box(const DIALOG_TEMPLATE& t, HWND hOwner, DIALOG_PROC pProc, LP
     if (d) Give_Back_Owner(hDlg, d);
     if (!d && bDisabledOwner && Is_Window(hOwner)) Enable_Window(hOwner, true);
     Destroy_Window(hDlg);
-    if (Is_Window(hOwner) && Is_Window_Visible(hOwner)) Set_Active_Window(hOwner);
+    if (Is_Window_Visible(hOwner) && Is_Window_Enabled(hOwner)) Set_Active_Window(hOwner);
     if (gbDesktopClosePending) Post_Desktop_Close();
     return nResult;
 }
@@ -281,11 +298,12 @@ bool End_Dialog(HWND hDlg, intptr_t nResult) {
     d->bEnded = true;
     d->nEndResult = nResult;
     if (d->pbLoopDone) *d->pbLoopDone = true;
-    // Hidden at once; the owner takes input again before the dialog is gone,
-    // unless a modal window of the dialog's own still runs: its owner (this
-    // dialog) is given back first, and this dialog's loop ends after it.
-    Show_Window(hDlg, SW_HIDE);
+    // The owner takes input again before the dialog is hidden, so that the
+    // activation passing to it can give its control the focus; not while a
+    // modal window of the dialog's own still runs: its owner (this dialog) is
+    // given back first, and this dialog's loop ends after it.
     if (d->pbLoopDone && !Has_Modal_Child(hDlg)) Give_Back_Owner(hDlg, d);
+    Show_Window(hDlg, SW_HIDE);
     return true;
 }
 
@@ -402,37 +420,56 @@ static void Focus_Control(HWND hCtl) {
     if (Send_Message(hCtl, WM_GETDLGCODE) & DLGC_HASSETSEL) Send_Message(hCtl, EM_SETSEL, 0, -1);
 }
 
-// A mnemonic picks the control whose text carries it; a label passes it on
-// to the next control that takes focus, a button is pressed.
-static bool Use_Mnemonic(HWND hDlg, unsigned char c) {
-    char cLower = static_cast<char>(std::tolower(c));
-    if (cLower == 0) return false;
+// Whether a control answers a mnemonic: it is shown and its text carries the
+// letter; a label only when its text is not plain, any other control only
+// while it takes input.
+static bool Holds_Mnemonic(HWND hCtl, char cLower) {
+    if (!Is_Window_Visible(hCtl) || Mnemonic_Of(Window_Text_Field(hCtl)) != cLower) return false;
+    if (Is_Label(hCtl)) return !(Get_Window_Style(hCtl) & SS_NOPREFIX);
+    return Is_Window_Usable(hCtl);
+}
+
+// The controls that answer a mnemonic, from the one after the focus round
+// to the focus.
+static std::vector<HWND> Mnemonic_Holders(HWND hDlg, char cLower) {
     std::vector<HWND> a = Get_Child_Windows(hDlg);
-    HWND hFocus = Get_Focus();
     int n = static_cast<int>(a.size());
     int nStart = 0;
     for (int i = 0; i < n; ++i)
-        if (a[i] == hFocus) nStart = i + 1;
+        if (a[i] == Get_Focus()) nStart = i + 1;
+    std::vector<HWND> aHolders;
     for (int k = 0; k < n; ++k) {
-        HWND h = a[(nStart + k) % n];
-        if (!Is_Window_Visible(h) || Mnemonic_Of(Window_Text_Field(h)) != cLower) continue;
-        if (Get_Window_Style(h) & SS_NOPREFIX && Is_Label(h)) continue;
-        if (Is_Label(h)) {
-            HWND hNext = Get_Next_Dlg_Tab_Item(hDlg, h, false);
-            if (hNext != 0) Focus_Control(hNext);
-            return true;
-        }
-        if (!Is_Window_Usable(h)) continue;
-        unsigned nCode = static_cast<unsigned>(Send_Message(h, WM_GETDLGCODE));
-        if (nCode & DLGC_BUTTON) {
-            Set_Focus(h);
-            Send_Message(h, BM_CLICK);
-        } else {
-            Focus_Control(h);
-        }
+        HWND h = a[static_cast<size_t>((nStart + k) % n)];
+        if (Holds_Mnemonic(h, cLower)) aHolders.push_back(h);
+    }
+    return aHolders;
+}
+
+// A mnemonic picks the next control whose text carries it. A label passes it
+// on to the next control that takes focus. A button is pressed when it alone
+// holds the letter; where several controls share the letter, each press only
+// moves the focus to the next of them, so a shared letter never runs a
+// command the player did not see chosen.
+static bool Use_Mnemonic(HWND hDlg, unsigned char c) {
+    char cLower = static_cast<char>(std::tolower(c));
+    if (cLower == 0) return false;
+    std::vector<HWND> aHolders = Mnemonic_Holders(hDlg, cLower);
+    if (aHolders.empty()) return false;
+    HWND h = aHolders.front();
+    if (Is_Label(h)) {
+        HWND hNext = Get_Next_Dlg_Tab_Item(hDlg, h, false);
+        if (hNext != 0) Focus_Control(hNext);
         return true;
     }
-    return false;
+    bool bShared = aHolders.size() > 1;
+    unsigned nCode = static_cast<unsigned>(Send_Message(h, WM_GETDLGCODE));
+    if ((nCode & DLGC_BUTTON) && !bShared) {
+        Set_Focus(h);
+        Send_Message(h, BM_CLICK);
+    } else {
+        Focus_Control(h);
+    }
+    return true;
 }
 
 bool Is_Dialog_Message(HWND hDlg, MSG* pMsg) {

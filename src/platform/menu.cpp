@@ -342,27 +342,55 @@ static void Move_Hot(MENU_TRACK& t, int nStep) {
     Invalidate_Rect(t.hPopup, nullptr, false);
 }
 
-static int Find_Mnemonic(HMENU hMenu, char c) {
+// The items of a menu whose text carries the letter, from the one after
+// nAfter round to it (nAfter -1: from the first).
+static std::vector<int> Mnemonic_Holders(HMENU hMenu, char c, int nAfter) {
+    std::vector<int> a;
     MENU_RECORD* m = Find_Menu(hMenu);
-    if (m == nullptr) return -1;
     char cLower = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    for (size_t i = 0; i < m->aItems.size(); ++i)
-        if (Get_Mnemonic_Char(m->aItems[i].sText) == cLower && cLower != 0) return static_cast<int>(i);
-    return -1;
+    if (m == nullptr || cLower == 0) return a;
+    int nCount = static_cast<int>(m->aItems.size());
+    for (int k = 1; k <= nCount; ++k) {
+        int i = ((nAfter + k) % nCount + nCount) % nCount;
+        if (Get_Mnemonic_Char(m->aItems[static_cast<size_t>(i)].sText) == cLower) a.push_back(i);
+    }
+    return a;
+}
+
+// A letter on the bar opens the next bar item that holds it, so a letter two
+// bar items share reaches the second with a second press. False when no bar
+// item holds it.
+static bool Bar_Mnemonic(MENU_TRACK& t, char c) {
+    if (t.hBar == 0) return false;
+    std::vector<int> aHolders = Mnemonic_Holders(t.hBar, c, t.nBarItem);
+    if (aHolders.empty()) return false;
+    Open_Bar_Item(t, aHolders.front(), true);
+    return true;
+}
+
+// A letter in the open popup chooses the item that alone holds it; where
+// several items share it, it only lights the next of them (Enter chooses).
+static bool Popup_Mnemonic(MENU_TRACK& t, char c) {
+    if (t.hPopup == 0) return false;
+    std::vector<int> aHolders = Mnemonic_Holders(t.hPopupMenu, c, t.nHot);
+    if (aHolders.empty()) return false;
+    t.nHot = aHolders.front();
+    Invalidate_Rect(t.hPopup, nullptr, false);
+    if (aHolders.size() == 1) Choose_Hot(t);
+    return true;
 }
 
 static void Track_Key(MENU_TRACK& t, const MSG& msg) {
     if (msg.message == WM_CHAR || msg.message == WM_SYSCHAR) {
         char c = static_cast<char>(msg.wParam);
-        if (t.hPopup != 0) {
-            int n = Find_Mnemonic(t.hPopupMenu, c);
-            if (n >= 0) {
-                t.nHot = n;
-                Choose_Hot(t);
-            }
-        } else if (t.hBar != 0) {
-            int n = Find_Mnemonic(t.hBar, c);
-            if (n >= 0) Open_Bar_Item(t, n, true);
+        // With Alt held the letter is the bar's first; a plain letter is the
+        // open popup's first.
+        if (msg.message == WM_SYSCHAR) {
+            if (!Bar_Mnemonic(t, c)) Popup_Mnemonic(t, c);
+        } else if (t.hPopup != 0) {
+            Popup_Mnemonic(t, c);
+        } else {
+            Bar_Mnemonic(t, c);
         }
         return;
     }
@@ -530,9 +558,7 @@ void Track_Menu_Bar_Keyboard(HWND hwnd, unsigned char cMnemonic) {
     t.hOwner = hwnd;
     t.hBar = Get_Menu(hwnd);
     if (cMnemonic != 0) {
-        int n = Find_Mnemonic(t.hBar, static_cast<char>(cMnemonic));
-        if (n < 0) return;
-        Open_Bar_Item(t, n, true);
+        if (!Bar_Mnemonic(t, static_cast<char>(cMnemonic))) return;
     } else {
         Open_Bar_Item(t, 0, false);
     }

@@ -240,6 +240,7 @@ static int Run_Message_Box_Window(std::string_view caption, std::string_view tex
     DIALOG_TEMPLATE t = Message_Box_Template(caption, text, nStyle);
     if (!Is_Window(hOwner)) hOwner = Get_Modal_Owner();
     // Task-modal: every top-level window of the program waits for the answer.
+    HWND hActiveBefore = Get_Active_Window();
     std::vector<HWND> aDisabled;
     if (nStyle & MB_TASKMODAL) {
         for (HWND h : Get_Top_Level_Windows())
@@ -249,6 +250,11 @@ static int Run_Message_Box_Window(std::string_view caption, std::string_view tex
     intptr_t nAnswer = Dialog_Box(t, hOwner, Message_Box_Proc, static_cast<LPARAM>(nStyle));
     for (HWND h : aDisabled)
         if (Is_Window(h)) Enable_Window(h, true);
+    // A box owned by a window that was itself waiting (the main window under
+    // a dialog) leaves no window that takes input active: the window the
+    // player was in is active again, with its focus.
+    if (!Is_Window_Usable(Get_Active_Window()) && Is_Window_Visible(hActiveBefore) && Is_Window_Enabled(hActiveBefore))
+        Set_Active_Window(hActiveBefore);
     if (nAnswer <= 0) return Message_Box_Fallback(nStyle);
     return static_cast<int>(nAnswer);
 }

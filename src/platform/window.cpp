@@ -148,6 +148,18 @@ static void Remove_Window(HWND hwnd) {
     gWindows.erase(hwnd);
 }
 
+// The window that takes the activation when the active window goes: its
+// owner when the owner is shown and takes input, else the topmost window that
+// is shown and takes input; 0 when none does. A disabled window can hold no
+// focus, so activating one would leave the keys with nowhere to go.
+static HWND Next_Active_Window(HWND hOwner) {
+    auto Takes_Activation = [](HWND h) { return Is_Window_Visible(h) && Is_Window_Enabled(h); };
+    if (Takes_Activation(hOwner)) return hOwner;
+    for (auto it = gaTopLevel.rbegin(); it != gaTopLevel.rend(); ++it)
+        if (Takes_Activation(*it)) return *it;
+    return 0;
+}
+
 bool Destroy_Window(HWND hwnd) {
     WINDOW_RECORD* w = Find_Window_Record(hwnd);
     if (w == nullptr) return false;
@@ -171,14 +183,7 @@ bool Destroy_Window(HWND hwnd) {
     if (bWasVisible) Invalidate_Screen_Rect(rcScreen);
     if (bHadFocus) ghwndFocus = 0;
     if (bTopLevel && bWasActive) {
-        HWND hNext = Is_Window(hOwner) ? hOwner : 0;
-        if (hNext == 0) {
-            for (auto it = gaTopLevel.rbegin(); it != gaTopLevel.rend(); ++it)
-                if (Is_Window_Visible(*it)) {
-                    hNext = *it;
-                    break;
-                }
-        }
+        HWND hNext = Next_Active_Window(hOwner);
         if (hNext != 0) Set_Active_Window(hNext);
     }
     return true;
@@ -236,8 +241,8 @@ bool Show_Window(HWND hwnd, int nCmdShow) {
         Invalidate_Screen_Rect(rcScreen);
         if (w->hParent == 0 && ghwndActive == hwnd) {
             ghwndActive = 0;
-            HWND hOwner = w->hOwner;
-            if (Is_Window_Visible(hOwner)) Set_Active_Window(hOwner);
+            HWND hNext = Next_Active_Window(w->hOwner);
+            if (hNext != 0) Set_Active_Window(hNext);
         }
     }
     return bWasVisible;

@@ -1,3 +1,4 @@
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -180,6 +181,42 @@ TEST_F(AdvancedToolsTest, TheDialogRunsItsToolsAndOffersInputOnlyWithAFile) {
     intptr_t nResult = 0;
     EXPECT_TRUE(Kit_Ended(hDlg, &nResult));
     EXPECT_EQ(nResult, 1);
+    Kit_Done(hDlg);
+}
+
+// Clear Injuries and Calculate Salaries share C, Output Rosters and Output
+// Duplicates share O: each Alt+letter only moves the focus between them and
+// no tool runs, so no player changes; Enter then runs the tool that has the
+// focus. Personalize Photos alone holds P, and Alt+P runs it.
+TEST_F(AdvancedToolsTest, SharedLettersMoveTheFocusAndRunNoTool) {
+    Add_Named(0, 0, "Hurt", "Player", 21);
+    gU.aTeams[0].aRoster[0].anAttribute[PA_INJURY_DAYS] = 30;
+    const std::vector<TEAM> aBefore(std::begin(gU.aTeams), std::end(gU.aTeams));
+    Headless_Clear_Calls();
+    HWND hDlg = Kit_Open(ADVANCED_TOOLS_TEMPLATE);
+    ASSERT_EQ(Get_Dlg_Ctrl_ID(Get_Focus()), IDC_OUTPUT_ROSTERS);
+    struct STEP {
+        char cLetter;
+        int nFocus;
+    } const aSteps[] = {
+        {'c', IDC_CLEAR_INJURIES},    {'c', IDC_CALCULATE_SALARIES}, {'o', IDC_OUTPUT_ROSTERS},
+        {'o', IDC_OUTPUT_DUPLICATES}, {'c', IDC_CLEAR_INJURIES},
+    };
+    for (const STEP& step : aSteps) {
+        Kit_Char(step.cLetter, true);
+        EXPECT_EQ(Get_Dlg_Ctrl_ID(Get_Focus()), step.nFocus) << step.cLetter;
+    }
+    EXPECT_EQ(std::memcmp(aBefore.data(), gU.aTeams, sizeof gU.aTeams), 0);
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_FALSE(std::filesystem::exists("output/rosters.txt"));
+    EXPECT_FALSE(Kit_Ended(hDlg));
+
+    Kit_Key(VK_RETURN);
+    EXPECT_EQ(gU.aTeams[0].aRoster[0].anAttribute[PA_INJURY_DAYS], 0);
+    EXPECT_NE(Get_Player_Photo(0, 0), "hurtplayer");
+    Kit_Char('p', true);
+    EXPECT_EQ(Get_Player_Photo(0, 0), "hurtplayer");
+    EXPECT_FALSE(Kit_Ended(hDlg));
     Kit_Done(hDlg);
 }
 

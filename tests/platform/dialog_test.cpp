@@ -565,3 +565,80 @@ TEST_F(Dialogs, ALongComboListScrollsByWheelBarDragAndKeysAndShowsWholeRows) {
     Kit_Key(VK_RETURN);
     EXPECT_EQ(Send_Message(hCombo, CB_GETCURSEL), 29);
 }
+
+namespace {
+
+enum SHARED_ID { SH_CLEAR = 201, SH_CALCULATE, SH_AMOUNT_LABEL, SH_AMOUNT, SH_APPLY, SH_DELETE, SH_DRAW, SH_RUN };
+
+// Buttons that share C, a label and a button that share A, and D held by one
+// usable button beside a disabled one.
+DIALOG_TEMPLATE Shared_Letters_Template() {
+    DIALOG_TEMPLATE t;
+    t.nId = 9002;
+    t.sCaption = "Shared Letters";
+    t.cx = 200;
+    t.cy = 80;
+    auto Add = [&t](const char* szClass, const char* szText, int nId, int x, int y, unsigned nStyle) {
+        t.aItems.push_back(DIALOG_ITEM{szClass, szText, nId, x, y, 60, 12, nStyle});
+    };
+    Add(WC_BUTTON, "&Clear", SH_CLEAR, 4, 4, WS_TABSTOP);
+    Add(WC_BUTTON, "&Calculate", SH_CALCULATE, 70, 4, WS_TABSTOP);
+    Add(WC_STATIC, "&Amount:", SH_AMOUNT_LABEL, 4, 20, SS_LEFT);
+    Add(WC_EDIT, "", SH_AMOUNT, 70, 20, WS_BORDER | WS_TABSTOP);
+    Add(WC_BUTTON, "&Apply", SH_APPLY, 134, 20, WS_TABSTOP);
+    Add(WC_BUTTON, "&Delete", SH_DELETE, 4, 36, WS_TABSTOP);
+    Add(WC_BUTTON, "&Draw", SH_DRAW, 70, 36, WS_TABSTOP | WS_DISABLED);
+    Add(WC_BUTTON, "&Run", SH_RUN, 134, 36, WS_TABSTOP);
+    return t;
+}
+
+std::vector<int> gaPressed;
+
+intptr_t Shared_Letters_Proc(HWND, unsigned nMessage, WPARAM wParam, LPARAM) {
+    if (nMessage == WM_INITDIALOG) return 1;
+    if (nMessage == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) gaPressed.push_back(LOWORD(wParam));
+    return nMessage == WM_COMMAND ? 1 : 0;
+}
+
+}  // namespace
+
+// A letter that several controls of a dialog share moves the focus from one
+// to the next and presses nothing; a letter that one usable button alone
+// holds presses it. Alt and a plain letter outside an edit alike.
+TEST_F(Dialogs, ALetterSharedByControlsMovesTheFocusAndPressesNothing) {
+    Kit_Done(hDlg);
+    struct CASE {
+        const char* szWhat;
+        int nStartFocus;
+        const char* szLetters;
+        bool bAlt;
+        std::vector<int> anFocusAfterEach;
+        std::vector<int> anPressed;
+    } aCases[] = {
+        {"buttons sharing C take the focus in turn", SH_RUN, "ccc", true, {SH_CLEAR, SH_CALCULATE, SH_CLEAR}, {}},
+        {"the next holder after the focus comes first", SH_CLEAR, "c", true, {SH_CALCULATE}, {}},
+        {"a label sharing A gives its edit the focus, then the button",
+         SH_CLEAR,
+         "aa",
+         true,
+         {SH_AMOUNT, SH_APPLY},
+         {}},
+        {"a disabled button does not share its letter", SH_CLEAR, "d", true, {SH_DELETE}, {SH_DELETE}},
+        {"a letter held once presses its button", SH_CLEAR, "r", true, {SH_RUN}, {SH_RUN}},
+        {"a plain letter outside an edit follows the same rule", SH_RUN, "cr", false, {SH_CLEAR, SH_RUN}, {SH_RUN}},
+    };
+    for (const CASE& c : aCases) {
+        SCOPED_TRACE(c.szWhat);
+        HWND h = Kit_Open(Shared_Letters_Template(), Shared_Letters_Proc);
+        Set_Focus(Get_Dlg_Item(h, c.nStartFocus));
+        gaPressed.clear();
+        std::vector<int> anFocus;
+        for (const char* p = c.szLetters; *p != 0; ++p) {
+            Kit_Char(*p, c.bAlt);
+            anFocus.push_back(Get_Dlg_Ctrl_ID(Get_Focus()));
+        }
+        EXPECT_EQ(anFocus, c.anFocusAfterEach);
+        EXPECT_EQ(gaPressed, c.anPressed);
+        Kit_Done(h);
+    }
+}

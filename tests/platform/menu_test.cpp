@@ -116,6 +116,57 @@ TEST_F(Menus, KeyboardOpensPopupsByMnemonicAltAndF10) {
     }
 }
 
+// Letters that menu items share: on the bar each Alt+letter opens the next
+// bar item holding it; in a popup a shared letter only lights the next item
+// holding it (Enter chooses) while a letter held once chooses its item.
+TEST_F(Menus, ASharedLetterMovesAmongItsItemsAndChoosesNothing) {
+    constexpr int CMD_FORWARD = 40101, CMD_FIND = 40102, CMD_BACK = 40103;
+    HMENU hGo = Create_Popup_Menu();
+    Append_Menu(hGo, MF_STRING, CMD_FORWARD, "&Forward");
+    Append_Menu(hGo, MF_SEPARATOR, 0);
+    Append_Menu(hGo, MF_STRING, CMD_FIND, "&Find...");
+    Append_Menu(hGo, MF_STRING, CMD_BACK, "&Back");
+    Append_Menu(hBar, MF_POPUP, static_cast<uintptr_t>(hGo), "G&o");
+    Append_Menu(hBar, MF_POPUP, static_cast<uintptr_t>(Create_Popup_Menu()), "&Options");
+    constexpr int ALT_O = -1;  // Alt+O again, inside the menu
+    struct CASE {
+        const char* szWhat;
+        std::vector<int> anScript;  // after Alt+O; negative below ALT_O: a plain character
+        std::vector<std::pair<int, int>> aExpected;
+    } aCases[] = {
+        {"Alt+O twice reaches the second bar item; B chooses Back", {ALT_O, -'b'}, {}},
+        {"Alt+O once: Go; B chooses Back", {-'b'}, {{CMD_BACK, 0}}},
+        {"F lights Forward, Enter chooses it", {-'f', VK_RETURN}, {{CMD_FORWARD, 0}}},
+        {"F twice lights Find, Enter chooses it", {-'f', -'f', VK_RETURN}, {{CMD_FIND, 0}}},
+        {"F three times is back at Forward", {-'f', -'f', -'f', VK_RETURN}, {{CMD_FORWARD, 0}}},
+        {"F alone chooses nothing", {-'f', VK_ESCAPE}, {}},
+        {"Alt+O three times is back at Go", {ALT_O, ALT_O, -'b'}, {{CMD_BACK, 0}}},
+    };
+    for (const CASE& c : aCases) {
+        gLog.clear();
+        Headless_Script_Key_Up(VK_MENU);  // the opening Alt+O let go
+        for (int n : c.anScript) {
+            if (n == ALT_O) {
+                Headless_Script_Key_Down(VK_MENU);
+                Headless_Script_Text("o");
+                Headless_Script_Key_Up(VK_MENU);
+            } else if (n < 0) {
+                Headless_Script_Text(std::string(1, static_cast<char>(-n)));
+            } else {
+                Headless_Script_Key(n);
+            }
+        }
+        if (c.aExpected.empty()) Headless_Script_Key(VK_ESCAPE);  // the Options popup holds nothing to choose
+        Set_Focus(hChild);
+        Kit_Char('o', true);
+        Process_Pending_Messages();
+        EXPECT_EQ(Commands(), c.aExpected) << c.szWhat;
+        EXPECT_FALSE(Is_Menu_Tracking()) << c.szWhat;
+        Headless_Clear_Script();
+    }
+    EXPECT_TRUE(failures.empty()) << failures.front();
+}
+
 TEST_F(Menus, ItemsChangeByPositionAndByCommand) {
     // The Play popup rebuilt: every item deleted, one appended.
     while (Get_Menu_Item_Count(hPlay) > 0) Delete_Menu(hPlay, 0, MF_BYPOSITION);

@@ -277,3 +277,80 @@ TEST_F(ModalNesting, TheArrowOverDialogsAndControlsTheTextCursorOverEdits) {
     for (const CASE& k : aCases) EXPECT_EQ(Cursor_At(k.pt), k.hCursor) << k.szWhat;
     Kit_Done(hDlg);
 }
+
+namespace {
+
+constexpr int IDC_TEXT = 101;
+constexpr int IDC_NESTED = 102;
+constexpr int IDC_ASK = 103;
+
+// An edit, a button that opens the inner dialog and a default button that
+// asks a question; each command notes which control had the focus.
+DIALOG_TEMPLATE Typing_Template() {
+    DIALOG_TEMPLATE t;
+    t.nId = OUTER_ID;
+    t.sCaption = "Typing";
+    t.cx = 200;
+    t.cy = 150;
+    t.aItems.push_back(DIALOG_ITEM{WC_EDIT, "", IDC_TEXT, 4, 4, 100, 12, WS_BORDER | WS_TABSTOP});
+    t.aItems.push_back(DIALOG_ITEM{WC_BUTTON, "&Nested", IDC_NESTED, 4, 20, 40, 12, WS_TABSTOP});
+    t.aItems.push_back(DIALOG_ITEM{WC_BUTTON, "&Ask", IDC_ASK, 50, 20, 40, 12, BS_DEFPUSHBUTTON | WS_TABSTOP});
+    t.aItems.push_back(DIALOG_ITEM{WC_BUTTON, "Cancel", IDCANCEL, 96, 20, 40, 12, WS_TABSTOP});
+    return t;
+}
+
+intptr_t Typing_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM) {
+    if (nMessage == WM_INITDIALOG) return 1;
+    if (nMessage != WM_COMMAND || HIWORD(wParam) != BN_CLICKED) return 0;
+    int nId = LOWORD(wParam);
+    gNesting.asEvents.push_back(std::to_string(nId) + " with the focus on " +
+                                std::to_string(Get_Dlg_Ctrl_ID(Get_Focus())));
+    if (nId == IDC_ASK) Message_Box("Question", "Go on?", MB_OK | MB_TASKMODAL);
+    if (nId == IDC_NESTED) Do_Dialog(INNER_ID);
+    if (nId == IDCANCEL) {
+        gNesting.asEvents.push_back("text " + Get_Dlg_Item_Text(hwnd, IDC_TEXT));
+        End_Dialog(hwnd, IDCANCEL);
+    }
+    return 1;
+}
+
+intptr_t Closing_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM) {
+    if (nMessage == WM_INITDIALOG) return 1;
+    if (nMessage == WM_COMMAND && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL))
+        End_Dialog(hwnd, LOWORD(wParam));
+    return nMessage == WM_COMMAND ? 1 : 0;
+}
+
+}  // namespace
+
+// When a message box or a nested dialog closes, the control of the dialog
+// beneath that had the focus has it again: typing goes on in the edit, Tab
+// moves on from it, and Space presses the button that opened the dialog.
+TEST_F(ModalNesting, TheFocusComesBackToItsControlWhenABoxOrANestedDialogCloses) {
+    Register_Dialog_Template(Typing_Template());
+    Set_Dialog_Procedure(OUTER_ID, Typing_Proc);
+    Set_Dialog_Procedure(INNER_ID, Closing_Proc);
+    Headless_Script_Text("ab");
+    Headless_Script_Key(VK_RETURN);  // Ask, the default button: the box
+    Headless_Script_Key(VK_RETURN);  // the box's OK
+    Headless_Script_Text("cd");
+    Headless_Script_Key(VK_TAB);
+    Headless_Script_Key(VK_SPACE);   // Nested: the inner dialog
+    Headless_Script_Key(VK_ESCAPE);  // its Cancel
+    Headless_Script_Key(VK_SPACE);   // Nested again
+    Headless_Script_Key(VK_ESCAPE);
+    Headless_Script_Key(VK_ESCAPE);  // the outer dialog's Cancel
+    EXPECT_EQ(Run_Outer(), IDCANCEL);
+    const std::string sNested = std::to_string(IDC_NESTED) + " with the focus on " + std::to_string(IDC_NESTED);
+    std::vector<std::string> asExpected = {
+        std::to_string(IDC_ASK) + " with the focus on " + std::to_string(IDC_TEXT),
+        sNested,
+        sNested,
+        "2 with the focus on " + std::to_string(IDC_NESTED),
+        "text abcd",
+    };
+    EXPECT_EQ(gNesting.asEvents, asExpected);
+    EXPECT_EQ(Get_Active_Window(), gNesting.hMain);
+    EXPECT_EQ(Get_Focus(), gNesting.hMain);
+    EXPECT_TRUE(failures.empty()) << failures.front();
+}

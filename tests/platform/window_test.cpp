@@ -224,6 +224,42 @@ TEST_F(Windows, InputGoesToTheWindowUnderTheMouseUnlessItIsDisabled) {
               (std::vector<unsigned>{WM_KEYDOWN, WM_KEYUP, WM_SYSCHAR}));
 }
 
+// When the active window is hidden or destroyed, its owner takes the
+// activation only while it takes input; else the topmost window that does;
+// else none: a disabled window can never hold the focus.
+TEST_F(Windows, TheActivationPassesOnlyToAWindowThatTakesInput) {
+    struct CASE {
+        const char* szWhat;
+        bool bHide;
+        bool bOwnerEnabled;
+        bool bMainEnabled;
+        int nExpected;  // 0 none, 1 the main window, 2 the owner
+    } aCases[] = {
+        {"destroyed: its owner", false, true, true, 2},
+        {"hidden: its owner", true, true, true, 2},
+        {"destroyed, the owner disabled: the main window", false, false, true, 1},
+        {"hidden, the owner disabled: the main window", true, false, true, 1},
+        {"destroyed, nothing takes input: none", false, false, false, 0},
+    };
+    for (const CASE& c : aCases) {
+        Reset_Window_System();
+        HWND hMain = Top(0, 0, 640, 480);
+        HWND hOwner = Top(100, 100, 300, 200, hMain);
+        HWND hBox = Top(150, 150, 100, 80, hOwner);
+        ASSERT_EQ(Get_Active_Window(), hBox);
+        Enable_Window(hOwner, c.bOwnerEnabled);
+        Enable_Window(hMain, c.bMainEnabled);
+        if (c.bHide) {
+            Show_Window(hBox, SW_HIDE);
+        } else {
+            Destroy_Window(hBox);
+        }
+        const HWND ahExpected[] = {0, hMain, hOwner};
+        EXPECT_EQ(Get_Active_Window(), ahExpected[c.nExpected]) << c.szWhat;
+        EXPECT_EQ(Get_Focus(), ahExpected[c.nExpected]) << c.szWhat;
+    }
+}
+
 TEST_F(Windows, AClassCursorShowsOverItsWindows) {
     WINDOW_CLASS c;
     c.sName = "Waiting";

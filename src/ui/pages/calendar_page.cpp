@@ -2,6 +2,8 @@
 
 #include <strings.h>
 
+#include <algorithm>
+
 #include "model/arithmetic.h"
 #include "model/calendar.h"
 #include "model/game_state.h"
@@ -125,6 +127,42 @@ static void Draw_Club_Line(HDC hdc, int nClub, const char* pszPrefix, COLORREF c
     Select_Font(hdc, Get_Font(CELL_FONT));
 }
 
+// A past game's lines: the names from NAME_LEFT to NAME_RIGHT, the runs
+// right-aligned in a column from SCORE_LEFT to SCORE_RIGHT. A score too wide
+// for its column widens it to the left and the names give way, ending at
+// least NAME_SCORE_GAP pixels before its first digit: the runs are always
+// drawn whole and never run into a name.
+static constexpr int NAME_LEFT = 6;
+static constexpr int NAME_RIGHT = 69;
+static constexpr int SCORE_LEFT = 70;
+static constexpr int SCORE_RIGHT = 83;
+static constexpr int NAME_SCORE_GAP = 4;
+static constexpr int LINE1_TOP = 18;
+static constexpr int LINE2_TOP = 33;
+static constexpr int LINE2_BOTTOM = 50;
+
+static int Name_Column_Right(HDC hdc, const std::string& sVisitorRuns, const std::string& sHomeRuns) {
+    const int nWidest = std::max(Get_Text_Extent(hdc, sVisitorRuns).cx, Get_Text_Extent(hdc, sHomeRuns).cx);
+    return std::min(NAME_RIGHT, SCORE_RIGHT - nWidest - NAME_SCORE_GAP);
+}
+
+static void Paint_Past_Game_Lines(HDC hdc, int nDay, int nVisitor, int nHome, COLORREF crText, COLORREF crBack, int x,
+                                  int y) {
+    constexpr unsigned LINE = DT_VCENTER | DT_SINGLELINE;
+    const std::string sVisitorRuns = Format_Text("%d", Get_Scheduled_Game_Runs(nHome, nDay, 0));
+    const std::string sHomeRuns = Format_Text("%d", Get_Scheduled_Game_Runs(nHome, nDay, 1));
+    const int nNameRight = Name_Column_Right(hdc, sVisitorRuns, sHomeRuns);
+    const int nScoreLeft = std::min(SCORE_LEFT, nNameRight + 1);
+    Draw_Club_Line(hdc, nVisitor, "", crText, Cell_Item(x, y, NAME_LEFT, LINE1_TOP, nNameRight, LINE2_TOP), crBack,
+                   DT_LEFT | LINE);
+    Draw_Club_Line(hdc, nHome, "", crText, Cell_Item(x, y, NAME_LEFT, LINE2_TOP, nNameRight, LINE2_BOTTOM), crBack,
+                   DT_LEFT | LINE);
+    Draw_Text_Box(hdc, sVisitorRuns, crText, Cell_Item(x, y, nScoreLeft, LINE1_TOP, SCORE_RIGHT, LINE2_TOP), crBack,
+                  DT_RIGHT | LINE);
+    Draw_Text_Box(hdc, sHomeRuns, crText, Cell_Item(x, y, nScoreLeft, LINE2_TOP, SCORE_RIGHT, LINE2_BOTTOM), crBack,
+                  DT_RIGHT | LINE);
+}
+
 static void Paint_Game_Lines(HDC hdc, int nDay, int nKind, int x, int y) {
     const int nClub = Viewed_Club();
     const int nOpponent = Get_Schedule_Opponent(nClub, nDay);
@@ -136,18 +174,13 @@ static void Paint_Game_Lines(HDC hdc, int nDay, int nKind, int x, int y) {
     constexpr unsigned LINE = DT_VCENTER | DT_SINGLELINE;
     Select_Font(hdc, Get_Font(CELL_FONT));
     if (nDay < Get_Current_Day()) {
-        Draw_Club_Line(hdc, nVisitor, "", crText, Cell_Item(x, y, 6, 18, 69, 33), crBack, DT_LEFT | LINE);
-        Draw_Club_Line(hdc, nHome, "", crText, Cell_Item(x, y, 6, 33, 69, 50), crBack, DT_LEFT | LINE);
-        Draw_Text_Box(hdc, Format_Text("%d", Get_Scheduled_Game_Runs(nHome, nDay, 0)), crText,
-                      Cell_Item(x, y, 70, 18, 83, 33), crBack, DT_RIGHT | LINE);
-        Draw_Text_Box(hdc, Format_Text("%d", Get_Scheduled_Game_Runs(nHome, nDay, 1)), crText,
-                      Cell_Item(x, y, 70, 33, 83, 50), crBack, DT_RIGHT | LINE);
+        Paint_Past_Game_Lines(hdc, nDay, nVisitor, nHome, crText, crBack, x, y);
         return;
     }
     Draw_Text_Box(hdc, Format_Calendar_Start_Time(Get_Schedule_Time(nClub, nDay), nClub), crText,
-                  Cell_Item(x, y, 20, 18, 71, 33), crBack, DT_CENTER | LINE);
-    Draw_Club_Line(hdc, nOpponent, bHome ? "" : "at ", crText, Cell_Item(x, y, 6, 33, 85, 50), crBack,
-                   DT_CENTER | LINE);
+                  Cell_Item(x, y, 20, LINE1_TOP, 71, LINE2_TOP), crBack, DT_CENTER | LINE);
+    Draw_Club_Line(hdc, nOpponent, bHome ? "" : "at ", crText, Cell_Item(x, y, NAME_LEFT, LINE2_TOP, 85, LINE2_BOTTOM),
+                   crBack, DT_CENTER | LINE);
 }
 
 void Paint_Calendar_Day(HDC hdc, int nDay) {

@@ -329,6 +329,40 @@ TEST_F(CalendarPageTest, NicknamesAreShownWholeOrAbbreviated) {
     }
 }
 
+// Two-digit runs are drawn whole at the cell's right and the names give way
+// to them: each name fits its narrowed line and ends clear of the first digit.
+TEST_F(CalendarPageTest, TwoDigitScoresStandWholeAndTheNamesGiveWay) {
+    Copy_Field(gU.aTeams[0].aszStrings[TSTR_NICKNAME], "Flycatchers");
+    Copy_Field(gU.aTeams[0].aszStrings[TSTR_ABBREV], "FLY");
+    gU.aTeams[0].aSchedule[May(2)].nHomeRuns = 11;
+    gU.aTeams[0].aSchedule[May(2)].nVisitorRuns = 10;
+    const std::vector<DRAW_CALL> calls = Paint(&Paint_Calendar_Page);
+    HDC hdc = Create_Screen_Dc();
+    auto Width = [hdc](const DRAW_CALL& c) {
+        Select_Font(hdc, Get_Font(c.nFont));
+        return static_cast<int>(Get_Text_Extent(hdc, c.sText).cx);
+    };
+    constexpr int CELL_X = 2, CELL_Y = 152;  // May 2
+    int nFirstDigit = CELL_X + 83;
+    for (const char* szRuns : {"10", "11"}) {
+        const DRAW_CALL* pRuns = Text(calls, szRuns);
+        ASSERT_NE(pRuns, nullptr) << szRuns;
+        EXPECT_EQ(pRuns->rc.right, CELL_X + 83) << szRuns;
+        EXPECT_LE(Width(*pRuns), pRuns->rc.right - pRuns->rc.left) << szRuns << " is drawn whole";
+        nFirstDigit = std::min(nFirstDigit, pRuns->rc.right - Width(*pRuns));
+    }
+    std::vector<std::string> asNames;
+    for (const DRAW_CALL& c : calls) {
+        bool bNameLine = c.rc.left == CELL_X + 6 && (c.rc.top == CELL_Y + 18 || c.rc.top == CELL_Y + 33);
+        if (c.sKind != "text" || !bNameLine) continue;
+        asNames.push_back(c.sText);
+        EXPECT_LE(Width(c), c.rc.right - c.rc.left) << c.sText << " fits its line";
+        EXPECT_LE(c.rc.left + Width(c) + 4, nFirstDigit) << c.sText << " ends clear of the runs";
+    }
+    Release_Dc(hdc);
+    EXPECT_EQ(asNames.size(), 2u);
+}
+
 // The All-Star game's files carry its own letter, whichever club is shown.
 TEST_F(CalendarPageTest, TheAllStarDayOpensTheAllStarGamesFile) {
     HWND hwnd = Make_Main_Window();

@@ -39,6 +39,7 @@
 #include "ui/game/save_resume.h"
 #include "ui/pages/page_dispatcher.h"
 #include "ui/shell/bitmaps.h"
+#include "ui/shell/game_services.h"
 #include "ui/shell/menus.h"
 #include "ui/shell/page_ids.h"
 #include "ui/shell/sound_help.h"
@@ -390,6 +391,49 @@ TEST_F(StartUpTest, ADialogChosenFromTheMenuBarIsTheActiveWindowWithTheActiveCap
     }
 }
 
+// Team and Tools share T on the menu bar, and Injury Contingency and Import
+// Stats share I in the Tools menu: a second Alt+T reaches Tools, where I
+// lights each of the two in turn and only Enter chooses. A plain T in the
+// Team menu is its own item's.
+TEST_F(StartUpTest, LettersSharedInTheMenusReachEachItemInTurn) {
+    Make_Test_League(4, 2);
+    Make_Test_Human_Club(0);
+    Make_Main_Window();
+    Process_Pending_Messages();
+    Record_Modals();
+    constexpr int ALT_T = -1;
+    struct CASE {
+        const char* szWhat;
+        std::vector<int> anScript;  // after Alt+T; negative below ALT_T: a plain character
+        std::vector<int> anDialogs;
+    } aCases[] = {
+        {"Alt+T twice, I, Enter", {ALT_T, -'i', VK_RETURN}, {INJURY_CONTINGENCY_TEMPLATE}},
+        {"Alt+T twice, I twice, Enter", {ALT_T, -'i', -'i', VK_RETURN}, {IMPORT_STATS_TEMPLATE}},
+        {"Alt+T twice, I, Escape", {ALT_T, -'i', VK_ESCAPE}, {}},
+        {"Alt+T, T", {-'t'}, {OTHER_TEAM_TEMPLATE}},
+    };
+    for (const CASE& c : aCases) {
+        dialogs.clear();
+        Headless_Script_Key_Up(VK_MENU);  // the opening Alt+T let go
+        for (int n : c.anScript) {
+            if (n == ALT_T) {
+                Headless_Script_Key_Down(VK_MENU);
+                Headless_Script_Text("t");
+                Headless_Script_Key_Up(VK_MENU);
+            } else if (n < 0) {
+                Headless_Script_Text(std::string(1, static_cast<char>(-n)));
+            } else {
+                Headless_Script_Key(n);
+            }
+        }
+        Kit_Char('t', true);
+        Process_Pending_Messages();
+        EXPECT_EQ(dialogs, c.anDialogs) << c.szWhat;
+        EXPECT_FALSE(Is_Menu_Tracking()) << c.szWhat;
+        Headless_Clear_Script();
+    }
+}
+
 TEST_F(StartUpTest, AcceleratorsGiveTheirCommands) {
     HWND hwnd = Make_Main_Window();
     std::map<int, int> expected = {
@@ -700,6 +744,29 @@ TEST_F(StartUpTest, SaveDialogChecksTheNameAsksBeforeOverwritingAndSaves) {
     EXPECT_EQ(boxes, std::vector<std::string>{"Filename in use"});
     EXPECT_FALSE(Kit_Ended(hDlg));
     Kit_Done(hDlg);
+}
+
+// A name the Save dialog refuses brings up "File Open Error"; once it is
+// answered the name's edit has the focus again, so the player mends the name
+// with the keys and saves, all through the real windows.
+TEST_F(StartUpTest, AfterTheSaveDialogsErrorBoxTheNameKeepsTheFocus) {
+    Make_Main_Window();
+    Install_Game_Services();
+    Headless_Script_Text("a/b");
+    Headless_Script_Key(VK_RETURN);  // Save: the name is refused
+    Headless_Script_Key(VK_RETURN);  // the box's OK
+    Headless_Script_Key(VK_BACK);
+    Headless_Script_Key(VK_BACK);
+    Headless_Script_Text("c");
+    Headless_Script_Key(VK_RETURN);
+    EXPECT_EQ(Save_Game_Command(0), 1);
+    Headless_Clear_Script();
+    EXPECT_EQ(Get_Saved_Game_Name(), "ac");
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "ac.zrb"));
+    std::vector<std::string> asBoxes;
+    for (const UI_CALL& c : Headless_Calls())
+        if (c.sKind == "message") asBoxes.push_back(c.sCaption);
+    EXPECT_EQ(asBoxes, std::vector<std::string>{"File Open Error"});
 }
 
 TEST_F(StartUpTest, AFailedSaveKeepsThePreviousFileNameAndChecksum) {
