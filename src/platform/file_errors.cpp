@@ -87,6 +87,17 @@ bool Is_Folder_Write_Problem(std::string_view path, int nErrno) {
            access(sFolder.c_str(), W_OK) != 0;
 }
 
+// The nearest folder above a missing one that is in fact a file (which no
+// folder can then be made under); "" when there is none.
+static std::string File_In_Place_Of_Folder(std::string sFolder) {
+    while (sFolder != "." && sFolder != "/") {
+        sFolder = Folder_Of(sFolder);
+        struct stat st;
+        if (stat(sFolder.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? "" : sFolder;
+    }
+    return "";
+}
+
 std::string Describe_Write_Problem(std::string_view path, int nErrno) {
     const std::string sDisk = Resolve_Path(path);
     const std::string sFolder = Folder_Of(sDisk);
@@ -94,7 +105,11 @@ std::string Describe_Write_Problem(std::string_view path, int nErrno) {
     if (!sKind.empty() && sKind != "not a plain file") return sDisk + " is " + sKind + ", not a file";
     if (!sKind.empty()) return sDisk + " is not a plain file";
     struct stat st;
-    if (stat(sFolder.c_str(), &st) != 0) return Shown_Folder(sFolder) + " does not exist";
+    if (stat(sFolder.c_str(), &st) != 0) {
+        const std::string sBlocker = File_In_Place_Of_Folder(sFolder);
+        if (!sBlocker.empty()) return sBlocker + " is a file, not a folder";
+        return Shown_Folder(sFolder) + " does not exist";
+    }
     if (!S_ISDIR(st.st_mode)) return sFolder + " is a file, not a folder";
     if (access(sDisk.c_str(), F_OK) == 0 && access(sDisk.c_str(), W_OK) != 0) return sDisk + " is read-only";
     if (nErrno == EROFS) return Shown_Folder(sFolder) + " is on a read-only drive";

@@ -9,6 +9,7 @@
 #include "model/game_state.h"
 #include "model/player.h"
 #include "model/player_stats.h"
+#include "model/report_file.h"
 #include "model/roster.h"
 #include "model/text.h"
 #include "model/text_file.h"
@@ -225,7 +226,7 @@ void Write_Retired_Player_Line(int nTeam, int nSlot) {
                            Get_Player_Derived_Stat(nTeam, nSlot, PERIOD_CAREER, DS_AVG),
                            Career_Batting(nTeam, nSlot, BAT_HR), Career_Batting(nTeam, nSlot, BAT_SB));
     }
-    Append_Line_To_File(RETIRED_LIST, line);
+    Append_Report_Line(RETIRED_LIST, line);
 }
 
 int Has_Lost_Rookie_Status(int nTeam, int nSlot) {
