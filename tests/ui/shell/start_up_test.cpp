@@ -8,6 +8,7 @@
 #include "model/calendar.h"
 #include "model/game_state.h"
 #include "model/league_fixture.h"
+#include "model/report_file.h"
 #include "model/saved_game.h"
 #include "model/standings.h"
 #include "model/team.h"
@@ -250,6 +251,22 @@ TEST_F(StartUpTest, WelcomeDialogDisablesResumeWithoutSavedGames) {
     hDlg = Kit_Open(Welcome_Template(), &Welcome_Dialog_Proc);
     EXPECT_TRUE(Kit_Enabled(hDlg, 1034));
     Kit_Done(hDlg);
+}
+
+// A report the game cannot write is told once in each command the player
+// gives, and not again within one.
+TEST_F(StartUpTest, EachCommandTellsAfreshOfAReportItCannotWrite) {
+    HWND hwnd = Make_Main_Window();
+    Record_Modals();
+    folder.Put("Output", "not a folder");
+    for (int nCommand = 0; nCommand < 2; ++nCommand) {
+        Send_Message(hwnd, WM_COMMAND, ID_STANDINGS);
+        Append_Report_Line("Output\\Standings.txt", "line");
+        Append_Report_Line("Output\\Standings.txt", "line");
+    }
+    const std::string sTold =
+        "File Write Error: Unable to write to file Output/Standings.txt: Output is a file, not a folder.";
+    EXPECT_EQ(boxes, (std::vector<std::string>{sTold, sTold}));
 }
 
 TEST_F(StartUpTest, EveryMenuCommandReachesItsHandler) {
