@@ -9,6 +9,7 @@
 #include "model/league.h"
 #include "model/player.h"
 #include "model/player_stats.h"
+#include "model/report_file.h"
 #include "model/standings.h"
 #include "model/team.h"
 #include "model/text.h"
@@ -30,6 +31,7 @@ static constexpr size_t SHORT_LAST_NAME = 4;
 // A whole report written at once, so a finding is never lost to a half-written
 // file without the caller knowing.
 static bool Write_Report(const char* szPath, const std::string& text) {
+    Make_Folders_Of_File(szPath);
     FILE* pFile = Open_File(szPath, "wt");
     if (pFile == nullptr) return false;
     bool bOk = fwrite(text.data(), 1, text.size(), pFile) == text.size();
@@ -206,6 +208,7 @@ int Output_Roster_Photo_List() {
     int nStep = nTeams > 0 ? 100 / nTeams : 0;
     Delete_File(TEAMS_PHOTO_FILE);
     Delete_File(NAMES_PHOTO_FILE);
+    Make_Folders_Of_File(TEAMS_PHOTO_FILE);
     Open_Progress_Window("Outputting Rosters", 1, 100);
     bool bOk = true;
     for (int t = 0; t < nTeams; ++t) {

@@ -8,6 +8,7 @@
 #include "model/game_state.h"
 #include "model/player.h"
 #include "model/player_stats.h"
+#include "model/report_file.h"
 #include "model/roster.h"
 #include "model/standings.h"
 #include "model/text.h"
@@ -51,13 +52,13 @@ int Purge_Invalid_Players() {
                 ++s;
                 continue;
             }
-            Append_Line_To_File(PURGED_FILE,
-                                Format_Text("%s (%s)", Get_Player_Full_Name(t, s).c_str(), Get_Team_Abbrev(t).c_str()));
+            Append_Report_Line(PURGED_FILE,
+                               Format_Text("%s (%s)", Get_Player_Full_Name(t, s).c_str(), Get_Team_Abbrev(t).c_str()));
             Release_Player_From_Team(t, s, false);
             ++nPurged;
         }
     }
-    Append_Line_To_File(PURGED_FILE, Format_Text("%d invalid players purged", nPurged));
+    Append_Report_Line(PURGED_FILE, Format_Text("%d invalid players purged", nPurged));
     return nPurged;
 }
 

@@ -1,6 +1,7 @@
 #include "exchange/roster_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -12,9 +13,11 @@
 #include "model/player.h"
 #include "model/player_moves.h"
 #include "model/player_stats.h"
+#include "model/report_file.h"
 #include "model/standings.h"
 #include "model/text.h"
 #include "model/text_file.h"
+#include "platform/file_errors.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "platform/progress_window.h"
@@ -103,25 +106,38 @@ int Parse_Roster_Header(std::string_view text) {
 struct LIST_FILE {
     const char* pszPath;
     FILE* pFile = nullptr;
+    bool bImporting = false;  // between Open_List and Close_List
+    int nError = 0;           // why the list could not be written; 0 while it could
 };
 static LIST_FILE gUnknowns{ROSTER_UNKNOWNS_FILE};
 static LIST_FILE gDoubles{ROSTER_DOUBLES_FILE};
 static LIST_FILE gOrphans{ROSTER_ORPHANS_FILE};
 
+static int Error_Or_Io(int nError) { return nError != 0 ? nError : EIO; }
+
 static void Open_List(LIST_FILE& list) {
     Delete_File(list.pszPath);
+    errno = 0;
     list.pFile = Open_File(list.pszPath, "at");
+    list.bImporting = true;
+    list.nError = list.pFile == nullptr ? Error_Or_Io(errno) : 0;
 }
 
 static void Close_List(LIST_FILE& list) {
-    if (list.pFile != nullptr) fclose(list.pFile);
+    if (list.pFile != nullptr) {
+        errno = 0;
+        const bool bWritten = ferror(list.pFile) == 0;
+        if ((fclose(list.pFile) != 0 || !bWritten) && list.nError == 0) list.nError = Error_Or_Io(errno);
+    }
     list.pFile = nullptr;
+    list.bImporting = false;
 }
 
-// A line that cannot be written is lost, as a line of a list always was.
+// A line that cannot be written is lost, as a line of a list always was; a
+// list that could not be opened for the import is not tried again line by line.
 static void Append_To_List(LIST_FILE& list, std::string_view text) {
     if (list.pFile == nullptr) {
-        Append_Line_To_File(list.pszPath, text);
+        if (!list.bImporting) Append_Line_To_File(list.pszPath, text);
         return;
     }
     fwrite(text.data(), 1, text.size(), list.pFile);
@@ -353,25 +369,41 @@ static std::string Count_Of(int n, const char* pszOne, const char* pszMany) {
     return Format_Text("%d %s", n, n == 1 ? pszOne : pszMany);
 }
 
+// "(see the list)" after what went into a list, when the list was written.
+static std::string See_List(const LIST_FILE& list) {
+    return list.nError == 0 ? Format_Text(" (see %s)", list.pszPath) : std::string();
+}
+
+// Each list that could not be written, and why.
+static std::string Unwritten_Lists_Text() {
+    std::string sText;
+    for (const LIST_FILE* pList : {&gUnknowns, &gDoubles, &gOrphans}) {
+        if (pList->nError == 0) continue;
+        sText += " Unable to write to file " + Shown_Path(pList->pszPath) + ": " +
+                 Describe_Write_Problem(pList->pszPath, pList->nError) + ".";
+    }
+    return sText;
+}
+
 // "processed.", and what the file asked for that was not done.
 static std::string Processed_Text() {
     std::string sText = Format_Text("%s processed.", ROSTERS_INPUT_FILE);
     if (gCounts.nUnknown > 0) {
-        sText += Format_Text(" %s matched no player and %s left out (see %s).",
-                             Count_Of(gCounts.nUnknown, "name", "names").c_str(),
-                             gCounts.nUnknown == 1 ? "was" : "were", ROSTER_UNKNOWNS_FILE);
+        sText +=
+            Format_Text(" %s matched no player and %s left out%s.", Count_Of(gCounts.nUnknown, "name", "names").c_str(),
+                        gCounts.nUnknown == 1 ? "was" : "were", See_List(gUnknowns).c_str());
     }
     if (gCounts.nShared > 0) {
-        sText += Format_Text(" %s more than one player; nobody of %s was moved (see %s).",
+        sText += Format_Text(" %s more than one player; nobody of %s was moved%s.",
                              Count_Of(gCounts.nShared, "name belongs to", "names belong to").c_str(),
-                             gCounts.nShared == 1 ? "that name" : "those names", ROSTER_DOUBLES_FILE);
+                             gCounts.nShared == 1 ? "that name" : "those names", See_List(gDoubles).c_str());
     }
     if (gCounts.nCut > 0) {
         sText +=
             Format_Text(" %s longer than %d characters and cut.",
                         Count_Of(gCounts.nCut, "line was", "lines were").c_str(), static_cast<int>(MAX_ROSTER_LINE));
     }
-    return sText;
+    return sText + Unwritten_Lists_Text();
 }
 
 // The moves must leave a sound league: were it sound before and not after,
@@ -400,6 +432,8 @@ void Input_Rosters() {
         Show_Message("ERROR", Format_Text("Couldn't open file: %s", ROSTERS_INPUT_FILE));
         return;
     }
+    // A fresh game folder has no output folder for the lists yet.
+    Make_Folders_Of_File(ROSTER_UNKNOWNS_FILE);
     Open_List(gUnknowns);
     Open_List(gDoubles);
     Open_List(gOrphans);

@@ -77,14 +77,33 @@ static bool Is_Folder(const std::string& sFolder) {
     return stat(sFolder.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// A file that may not be written: one without any write permission (which
+// the game honours even for a user the system would let write it) or one
+// this user may not write.
+static bool Is_Read_Only_File(const std::string& sDisk) {
+    struct stat st;
+    if (stat(sDisk.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    return (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || access(sDisk.c_str(), W_OK) != 0;
+}
+
 bool Is_Folder_Write_Problem(std::string_view path, int nErrno) {
     const std::string sDisk = Resolve_Path(path);
     const std::string sFolder = Folder_Of(sDisk);
     if (!Is_Folder(sFolder)) return true;
-    if (!Kind_Of_Entry(sDisk).empty() || (access(sDisk.c_str(), F_OK) == 0 && access(sDisk.c_str(), W_OK) != 0))
-        return false;
+    if (!Kind_Of_Entry(sDisk).empty() || Is_Read_Only_File(sDisk)) return false;
     return nErrno == EACCES || nErrno == EPERM || nErrno == EROFS || nErrno == ENOENT ||
            access(sFolder.c_str(), W_OK) != 0;
+}
+
+// The nearest folder above a missing one that is in fact a file (which no
+// folder can then be made under); "" when there is none.
+static std::string File_In_Place_Of_Folder(std::string sFolder) {
+    while (sFolder != "." && sFolder != "/") {
+        sFolder = Folder_Of(sFolder);
+        struct stat st;
+        if (stat(sFolder.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? "" : sFolder;
+    }
+    return "";
 }
 
 std::string Describe_Write_Problem(std::string_view path, int nErrno) {
@@ -94,9 +113,13 @@ std::string Describe_Write_Problem(std::string_view path, int nErrno) {
     if (!sKind.empty() && sKind != "not a plain file") return sDisk + " is " + sKind + ", not a file";
     if (!sKind.empty()) return sDisk + " is not a plain file";
     struct stat st;
-    if (stat(sFolder.c_str(), &st) != 0) return Shown_Folder(sFolder) + " does not exist";
+    if (stat(sFolder.c_str(), &st) != 0) {
+        const std::string sBlocker = File_In_Place_Of_Folder(sFolder);
+        if (!sBlocker.empty()) return sBlocker + " is a file, not a folder";
+        return Shown_Folder(sFolder) + " does not exist";
+    }
     if (!S_ISDIR(st.st_mode)) return sFolder + " is a file, not a folder";
-    if (access(sDisk.c_str(), F_OK) == 0 && access(sDisk.c_str(), W_OK) != 0) return sDisk + " is read-only";
+    if (Is_Read_Only_File(sDisk)) return sDisk + " is read-only";
     if (nErrno == EROFS) return Shown_Folder(sFolder) + " is on a read-only drive";
     if (Is_Folder_Write_Problem(path, nErrno)) return Shown_Folder(sFolder) + " cannot be written";
     return Error_Text(nErrno);

@@ -408,6 +408,13 @@ static std::string Follow_Links(std::string sTarget) {
     return sTarget;
 }
 
+// A folder of the target's name is refused: a rename would fail only after
+// the whole file was written.
+static bool Is_Folder_Path(const std::string& sTarget) {
+    struct stat st;
+    return stat(sTarget.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 // An existing file that is marked read-only (no write permission for anyone)
 // or that this process may not write is refused, as opening it for writing
 // would be: replacing it by a rename would otherwise go around the mark.
@@ -423,6 +430,10 @@ bool Begin_Atomic_Write(ATOMIC_FILE& file, std::string_view path) {
     std::string sTarget = Resolve_Path(path);
     if (sTarget.empty() || sTarget.back() == '/') return false;
     sTarget = Follow_Links(sTarget);
+    if (Is_Folder_Path(sTarget)) {
+        errno = EISDIR;  // a file never replaces a folder
+        return false;
+    }
     if (Is_Write_Protected(sTarget)) {
         errno = EACCES;
         return false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "platform/back_end.h"
 #include "platform/colors.h"
@@ -11,6 +12,7 @@
 #include "platform/main_window.h"
 #include "platform/message_loop.h"
 #include "platform/window.h"
+#include "platform/window_internal.h"
 
 static bool gbProgressOpen = false;
 static std::string gsProgressTitle;
@@ -42,9 +44,47 @@ static HWND Create_Progress_Bar(HWND hParent, int nLeft, int nTop, int nRight, i
 
 static void Step_Progress_Bar(HWND hBar) { Send_Message(hBar, PBM_STEPIT); }
 
-// The window over the main window: a caption, the text line and the bar
-// (200 units a day in mode 0, 100 in mode 1, one unit a step). Only when the
-// main window exists; otherwise the back end's record is all there is.
+// The window that started the work: the topmost visible window, a dialog
+// when the work runs from one of its buttons; 0 for none.
+static HWND Topmost_Visible_Window() {
+    std::vector<HWND> ahTop = Get_Top_Level_Windows();
+    for (auto it = ahTop.rbegin(); it != ahTop.rend(); ++it) {
+        if (Is_Window_Visible(*it)) return *it;
+    }
+    return 0;
+}
+
+// Makes the progress window over the main window when the work runs from the
+// main window: its child, as the pages' own. Work run from a dialog would
+// hide that child behind the dialog, so there it is a captioned window owned
+// by the dialog, shown above it without taking the keys from it.
+static HWND Make_Progress_Frame(HWND hMain, int cy) {
+    HWND hStarter = Topmost_Visible_Window();
+    if (hStarter == 0 || hStarter == hMain) {
+        return Create_Window("ProgressWindow", gsProgressTitle, WS_CHILD | WS_CAPTION, 0, 0, PROGRESS_WIDTH, cy, hMain,
+                             0);
+    }
+    return Create_Window("ProgressWindow", gsProgressTitle, WS_POPUP | WS_CAPTION, 0, 0, PROGRESS_WIDTH, cy, hStarter,
+                         0);
+}
+
+// Shows the window made hidden: a child by its parent's leave, a window of
+// its own above every other one, still without becoming the active window.
+static void Show_Progress_Frame(HWND hProgress) {
+    if (Get_Parent(hProgress) != 0) {
+        Show_Window(hProgress, SW_SHOW);
+        return;
+    }
+    Set_Window_Style(hProgress, Get_Window_Style(hProgress) | WS_VISIBLE);
+    Invalidate_Rect(hProgress, nullptr, true);
+    Invalidate_Frame(hProgress);
+    Raise_Top_Level(hProgress);
+}
+
+// The window over the main window (or the dialog that started the work): a
+// caption, the text line and the bar (200 units a day in mode 0, 100 in mode
+// 1, one unit a step). Only when the main window exists; otherwise the back
+// end's record is all there is.
 static void Create_Progress_Window() {
     // A window left open by a failed operation goes when the next one opens.
     if (Is_Window(ghwndProgress)) Destroy_Window(ghwndProgress);
@@ -62,14 +102,13 @@ static void Create_Progress_Window() {
         bRegistered = Register_Class(c);
     }
     int cy = Get_System_Metrics(SM_CYCAPTION) + PROGRESS_CLIENT_HEIGHT;
-    ghwndProgress =
-        Create_Window("ProgressWindow", gsProgressTitle, WS_CHILD | WS_CAPTION, 0, 0, PROGRESS_WIDTH, cy, hMain, 0);
+    ghwndProgress = Make_Progress_Frame(hMain, cy);
     if (ghwndProgress == 0) return;
     ghwndProgressText = Create_Window(WC_STATIC, "0%", WS_CHILD | WS_VISIBLE, 20, 20, 210, 25, ghwndProgress, 1);
     ghwndProgressBar =
         Create_Progress_Bar(ghwndProgress, 20, 55, 230, 80, 2, MAKELPARAM(0, gnProgressMode == 0 ? 200 : 100), 1);
     Center_Window(ghwndProgress, hMain);
-    Show_Window(ghwndProgress, SW_SHOW);
+    Show_Progress_Frame(ghwndProgress);
     Update_Window(ghwndProgress);
 }
 

@@ -10,6 +10,7 @@
 #include "model/game_state.h"
 #include "model/player.h"
 #include "model/player_stats.h"
+#include "model/report_file.h"
 #include "model/roster.h"
 #include "model/text.h"
 #include "model/text_file.h"
@@ -183,7 +184,7 @@ static std::vector<RETIREMENT_NOTICE> gaHeldNotices;
 
 static void Tell_Retirement(const RETIREMENT_NOTICE& notice) {
     if (!notice.sBox.empty()) Show_Message("Retiring Player", notice.sBox);
-    if (!notice.sLine.empty()) Append_Line_To_File(RETIRED_LIST, notice.sLine);
+    if (!notice.sLine.empty()) Append_Report_Line(RETIRED_LIST, notice.sLine);
 }
 
 void Hold_Retirement_Notices() {
@@ -270,7 +271,7 @@ std::string Get_Retired_Player_Line(int nTeam, int nSlot) {
 
 void Write_Retired_Player_Line(int nTeam, int nSlot) {
     std::string sLine = Get_Retired_Player_Line(nTeam, nSlot);
-    if (!sLine.empty()) Append_Line_To_File(RETIRED_LIST, sLine);
+    if (!sLine.empty()) Append_Report_Line(RETIRED_LIST, sLine);
 }
 
 int Has_Lost_Rookie_Status(int nTeam, int nSlot) {

@@ -14,6 +14,7 @@
 #include "model/player.h"
 #include "model/player_moves.h"
 #include "model/player_stats.h"
+#include "model/report_file.h"
 #include "model/roster.h"
 #include "model/standings.h"
 #include "model/team.h"
@@ -204,8 +205,8 @@ static void Write_Roster_Lines(const std::string& sPath, int nLeague) {
     const ALL_STAR_ROSTER* pRoster = &gaRoster[nLeague];
     std::string sLeague = Get_League_Name(nLeague);
     Str_Upper(sLeague);
-    Append_Line_To_File(sPath, Format_Text("%s LEAGUE ALL STAR TEAM", sLeague.c_str()));
-    Append_Line_To_File(sPath, "");
+    Append_Report_Line(sPath, Format_Text("%s LEAGUE ALL STAR TEAM", sLeague.c_str()));
+    Append_Report_Line(sPath, "");
     bool bFirstVotes = true;
     for (int s = 0; s < ROSTER_SLOTS; ++s) {
         int nClub = pRoster->anClub[s];
@@ -224,9 +225,9 @@ static void Write_Roster_Lines(const std::string& sPath, int nLeague) {
         } else {
             sLine = Format_Text(" %7s : %-27s", s < FIRST_PITCHER_SLOT ? "Bench" : "Pitcher", sName.c_str());
         }
-        Append_Line_To_File(sPath, sLine);
+        Append_Report_Line(sPath, sLine);
     }
-    Append_Line_To_File(sPath, "");
+    Append_Report_Line(sPath, "");
 }
 
 // ---------------------------------------------------------------------------

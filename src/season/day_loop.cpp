@@ -8,6 +8,7 @@
 #include "model/calendar.h"
 #include "model/league.h"
 #include "model/player.h"
+#include "model/report_file.h"
 #include "model/roster.h"
 #include "model/schedule.h"
 #include "model/standings.h"
@@ -109,6 +110,7 @@ int Get_Free_Agent_Rounds(int nDay) { return nDay < Get_First_Day_Of_Season() + 
 
 void Simulate_Days(int n) {
     int nTeams = Count_Teams();
+    Begin_Report_Run();
     Set_Universe_Value(UV_TRADE_ATTEMPTS, 0);
     if (Get_Universe_Value(UV_COMMISSIONER) != 0) Ask_Commissioner_Mode_Off();
     Set_Target_Day(Min_Int(Get_Current_Day() + n, SCHEDULE_DAYS - 1));

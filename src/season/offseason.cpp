@@ -11,6 +11,7 @@
 #include "model/league.h"
 #include "model/player.h"
 #include "model/player_stats.h"
+#include "model/report_file.h"
 #include "model/standings.h"
 #include "model/team.h"
 #include "model/team_totals.h"
@@ -313,6 +314,9 @@ static std::string Format_Request_Line(int nTeam, int nSlot) {
 
 bool Write_Contract_Requests() {
     Delete_File(CONTRACTS_FILE);
+    // A fresh game folder has no output folder yet; a folder that cannot be
+    // made shows at the first line.
+    Make_Folders_Of_File(CONTRACTS_FILE);
     for (int t = 0; t < Count_Teams(); ++t) {
         std::string szName = Get_Team_Full_Name(t);
         Str_Upper(szName);

@@ -8,6 +8,7 @@
 #include "model/league.h"
 #include "model/player.h"
 #include "model/player_stats.h"
+#include "model/report_file.h"
 #include "model/roster.h"
 #include "model/standings.h"
 #include "model/text.h"
@@ -50,11 +51,11 @@ static void Append_Award_Line(const std::string& szTitle, const AWARD_WINNER& wi
     const std::string szWinner = Format_Player_And_Team(winner.nTeam, winner.nSlot);
     char szLine[160];
     std::snprintf(szLine, sizeof szLine, "%-25s %s", szTitle.c_str(), szWinner.c_str());
-    Append_Line_To_File(AWARDS_FILE, szLine);
+    Append_Report_Line(AWARDS_FILE, szLine);
 }
 
 static void Append_Empty_Line() {
-    if (Output_Awards()) Append_Line_To_File(AWARDS_FILE, "");
+    if (Output_Awards()) Append_Report_Line(AWARDS_FILE, "");
 }
 
 int Get_Award_Fielding_Position(int nTeam, int nSlot) {
@@ -146,8 +147,8 @@ static void Determine_League_Awards(int nLeague) {
         Str_Upper(szLeague);
         char szLine[80];
         std::snprintf(szLine, sizeof szLine, "%s LEAGUE (%d)", szLeague.c_str(), Get_Current_Year());
-        Append_Line_To_File(AWARDS_FILE, szLine);
-        Append_Line_To_File(AWARDS_FILE, "");
+        Append_Report_Line(AWARDS_FILE, szLine);
+        Append_Report_Line(AWARDS_FILE, "");
     }
 
     const AWARD_WINNER pitcher = Find_Best_Pitcher(nLeague);

@@ -3,6 +3,7 @@
 #include "model/game_state.h"
 #include "model/league.h"
 #include "model/player_stats.h"
+#include "model/report_file.h"
 #include "model/standings.h"
 #include "model/text.h"
 #include "model/text_file.h"
@@ -22,8 +23,9 @@ static const int anFinanceKinds[] = {5, 11, 8, 13, 15};
 
 static constexpr char STANDINGS_ROW_FORMAT[] = " %-20s %3s %3s %5s %5s %5s %5s %5s %5s";
 
-// A line that cannot be appended is lost; the report goes on.
-static void Append(const char* szFile, const std::string& text) { Append_Line_To_File(szFile, text); }
+// A line that cannot be appended is lost and the report goes on; the player
+// is told once that the file could not be written.
+static void Append(const char* szFile, const std::string& text) { Append_Report_Line(szFile, text); }
 
 // "NAME LEAGUE (year)".
 static std::string League_Title(int nLeague) {

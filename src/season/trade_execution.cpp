@@ -12,6 +12,7 @@
 #include "model/game_state.h"
 #include "model/player.h"
 #include "model/player_stats.h"
+#include "model/report_file.h"
 #include "model/text.h"
 #include "model/text_file.h"
 #include "model/universe.h"
@@ -95,21 +96,21 @@ void Fix_Lineup_After_Trade(int nTeam, int nSlot) {
 void Log_Trade(const TRADE_OFFER* pOffer) {
     std::string date = Format_Date_And_Year(Get_Current_Day(), Get_Current_Year());
     Str_Upper(date);
-    Append_Line_To_File(TRADES_LOG, date);
+    Append_Report_Line(TRADES_LOG, date);
 
     // The whole offer, as the trade story lists it: a story's summary keeps
     // only nine players a side.
     for (int i = 0; i < 2; ++i) {
-        Append_Line_To_File(TRADES_LOG, "  " + Get_Team_Nickname(pOffer->nTeam[1 - i]) + " receive " +
-                                            Get_Offer_Trade_List_String(pOffer, i, 1));
+        Append_Report_Line(TRADES_LOG, "  " + Get_Team_Nickname(pOffer->nTeam[1 - i]) + " receive " +
+                                           Get_Offer_Trade_List_String(pOffer, i, 1));
     }
     int nCash = Get_Trade_Offer_Cash(pOffer);
     if (nCash != 0) {
         int nReceiver = nCash > 0 ? pOffer->nTeam[1] : pOffer->nTeam[0];
-        Append_Line_To_File(TRADES_LOG, "  " + Get_Team_Nickname(nReceiver) + " also receive $" +
-                                            std::to_string(std::abs(nCash)) + " million");
+        Append_Report_Line(TRADES_LOG, "  " + Get_Team_Nickname(nReceiver) + " also receive $" +
+                                           std::to_string(std::abs(nCash)) + " million");
     }
-    Append_Line_To_File(TRADES_LOG, "");
+    Append_Report_Line(TRADES_LOG, "");
 }
 
 int Get_Contract_Value(int nTeam, int nSlot) {

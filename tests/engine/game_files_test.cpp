@@ -4,11 +4,13 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/box_score_text.h"
 #include "engine/game_files.h"
 #include "engine/recap_text.h"
 #include "hand_game.h"
+#include "model/report_file.h"
 #include "platform/temp_folder.h"
 #include "test_support.h"
 
@@ -75,17 +77,35 @@ TEST_F(GameFilesTest, WritesBothFilesCreatingTheFolders) {
 }
 
 TEST_F(GameFilesTest, FailuresAreReported) {
-    // The output folder cannot be made.
+    std::vector<std::string> messages;
+    Headless_Set_Responder([&](const UI_CALL& c) -> std::optional<int> {
+        messages.push_back(c.sCaption + ": " + c.sText);
+        return IDOK;
+    });
+    Begin_Report_Run();
+
+    // The output folder cannot be made: each kind of file says so once in a
+    // run, however many of its files are lost.
     folder.Put("Output", "a file, not a folder");
     EXPECT_EQ(Write_Box_Score_File(pGame.get(), 0), 0);
+    EXPECT_EQ(Write_Box_Score_File(pGame.get(), 1), 0);
     EXPECT_EQ(Write_Recap_File(pGame.get(), 0), 0);
+    EXPECT_EQ(messages, (std::vector<std::string>{
+                            "File Write Error: Unable to write to file Output/Box Scores/01-0503A.txt: Output is a "
+                            "file, not a folder.",
+                            "File Write Error: Unable to write to file Output/Recaps/01-0503A.txt: Output is a file, "
+                            "not a folder."}));
     std::filesystem::remove(folder / "Output");
+    messages.clear();
+    Begin_Report_Run();
 
     // The disk is full: the file opens, the bytes never land.
     std::filesystem::create_directories(folder / "Output/Recaps");
     ASSERT_TRUE(std::filesystem::exists("/dev/full"));
     std::filesystem::create_symlink("/dev/full", folder / "Output/Recaps/01-0503B.txt");
     EXPECT_EQ(Write_Recap_File(pGame.get(), 1), 0);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("Output/Recaps/01-0503B.txt"), std::string::npos) << messages[0];
 
     // A bad index makes no name.
     EXPECT_EQ(Write_Recap_File(pGame.get(), 26), 0);
@@ -96,6 +116,7 @@ TEST_F(GameFilesTest, FailuresAreReported) {
     EXPECT_EQ(Write_Box_Score_File(pGame.get(), 0), 0);
     EXPECT_EQ(Write_Recap_File(pGame.get(), 0), 0);
     EXPECT_EQ(Write_Box_Score_File(nullptr, 0), 0);
+    EXPECT_EQ(messages.size(), 1u);  // nothing was to be written
     EXPECT_EQ(folder.Entries("Output/Recaps"), std::vector<std::string>{"01-0503B.txt"});
     EXPECT_FALSE(std::filesystem::exists(folder / "Output/Box Scores"));
 }

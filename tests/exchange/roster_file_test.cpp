@@ -278,6 +278,42 @@ TEST_F(RosterFile, FailedWriteIsReported) {
     EXPECT_EQ(Output_Rosters(), 0);
 }
 
+// Input Rosters in a game folder without an output folder makes it for its
+// lists; where it cannot, the closing message names no list as written and
+// says which could not be written, and the import itself is done.
+TEST_F(RosterFile, ProblemListsMakeTheOutputFolderOrAreNotNamed) {
+    const std::string sFile = "City 2 Team 2\nNobody Here\nFirst1 Last1\n";
+    const std::string sUnknown = " 1 name matched no player and was left out";
+    const std::string sCannot = "Unable to write to file output/";
+    const std::string sWhy = ": output is a file, not a folder.";
+    struct CASE {
+        const char* szWhat;
+        bool bFileInTheWay;
+        std::string sMessage;
+    } aCases[] = {
+        {"no output folder", false, std::string(PROCESSED) + sUnknown + " (see output\\unknowns.txt)."},
+        {"a file in its place", true,
+         std::string(PROCESSED) + sUnknown + ". " + sCannot + "unknowns.txt" + sWhy + " " + sCannot + "doubles.txt" +
+             sWhy + " " + sCannot + "orphans.txt" + sWhy},
+    };
+    for (const CASE& c : aCases) {
+        SCOPED_TRACE(c.szWhat);
+        TearDown();
+        SetUp();
+        std::filesystem::remove_all(dir / "output");
+        if (c.bFileInTheWay) dir.Put("output", "in the way");
+        dir.Put("INPUT/ROSTERS.TXT", sFile);
+        Headless_Clear_Calls();
+        Input_Rosters();
+        EXPECT_EQ(Messages(), std::vector<std::string>{c.sMessage});
+        EXPECT_EQ(Clubs_Of_Players()[1], 2);
+        if (!c.bFileInTheWay) {
+            EXPECT_EQ(dir.Get("output/unknowns.txt"),
+                      "--------------------\r\nCity 2 Team 2\r\n--------------------\r\nNobody Here\r\n");
+        }
+    }
+}
+
 // The default league: its rosters written and read back unchanged move
 // nobody, though two pairs of its players share a name; a file that would
 // leave a club without a line-up moves nobody either.

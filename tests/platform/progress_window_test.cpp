@@ -1,6 +1,8 @@
 #include "platform/progress_window.h"
+#include "platform/colors.h"
 #include "platform/controls.h"
 #include "platform/main_window.h"
+#include "platform/screen.h"
 #include "window_fixture.h"
 
 namespace {
@@ -55,4 +57,38 @@ TEST_F(ProgressWindow, ShowsTheTextAndABarThatStaysFull) {
     EXPECT_EQ(Get_Window_Text(Get_Dlg_Item(Progress(), 1)), "50%");
     Close_Progress_Window();
     EXPECT_TRUE(Get_Child_Windows(hMain).empty());
+}
+
+// Work run from a dialog's button: the window shows above the dialog (on the
+// screen's pixels, not under the dialog), owned by it, while the dialog keeps
+// the keys; closing it leaves the dialog as it was.
+TEST_F(ProgressWindow, WorkStartedFromADialogShowsAboveTheDialog) {
+    HWND hDialog =
+        Create_Window("Logging", "Import Stats", WS_POPUP | WS_CAPTION | WS_VISIBLE, 100, 90, 440, 300, hMain, 0);
+    Update_Window(hDialog);
+    ASSERT_EQ(Get_Active_Window(), hDialog);
+
+    Open_Progress_Window("Reading ROSTERS.TXT", 1, 100);
+    Step_Progress(40);
+    std::vector<HWND> ahTop = Get_Top_Level_Windows();
+    ASSERT_EQ(ahTop.size(), 3u);
+    HWND hProgress = ahTop.back();
+    EXPECT_EQ(Get_Class_Name(hProgress), "ProgressWindow");
+    EXPECT_EQ(Get_Window(hProgress, GW_OWNER), hDialog);
+    EXPECT_TRUE(Is_Window_Visible(hProgress));
+    EXPECT_EQ(Get_Active_Window(), hDialog);
+    RECT rc = Get_Window_Rect(hProgress);
+    EXPECT_EQ(Rect_Width(rc), 250);
+    RECT rcMain = Get_Window_Rect(hMain);
+    EXPECT_EQ(rc.left - rcMain.left, rcMain.right - rc.right);  // centred over the main window
+    // Left of the text and the bar lies the window's own background.
+    POINT pt = Client_To_Screen(hProgress, POINT{10, 50});
+    EXPECT_EQ(Window_From_Point(pt), hProgress);
+    EXPECT_EQ(Get_Screen_Pixel(pt.x, pt.y), Get_Sys_Color(COLOR_ACTIVEBORDER));
+    EXPECT_EQ(Get_Window_Text(Get_Dlg_Item(hProgress, 1)), "40%");
+
+    Close_Progress_Window();
+    EXPECT_FALSE(Is_Window(hProgress));
+    EXPECT_EQ(Get_Top_Level_Windows(), (std::vector<HWND>{hMain, hDialog}));
+    EXPECT_EQ(Get_Active_Window(), hDialog);
 }

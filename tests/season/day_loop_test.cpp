@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "model/calendar.h"
@@ -310,6 +312,28 @@ TEST_F(DayLoopTest, ARefusedGameTakesNoFileLetter) {
     std::sort(vsFiles.begin(), vsFiles.end());
     ASSERT_EQ(static_cast<int>(vsFiles.size()), nGames - 1);
     for (int i = 0; i < nGames - 1; ++i) EXPECT_EQ(vsFiles[i][vsFiles[i].size() - 5], 'A' + i) << vsFiles[i];
+}
+
+// Box scores that cannot be written (a file holds the output folder's name)
+// are told once in each Play command, not once a game.
+TEST_F(DayLoopTest, EachPlayCommandTellsOnceOfBoxScoresItCannotWrite) {
+    ASSERT_TRUE(Start_Driven_Game(18, HUMAN_TEAM));
+    Set_Universe_Value(UV_SAVE_BOX_SCORES, 2);
+    std::filesystem::remove_all("Output");
+    std::FILE* pFile = std::fopen("Output", "w");
+    ASSERT_NE(pFile, nullptr);
+    std::fclose(pFile);
+    std::vector<std::string> vsMessages;
+    Headless_Set_Responder([&](const UI_CALL& c) -> std::optional<int> {
+        vsMessages.push_back(c.sCaption + ": " + c.sText.substr(0, c.sText.find(" Scores/")));
+        return IDOK;
+    });
+
+    Simulate_Days(1);
+    Simulate_Days(1);
+
+    const std::string sTold = "File Write Error: Unable to write to file Output/Box";
+    EXPECT_EQ(vsMessages, (std::vector<std::string>{sTold, sTold}));
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "model/calendar.h"
 #include "model/game_state.h"
 #include "model/league_fixture.h"
 #include "model/player_stats.h"
+#include "model/report_file.h"
 #include "model/team.h"
 #include "model/universe.h"
 #include "platform/temp_folder.h"
@@ -176,6 +178,36 @@ TEST_F(RunOffSeasonTest, TheSeasonReportsCarryTheYearBeforeTheStep) {
         EXPECT_NE(text.find("LEAGUE 0 LEAGUE (2099)"), std::string::npos) << szFile << "\n" << text;
         EXPECT_EQ(text.find("2100"), std::string::npos) << szFile;
     }
+}
+
+// A game folder with no output folder yet: the season's reports make it.
+// Where it cannot be made, each report says so once, not once a line.
+TEST_F(RunOffSeasonTest, TheSeasonReportsMakeTheOutputFolderOrEachSaysOnceWhyNot) {
+    TEMP_FOLDER dir;
+    const std::filesystem::path old = std::filesystem::current_path();
+    std::filesystem::current_path(dir.sPath);
+    for (int n : {UV_OUTPUT_STANDINGS, UV_OUTPUT_FINANCES, UV_OUTPUT_AWARDS}) Set_Universe_Value(n, 1);
+    std::vector<std::string> messages;
+    Headless_Set_Responder([&](const UI_CALL& c) -> std::optional<int> {
+        if (c.sKind == "message") messages.push_back(c.sCaption + ": " + c.sText);
+        return IDOK;
+    });
+
+    Begin_Report_Run();
+    Run_Offseason();
+    for (const char* szFile : {"Output/Standings.txt", "Output/Finances.txt", "Output/awards.txt"})
+        EXPECT_NE(dir.Get(szFile).find("LEAGUE 0 LEAGUE"), std::string::npos) << szFile;
+    EXPECT_EQ(messages, std::vector<std::string>{});
+
+    std::filesystem::remove_all(dir / "Output");
+    dir.Put("Output", "not a folder");
+    Begin_Report_Run();
+    Run_Offseason();
+    std::filesystem::current_path(old);
+    const std::string sStart = "File Write Error: Unable to write to file Output/";
+    const std::string sEnd = ": Output is a file, not a folder.";
+    EXPECT_EQ(messages, (std::vector<std::string>{sStart + "Standings.txt" + sEnd, sStart + "Finances.txt" + sEnd,
+                                                  sStart + "awards.txt" + sEnd}));
 }
 
 }  // namespace

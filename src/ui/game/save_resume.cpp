@@ -61,6 +61,12 @@ bool Is_Valid_Save_Name(std::string_view sName) {
     return Is_Safe_File_Name(sName);
 }
 
+// True when something other than a file is at the path.
+static bool Is_Other_Than_File(const std::string& sPath) {
+    FILE_STAMP stamp;
+    return Path_Exists(sPath) && !Get_File_Stamp(sPath, stamp);
+}
+
 static void Save_Under_Typed_Name(HWND hDlg) {
     Set_Universe_Value(UV_COMPRESS_SAVES, Is_Dlg_Button_Checked(hDlg, IDC_COMPRESS) ? 1 : 0);
     std::string sName = Get_Dlg_Item_Text(hDlg, IDC_SAVE_NAME).substr(0, 256);
@@ -69,6 +75,12 @@ static void Save_Under_Typed_Name(HWND hDlg) {
         return;
     }
     std::string sPath = sName + ".zrb";
+    // A folder (or a pipe) under the name can never be saved over: that is
+    // said at once, and the dialog stays open for another name.
+    if (Is_Other_Than_File(sPath)) {
+        Message_Box("File Open Error", Open_Failed_Text(sPath, EISDIR), MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+        return;
+    }
     if (Path_Exists(sPath) && Message_Box("Filename in use", "A saved game with that name already exists. Overwrite?",
                                           MB_OKCANCEL | MB_ICONQUESTION | MB_TASKMODAL) == IDCANCEL)
         return;

@@ -7,6 +7,7 @@
 #include "model/calendar.h"
 #include "model/dialog_ids.h"
 #include "model/game_state.h"
+#include "model/report_file.h"
 #include "model/standings.h"
 #include "model/universe.h"
 #include "platform/main_window.h"
@@ -203,6 +204,9 @@ LRESULT Main_Window_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lPa
                              HIWORD(static_cast<uintptr_t>(lParam)));
             return 0;
         case WM_COMMAND:
+            // Each command the player gives tells him afresh of a report it
+            // cannot write; a Play run's own commands (Stop) belong to the run.
+            if (Get_Universe_Value(UV_SIMULATING) == 0) Begin_Report_Run();
             if (HIWORD(wParam) == 0 && lParam != 0) {
                 // A click on one of the window's own buttons (the Headlines page's,
                 // control id 0): the button acts first, and the keys go back to

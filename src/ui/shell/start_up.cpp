@@ -167,7 +167,11 @@ intptr_t About_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM) 
     return 0;
 }
 
+// Win_Main's answer when start-up ends the program.
+static int gnStartUpExitCode = 0;
+
 bool Start_Up() {
+    gnStartUpExitCode = 0;
     if (!Register_Main_Window_Class()) return false;
     Delete_File("debug.err");
     Register_Window_Classes();
@@ -178,8 +182,10 @@ bool Start_Up() {
     if (!Create_Main_Window(SW_SHOWNORMAL)) return false;
     Load_Main_Accelerators();
     Seed_Random(static_cast<uint32_t>(std::time(nullptr)));
-    // Without its league the game cannot run: the loader has said why.
+    // Without its league the game cannot run: the loader has said why, and
+    // the program ends with a failure code.
     if (!Load_Universe_File("Universe.dat")) {
+        gnStartUpExitCode = EXIT_NO_DATABASE;
         Destroy_Window(ghwndMain);
         return false;
     }
@@ -196,7 +202,7 @@ bool Start_Up() {
 int Win_Main() {
     if (!Start_Up()) {
         if (Is_Window(ghwndMain)) Destroy_Window(ghwndMain);
-        return 0;
+        return gnStartUpExitCode;
     }
     MSG msg;
     while (Get_Message(&msg)) Dispatch_Message(&msg);

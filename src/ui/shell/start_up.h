@@ -18,8 +18,10 @@ constexpr const char* MAIN_WINDOW_CLASS = "Zurbo";
 // made, the league database could not be read, or the Welcome dialog was
 // closed).
 bool Start_Up();
-// Start-up and the message loop; answers the program's exit code.
+// Start-up and the message loop; answers the program's exit code:
+// EXIT_NO_DATABASE when the league database could not be read.
 int Win_Main();
+constexpr int EXIT_NO_DATABASE = 1;
 
 bool Register_Main_Window_Class();
 void Register_Window_Classes();

@@ -9,6 +9,7 @@
 #include "model/calendar.h"
 #include "model/game_state.h"
 #include "model/league_fixture.h"
+#include "model/report_file.h"
 #include "model/saved_game.h"
 #include "model/standings.h"
 #include "model/team.h"
@@ -177,7 +178,20 @@ TEST_F(StartUpTest, AFailedDatabaseLoadEndsStartUpWithoutTouchingTheFile) {
     EXPECT_TRUE(dialogs.empty());  // no Welcome dialog
     EXPECT_FALSE(boxes.empty());   // the loader's messages
     EXPECT_EQ(folder.Get("Universe.dat"), "not a league");
+    // The program ends with a failure code after the loader's messages; a
+    // Welcome dialog closed ends it with success.
+    EXPECT_EQ(Win_Main(), EXIT_NO_DATABASE);
+    std::filesystem::remove(folder / "Universe.dat");
+    Reset_Window_System();
+    EXPECT_EQ(Win_Main(), EXIT_NO_DATABASE);
+    std::filesystem::copy_file(std::string(ZURBO_GAME_DIR) + "/Universe.dat", folder / "Universe.dat");
+    Reset_Window_System();
+    Headless_Set_Responder([&](const UI_CALL& c) -> std::optional<int> {
+        if (c.sKind == "dialog") dialogs.push_back(c.nId);
+        return IDCANCEL;
+    });
     EXPECT_EQ(Win_Main(), 0);
+    EXPECT_EQ(dialogs, std::vector<int>{110});
 }
 
 TEST_F(StartUpTest, BlankTeamNamesAreAskedForLeagueByLeagueAndSavedOnlyAfterOk) {
@@ -240,6 +254,22 @@ TEST_F(StartUpTest, WelcomeDialogDisablesResumeWithoutSavedGames) {
     hDlg = Kit_Open(Welcome_Template(), &Welcome_Dialog_Proc);
     EXPECT_TRUE(Kit_Enabled(hDlg, 1034));
     Kit_Done(hDlg);
+}
+
+// A report the game cannot write is told once in each command the player
+// gives, and not again within one.
+TEST_F(StartUpTest, EachCommandTellsAfreshOfAReportItCannotWrite) {
+    HWND hwnd = Make_Main_Window();
+    Record_Modals();
+    folder.Put("Output", "not a folder");
+    for (int nCommand = 0; nCommand < 2; ++nCommand) {
+        Send_Message(hwnd, WM_COMMAND, ID_STANDINGS);
+        Append_Report_Line("Output\\Standings.txt", "line");
+        Append_Report_Line("Output\\Standings.txt", "line");
+    }
+    const std::string sTold =
+        "File Write Error: Unable to write to file Output/Standings.txt: Output is a file, not a folder.";
+    EXPECT_EQ(boxes, (std::vector<std::string>{sTold, sTold}));
 }
 
 TEST_F(StartUpTest, EveryMenuCommandReachesItsHandler) {
@@ -794,6 +824,44 @@ TEST_F(StartUpTest, AFailedSaveKeepsThePreviousFileNameAndChecksum) {
     ASSERT_FALSE(captions.empty());
     EXPECT_TRUE(captions.back() == "File Open Error" || captions.back() == "File Write Error");
     EXPECT_TRUE(std::filesystem::is_directory(folder / "Blocked.zrb"));
+}
+
+// A name taken by a folder, or by a saved game marked read-only, is named
+// with what is wrong, also for root whom the system would let write it; a
+// folder is refused before the overwrite question.
+TEST_F(StartUpTest, ASaveOverAFolderOrAReadOnlyFileSaysWhatIsWrong) {
+    Make_Main_Window();
+    std::filesystem::create_directory(folder / "Blocked.zrb");
+    folder.Put("Locked.zrb", "an old save");
+    std::filesystem::permissions(folder / "Locked.zrb", std::filesystem::perms::owner_read |
+                                                            std::filesystem::perms::group_read |
+                                                            std::filesystem::perms::others_read);
+    struct CASE {
+        const char* szName;
+        std::vector<std::string> boxes;
+        bool bEnded;
+    } aCases[] = {
+        {"Blocked",
+         {"File Open Error: Baseball Zurbo was unable to save the game as Blocked.zrb: Blocked.zrb is a folder, not "
+          "a file."},
+         false},
+        {"Locked",
+         {"Filename in use: A saved game with that name already exists. Overwrite?",
+          "File Open Error: Baseball Zurbo was unable to save the game as Locked.zrb: Locked.zrb is read-only."},
+         true},
+    };
+    for (const CASE& c : aCases) {
+        Record_Modals();
+        boxes.clear();
+        HWND hDlg = Kit_Open(Save_Game_Template(), &Save_Game_Dialog_Proc);
+        Kit_Type(hDlg, IDC_SAVE_NAME, c.szName);
+        Kit_Click(hDlg, IDOK);
+        EXPECT_EQ(boxes, c.boxes) << c.szName;
+        EXPECT_EQ(Kit_Ended(hDlg), c.bEnded) << c.szName;
+        Kit_Done(hDlg);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "Blocked.zrb"));
+    EXPECT_EQ(folder.Get("Locked.zrb"), "an old save");
 }
 
 // A save into a folder that cannot be written says so, naming the folder,
