@@ -816,13 +816,13 @@ TEST_F(StartUpTest, AFailedSaveKeepsThePreviousFileNameAndChecksum) {
             return static_cast<int>(nResult);
         }
         captions.push_back(c.sCaption);
-        return c.sCaption == "Filename in use" ? IDOK : IDOK;
+        return IDOK;
     });
     EXPECT_EQ(Save_Game_Command(0), 0);
     EXPECT_EQ(Get_Saved_Game_Name(), "Kept");
     EXPECT_EQ(Get_Last_Saved_Checksum(), 77);
-    ASSERT_FALSE(captions.empty());
-    EXPECT_TRUE(captions.back() == "File Open Error" || captions.back() == "File Write Error");
+    // The folder is refused before any question of overwriting it.
+    EXPECT_EQ(captions, std::vector<std::string>{"File Open Error"});
     EXPECT_TRUE(std::filesystem::is_directory(folder / "Blocked.zrb"));
 }
 
