@@ -105,7 +105,7 @@ int Get_Standings_Cell_Text(int nDivision, int nPlace, int nColumn, std::string*
     return nTeam;
 }
 
-std::string Get_Standings_Column_Label(int nKind) {
+std::string Get_Standings_Column_Name(int nKind) {
     static const char* const aszLabels[STANDINGS_COLUMN_KINDS] = {
         "Last 10 Games",
         "Last 20 Games",

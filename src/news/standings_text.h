@@ -31,4 +31,4 @@ std::string Format_Streak(int nTeam);
 int Get_Standings_Column_Kind(int k);
 // The name of a column kind as its button in the column chooser shows it;
 // empty outside 0-21.
-std::string Get_Standings_Column_Label(int nKind);
+std::string Get_Standings_Column_Name(int nKind);

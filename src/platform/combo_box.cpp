@@ -269,6 +269,7 @@ LRESULT Combo_Drop_List_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM
     if (pCombo == nullptr || pCombo->hDrop != hwnd) return Def_Window_Proc(hwnd, nMessage, wParam, lParam);
     COMBO_STATE& c = *pCombo;
     switch (nMessage) {
+        case LB_GETTOPINDEX: return c.list.nTop;
         case WM_MOUSEMOVE:
         case WM_LBUTTONDOWN:
         case WM_LBUTTONUP: {

@@ -1,8 +1,9 @@
 // How the standard controls look: 3-D buttons, check boxes and radio
 // circles, group frames, static text, sunken fields with a caret and a
 // selection, list rows with tab stops and a scroll bar, the combo box's
-// arrow button, up-down arrows, the track bar's channel and thumb and the
-// progress bar's fill, all in the interface font and system colours.
+// arrow button, up-down arrows, the track bar's channel and thumb, the
+// progress bar's fill and the tab control's tabs, all in the interface font
+// and system colours.
 #include "platform/control_paint.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include "platform/draw.h"
 #include "platform/fonts.h"
 #include "platform/paint.h"
+#include "platform/tab_control.h"
 #include "platform/window.h"
 #include "platform/window_internal.h"
 
@@ -494,5 +496,60 @@ void Paint_Progress(HWND hwnd, int nMin, int nMax, int nPos) {
     if (cx > 0)
         Fill_Rect(hdc, RECT{rc.left + 2, rc.top + 2, rc.left + 2 + cx, rc.bottom - 2},
                   Solid_Brush(Sys(COLOR_HIGHLIGHT)));
+    End_Paint(hwnd, &ps);
+}
+
+// ---- Tab controls ----
+
+constexpr int TAB_FIRST_LEFT = 2;
+constexpr int TAB_TEXT_MARGIN = 6;
+constexpr int TAB_TOP = 2;
+constexpr int TAB_RAISE = 2;  // the current tab stands this much taller and wider
+
+static int Tab_Text_Width(const std::string& sText) {
+    HDC hdc = Create_Screen_Dc();
+    Select_Font(hdc, Interface_Font());
+    RECT rc{0, 0, 0, 0};
+    Draw_Text_Format(hdc, sText, rc, DT_SINGLELINE | DT_MNEMONICS | DT_CALCRECT);
+    Release_Dc(hdc);
+    return Rect_Width(rc);
+}
+
+RECT Tab_Item_Rect(const std::vector<std::string>& asItems, int nItem) {
+    int nLeft = TAB_FIRST_LEFT;
+    for (int i = 0; i < nItem; ++i) nLeft += Tab_Text_Width(asItems[i]) + 2 * TAB_TEXT_MARGIN;
+    return RECT{nLeft, TAB_TOP, nLeft + Tab_Text_Width(asItems[nItem]) + 2 * TAB_TEXT_MARGIN, TAB_ROW_HEIGHT};
+}
+
+// A tab's outline: light at the left and top, dark at the right, open below.
+static void Draw_Tab_Edge(HDC hdc, const RECT& rc) {
+    Fill_Rect(hdc, RECT{rc.left, rc.top + 2, rc.left + 1, rc.bottom}, Solid_Brush(Sys(COLOR_BTNHIGHLIGHT)));
+    Fill_Rect(hdc, RECT{rc.left + 1, rc.top + 1, rc.left + 2, rc.top + 2}, Solid_Brush(Sys(COLOR_BTNHIGHLIGHT)));
+    Fill_Rect(hdc, RECT{rc.left + 2, rc.top, rc.right - 2, rc.top + 1}, Solid_Brush(Sys(COLOR_BTNHIGHLIGHT)));
+    Fill_Rect(hdc, RECT{rc.right - 2, rc.top + 1, rc.right - 1, rc.top + 2}, Solid_Brush(Sys(COLOR_3DDKSHADOW)));
+    Fill_Rect(hdc, RECT{rc.right - 1, rc.top + 2, rc.right, rc.bottom}, Solid_Brush(Sys(COLOR_3DDKSHADOW)));
+    Fill_Rect(hdc, RECT{rc.right - 2, rc.top + 2, rc.right - 1, rc.bottom}, Solid_Brush(Sys(COLOR_BTNSHADOW)));
+}
+
+void Paint_Tab_Control(HWND hwnd, const std::vector<std::string>& asItems, int nCurrent) {
+    PAINTSTRUCT ps;
+    HDC hdc = Start_Paint(hwnd, &ps);
+    RECT rc = Get_Client_Rect(hwnd);
+    Fill_Rect(hdc, rc, Solid_Brush(Sys(COLOR_BTNFACE)));
+    Draw_Edge_Raised(hdc, RECT{rc.left, rc.top + TAB_ROW_HEIGHT, rc.right, rc.bottom}, false);
+    Set_Text_Color(hdc, Is_Window_Usable(hwnd) ? Sys(COLOR_BTNTEXT) : Sys(COLOR_GRAYTEXT));
+    for (int i = 0; i < static_cast<int>(asItems.size()); ++i) {
+        RECT rcTab = Tab_Item_Rect(asItems, i);
+        if (i == nCurrent) {
+            rcTab = RECT{rcTab.left - TAB_RAISE, rcTab.top - TAB_RAISE, rcTab.right + TAB_RAISE, rcTab.bottom + 1};
+            // The current tab opens into the display area: no frame line under it.
+            Fill_Rect(hdc, RECT{rcTab.left + 1, rcTab.top + 1, rcTab.right - 2, rcTab.bottom},
+                      Solid_Brush(Sys(COLOR_BTNFACE)));
+        }
+        Draw_Tab_Edge(hdc, rcTab);
+        RECT rcText{rcTab.left + TAB_TEXT_MARGIN, rcTab.top + 1, rcTab.right - TAB_TEXT_MARGIN, rcTab.bottom - 1};
+        Draw_Text_Format(hdc, asItems[i], rcText, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_MNEMONICS);
+        if (i == nCurrent && Get_Focus() == hwnd) Draw_Focus_Rect(hdc, Inflate_Rect(rcText, 2, 0));
+    }
     End_Paint(hwnd, &ps);
 }

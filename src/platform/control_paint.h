@@ -25,6 +25,10 @@ void Paint_Combo(HWND hwnd, const std::string& sText, bool bFocus);
 void Paint_Up_Down(HWND hwnd);
 void Paint_Track_Bar(HWND hwnd, int nMin, int nMax, int nPos, int nTicFrequency);
 void Paint_Progress(HWND hwnd, int nMin, int nMax, int nPos);
+// A tab control's tabs and the frame of its display area; tab nItem's
+// rectangle (client coordinates) as it lies when another tab is current.
+void Paint_Tab_Control(HWND hwnd, const std::vector<std::string>& asItems, int nCurrent);
+RECT Tab_Item_Rect(const std::vector<std::string>& asItems, int nItem);
 // The edit's text position under a client point, and the first character or
 // line to show so that the caret is in view.
 int Edit_Position_From_Point(HWND hwnd, const std::string& sShown, int nFirst, POINT pt);

@@ -4,6 +4,7 @@
 
 #include "platform/control_common.h"
 #include "platform/cursor.h"
+#include "platform/tab_control.h"
 
 static bool Same_Class(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -14,7 +15,8 @@ static bool Same_Class(std::string_view a, std::string_view b) {
 }
 
 bool Is_Control_Class(std::string_view sClass) {
-    for (const char* sz : {WC_BUTTON, WC_STATIC, WC_EDIT, WC_LISTBOX, WC_COMBOBOX, WC_UPDOWN, WC_TRACKBAR, WC_PROGRESS})
+    for (const char* sz :
+         {WC_BUTTON, WC_STATIC, WC_EDIT, WC_LISTBOX, WC_COMBOBOX, WC_UPDOWN, WC_TRACKBAR, WC_PROGRESS, WC_TABCONTROL})
         if (Same_Class(sClass, sz)) return true;
     return false;
 }
@@ -55,4 +57,5 @@ void Ensure_Standard_Classes() {
     Register_Control(WC_UPDOWN, Up_Down_Proc, 0);
     Register_Control(WC_TRACKBAR, Track_Bar_Proc, 0);
     Register_Control(WC_PROGRESS, Progress_Proc, 0);
+    Register_Control(WC_TABCONTROL, Tab_Control_Proc, 0);
 }

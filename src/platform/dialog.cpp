@@ -92,10 +92,25 @@ void Set_Dialog_Result(HWND hDlg, LRESULT nResult) {
     if (DIALOG_STATE* d = Find_Dialog(hDlg)) d->nMessageResult = nResult;
 }
 
+// The controls of a dialog in Tab order: its children in creation order, with
+// the controls of a child dialog (a property sheet's page) in its place.
+static std::vector<HWND> Dialog_Controls(HWND hDlg) {
+    std::vector<HWND> a;
+    for (HWND h : Get_Child_Windows(hDlg)) {
+        if (Get_Class_Name(h) != DIALOG_CLASS) {
+            a.push_back(h);
+            continue;
+        }
+        std::vector<HWND> aInner = Dialog_Controls(h);
+        a.insert(a.end(), aInner.begin(), aInner.end());
+    }
+    return a;
+}
+
 static int Default_Button_Id(HWND hDlg) {
     DIALOG_STATE* d = Find_Dialog(hDlg);
     if (d && d->nDefaultId >= 0) return d->nDefaultId;
-    for (HWND h : Get_Child_Windows(hDlg))
+    for (HWND h : Dialog_Controls(hDlg))
         if (Send_Message(h, WM_GETDLGCODE) & DLGC_DEFPUSHBUTTON) return Get_Dlg_Ctrl_ID(h);
     return IDOK;
 }
@@ -174,10 +189,9 @@ static bool Takes_Focus(HWND hCtl) {
     return (nStyle & WS_TABSTOP) && Is_Window_Visible(hCtl) && Is_Window_Usable(hCtl);
 }
 
-HWND Create_Dialog(const DIALOG_TEMPLATE& t, HWND hOwner, DIALOG_PROC pProc, LPARAM lInit) {
-    Ensure_Dialog_Class();
-    for (const DIALOG_ITEM& item : t.aItems)
-        if (!Is_Control_Class(item.sClass)) return 0;
+// A dialog of its own on the screen: a frame around the template's client
+// area, with a caption when the template has one.
+static HWND Create_Popup_Dialog_Window(const DIALOG_TEMPLATE& t, HWND hOwner) {
     unsigned nStyle = (t.nStyle & ~(WS_VISIBLE | WS_CHILD)) | WS_POPUP;
     if (nStyle & WS_SYSMENU) nStyle |= WS_CAPTION;
     RECT rcClient = Map_Dialog_Rect(RECT{0, 0, t.cx, t.cy});
@@ -185,8 +199,25 @@ HWND Create_Dialog(const DIALOG_TEMPLATE& t, HWND hOwner, DIALOG_PROC pProc, LPA
     int cx = rcClient.right + 2 * WINDOW_EDGE;
     int cy = rcClient.bottom + nFrameTop + WINDOW_EDGE;
     nStyle |= WS_DLGFRAME;
-    HWND hDlg = Create_Window(DIALOG_CLASS, t.sCaption, nStyle, t.x * DIALOG_UNIT_PIXELS, t.y * DIALOG_UNIT_PIXELS, cx,
-                              cy, hOwner, 0);
+    return Create_Window(DIALOG_CLASS, t.sCaption, nStyle, t.x * DIALOG_UNIT_PIXELS, t.y * DIALOG_UNIT_PIXELS, cx, cy,
+                         hOwner, 0);
+}
+
+// A dialog inside another window (a property sheet's page): no frame, placed
+// at the template's point of the parent's client area, hidden until shown.
+static HWND Create_Child_Dialog_Window(const DIALOG_TEMPLATE& t, HWND hParent) {
+    if (!Is_Window(hParent)) return 0;
+    RECT rc = Map_Dialog_Rect(RECT{t.x, t.y, t.x + t.cx, t.y + t.cy});
+    return Create_Window(DIALOG_CLASS, t.sCaption, WS_CHILD, rc.left, rc.top, Rect_Width(rc), Rect_Height(rc), hParent,
+                         0);
+}
+
+HWND Create_Dialog(const DIALOG_TEMPLATE& t, HWND hOwner, DIALOG_PROC pProc, LPARAM lInit) {
+    Ensure_Dialog_Class();
+    for (const DIALOG_ITEM& item : t.aItems)
+        if (!Is_Control_Class(item.sClass)) return 0;
+    const bool bChild = (t.nStyle & WS_CHILD) != 0;
+    HWND hDlg = bChild ? Create_Child_Dialog_Window(t, hOwner) : Create_Popup_Dialog_Window(t, hOwner);
     if (hDlg == 0) return 0;
     gDialogs[hDlg].pProc = pProc;
     gDialogs[hDlg].nTemplateId = t.nId;
@@ -201,12 +232,18 @@ HWND Create_Dialog(const DIALOG_TEMPLATE& t, HWND hOwner, DIALOG_PROC pProc, LPA
         Create_Window(item.sClass, item.sText, nItemStyle, rc.left, rc.top, Rect_Width(rc), Rect_Height(rc), hDlg,
                       item.nId);
     }
-    Center_Window(hDlg, hOwner);
+    if (!bChild) Center_Window(hDlg, hOwner);
     HWND hFirst = Get_Next_Dlg_Tab_Item(hDlg, 0, false);
     LRESULT nInit = Send_Message(hDlg, WM_INITDIALOG, static_cast<WPARAM>(hFirst), lInit);
     if (!Is_Window(hDlg)) return 0;
     DIALOG_STATE* d = Find_Dialog(hDlg);
     if (d && d->bEnded) return hDlg;  // ended during its own initialisation: never shown
+    // A child dialog is shown when its template says so, and its parent
+    // gives it the focus.
+    if (bChild) {
+        if (t.nStyle & WS_VISIBLE) Show_Window(hDlg, SW_SHOW);
+        return hDlg;
+    }
     Show_Window(hDlg, SW_SHOW);
     if (nInit != 0) {
         hFirst = Get_Next_Dlg_Tab_Item(hDlg, 0, false);
@@ -365,7 +402,7 @@ void Check_Radio_Button(HWND hDlg, int nFirst, int nLast, int nCheck) {
 static bool Is_Label(HWND hCtl) { return (Send_Message(hCtl, WM_GETDLGCODE) & DLGC_STATIC) != 0; }
 
 HWND Get_Next_Dlg_Tab_Item(HWND hDlg, HWND hCtl, bool bPrevious) {
-    std::vector<HWND> a = Get_Child_Windows(hDlg);
+    std::vector<HWND> a = Dialog_Controls(hDlg);
     if (a.empty()) return 0;
     int n = static_cast<int>(a.size());
     int nStart = -1;
@@ -382,7 +419,7 @@ HWND Get_Next_Dlg_Tab_Item(HWND hDlg, HWND hCtl, bool bPrevious) {
 // The group of a control: from the nearest control at or before it with
 // WS_GROUP to the one before the next WS_GROUP.
 static std::vector<HWND> Group_Of(HWND hDlg, HWND hCtl) {
-    std::vector<HWND> a = Get_Child_Windows(hDlg);
+    std::vector<HWND> a = Dialog_Controls(hDlg);
     auto it = std::find(a.begin(), a.end(), hCtl);
     if (it == a.end()) return {};
     auto first = it;
@@ -432,7 +469,7 @@ static bool Holds_Mnemonic(HWND hCtl, char cLower) {
 // The controls that answer a mnemonic, from the one after the focus round
 // to the focus.
 static std::vector<HWND> Mnemonic_Holders(HWND hDlg, char cLower) {
-    std::vector<HWND> a = Get_Child_Windows(hDlg);
+    std::vector<HWND> a = Dialog_Controls(hDlg);
     int n = static_cast<int>(a.size());
     int nStart = 0;
     for (int i = 0; i < n; ++i)

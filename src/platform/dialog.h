@@ -49,7 +49,11 @@ std::vector<const DIALOG_TEMPLATE*> All_Dialog_Templates();
 // Creates the dialog and its controls without a modal loop: hidden until
 // WM_INITDIALOG (lInit in lParam) has run, then shown, centred over the
 // owner. Focus goes to the first tab stop unless the procedure set it and
-// answered 0. Answers 0 when the template has an unknown control class.
+// answered 0. A template written with WS_CHILD makes a dialog inside hOwner
+// instead (a property sheet's page): at the template's point, without a
+// frame, shown only when the template has WS_VISIBLE, and its controls take
+// their place in the Tab order of the dialog around it. Answers 0 when the
+// template has an unknown control class.
 HWND Create_Dialog(const DIALOG_TEMPLATE& dialogTemplate, HWND hOwner, DIALOG_PROC pProc, LPARAM lInit);
 // Runs the dialog modally: the owner (its top-level window) is disabled
 // until it ends and then enabled again, only when the dialog was the one that

@@ -6,6 +6,7 @@
 #include "platform/controls.h"
 #include "platform/message_loop.h"
 #include "platform/modal_dialog.h"
+#include "platform/tab_control.h"
 #include "platform/window_internal.h"
 
 HWND Kit_Open(const DIALOG_TEMPLATE& dialogTemplate, DIALOG_PROC pProc, LPARAM lInit, HWND hOwner) {
@@ -19,6 +20,12 @@ HWND Kit_Open(int nTemplateId) {
     DIALOG_PROC pProc = Get_Dialog_Procedure(nTemplateId);
     if (t == nullptr || pProc == nullptr) return 0;
     return Kit_Open(*t, pProc);
+}
+
+HWND Kit_Open_Sheet(const PROPERTY_SHEET& sheet, HWND hOwner) {
+    HWND hSheet = Create_Property_Sheet(sheet, hOwner);
+    Process_Pending_Messages();
+    return hSheet;
 }
 
 static bool Is_Class(HWND hwnd, const char* szClass) { return Get_Class_Name(hwnd) == szClass; }
@@ -86,6 +93,14 @@ void Kit_Click(HWND hDlg, int nId) {
     Press_At(Centre_Of(h), false);
 }
 
+void Kit_Click_Tab(HWND hDlg, int nId, int nItem) {
+    HWND h = Get_Dlg_Item(hDlg, nId);
+    RECT rc{};
+    if (Send_Message(h, TCM_GETITEMRECT, static_cast<WPARAM>(nItem), reinterpret_cast<LPARAM>(&rc)) == 0) return;
+    POINT o = Client_Origin(h);
+    Press_At(POINT{o.x + (rc.left + rc.right) / 2, o.y + (rc.top + rc.bottom) / 2}, false);
+}
+
 // Screen point of a list box row, when it is in view.
 static bool Row_Point(HWND hList, int nRow, POINT* pt) {
     int nTop = static_cast<int>(Send_Message(hList, LB_GETTOPINDEX));
@@ -125,9 +140,7 @@ static void Select_Row(HWND hDlg, int nId, int nRow, bool bDouble) {
         HWND hDrop = Get_Combo_Drop_List(h);
         if (hDrop == 0) return;
         // A row in view of the open list is clicked; others are walked to with the keys.
-        int nTop = static_cast<int>(Send_Message(h, CB_GETCURSEL));
-        int nCount = static_cast<int>(Send_Message(h, CB_GETCOUNT));
-        nTop = std::clamp(nTop, 0, std::max(0, nCount - COMBO_DROP_ROWS));
+        int nTop = static_cast<int>(Send_Message(hDrop, LB_GETTOPINDEX));
         if (nRow >= nTop && nRow < nTop + COMBO_DROP_ROWS) {
             POINT o = Client_Origin(hDrop);
             Press_At(POINT{o.x + 4, o.y + (nRow - nTop) * LIST_ITEM_HEIGHT + LIST_ITEM_HEIGHT / 2}, false);

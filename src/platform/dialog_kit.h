@@ -10,11 +10,14 @@
 #include <vector>
 
 #include "platform/dialog.h"
+#include "platform/property_sheet.h"
 
 // Opens the dialog (WM_INITDIALOG runs) and handles what that posted.
 HWND Kit_Open(const DIALOG_TEMPLATE& dialogTemplate, DIALOG_PROC pProc, LPARAM lInit = 0, HWND hOwner = 0);
 // The template and procedure registered for the id; 0 when either is missing.
 HWND Kit_Open(int nTemplateId);
+// Opens a property sheet (its pages' WM_INITDIALOG run) and handles what that posted.
+HWND Kit_Open_Sheet(const PROPERTY_SHEET& sheet, HWND hOwner = 0);
 
 std::string Kit_Caption(HWND hDlg);
 // A control's text; for a list or combo box the selected item's text.
@@ -29,6 +32,8 @@ bool Kit_Checked(HWND hDlg, int nId);
 
 // A press and release of the left button at the middle of the control.
 void Kit_Click(HWND hDlg, int nId);
+// A click on tab nItem of the dialog's tab control nId.
+void Kit_Click_Tab(HWND hDlg, int nId, int nItem);
 // Chooses a row of a list box (a click on it, scrolled to with the keys
 // when out of view) or of a combo box (its list opened and the row clicked).
 void Kit_Select(HWND hDlg, int nId, int nRow);

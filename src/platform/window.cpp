@@ -618,6 +618,14 @@ HWND Find_Window_To_Paint() {
 }
 
 void Mark_Windows_Above_Invalid(HWND hwnd, const RECT& rcScreen) {
+    // The siblings made after a child (and after each of its ancestors) lie
+    // above it: a tab control's repaint under a property sheet's page.
+    for (HWND h = hwnd; Get_Parent(h) != 0; h = Get_Parent(h)) {
+        const std::vector<HWND> aSiblings = Get_Child_Windows(Get_Parent(h));
+        auto it = std::find(aSiblings.begin(), aSiblings.end(), h);
+        if (it == aSiblings.end()) continue;
+        for (++it; it != aSiblings.end(); ++it) Invalidate_Window_Area(*it, rcScreen);
+    }
     HWND hTop = Get_Top_Level(hwnd);
     auto it = std::find(gaTopLevel.begin(), gaTopLevel.end(), hTop);
     if (it == gaTopLevel.end()) return;

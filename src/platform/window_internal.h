@@ -43,7 +43,8 @@ void Invalidate_Frame(HWND hwnd);
 void Raise_Top_Level(HWND hwnd);
 bool Take_Frame_Invalid(HWND hwnd);
 // After a window painted part of the screen, the windows above it show
-// through again there.
+// through again there: the top-level windows above its own, and the
+// siblings made after it or after one of its ancestors.
 void Mark_Windows_Above_Invalid(HWND hwnd, const RECT& rcScreen);
 // What a window painted over a screen rectangle covers its children there:
 // their frames and client areas paint again after it. Called on

@@ -90,8 +90,8 @@ TEST_F(StandingsTextTest, ColumnKindsFormatThisSeasonsFigures) {
         {15, "57.1%"}, {16, "2"},    {17, "0.0%"}, {20, "140"}, {21, "88"},  {22, ""},  {-1, ""},
     };
     for (const auto& c : aCases) EXPECT_EQ(Get_Standings_Column_Text(1, c.nKind), c.szText) << c.nKind;
-    EXPECT_EQ(Get_Standings_Column_Label(8), "Production (OBA + SLG)");
-    EXPECT_EQ(Get_Standings_Column_Label(22), "");
+    EXPECT_EQ(Get_Standings_Column_Name(8), "Production (OBA + SLG)");
+    EXPECT_EQ(Get_Standings_Column_Name(22), "");
 }
 
 TEST_F(StandingsTextTest, CellsByPlaceAndColumn) {

@@ -143,6 +143,26 @@ TEST_F(Windows, ChildrenAreClippedByTheirParent) {
     EXPECT_NE(Get_Screen_Pixel(181, 200), RGB(255, 0, 0));  // the parent's own part
 }
 
+// A child that repaints under a sibling made after it (a tab control under
+// a property sheet's page) does not paint over that sibling: it paints
+// again after.
+TEST_F(Windows, ASiblingAboveAChildPaintsAgainAfterIt) {
+    WINDOW_CLASS c;
+    c.sName = "Red";
+    c.pProc = Red_Proc;
+    Register_Class(c);
+    HWND hTop = Top(100, 100, 104, 123);  // client from (102, 121)
+    HWND hLower = Create_Window("Red", "", WS_CHILD | WS_VISIBLE, 0, 0, 60, 60, hTop, 1);
+    HWND hUpper = Create_Window("Logging", "", WS_CHILD | WS_VISIBLE, 10, 10, 20, 20, hTop, 2);
+    Process_Pending_Messages();
+    gLog.clear();
+    Invalidate_Rect(hLower, nullptr, true);
+    Process_Pending_Messages();
+    EXPECT_EQ(Logged_Messages(hUpper, {WM_PAINT}), std::vector<unsigned>{WM_PAINT});
+    EXPECT_EQ(Get_Screen_Pixel(102 + 15, 121 + 15), Get_Sys_Color(COLOR_WINDOW));
+    EXPECT_EQ(Get_Screen_Pixel(102 + 45, 121 + 45), RGB(255, 0, 0));
+}
+
 // A modal loop inside a modal loop, a pump inside the inner one and a quit
 // request: the pump gives the request back, and every loop ends.
 static int gnPumpDepth = 0;

@@ -36,7 +36,7 @@ static DIALOG_TEMPLATE Heading_Grid_Template(int nId, const char* szCaption, int
 
 DIALOG_TEMPLATE Standings_Heading_Template() {
     return Heading_Grid_Template(STANDINGS_HEADING_TEMPLATE, "Standings Heading", STANDINGS_COLUMN_KINDS, 2, 110,
-                                 &Get_Standings_Column_Label);
+                                 &Get_Standings_Column_Name);
 }
 
 DIALOG_TEMPLATE Financial_Stat_Template() {

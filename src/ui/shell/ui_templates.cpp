@@ -31,6 +31,7 @@
 #include "ui/market/trades_dialog.h"
 #include "ui/pages/heading_dialog.h"
 #include "ui/pages/leaders_page.h"
+#include "ui/pages/news_preferences.h"
 #include "ui/pages/recap_window.h"
 #include "ui/pages/standings_page.h"
 #include "ui/shell/dialog_styles.h"
@@ -178,6 +179,9 @@ void Register_Ui_Templates() {
         Register_Dialog_Template(t);
         Set_Dialog_Procedure(t.nId, entry.pProc);
     }
+    // The News Preferences sheet's pages: layouts only, each run inside the sheet.
+    Register_Dialog_Template(Standings_Preferences_Template());
+    Register_Dialog_Template(Leaders_Preferences_Template());
     for (const UI_SECOND_LAYOUT& layout : gaSecondLayouts) {
         DIALOG_TEMPLATE t = *Find_Dialog_Template(layout.nFirstId);
         t.nId = layout.nId;
