@@ -235,7 +235,9 @@ static std::string Build_Row(int nPage, int nForm, const std::vector<std::string
             for (const std::string& field : fields) s += field + "\t";
             break;
         case STATS_COMMA_SEPARATED:
-            for (size_t i = 0; i < fields.size(); ++i) s += (i > 0 ? "," : "") + Quote_Csv_Field(fields[i]);
+            // Written as they stand: the comma of "Last, First" puts the name
+            // in two cells, under the title row's "Last" and "First".
+            for (size_t i = 0; i < fields.size(); ++i) s += (i > 0 ? "," : "") + fields[i];
             break;
         default:
             s = Lay_Out_Fields(gaPages[nPage].szRowFormat, fields);

@@ -1,9 +1,7 @@
 #include "ui/editors/team_names.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
-#include <vector>
 
 #include "model/game_state.h"
 #include "model/league.h"
@@ -34,15 +32,6 @@ int Count_Blank_Team_Names() {
     return nBlank;
 }
 
-// The names the dialog edits, to tell whether a run changed any.
-static std::vector<std::string> Team_Names_Snapshot() {
-    std::vector<std::string> asNames;
-    for (int nLeague = 0; nLeague < NUM_LEAGUES; ++nLeague) asNames.push_back(Get_League_Name(nLeague));
-    for (int nTeam = 0; nTeam < MAX_LEAGUE_TEAMS; ++nTeam)
-        asNames.push_back(Is_Valid_Team(nTeam) ? Get_Team_String(nTeam, TSTR_NICKNAME) : std::string());
-    return asNames;
-}
-
 void Check_Team_Names() {
     int nBlank = Count_Blank_Team_Names();
     if (nBlank == 0) return;
@@ -50,7 +39,6 @@ void Check_Team_Names() {
                                    ? "Your team names have not yet been initialized. Please take a few minutes to "
                                      "enter team names."
                                    : "You have some blank team names. Please take a minute to enter some team names.");
-    const std::vector<std::string> asBefore = Team_Names_Snapshot();
     // Each league in turn, also the second of a one-league database (its
     // boxes are then all disabled).
     Set_Universe_Value(UV_PAGE_LEAGUE, 0);
@@ -58,7 +46,6 @@ void Check_Team_Names() {
     Set_Universe_Value(UV_PAGE_LEAGUE, 1);
     int nSecond = Do_Dialog(TEAM_NAMES_TEMPLATE);
     if (nFirst == 0 && nSecond == 0) return;
-    if (Team_Names_Snapshot() == asBefore) return;
     if (Save_Game("Universe.dat") != SAVE_OK)
         Show_Message("Team Names",
                      "Baseball Zurbo was unable to save the team names in Universe.dat. They will be "
@@ -171,53 +158,10 @@ static void Init_Team_Names_Dialog(HWND hDlg) {
     Show_Page(hDlg);
 }
 
-static bool Same_Name(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
-// The first club of the shown league whose typed nickname is empty or taken
-// by another club (of either league), with the sentence that says why;
-// NO_TEAM when every nickname will do.
-static int Find_Bad_Nickname(std::string* psWhy) {
-    for (int nTeam = 0; nTeam < MAX_LEAGUE_TEAMS; ++nTeam) {
-        if (!Is_Valid_Team(nTeam) || Get_Team_League(nTeam) != Shown_League()) continue;
-        const std::string& sName = gasTypedNicknames[nTeam];
-        if (sName.empty()) {
-            *psWhy = Format_Text("Please enter a nickname for the %s club.", Get_Team_String(nTeam, TSTR_CITY).c_str());
-            return nTeam;
-        }
-        for (int nOther = 0; nOther < MAX_LEAGUE_TEAMS; ++nOther) {
-            if (nOther == nTeam || !Is_Valid_Team(nOther) || !Same_Name(sName, gasTypedNicknames[nOther])) continue;
-            *psWhy =
-                Format_Text("Two clubs cannot both be called the %s. Please choose another nickname.", sName.c_str());
-            return nTeam;
-        }
-    }
-    return NO_TEAM;
-}
-
-// The page that shows the club, so the player sees the nickname to mend.
-static int Page_Of(int nTeam) {
-    const int nDivision = Get_Team_Division(nTeam);
-    for (int n = 0;; ++n) {
-        const int nAt = Get_Division_Team(nDivision, n);
-        if (nAt == nTeam) return n / TEAM_NAMES_PLACES;
-        if (!Is_Valid_Team(nAt)) return 0;
-    }
-}
-
+// Every nickname is stored as typed; one left blank is asked for again by
+// the check at the next start.
 static void Team_Names_Ok(HWND hDlg) {
     Keep_Page(hDlg);
-    std::string sWhy;
-    const int nBad = Find_Bad_Nickname(&sWhy);
-    if (nBad != NO_TEAM) {
-        gnTeamNamesPage = Page_Of(nBad);
-        Show_Page(hDlg);
-        Message_Box("Team Names", sWhy, MB_OK | MB_ICONINFORMATION | MB_TASKMODAL, hDlg);
-        return;
-    }
     Set_League_Name(Shown_League(), Get_Dlg_Item_Text(hDlg, IDC_TEAM_NAMES_LEAGUE).substr(0, MAX_LEAGUE_NAME_LENGTH));
     for (int nTeam = 0; nTeam < MAX_LEAGUE_TEAMS; ++nTeam)
         if (Is_Valid_Team(nTeam) && Get_Team_League(nTeam) == Shown_League())

@@ -1,5 +1,5 @@
 // Clubs without a nickname are named at start-up, one league at a time, and
-// the league database is saved back when anything was entered.
+// the league database is saved back when the names were confirmed.
 #pragma once
 
 #include <cstdint>
@@ -28,12 +28,12 @@ constexpr int MAX_NICKNAME_LENGTH = 31;
 // The valid league clubs whose nickname is empty.
 int Count_Blank_Team_Names();
 // Called by start-up right after the league database is loaded. Saves the
-// database only when a name was changed, and says so when that save fails.
+// database when either league's run ended with OK, and says so when that
+// save fails.
 void Check_Team_Names();
 
 DIALOG_TEMPLATE Team_Names_Template();
 // Edits the name of league UV_PAGE_LEAGUE and its clubs' nicknames, six
-// clubs of each division per page. OK stores everything and ends with 1,
-// unless a nickname is empty or taken by another club (then it says so and
-// stays open); Cancel stores nothing and ends with 0.
+// clubs of each division per page. OK stores everything as typed and ends
+// with 1; Cancel stores nothing and ends with 0.
 intptr_t Team_Names_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM lParam);

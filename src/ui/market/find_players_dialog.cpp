@@ -14,6 +14,7 @@
 #include "platform/message_loop.h"
 #include "platform/modal_dialog.h"
 #include "platform/window.h"
+#include "season/trade_offers.h"
 #include "ui/market/market_links.h"
 #include "ui/market/player_rows.h"
 #include "ui/market/scouting_report.h"
@@ -148,6 +149,16 @@ DIALOG_TEMPLATE Find_Players_Template() {
 }
 
 // The second layout states the salary bound in points (thousands).
+DIALOG_TEMPLATE Find_Players_Variant_Template() {
+    DIALOG_TEMPLATE t = Find_Players_Template();
+    t.nId = FIND_PLAYERS_VARIANT_TEMPLATE;
+    for (DIALOG_ITEM& item : t.aItems) {
+        if (item.sText == "... earning up to $") item.sText = "... earning up to";
+        if (item.sText == "000") item.sText = "points";
+    }
+    return t;
+}
+
 // ---------------------------------------------------------------------------
 // Reading and setting the criteria
 // ---------------------------------------------------------------------------
@@ -353,12 +364,18 @@ static const FOUND_PLAYER* Selected_Found_Player(HWND hDlg) {
     return Get_Player_ID(pFound->nTeam, pFound->nSlot) == pFound->nID ? pFound : nullptr;
 }
 
+// Go Get acts on a free agent, or on a league player of a club other than
+// the one the user trades for: his own club, or in commissioner mode the
+// viewed club, which would otherwise be offered its own player.
+static bool Can_Go_Get(const FOUND_PLAYER* pFound) {
+    if (pFound == nullptr) return false;
+    return Is_Free_Agent_Team(pFound->nTeam) || pFound->nTeam != Get_Trade_User_Team();
+}
+
 static void Update_Find_Buttons(HWND hDlg) {
     const FOUND_PLAYER* pFound = Selected_Found_Player(hDlg);
     Enable_Window(Get_Dlg_Item(hDlg, IDC_FIND_SCOUTING), pFound != nullptr);
-    const bool bGoGet =
-        Get_Universe_Value(UV_COMMISSIONER) != 0 || (pFound != nullptr && pFound->nTeam != Get_Human_Team());
-    Enable_Window(Get_Dlg_Item(hDlg, IDC_FIND_GO_GET), bGoGet);
+    Enable_Window(Get_Dlg_Item(hDlg, IDC_FIND_GO_GET), Can_Go_Get(pFound));
 }
 
 static void Find_Command(HWND hDlg) {
@@ -388,18 +405,16 @@ static void Show_Found_Player_Report(HWND hDlg) {
 // into a fresh trade offer; the user's own player is never offered for.
 static void Go_Get_Found_Player(HWND hDlg) {
     const FOUND_PLAYER* pFound = Selected_Found_Player(hDlg);
-    if (pFound == nullptr) return;
+    if (!Can_Go_Get(pFound)) return;
     const int nTeam = pFound->nTeam;
     const int nSlot = pFound->nSlot;
-    if (nTeam == FREE_AGENT_BATTERS || nTeam == FREE_AGENT_PITCHERS) {
+    if (Is_Free_Agent_Team(nTeam)) {
         Set_Universe_Value(UV_PLAYER_TEAM, nTeam);
         Set_Universe_Value(UV_PLAYER_SLOT, nSlot);
         Do_Dialog(hDlg, FREE_AGENTS_TEMPLATE);
-    } else if (nTeam != Get_Human_Team()) {
+    } else {
         Start_Trade_For_Player(nTeam, nSlot);
         Do_Dialog(hDlg, TRADES_TEMPLATE);
-    } else {
-        return;
     }
     Resolve_Found_Players();
     Fill_Found_Players_List(hDlg);

@@ -43,6 +43,8 @@ constexpr int MAX_FOUND_PLAYERS = 100;
 extern FOUND_PLAYER gFindPlayersResults[MAX_FOUND_PLAYERS];
 
 DIALOG_TEMPLATE Find_Players_Template();
+// Dialog 167: the same dialog with the salary bound labelled in points.
+DIALOG_TEMPLATE Find_Players_Variant_Template();
 intptr_t Find_Players_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM lParam);
 // Fills gFindPlayersResults from the criteria in the dialog's controls.
 void Search_Players(HWND hDlg);

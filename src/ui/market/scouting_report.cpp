@@ -25,7 +25,6 @@
 #include "ui/market/player_rows.h"
 #include "ui/market/scouting_stats.h"
 #include "ui/shell/bitmaps.h"
-#include "ui/shell/dialog_conventions.h"
 #include "ui/shell/dialog_styles.h"
 #include "ui/shell/menus.h"
 
@@ -477,10 +476,6 @@ static void Step_Player(HWND hDlg, int nStep) {
 }
 
 static void Edit_Player(HWND hDlg) {
-    if (!Is_Dialog_Built(EDIT_PLAYER_TEMPLATE)) {
-        Show_Not_Available("The player editor");
-        return;
-    }
     const int32_t nID = Get_Player_ID(Shown_Team(), Shown_Slot());
     const int nResult = Do_Dialog(EDIT_PLAYER_TEMPLATE);
     if (nResult == 0 || !Find_Shown_Player_Again(nID)) {

@@ -267,15 +267,13 @@ static void Open_Day_File(int nDay, bool bBoxScore) {
         return;
     }
     if (Game_Kind(nDay) == 0) return;
-    const char* pszCaption = bBoxScore ? "No Box Score" : "No Game Recap";
-    const char* pszFile = bBoxScore ? "Box Score" : "Game Recap";
     if (nDay >= Get_Current_Day()) {
-        Show_Message(pszCaption, Format_Text("This game has not been played yet, so it has no %s.", pszFile));
+        const char* pszFile = bBoxScore ? "Box Score" : "Game Recap";
+        Show_Message(bBoxScore ? "No Box Score" : "No Game Recap",
+                     Format_Text("This game has not been played yet, so it has no %s.", pszFile));
         return;
     }
-    Show_Message(pszCaption, Format_Text("There is no %s file saved for this date. To specify which games are "
-                                         "saved to disk, select 'Options' on the tools menu.",
-                                         pszFile));
+    Show_No_Game_File(bBoxScore);
 }
 
 void Calendar_Click(HWND hwnd, int x, int y) {

@@ -94,10 +94,10 @@ static void Perform_Button(int i) {
         case NEXT_STORY_BUTTON: Step_Story(1); break;
         case SCOUTING_BUTTON: Show_Key_Player_Scouting(); break;
         case BOX_SCORE_BUTTON:
-            if (Is_Game_Story_Kind(pStory->nNewsFlag)) Open_Story_Box_Score(&pStory->Game);
+            if (Is_Game_Story_Kind(pStory->nNewsFlag) && !Open_Story_Box_Score(&pStory->Game)) Show_No_Game_File(true);
             break;
         case GAME_RECAP_BUTTON:
-            if (Is_Game_Story_Kind(pStory->nNewsFlag)) Open_Story_Recap(&pStory->Game);
+            if (Is_Game_Story_Kind(pStory->nNewsFlag) && !Open_Story_Recap(&pStory->Game)) Show_No_Game_File(false);
             break;
     }
 }

@@ -4,6 +4,7 @@
 #include "engine/game_record.h"
 #include "model/game_state.h"
 #include "model/standings.h"
+#include "model/text.h"
 #include "model/universe.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
@@ -67,6 +68,14 @@ void Open_Game_File(const std::string& sPath, bool bBoxScore) {
         Show_Message(bBoxScore ? "Box Score" : "Game Recap",
                      "Baseball Zurbo found no program to open the file. It is " + Shell_Target(sPath) + ".");
     }
+}
+
+void Show_No_Game_File(bool bBoxScore) {
+    const char* pszFile = bBoxScore ? "Box Score" : "Game Recap";
+    Show_Message(bBoxScore ? "No Box Score" : "No Game Recap",
+                 Format_Text("There is no %s file saved for this date. To specify which games are saved to disk, "
+                             "select 'Options' on the tools menu.",
+                             pszFile));
 }
 
 bool Open_Story_Box_Score(const GAME* pGame) { return Open_Story_Game_File(pGame, true); }

@@ -24,6 +24,10 @@ bool Get_Recap_Path(int nDay, int nClub, std::string* psPath);
 // Headlines buttons and the Calendar's day cells.
 void Open_Game_File(const std::string& sPath, bool bBoxScore);
 
+// "No Box Score" (or "No Game Recap"): the played game's file is not on
+// disk. Called by the Calendar's day cells and the Headlines buttons.
+void Show_No_Game_File(bool bBoxScore);
+
 // Called by the Headlines buttons: opens the box score (or the recap) of
 // the story's game with the desktop's opener, writing it from the game
 // record first when the file is missing. False when it could not be written.

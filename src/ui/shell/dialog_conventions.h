@@ -1,9 +1,8 @@
 // What every dialog of the game shares: the viewed club in the caption, the
-// viewed club kept valid, and the notice for a dialog still to come.
+// viewed club kept valid, and the hand-over from one dialog to the next.
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "platform/window_types.h"
 
@@ -19,7 +18,5 @@ constexpr int Next_Dialog_Code(int nTemplateId) { return NEXT_DIALOG_CODE + nTem
 constexpr bool Is_Next_Dialog_Code(intptr_t nEndCode) {
     return nEndCode > NEXT_DIALOG_CODE && nEndCode < 2 * NEXT_DIALOG_CODE;
 }
-// The plain notice shown in place of a dialog this build does not have yet.
-void Show_Not_Available(std::string_view sWhat);
 // True when the template has a dialog procedure in this build.
 bool Is_Dialog_Built(int nTemplateId);

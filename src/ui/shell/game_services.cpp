@@ -90,10 +90,6 @@ bool Is_Dialog_Built(int nTemplateId) {
     return Get_Dialog_Procedure(nTemplateId) != nullptr && Find_Dialog_Template(nTemplateId) != nullptr;
 }
 
-void Show_Not_Available(std::string_view sWhat) {
-    Show_Message("Baseball Zurbo", std::string(sWhat) + " is not available yet.");
-}
-
 void Add_Team_To_Dialog_Title(HWND hDlg) {
     std::string sCaption = Get_Window_Text(hDlg).substr(0, 256);
     Set_Window_Text(hDlg, sCaption + " (" + Get_Team_Full_Name(Get_Universe_Value(UV_CURRENT_TEAM)) + ")");

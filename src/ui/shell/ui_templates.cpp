@@ -146,6 +146,7 @@ static const UI_TEMPLATE gaUiTemplates[] = {
     {&Print_Template, &Print_Dialog_Proc},
     {&Free_Agents_Template, &Free_Agents_Dialog_Proc},
     {&Find_Players_Template, &Find_Players_Dialog_Proc},
+    {&Find_Players_Variant_Template, &Find_Players_Dialog_Proc},
     {&Hall_Of_Fame_Template, &Hall_Of_Fame_Dialog_Proc},
     {&Scouting_Report_Template, &Scouting_Report_Proc},
     {&Trades_Template, &Trades_Dialog_Proc},
@@ -168,8 +169,9 @@ struct UI_SECOND_LAYOUT {
 };
 
 static const UI_SECOND_LAYOUT gaSecondLayouts[] = {
-    {NEW_GAME_VARIANT_TEMPLATE, NEW_GAME_TEMPLATE},         {TICKETS_VARIANT_TEMPLATE, TICKETS_TEMPLATE},
-    {FIND_PLAYERS_VARIANT_TEMPLATE, FIND_PLAYERS_TEMPLATE}, {EDIT_PLAYER_VARIANT_TEMPLATE, EDIT_PLAYER_TEMPLATE},
+    {NEW_GAME_VARIANT_TEMPLATE, NEW_GAME_TEMPLATE},
+    {TICKETS_VARIANT_TEMPLATE, TICKETS_TEMPLATE},
+    {EDIT_PLAYER_VARIANT_TEMPLATE, EDIT_PLAYER_TEMPLATE},
     {EDIT_CITY_VARIANT_TEMPLATE, EDIT_CITY_TEMPLATE},
 };
 

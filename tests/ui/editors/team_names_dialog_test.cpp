@@ -116,36 +116,35 @@ TEST_F(TeamNamesTest, OkStoresTheNamesAndCancelStoresNothing) {
     EXPECT_EQ(Get_Team_String(1, TSTR_NICKNAME), "Comets");
 }
 
-TEST_F(TeamNamesTest, EmptyOrTakenNicknamesAreRefusedAndTheDialogStaysOpen) {
+// OK stores every nickname as typed, blank or another club's (of either
+// league) alike, and says nothing; a blank one is counted for the start-up
+// check to ask for again.
+TEST_F(TeamNamesTest, BlankOrRepeatedNicknamesAreStoredAsTyped) {
     struct CASE {
         const char* szTyped;
-        const char* szBox;
+        const char* szStored;
+        int nBlank;
     } aCases[] = {
-        {"", "Team Names: Please enter a nickname for the City 0 club."},
-        {"   ", "Team Names: Please enter a nickname for the City 0 club."},
-        {"Team 4", "Team Names: Two clubs cannot both be called the Team 4. Please choose another nickname."},
-        {"TEAM 4", "Team Names: Two clubs cannot both be called the TEAM 4. Please choose another nickname."},
-        // a club of the other league
-        {"Team 10", "Team Names: Two clubs cannot both be called the Team 10. Please choose another nickname."},
+        {"", "", 1},
+        {"   ", "", 1},
+        {"Team 4", "Team 4", 0},
+        {"TEAM 4", "TEAM 4", 0},
+        {"Team 10", "Team 10", 0},  // a club of the other league
     };
     for (const CASE& c : aCases) {
-        boxes.clear();
         HWND hDlg = Kit_Open(TEAM_NAMES_TEMPLATE);
         Kit_Type(hDlg, IDC_TEAM_NAMES_LEAGUE, "Renamed");
         Type(hDlg, Edit_Of(0, 0), c.szTyped);
         Kit_Click(hDlg, IDC_TEAM_NAMES_OK);
-        EXPECT_FALSE(Kit_Ended(hDlg)) << c.szTyped;
-        EXPECT_EQ(boxes, std::vector<std::string>{c.szBox}) << c.szTyped;
-        EXPECT_EQ(Get_Team_String(0, TSTR_NICKNAME), "Team 0") << c.szTyped;
-        EXPECT_EQ(Get_League_Name(0), "League 0") << c.szTyped;
-        // Mended, the same dialog then stores.
-        Kit_Type(hDlg, Edit_Of(0, 0), "Pilots");
-        Kit_Click(hDlg, IDC_TEAM_NAMES_OK);
-        EXPECT_TRUE(Kit_Ended(hDlg)) << c.szTyped;
+        intptr_t nResult = 0;
+        EXPECT_TRUE(Kit_Ended(hDlg, &nResult)) << c.szTyped;
+        EXPECT_EQ(nResult, 1) << c.szTyped;
         Kit_Done(hDlg);
-        EXPECT_EQ(Get_Team_String(0, TSTR_NICKNAME), "Pilots");
+        EXPECT_TRUE(boxes.empty()) << c.szTyped;
+        EXPECT_EQ(Get_Team_String(0, TSTR_NICKNAME), c.szStored) << c.szTyped;
+        EXPECT_EQ(Get_League_Name(0), "Renamed") << c.szTyped;
+        EXPECT_EQ(Count_Blank_Team_Names(), c.nBlank) << c.szTyped;
         Set_Team_String("Team 0", 0, TSTR_NICKNAME);
-        Set_League_Name(0, "League 0");
     }
 }
 
@@ -170,40 +169,39 @@ TEST_F(TeamNamesTest, DivisionsOfMoreThanSixClubsArePaged) {
 
     Kit_Click(hDlg, IDC_TEAM_NAMES_MORE);  // back to the first page, edits kept
     EXPECT_EQ(Kit_Text(hDlg, Edit_Of(0, 0)), "Owls");
-    // The blank nickname of club 7 is refused and its page shown.
-    Kit_Click(hDlg, IDC_TEAM_NAMES_OK);
-    EXPECT_FALSE(Kit_Ended(hDlg));
-    EXPECT_EQ(Kit_Text(hDlg, IDC_TEAM_NAMES_PAGE), "Page 2 of 2");
-    Kit_Type(hDlg, Edit_Of(0, 1), "Crows");
+    // OK stores the edits of both pages, club 7's emptied box too.
     Kit_Click(hDlg, IDC_TEAM_NAMES_OK);
     EXPECT_TRUE(Kit_Ended(hDlg));
     Kit_Done(hDlg);
     EXPECT_EQ(Get_Team_String(0, TSTR_NICKNAME), "Owls");
-    EXPECT_EQ(Get_Team_String(7, TSTR_NICKNAME), "Crows");
+    EXPECT_EQ(Get_Team_String(7, TSTR_NICKNAME), "");
     EXPECT_EQ(Get_Team_String(15, TSTR_NICKNAME), "Hawks");
     EXPECT_EQ(Get_Team_String(6, TSTR_NICKNAME), "Team 6");
 }
 
 // The start-up check with the real dialog: the first league's run types
-// what the case asks and presses the button, the second cancels.
-TEST_F(TeamNamesTest, TheStartUpCheckSavesOnlyChangesAndReportsAFailedSave) {
+// what the case asks and presses the button, the second cancels. OK saves,
+// also with the blank name still blank, which is then asked for again.
+TEST_F(TeamNamesTest, TheStartUpCheckSavesAfterOkAndReportsAFailedSave) {
     struct CASE {
         const char* szTyped;  // into club 0's box; nullptr leaves it
         int nButton;
         bool bBlocked;  // Universe.dat cannot be written
         bool bSaved;
+        int nBlankAfter;
         std::vector<std::string> asBoxes;
     };
     const std::string sAsk =
         "Team Names: You have some blank team names. Please take a minute to enter some team names.";
     const CASE aCases[] = {
-        {"Owls", IDC_TEAM_NAMES_OK, false, true, {sAsk}},
-        {nullptr, IDC_TEAM_NAMES_OK, false, false, {sAsk, "Team Names: Please enter a nickname for the City 0 club."}},
-        {"Owls", IDCANCEL, false, false, {sAsk}},
+        {"Owls", IDC_TEAM_NAMES_OK, false, true, 0, {sAsk}},
+        {nullptr, IDC_TEAM_NAMES_OK, false, true, 1, {sAsk}},
+        {"Owls", IDCANCEL, false, false, 1, {sAsk}},
         {"Owls",
          IDC_TEAM_NAMES_OK,
          true,
          false,
+         0,
          {sAsk,
           "Team Names: Baseball Zurbo was unable to save the team names in Universe.dat. They will be asked for "
           "again at the next start."}},
@@ -221,10 +219,7 @@ TEST_F(TeamNamesTest, TheStartUpCheckSavesOnlyChangesAndReportsAFailedSave) {
             if (nRuns++ == 0 && c.szTyped != nullptr) Type(hDlg, Edit_Of(0, 0), c.szTyped);
             Kit_Click(hDlg, nRuns == 1 ? c.nButton : IDCANCEL);
             intptr_t nResult = 0;
-            if (!Kit_Ended(hDlg, &nResult)) {  // refused: cancelled instead
-                Kit_Click(hDlg, IDCANCEL);
-                Kit_Ended(hDlg, &nResult);
-            }
+            EXPECT_TRUE(Kit_Ended(hDlg, &nResult));
             Kit_Done(hDlg);
             return static_cast<int>(nResult);
         });
@@ -233,6 +228,7 @@ TEST_F(TeamNamesTest, TheStartUpCheckSavesOnlyChangesAndReportsAFailedSave) {
         EXPECT_EQ(nRuns, 2);
         EXPECT_EQ(boxes, c.asBoxes) << c.szTyped << c.nButton;
         EXPECT_EQ(std::filesystem::is_regular_file(folder / "Universe.dat"), c.bSaved) << c.szTyped << c.nButton;
+        EXPECT_EQ(Count_Blank_Team_Names(), c.nBlankAfter) << c.szTyped << c.nButton;
     }
 }
 

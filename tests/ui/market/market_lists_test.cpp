@@ -17,6 +17,7 @@
 #include "platform/dialog_kit.h"
 #include "platform/dialog_lint.h"
 #include "platform/headless.h"
+#include "platform/message_loop.h"
 #include "platform/window.h"
 #include "platform/window_messages.h"
 #include "players/hall_of_fame.h"
@@ -86,10 +87,18 @@ protected:
 };
 
 TEST_F(MarketListsTest, TemplatesPassTheLayoutLintAndAreRegistered) {
-    for (const DIALOG_TEMPLATE& t : {Free_Agents_Template(), Find_Players_Template(), Hall_Of_Fame_Template()}) {
+    for (const DIALOG_TEMPLATE& t :
+         {Free_Agents_Template(), Find_Players_Template(), Find_Players_Variant_Template(), Hall_Of_Fame_Template()}) {
         EXPECT_EQ(Lint_Dialog_Template(t), std::vector<std::string>{}) << t.nId;
         EXPECT_NE(Find_Dialog_Template(t.nId), nullptr) << t.nId;
     }
+    // The second Find Players layout states the salary bound in points.
+    std::vector<std::string> asSalaryLabels;
+    for (const DIALOG_ITEM& item : Find_Dialog_Template(FIND_PLAYERS_VARIANT_TEMPLATE)->aItems) {
+        if (item.sText.starts_with("... earning") || item.sText == "000" || item.sText == "points")
+            asSalaryLabels.push_back(item.sText);
+    }
+    EXPECT_EQ(asSalaryLabels, (std::vector<std::string>{"... earning up to", "points"}));
 }
 
 // ---------------------------------------------------------------------------
@@ -472,8 +481,7 @@ TEST_F(FindPlayersTest, CriteriaFollowThePositionKindAndAreStoredOnDone) {
 }
 
 // Go Get leads a free agent into the Free Agents dialog, where he is
-// selected, and a league player into a fresh trade offer; the user's own
-// player is never offered for.
+// selected, and a league player into a fresh trade offer.
 TEST_F(FindPlayersTest, GoGetOpensTheFreeAgentsOrATradeButNeverForTheOwnClub) {
     HWND hDlg = Kit_Open(FIND_PLAYERS_TEMPLATE);
     Kit_Click(hDlg, IDC_FIND);
@@ -505,20 +513,61 @@ TEST_F(FindPlayersTest, GoGetOpensTheFreeAgentsOrATradeButNeverForTheOwnClub) {
     Kit_Click(hDlg, IDC_FIND_GO_GET);
     EXPECT_TRUE(bTraded);
 
-    // The user's own catcher: no Go Get, and in commissioner mode, where the
-    // button stays enabled, it does nothing.
-    Headless_Set_Responder(nullptr);
-    Kit_Select(hDlg, IDC_FIND_RESULTS, Row_Of(hDlg, "Last100"));
-    EXPECT_TRUE(Kit_Enabled(hDlg, IDC_FIND_SCOUTING));
-    EXPECT_FALSE(Kit_Enabled(hDlg, IDC_FIND_GO_GET));
-    Set_Universe_Value(UV_COMMISSIONER, 1);
-    Kit_Select(hDlg, IDC_FIND_RESULTS, Row_Of(hDlg, "Last503"));
-    Kit_Select(hDlg, IDC_FIND_RESULTS, Row_Of(hDlg, "Last100"));
-    EXPECT_TRUE(Kit_Enabled(hDlg, IDC_FIND_GO_GET));
-    Headless_Clear_Calls();
-    Kit_Click(hDlg, IDC_FIND_GO_GET);
-    EXPECT_TRUE(Headless_Calls().empty());
     Kit_Done(hDlg);
+}
+
+// Go Get is greyed where it cannot act: with no row, and on a player of the
+// club the user trades for (his own, or in commissioner mode the viewed
+// club), where the command is refused even when it comes. In commissioner
+// mode a player of any other club, the user's own included, goes into a
+// trade with the viewed club.
+TEST_F(FindPlayersTest, GoGetIsGreyedWhereItCannotAct) {
+    struct CASE {
+        const char* pszName;
+        int nCommissioner;
+        int nViewed;
+        const char* pszRow;  // nullptr: no row selected
+        int nPartner;        // side 1 of the trade Go Get opens; NO_TEAM: greyed
+    };
+    const CASE cases[] = {
+        {"no row", 0, HUMAN, nullptr, NO_TEAM},
+        {"the user's own player", 0, HUMAN, "Last100", NO_TEAM},
+        {"commissioner, no row", 1, HUMAN, nullptr, NO_TEAM},
+        {"commissioner, the viewed club's player", 1, HUMAN, "Last100", NO_TEAM},
+        {"commissioner viewing club 2, its player", 1, 2, "Last503", NO_TEAM},
+        {"commissioner viewing club 2, the user's player", 1, 2, "Last100", HUMAN},
+        {"commissioner viewing club 2, club 0's player", 1, 2, "Last500", 0},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        Set_Universe_Value(UV_COMMISSIONER, c.nCommissioner);
+        Set_Universe_Value(UV_CURRENT_TEAM, c.nViewed);
+        HWND hDlg = Kit_Open(FIND_PLAYERS_TEMPLATE);
+        Kit_Click(hDlg, IDC_FIND);
+        if (c.pszRow != nullptr) Kit_Select(hDlg, IDC_FIND_RESULTS, Row_Of(hDlg, c.pszRow));
+        EXPECT_EQ(Kit_Enabled(hDlg, IDC_FIND_SCOUTING), c.pszRow != nullptr);
+        EXPECT_EQ(Kit_Enabled(hDlg, IDC_FIND_GO_GET), c.nPartner != NO_TEAM);
+        int anSides[2] = {NO_TEAM, NO_TEAM};
+        int32_t nWanted = 0;
+        On_Dialog(TRADES_TEMPLATE, [&] {
+            anSides[0] = gTradeOffer.nTeam[0];
+            anSides[1] = gTradeOffer.nTeam[1];
+            nWanted = Get_Player_ID(gTradeOffer.nTeam[1], gTradeOffer.nPlayer[1][0]);
+            return 1;
+        });
+        Headless_Clear_Calls();
+        Kit_Click(hDlg, IDC_FIND_GO_GET);
+        if (c.nPartner == NO_TEAM) {
+            Send_Message(hDlg, WM_COMMAND, MAKEWPARAM(IDC_FIND_GO_GET, BN_CLICKED), 0);
+            EXPECT_TRUE(Headless_Calls().empty());
+        } else {
+            EXPECT_EQ(anSides[0], c.nViewed);
+            EXPECT_EQ(anSides[1], c.nPartner);
+            EXPECT_EQ(std::string("Last") + std::to_string(nWanted), c.pszRow);
+        }
+        Headless_Set_Responder(nullptr);
+        Kit_Done(hDlg);
+    }
 }
 
 // A free agent signed behind a Go Get is followed to his new club: his row

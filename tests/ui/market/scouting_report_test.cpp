@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -405,14 +406,22 @@ TEST_F(ScoutingReportTest, ActionButtonFollowsThePlayerAndTheMode) {
         }
         Kit_Done(hDlg);
     }
-    // The player editor opens over the report; the player still there, the
-    // report stays.
+    // The player editor opens over the report: a non-zero result keeps the
+    // report on the player, zero ends it.
     Set_Universe_Value(UV_COMMISSIONER, 1);
-    Answer("Edit Player", 1);
-    HWND hDlg = Open(OTHER, 0);
-    Kit_Click(hDlg, IDC_SCOUTING_ACTION);
-    EXPECT_FALSE(Kit_Ended(hDlg));
-    Kit_Done(hDlg);
+    for (const int nEdited : {1, 0}) {
+        std::vector<int> anDialogs;
+        Headless_Set_Responder([&](const UI_CALL& call) -> std::optional<int> {
+            if (call.sKind != "dialog") return std::nullopt;
+            anDialogs.push_back(call.nId);
+            return nEdited;
+        });
+        HWND hDlg = Open(OTHER, 0);
+        Kit_Click(hDlg, IDC_SCOUTING_ACTION);
+        EXPECT_EQ(anDialogs, std::vector<int>{EDIT_PLAYER_TEMPLATE}) << nEdited;
+        EXPECT_EQ(Kit_Ended(hDlg), nEdited == 0);
+        Kit_Done(hDlg);
+    }
 }
 
 // Negotiate: the Contract Offer dialog accepted stores the terms asked, and

@@ -2,11 +2,13 @@
 // five buttons for each story, and paging through the stories with them,
 // also between two games of a Play command when the stories are gone.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/game_state.h"
 #include "model/league_fixture.h"
+#include "model/schedule.h"
 #include "model/universe.h"
 #include "news/news_kinds.h"
 #include "platform/draw_record.h"
@@ -17,6 +19,7 @@
 #include "test_support.h"
 #include "ui/market/scouting_report.h"
 #include "ui/pages/front_page_buttons.h"
+#include "ui/pages/game_file_links.h"
 #include "ui/pages/headlines_page.h"
 #include "ui/pages/page_dispatcher.h"
 #include "ui/shell/bitmaps.h"
@@ -221,4 +224,59 @@ TEST_F(HeadlinesPageTest, ScoutingOpensTheKeyPlayersReport) {
     // The pages' buttons go with the page.
     Set_News_Page(ID_STANDINGS);
     EXPECT_EQ(Get_Front_Page_Button(SCOUTING_BUTTON), 0);
+}
+
+// Box Score and Game Recap open the story's game file, written from the
+// story's game when it is missing; where none can be had (the club had no
+// game that day, or the file cannot be written) they say so as the Calendar
+// does, and open nothing.
+TEST_F(HeadlinesPageTest, BoxScoreAndRecapSayWhenTheGamesFileCannotBeHad) {
+    Set_News_Page(ID_HEADLINES);
+    std::vector<std::string> asBoxes;
+    Headless_Set_Responder([&](const UI_CALL& c) -> std::optional<int> {
+        asBoxes.push_back(c.sCaption + ": " + c.sText);
+        return IDOK;
+    });
+    const std::vector<std::string> asNoFiles = {
+        "No Box Score: There is no Box Score file saved for this date. To specify which games are saved to disk, "
+        "select 'Options' on the tools menu.",
+        "No Game Recap: There is no Game Recap file saved for this date. To specify which games are saved to disk, "
+        "select 'Options' on the tools menu."};
+    const auto Press_Both = [&] {
+        asBoxes.clear();
+        Headless_Clear_Calls();
+        Press(BOX_SCORE_BUTTON);
+        Press(GAME_RECAP_BUTTON);
+    };
+    const auto Opened = [] {
+        int n = 0;
+        for (const UI_CALL& c : Headless_Calls()) n += c.sKind == "shell-open";
+        return n;
+    };
+
+    // The first story's game is of day 0, when club 2 had no game.
+    Press_Both();
+    EXPECT_EQ(asBoxes, asNoFiles);
+    EXPECT_EQ(Opened(), 0);
+
+    // Club 2 played at home on day 39: its saved files open.
+    constexpr int GAME_DAY = 39;
+    Schedule_Game(2, 3, GAME_DAY, 1905);
+    gU.aTeams[2].aSchedule[GAME_DAY].nHomeRuns = 5;  // played: a refused game keeps 0-0
+    gU.aNewsStories[0].Game.dwDate = static_cast<uint32_t>(GAME_DAY) << 16 | static_cast<uint32_t>(Get_Current_Year());
+    std::string sBoxPath, sRecapPath;
+    Get_Box_Score_Path(GAME_DAY, 2, &sBoxPath);
+    Get_Recap_Path(GAME_DAY, 2, &sRecapPath);
+    folder.Put(sBoxPath, "box");
+    folder.Put(sRecapPath, "recap");
+    Press_Both();
+    EXPECT_TRUE(asBoxes.empty());
+    EXPECT_EQ(Opened(), 2);
+
+    // Deleted, they cannot be written again where Output is no folder.
+    std::filesystem::remove_all("Output");
+    folder.Put("Output", "");
+    Press_Both();
+    EXPECT_EQ(asBoxes, asNoFiles);
+    EXPECT_EQ(Opened(), 0);
 }

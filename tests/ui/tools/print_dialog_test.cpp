@@ -132,10 +132,10 @@ TEST_F(PrintDialogTest, PrintWritesTheChosenPageToTheNamedFile) {
     EXPECT_EQ(Calls("message"),
               std::vector<std::string>{"Output Results: Player statistics successfully written to Output/club1.csv"});
     EXPECT_EQ(Read_File("Output/club1.csv"),
-              "\"Last,First\",Team,G,AVG,AB,H,2B,3B,HR,BB,K,SB,CS,R,RBI,SLG,OBA\r\n"
-              "\"Last102, First102\",T01,51,.300,200,60,0,0,20,0,0,0,0,0,0,.600,.300\r\n"
-              "\"Last103, First103\",T01,52,.350,200,70,0,0,12,0,0,0,0,0,0,.530,.350\r\n"
-              "\"Last101, First101\",T01,50,.250,200,50,0,0,5,0,0,0,0,0,0,.325,.250\r\n");
+              "Last,First,Team,G,AVG,AB,H,2B,3B,HR,BB,K,SB,CS,R,RBI,SLG,OBA\r\n"
+              "Last102, First102,T01,51,.300,200,60,0,0,20,0,0,0,0,0,0,.600,.300\r\n"
+              "Last103, First103,T01,52,.350,200,70,0,0,12,0,0,0,0,0,0,.530,.350\r\n"
+              "Last101, First101,T01,50,.250,200,50,0,0,5,0,0,0,0,0,0,.325,.250\r\n");
     EXPECT_TRUE(Calls("shell-print").empty());
     EXPECT_TRUE(Calls("shell-open").empty());
     EXPECT_EQ(Get_Universe_Value(UV_PRINT_PAGE), 0);
