@@ -60,13 +60,15 @@ void Set_Player_Attribute(int nTeam, int nSlot, int n, int nValue) {
 
 // The value a stat reaches when the player's growth is complete: his predicted
 // value raised by the growth still ahead of him, weighted for this stat.
+// Worked out in 64 bits and held to what a stored statistic can take, as
+// the stored lines are, whatever ages and rates a loaded file holds.
 static int Peak_Value(int nTeam, int nSlot, int nPredicted, int nGrowthWeight) {
     int nAge = Record(nTeam, nSlot).anAttribute[PA_AGE];
     int nStart = Record(nTeam, nSlot).anAttribute[PA_PEAK_START];
     if (nAge >= nStart) return nPredicted;
-    int x = Mul_Div(Get_Aging_Rate(nTeam, nSlot) * (nStart - nAge), nGrowthWeight, 100);
-    int nFactor = x >= 1 ? 1000 + x : Mul_Div(1000, 1000, std::abs(x) + 1000);
-    return Mul_Div(nPredicted, nFactor, 1000);
+    int64_t x = Mul_Div64(int64_t{Get_Aging_Rate(nTeam, nSlot)} * (nStart - nAge), nGrowthWeight, 100);
+    int64_t nFactor = x >= 1 ? 1000 + x : Mul_Div64(1000, 1000, (x < 0 ? -x : x) + 1000);
+    return Saturate16(Mul_Div64(nPredicted, nFactor, 1000));
 }
 
 int Get_Player_Batting_Stat(int nTeam, int nSlot, int nPeriod, int nStat) {

@@ -1,5 +1,6 @@
 #include "model/saved_game.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
@@ -8,6 +9,7 @@
 
 #include "model/arithmetic.h"
 #include "model/bounds.h"
+#include "model/league_limits.h"
 #include "model/universe.h"
 #include "platform/crc32.h"
 #include "platform/file_errors.h"
@@ -145,27 +147,63 @@ static std::string Loading_Title(std::string_view path, const char* pHeader) {
 // ---------------------------------------------------------------------------
 // Sanitising a loaded image
 // ---------------------------------------------------------------------------
+// A text field as the game writes it: the text, ended inside the field, and
+// nothing but zeros after its end.
 template <size_t N>
 static void Terminate(char (&field)[N]) {
     field[N - 1] = '\0';
+    std::fill(std::find(field, field + N, '\0'), field + N, '\0');
+}
+
+template <size_t N>
+static bool Is_Terminated(const char (&field)[N]) {
+    const char* pEnd = std::find(field, field + N, '\0');
+    return pEnd != field + N && std::all_of(pEnd, field + N, [](char c) { return c == '\0'; });
 }
 
 static int Team_Or_None(int nTeam) { return In_Range(nTeam, 0, NUM_TEAM_SLOTS - 1) ? nTeam : NO_TEAM; }
 
+// What loading repairs in the clubs, the cities and the stories. The game
+// itself never leaves these out of range, so a file it wrote needs none of
+// the repairs.
+static constexpr int SEASON_RECORDS[] = {REC_WINS,        REC_LOSSES,       REC_HOME_WINS,
+                                         REC_HOME_LOSSES, REC_PLAYOFF_WINS, REC_PLAYOFF_LOSSES};
+
+static bool Is_Position(int nPosition) { return In_Range(nPosition, PITCHER, DESIGNATED_HITTER); }
+
+static bool Is_Opponent(int nOpponent) { return In_Range(nOpponent, -NUM_TEAM_SLOTS, NUM_TEAM_SLOTS); }
+
+static bool Is_Season_Record(int nGames) { return In_Range(nGames, 0, MAX_GAMES_PER_SEASON); }
+
+static bool Is_Batting_Order(const TEAM& team) {
+    for (int8_t nSlot : team.anBattingOrder) {
+        if (!In_Range(nSlot, 0, LAST_BATTER_SLOT)) return false;
+    }
+    return true;
+}
+
+// A slot without a player (ID 0) holds nothing: the game clears a slot whole.
+static bool Is_Blank_Player(const PLAYER& player) {
+    const uint8_t* p = reinterpret_cast<const uint8_t*>(&player);
+    return std::all_of(p, p + sizeof player, [](uint8_t b) { return b == 0; });
+}
+
 static void Sanitize_Player(PLAYER& player) {
+    if (player.nPlayerID == 0) {
+        std::memset(&player, 0, sizeof player);
+        return;
+    }
     Terminate(player.szLastName);
     Terminate(player.szFirstName);
     int16_t& nPosition = player.anAttribute[PA_POSITION];
-    if (!In_Range(nPosition, PITCHER, DESIGNATED_HITTER)) nPosition = DESIGNATED_HITTER;
+    if (!Is_Position(nPosition)) nPosition = DESIGNATED_HITTER;
 }
 
 // The standings, the race figures and the franchise summary multiply and add
 // the season records: each is held to what a season can produce.
 static void Sanitize_Season_Records(TEAM& team) {
     for (auto& anRecord : team.anYearlyStats) {
-        for (int n : {REC_WINS, REC_LOSSES, REC_HOME_WINS, REC_HOME_LOSSES, REC_PLAYOFF_WINS, REC_PLAYOFF_LOSSES}) {
-            anRecord[n] = Clamp_Int(0, anRecord[n], MAX_GAMES_PER_SEASON);
-        }
+        for (int n : SEASON_RECORDS) anRecord[n] = Clamp_Int(0, anRecord[n], MAX_GAMES_PER_SEASON);
     }
 }
 
@@ -173,19 +211,17 @@ static void Sanitize_Team(TEAM& team) {
     for (auto& szString : team.aszStrings) Terminate(szString);
     Sanitize_Season_Records(team);
     int32_t& nRank = team.anFinancialStats[FS_FRANCHISE_RANK];
-    nRank = Clamp_Int(-100, nRank, 100);
+    nRank = Clamp_Int(-MAX_FRANCHISE_RANK, nRank, MAX_FRANCHISE_RANK);
     for (PLAYER& player : team.aRoster) Sanitize_Player(player);
     int32_t* pStats = team.anTeamStats;
     if (!In_Range(pStats[TS_CONTROL], CONTROL_EMPTY, CONTROL_HUMAN)) pStats[TS_CONTROL] = CONTROL_COMPUTER;
     if (!In_Range(pStats[TS_DIVISION], 0, NUM_DIVISIONS - 1)) pStats[TS_DIVISION] = 0;
     if (!In_Range(pStats[TS_CITY], 0, NUM_CITIES - 1)) pStats[TS_CITY] = 0;
     for (SCHEDULE_ENTRY& entry : team.aSchedule) {
-        if (!In_Range(entry.nOpponent, -NUM_TEAM_SLOTS, NUM_TEAM_SLOTS)) entry.nOpponent = 0;
+        if (!Is_Opponent(entry.nOpponent)) entry.nOpponent = 0;
     }
-    if (!In_Range(team.nNextStarter, 0, 4)) team.nNextStarter = 0;
-    bool bOrderValid = true;
-    for (int8_t nSlot : team.anBattingOrder) bOrderValid = bOrderValid && In_Range(nSlot, 0, LAST_BATTER_SLOT);
-    if (!bOrderValid) {
+    if (!In_Range(team.nNextStarter, 0, ROTATION_SIZE - 1)) team.nNextStarter = 0;
+    if (!Is_Batting_Order(team)) {
         for (int i = 0; i < 9; ++i) team.anBattingOrder[i] = static_cast<int8_t>(i);
     }
 }
@@ -195,6 +231,78 @@ static void Sanitize_Story(NEWS_STORY& story) {
     Terminate(story.szBody);
     Terminate(story.szCaption);
     Terminate(story.szPicture);
+}
+
+// ---------------------------------------------------------------------------
+// Chunks in their places
+// ---------------------------------------------------------------------------
+// Chunks 0-98 have one length and the trailer sums their CRCs in any order,
+// so a file with two of them in each other's places passes every check sum.
+// What loading repairs lies all through the clubs, the cities and the
+// stories: text fields (the text, then zeros), empty roster slots (all
+// zeros), positions, club values, opponents and season records. The game
+// never leaves any of them to repair, so a compressed file it wrote needs
+// none; a chunk read into another chunk's place puts other bytes where they
+// belong, and a compressed file whose state would need repairing is refused
+// as damaged. Raw files, which carry no check at all, are still repaired.
+static bool Player_In_Place(const PLAYER& player) {
+    if (player.nPlayerID == 0) return Is_Blank_Player(player);
+    return Is_Terminated(player.szLastName) && Is_Terminated(player.szFirstName) &&
+           Is_Position(player.anAttribute[PA_POSITION]);
+}
+
+static bool Team_Values_In_Place(const TEAM& team) {
+    const int32_t* pStats = team.anTeamStats;
+    return In_Range(pStats[TS_CONTROL], CONTROL_EMPTY, CONTROL_HUMAN) &&
+           In_Range(pStats[TS_DIVISION], 0, NUM_DIVISIONS - 1) && In_Range(pStats[TS_CITY], 0, NUM_CITIES - 1) &&
+           In_Range(team.anFinancialStats[FS_FRANCHISE_RANK], -MAX_FRANCHISE_RANK, MAX_FRANCHISE_RANK) &&
+           In_Range(team.nNextStarter, 0, ROTATION_SIZE - 1) && Is_Batting_Order(team);
+}
+
+static bool Team_In_Place(const TEAM& team) {
+    for (const auto& szString : team.aszStrings) {
+        if (!Is_Terminated(szString)) return false;
+    }
+    for (const PLAYER& player : team.aRoster) {
+        if (!Player_In_Place(player)) return false;
+    }
+    for (const auto& anRecord : team.anYearlyStats) {
+        for (int n : SEASON_RECORDS) {
+            if (!Is_Season_Record(anRecord[n])) return false;
+        }
+    }
+    for (const SCHEDULE_ENTRY& entry : team.aSchedule) {
+        if (!Is_Opponent(entry.nOpponent)) return false;
+    }
+    return Team_Values_In_Place(team);
+}
+
+static bool Story_In_Place(const NEWS_STORY& story) {
+    return Is_Terminated(story.szHeadline) && Is_Terminated(story.szBody) && Is_Terminated(story.szCaption) &&
+           Is_Terminated(story.szPicture);
+}
+
+static bool Universe_Texts_In_Place(const UNIVERSE* pU) {
+    bool bOk = Is_Terminated(pU->szSavedGameName) && Is_Terminated(pU->szManagerName) &&
+               Is_Terminated(pU->szDatabaseNotes);
+    for (const auto& szString : pU->aszUniverseStrings) bOk = bOk && Is_Terminated(szString);
+    for (const auto& szName : pU->aszLeagueNames) bOk = bOk && Is_Terminated(szName);
+    for (const auto& szName : pU->aszDivisionNames) bOk = bOk && Is_Terminated(szName);
+    return bOk;
+}
+
+static bool Chunks_In_Place(const UNIVERSE* pU) {
+    if (!Universe_Texts_In_Place(pU)) return false;
+    for (const TEAM& team : pU->aTeams) {
+        if (!Team_In_Place(team)) return false;
+    }
+    for (const CITY& city : pU->aCities) {
+        if (!Is_Terminated(city.szName) || !Is_Terminated(city.szPhoto)) return false;
+    }
+    for (const NEWS_STORY& story : pU->aNewsStories) {
+        if (!Story_In_Place(story)) return false;
+    }
+    return true;
 }
 
 static void Clamp_Value(UNIVERSE* pU, int n, int nLo, int nHi, int nFallback) {
@@ -275,8 +383,8 @@ bool Read_Uncompressed_Chunks(FILE* pFile, UNIVERSE* pDest, std::string_view tit
     return bOk;
 }
 
-// Every chunk must expand to exactly its length, and the trailer must match
-// the sum of the chunks' CRCs.
+// Every chunk must expand to exactly its length, the trailer must match the
+// sum of the chunks' CRCs, and every chunk must hold what belongs in its place.
 bool Read_Compressed_Chunks(FILE* pFile, UNIVERSE* pDest, std::string_view title) {
     Open_Progress_Window(title, 1, 100);
     std::vector<uint8_t> input(SAVE_LAST_CHUNK_BYTES);
@@ -295,7 +403,7 @@ bool Read_Compressed_Chunks(FILE* pFile, UNIVERSE* pDest, std::string_view title
         }
     }
     uint32_t nTrailer = 0;
-    bOk = bOk && Read_U32(pFile, &nTrailer) && nTrailer == nCrcSum;
+    bOk = bOk && Read_U32(pFile, &nTrailer) && nTrailer == nCrcSum && Chunks_In_Place(pDest);
     Close_Progress_Window();
     return bOk;
 }
@@ -359,7 +467,9 @@ void Sanitize_Universe(UNIVERSE* pU) {
         Terminate(city.szPhoto);
     }
     pU->nNewsStories = Clamp_Int(0, pU->nNewsStories, MAX_NEWS_STORIES);
-    for (int i = 0; i < pU->nNewsStories; ++i) Sanitize_Story(pU->aNewsStories[i]);
+    // Stories past the count are left from earlier ones; they are ended too,
+    // so that every story of a state the game saves is.
+    for (NEWS_STORY& story : pU->aNewsStories) Sanitize_Story(story);
     pU->nCurrentStory = pU->nNewsStories == 0 ? -1 : Clamp_Int(0, pU->nCurrentStory, pU->nNewsStories - 1);
     Sanitize_Universe_Values(pU);
     Sanitize_League_Settings(pU);

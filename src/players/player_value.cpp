@@ -3,6 +3,7 @@
 
 #include "players/player_value.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -62,14 +63,22 @@ static bool Is_Pitcher_Position(int nTeam, int nSlot) { return Position_Of(nTeam
 
 static int Games_Per_Season() { return Get_League_Setting(LS_GAMES_PER_SEASON); }
 
+// Evaluations and ratings are worked out in 64 bits and held to +-2^23: far
+// beyond what any season's line earns, and small enough that the sums of
+// them the game forms (a season's value, a pool's ratings) stay in 32 bits
+// whatever lines a loaded file holds.
+static constexpr int64_t MAX_EVALUATION = int64_t{1} << 23;
+
+static int Hold_Evaluation(int64_t v) { return static_cast<int>(std::clamp(v, -MAX_EVALUATION, MAX_EVALUATION)); }
+
 // Squared above 700 per mille, linear below; the pieces meet at 490 and the
 // linear piece keeps the sign of a rate worse than the spread.
-static int Shape_Term(int q) { return q > 700 ? Mul_Div(q, q, 1000) : Mul_Div(q, 490, 700); }
+static int64_t Shape_Term(int64_t q) { return q > 700 ? Mul_Div64(q, q, 1000) : Mul_Div64(q, 490, 700); }
 
 // ---------------------------------------------------------------------------
 // Season evaluations
 // ---------------------------------------------------------------------------
-int Evaluate_Season_Offense(int nTeam, int nSlot, int nPeriod) {
+static int64_t Offense_Evaluation(int nTeam, int nSlot, int nPeriod) {
     int nPosition = Position_Of(nTeam, nSlot);
     if (nPosition == PITCHER) return 0;
     if (nPosition < CATCHER || nPosition > DESIGNATED_HITTER) {
@@ -81,43 +90,51 @@ int Evaluate_Season_Offense(int nTeam, int nSlot, int nPeriod) {
     int nAppearances = Get_Player_Derived_Stat(nTeam, nSlot, nPeriod, DS_PA);
     int nGames = Games_Per_Season();
 
-    int nSum = 0;
+    int64_t nSum = 0;
     for (int i = 0; i < 3; i++) {
         const EVALUATION_TERM& t = aOffenseTerm[i];
-        int nValue = Get_Player_Derived_Stat(nTeam, nSlot, nPeriod, t.nStat);
-        int q = Mul_Div(1000, nValue - anOffenseNorm[i][nPosition - 1] + t.nSpread, t.nSpread);
+        int64_t nValue = Get_Player_Derived_Stat(nTeam, nSlot, nPeriod, t.nStat);
+        int64_t q = Mul_Div64(1000, nValue - anOffenseNorm[i][nPosition - 1] + t.nSpread, t.nSpread);
         q = Shape_Term(q);
-        if (t.nStat == DS_OBP) q = Mul_Div(q, nSteals + 100, 100);
-        if (nAppearances < nGames) q = Mul_Div(q, nAppearances, nGames);
-        nSum += Mul_Div(q, t.nWeight, 100);
+        if (t.nStat == DS_OBP) q = Mul_Div64(q, nSteals + 100, 100);
+        if (nAppearances < nGames) q = Mul_Div64(q, nAppearances, nGames);
+        nSum += Mul_Div64(q, t.nWeight, 100);
     }
     if (nPeriod != PERIOD_PREDICTED) {
-        nSum = Mul_Div(nSum, Get_Player_Batting_Stat(nTeam, nSlot, nPeriod, BAT_R), 85);
-        nSum = Mul_Div(nSum, Get_Player_Batting_Stat(nTeam, nSlot, nPeriod, BAT_RBI), 85);
+        nSum = Mul_Div64(nSum, Get_Player_Batting_Stat(nTeam, nSlot, nPeriod, BAT_R), 85);
+        nSum = Mul_Div64(nSum, Get_Player_Batting_Stat(nTeam, nSlot, nPeriod, BAT_RBI), 85);
     }
     return nSum;
 }
 
-int Evaluate_Season_Pitching(int nTeam, int nSlot, int nPeriod) {
+int Evaluate_Season_Offense(int nTeam, int nSlot, int nPeriod) {
+    return Hold_Evaluation(Offense_Evaluation(nTeam, nSlot, nPeriod));
+}
+
+static int64_t Pitching_Evaluation(int nTeam, int nSlot, int nPeriod) {
     auto P = [&](int nStat) { return Get_Player_Pitching_Stat(nTeam, nSlot, nPeriod, nStat); };
-    int nSum = 0;
+    auto D = [&](int nStat) { return int64_t{Get_Player_Derived_Stat(nTeam, nSlot, nPeriod, nStat)}; };
+    int64_t nSum = 0;
     for (int i = 0; i < 3; i++) {
         const EVALUATION_TERM& t = aPitchingTerm[i];
-        int nValue = Get_Player_Derived_Stat(nTeam, nSlot, nPeriod, t.nStat);
-        int q = Shape_Term(Mul_Div(1000, anPitchingNorm[i] + t.nSpread - nValue, t.nSpread));
-        nSum += Mul_Div(q, t.nWeight, 100);
+        int64_t q = Shape_Term(Mul_Div64(1000, anPitchingNorm[i] + t.nSpread - D(t.nStat), t.nSpread));
+        nSum += Mul_Div64(q, t.nWeight, 100);
     }
     if (nPeriod == PERIOD_PREDICTED) {
-        nSum = Mul_Div(nSum, Get_Closer_Score(nTeam, nSlot) + 100, 100);
+        nSum = Mul_Div64(nSum, int64_t{Get_Closer_Score(nTeam, nSlot)} + 100, 100);
     } else {
         // Blown saves count for the pitcher: he was trusted with the lead.
         int nDecisions = 3 * P(PIT_W) - P(PIT_L) + P(PIT_SV) + 2 * P(PIT_BS);
-        nSum = Mul_Div(nSum, nDecisions, 40);
-        int b = Get_League_Run_Base(nTeam);
-        nSum = Mul_Div(nSum, b, b / 3 + Get_Player_Derived_Stat(nTeam, nSlot, nPeriod, DS_ERA));
+        nSum = Mul_Div64(nSum, nDecisions, 40);
+        int64_t b = Get_League_Run_Base(nTeam);
+        nSum = Mul_Div64(nSum, b, b / 3 + D(DS_ERA));
     }
-    nSum = Mul_Div(nSum, P(PIT_OUTS), 525);
-    return Mul_Div(nSum, Get_Player_Derived_Stat(nTeam, nSlot, nPeriod, DS_K_PER_9) + 4500, 5000);
+    nSum = Mul_Div64(nSum, P(PIT_OUTS), 525);
+    return Mul_Div64(nSum, D(DS_K_PER_9) + 4500, 5000);
+}
+
+int Evaluate_Season_Pitching(int nTeam, int nSlot, int nPeriod) {
+    return Hold_Evaluation(Pitching_Evaluation(nTeam, nSlot, nPeriod));
 }
 
 // A rating of 95 earns the whole weight, 75 nothing, 55 loses it.
@@ -196,17 +213,18 @@ static int Career_Games(int nTeam, int nSlot) {
     return Get_Player_Batting_Stat(nTeam, nSlot, PERIOD_CAREER, BAT_G);
 }
 
-static int Adjust_For_Experience(int nValue, int nSeasons, int nCareerGames) {
-    if (nSeasons < 6) nValue = Mul_Div(nValue, nSeasons + 9, 15);
+static int64_t Adjust_For_Experience(int64_t nValue, int nSeasons, int nCareerGames) {
+    if (nSeasons < 6) nValue = Mul_Div64(nValue, nSeasons + 9, 15);
     int nFactor = Experience_Factor_Of(nCareerGames);
-    if (nFactor < 1000) nValue = Mul_Div(nValue, nFactor, 1000);
+    if (nFactor < 1000) nValue = Mul_Div64(nValue, nFactor, 1000);
     return nValue;
 }
 
 int Get_Experience_Factor(int nTeam, int nSlot) { return Experience_Factor_Of(Career_Games(nTeam, nSlot)); }
 
 int Adjust_Rating_For_Experience(int nTeam, int nSlot, int nValue) {
-    return Adjust_For_Experience(nValue, Get_Player_Attribute(nTeam, nSlot, PA_SEASONS), Career_Games(nTeam, nSlot));
+    return Hold_Evaluation(
+        Adjust_For_Experience(nValue, Get_Player_Attribute(nTeam, nSlot, PA_SEASONS), Career_Games(nTeam, nSlot)));
 }
 
 // ---------------------------------------------------------------------------
@@ -217,14 +235,14 @@ int Adjust_Rating_For_Experience(int nTeam, int nSlot, int nValue) {
 // defensive part passes the experience adjustment twice.
 static int Compute_Rating_With_Experience(int nTeam, int nSlot, int nSeasons, int nCareerGames) {
     if (!Player_Exists(nTeam, nSlot)) return 0;
-    int nBase = Is_Pitcher_Position(nTeam, nSlot) ? Evaluate_Season_Pitching(nTeam, nSlot, PERIOD_PREDICTED)
-                                                  : Evaluate_Season_Offense(nTeam, nSlot, PERIOD_PREDICTED);
-    int nDefense = Adjust_For_Experience(Get_Position_Value(nTeam, nSlot) + Get_Fielding_Value(nTeam, nSlot), nSeasons,
-                                         nCareerGames);
-    int v = Mul_Div(nBase + nDefense, Get_Player_Attribute(nTeam, nSlot, PA_HEALTH), 1000);
+    int64_t nBase = Is_Pitcher_Position(nTeam, nSlot) ? Pitching_Evaluation(nTeam, nSlot, PERIOD_PREDICTED)
+                                                      : Offense_Evaluation(nTeam, nSlot, PERIOD_PREDICTED);
+    int64_t nDefense = Adjust_For_Experience(
+        int64_t{Get_Position_Value(nTeam, nSlot)} + Get_Fielding_Value(nTeam, nSlot), nSeasons, nCareerGames);
+    int64_t v = Mul_Div64(nBase + nDefense, Get_Player_Attribute(nTeam, nSlot, PA_HEALTH), 1000);
     int nAge = Get_Player_Attribute(nTeam, nSlot, PA_AGE);
-    if (nAge > 32) v = Mul_Div(v, 46 - nAge, 14);
-    return Adjust_For_Experience(v, nSeasons, nCareerGames);
+    if (nAge > 32) v = Mul_Div64(v, 46 - nAge, 14);
+    return Hold_Evaluation(Adjust_For_Experience(v, nSeasons, nCareerGames));
 }
 
 // Everything the rating of a slot's player is computed from: his predicted
@@ -294,9 +312,9 @@ int Compute_Player_Rating(int nTeam, int nSlot) {
 int Get_Player_Rating(int nTeam, int nSlot) { return Max_Int(1, Compute_Player_Rating(nTeam, nSlot)); }
 
 int Get_Player_Split_Rating(int nTeam, int nSlot, int nPeriod) {
-    int nBase = Is_Pitcher_Position(nTeam, nSlot) ? Evaluate_Season_Pitching(nTeam, nSlot, nPeriod)
-                                                  : Evaluate_Season_Offense(nTeam, nSlot, nPeriod);
-    return nBase + Get_Defensive_Value(nTeam, nSlot);
+    int64_t nBase = Is_Pitcher_Position(nTeam, nSlot) ? Pitching_Evaluation(nTeam, nSlot, nPeriod)
+                                                      : Offense_Evaluation(nTeam, nSlot, nPeriod);
+    return Hold_Evaluation(nBase + Get_Defensive_Value(nTeam, nSlot));
 }
 
 // ---------------------------------------------------------------------------
@@ -320,8 +338,8 @@ static int Years_Of_Growth(int nTeam, int nSlot) {
 int Get_Player_Future_Rating(int nTeam, int nSlot) {
     int r = Compute_Veteran_Rating(nTeam, nSlot);
     int k = Years_Of_Growth(nTeam, nSlot);
-    int nGrowth = Mul_Div(100 * k, 100, Get_Player_Attribute(nTeam, nSlot, PA_GROWTH_RATE));
-    return r + Mul_Div(r + 1500, nGrowth, 1000);
+    int64_t nGrowth = Mul_Div64(100 * k, 100, Get_Player_Attribute(nTeam, nSlot, PA_GROWTH_RATE));
+    return Hold_Evaluation(r + Mul_Div64(int64_t{r} + 1500, nGrowth, 1000));
 }
 
 // Development steps work on the player's own slot, so the grown player is a

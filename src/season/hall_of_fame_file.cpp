@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "model/bounds.h"
+#include "model/game_state.h"
+#include "model/league_limits.h"
 #include "platform/error_log.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
@@ -23,13 +26,31 @@ static bool Is_Name_Field(const uint8_t* pField, size_t nBytes) {
     return true;
 }
 
-// Every manager and home name of the table and the last manager name typed.
-// Random bytes in their place mean the file is damaged, not a name.
-static bool Has_Text_Names(const uint8_t* pBuffer) {
+// The figures of an entry as the game writes them: a career that starts in
+// a year a league can start in and lasts at most the seasons a game keeps
+// (the last year is the one before the first when none was completed),
+// counts that those seasons can hold, and one of the three markers.
+static bool Has_Entry_Figures(const HALL_OF_FAME_ENTRY& entry) {
+    constexpr int MAX_GAMES = NUM_SEASON_ROWS * MAX_GAMES_PER_SEASON;
+    return In_Range(entry.nFirstYear, MIN_START_YEAR, MAX_START_YEAR) &&
+           In_Range(entry.nLastYear, entry.nFirstYear - 1, entry.nFirstYear + NUM_SEASON_ROWS - 2) &&
+           In_Range(entry.nWins, 0, MAX_GAMES) && In_Range(entry.nLosses, 0, MAX_GAMES) &&
+           In_Range(entry.nPlayoffs, 0, NUM_SEASON_ROWS) && In_Range(entry.nPennants, 0, NUM_SEASON_ROWS) &&
+           In_Range(entry.nChampionships, 0, NUM_SEASON_ROWS) && In_Range(entry.nRating, 0, MAX_ZURBO_RATING) &&
+           In_Range(entry.nMarker, HALL_OF_FAME_MARK_INELIGIBLE, HALL_OF_FAME_MARK_BUILT_IN) &&
+           In_Range(entry.nFranchiseRank, -MAX_FRANCHISE_RANK, MAX_FRANCHISE_RANK);
+}
+
+// Every entry's names and figures and the last manager name typed. Random
+// bytes in their place mean the file is damaged, not a table.
+static bool Is_Sound_Table(const uint8_t* pBuffer) {
     for (int e = 0; e < HALL_OF_FAME_LEVELS * HALL_OF_FAME_ENTRIES; ++e) {
         const uint8_t* pEntry = pBuffer + e * sizeof(HALL_OF_FAME_ENTRY);
+        HALL_OF_FAME_ENTRY entry;
+        std::memcpy(&entry, pEntry, sizeof entry);
         if (!Is_Name_Field(pEntry + offsetof(HALL_OF_FAME_ENTRY, szManager), sizeof HALL_OF_FAME_ENTRY::szManager) ||
-            !Is_Name_Field(pEntry + offsetof(HALL_OF_FAME_ENTRY, szCity), sizeof HALL_OF_FAME_ENTRY::szCity))
+            !Is_Name_Field(pEntry + offsetof(HALL_OF_FAME_ENTRY, szCity), sizeof HALL_OF_FAME_ENTRY::szCity) ||
+            !Has_Entry_Figures(entry))
             return false;
     }
     return Is_Name_Field(pBuffer + HALL_OF_FAME_MANAGER_NAME_OFFSET, HALL_OF_FAME_MANAGER_NAME_BYTES);
@@ -47,7 +68,7 @@ int Read_Hall_Of_Fame_File(uint8_t* pBuffer) {
     }
     size_t nRead = std::fread(pBuffer, 1, HALL_OF_FAME_FILE_BYTES, pFile);
     std::fclose(pFile);
-    if (nRead != HALL_OF_FAME_FILE_BYTES || !Has_Text_Names(pBuffer)) {
+    if (nRead != HALL_OF_FAME_FILE_BYTES || !Is_Sound_Table(pBuffer)) {
         Quick_Message("Couldn't read 'ZrbFame.dat'.");
         return 0;
     }

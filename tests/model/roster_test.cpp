@@ -374,7 +374,11 @@ protected:
 };
 
 TEST_F(HallOfFameNameTest, StoresTheManagerNameAndKeepsTheRest) {
-    std::vector<uint8_t> abFile(HALL_OF_FAME_FILE_BYTES, 0x5A);
+    // The built-in table with its reserved bytes marked.
+    std::vector<uint8_t> abFile(HALL_OF_FAME_FILE_BYTES);
+    Make_Default_Hall_Of_Fame(abFile.data());
+    const size_t nTableBytes = sizeof(HALL_OF_FAME_ENTRY) * HALL_OF_FAME_LEVELS * HALL_OF_FAME_ENTRIES;
+    std::memset(abFile.data() + nTableBytes, 0x5A, HALL_OF_FAME_MANAGER_NAME_OFFSET - nTableBytes);
     FILE* pFile = std::fopen("ZrbFame.dat", "wb");
     ASSERT_NE(pFile, nullptr);
     std::fwrite(abFile.data(), 1, abFile.size(), pFile);
@@ -385,8 +389,7 @@ TEST_F(HallOfFameNameTest, StoresTheManagerNameAndKeepsTheRest) {
     uint8_t abRead[HALL_OF_FAME_FILE_BYTES];
     ASSERT_EQ(Read_Hall_Of_Fame_File(abRead), 1);
     EXPECT_STREQ(reinterpret_cast<const char*>(abRead + HALL_OF_FAME_MANAGER_NAME_OFFSET), "Casey Jones");
-    EXPECT_EQ(abRead[0], 0x5A);
-    EXPECT_EQ(abRead[HALL_OF_FAME_MANAGER_NAME_OFFSET - 1], 0x5A);
+    EXPECT_EQ(std::memcmp(abRead, abFile.data(), HALL_OF_FAME_MANAGER_NAME_OFFSET), 0);
 }
 
 // A missing file is reported once, when the table is first read; the name

@@ -351,6 +351,103 @@ TEST_F(SavedGameTest, DamagedFilesFailAndLeaveTheGameUntouched) {
     }
 }
 
+// The chunk records of a compressed file (length and stream), cut apart.
+std::vector<std::vector<uint8_t>> Chunk_Records(const std::vector<uint8_t>& bytes) {
+    std::vector<std::vector<uint8_t>> records;
+    size_t nOffset = SAVE_HEADER_BYTES;
+    for (int i = 0; i < SAVE_CHUNKS; ++i) {
+        const size_t nEnd = nOffset + 4 + U32_At(bytes, nOffset);
+        records.emplace_back(bytes.begin() + static_cast<long>(nOffset), bytes.begin() + static_cast<long>(nEnd));
+        nOffset = nEnd;
+    }
+    return records;
+}
+
+// Chunks 0-98 have one length and the trailer sums their CRCs in any order:
+// a file with two of them in each other's places passes both. What each
+// chunk holds is checked against what belongs in its place (clubs, players,
+// cities, stories), so such a file is refused; two chunks that hold the
+// same bytes give back the same game and load.
+TEST_F(SavedGameTest, ChunksInEachOthersPlacesAreRefused) {
+    constexpr int STORIES = 60;
+    for (int i = 0; i < STORIES; ++i) {
+        NEWS_STORY& story = gU.aNewsStories[i];
+        Copy_Field(story.szHeadline, "Story " + std::to_string(i) + " wins again");
+        Copy_Field(story.szBody, std::string(200 + 13 * i, 'a' + static_cast<char>(i % 26)));
+        Copy_Field(story.szCaption, "Caption " + std::to_string(i));
+        Copy_Field(story.szPicture, "photos/p" + std::to_string(i) + ".bmp");
+        story.nKeyPlayerID = 100 + i;
+        story.Game.nTeam[0] = static_cast<int8_t>(i % 30);
+        story.Game.nTeam[1] = static_cast<int8_t>((i + 1) % 30);
+        story.Game.dwDate = static_cast<uint32_t>(i);
+        story.Game.dwAttendance = 20000 + 17 * static_cast<uint32_t>(i);
+        for (int p = 0; p < 40; ++p) story.Game.aPlay[p].nResult = static_cast<int8_t>(p % PR_END_OF_HALF);
+        story.Game.nEvent = 40;
+    }
+    gU.nNewsStories = STORIES;
+    Set_Universe_Value(UV_COMPRESS_SAVES, 1);
+    std::string path = folder / "packed.zrb";
+    ASSERT_EQ(Save_Game(path), SAVE_OK);
+    const std::vector<uint8_t> good = Read_All(path);
+    const std::vector<std::vector<uint8_t>> records = Chunk_Records(good);
+    auto swapped = [&](int a, int b) {
+        std::vector<std::vector<uint8_t>> order = records;
+        std::swap(order[a], order[b]);
+        std::vector<uint8_t> bytes(good.begin(), good.begin() + SAVE_HEADER_BYTES);
+        for (const auto& record : order) bytes.insert(bytes.end(), record.begin(), record.end());
+        bytes.insert(bytes.end(), good.end() - 4, good.end());
+        return bytes;
+    };
+    // Clubs 0-29 fill chunks 0-60, the empty club slots 60-80, the cities
+    // the start of 80, the stories 80-92, and the slots for more stories
+    // 92-99 (all zeros from 93 to 98).
+    ASSERT_EQ(records[94], records[97]);
+    struct CASE {
+        int a, b;
+        bool bLoads;
+    };
+    const CASE aCases[] = {
+        {0, 1, false},   {3, 4, false},   {10, 25, false}, {12, 70, false}, {59, 61, false}, {79, 83, false},
+        {80, 81, false}, {85, 90, false}, {81, 95, false}, {20, 88, false}, {86, 93, false}, {94, 97, true},
+    };
+    Accept_Messages();
+    for (const CASE& c : aCases) {
+        SCOPED_TRACE(std::to_string(c.a) + " <-> " + std::to_string(c.b));
+        Write_All(folder / "swapped.zrb", swapped(c.a, c.b));
+        Set_Universe_Value(UV_TRADE_ATTEMPTS, 7);
+        Keep_Copy();
+        Headless_Clear_Calls();
+        EXPECT_EQ(Load_Universe_File(folder / "swapped.zrb"), c.bLoads ? 1 : 0);
+        if (c.bLoads) continue;
+        EXPECT_TRUE(Unchanged());
+        EXPECT_EQ(Captions(),
+                  std::vector<std::string>{"Read Error: Couldn't load game data. Please re-install Baseball Zurbo."});
+    }
+}
+
+// A raw file may hold what the game never writes: bytes after a text's end,
+// numbers in a slot without a player. Loading clears them, so the game's own
+// compressed save of that state loads again.
+TEST_F(SavedGameTest, LeftoversOfARawFileAreClearedAndTheGameSavesWhatItLoads) {
+    std::memcpy(gU.aTeams[2].aRoster[4].szLastName + 8, "\0zz", 3);
+    std::memcpy(gU.aNewsStories[70].szBody, "old\0story", 9);
+    gU.aTeams[3].aRoster[60].anBatting[0][BAT_H] = 12;  // slot 60 holds nobody
+    Set_Universe_Value(UV_COMPRESS_SAVES, 0);
+    ASSERT_EQ(Save_Game(folder / "raw.zrb"), SAVE_OK);
+
+    ASSERT_EQ(Load_Universe_File(folder / "raw.zrb"), 1);
+    EXPECT_EQ(std::string(gU.aTeams[2].aRoster[4].szLastName, 20), "Last304" + std::string(13, '\0'));
+    EXPECT_EQ(std::string(gU.aNewsStories[70].szBody, 10), "old" + std::string(7, '\0'));
+    EXPECT_EQ(gU.aTeams[3].aRoster[60].anBatting[0][BAT_H], 0);
+    Keep_Copy();
+    Set_Universe_Value(UV_COMPRESS_SAVES, 1);
+    ASSERT_EQ(Save_Game(folder / "packed.zrb"), SAVE_OK);
+    std::memset(&gU, 0, sizeof gU);
+    ASSERT_EQ(Load_Universe_File(folder / "packed.zrb"), 1);
+    Set_Universe_Value(UV_COMPRESS_SAVES, 0);
+    EXPECT_TRUE(Unchanged());
+}
+
 TEST_F(SavedGameTest, MissingFileIsReported) {
     Accept_Messages();
     Keep_Copy();

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/league_fixture.h"
+#include "model/league_limits.h"
 #include "model/team.h"
 #include "model/universe.h"
 #include "platform/temp_folder.h"
@@ -85,7 +86,14 @@ TEST_F(ManagerHallOfFameTest, AMissingOrShortFileGivesTheBuiltInTableReportedOnc
 }
 
 TEST_F(ManagerHallOfFameTest, TextsAreTerminatedAndLevelsClamped) {
-    std::vector<uint8_t> buffer(HALL_OF_FAME_FILE_BYTES, 'A');
+    std::vector<uint8_t> buffer(HALL_OF_FAME_FILE_BYTES);
+    Make_Default_Hall_Of_Fame(buffer.data());
+    auto* pEntries = reinterpret_cast<HALL_OF_FAME_ENTRY*>(buffer.data());
+    for (int e = 0; e < HALL_OF_FAME_LEVELS * HALL_OF_FAME_ENTRIES; ++e) {
+        std::memset(pEntries[e].szManager, 'A', sizeof pEntries[e].szManager);
+        std::memset(pEntries[e].szCity, 'A', sizeof pEntries[e].szCity);
+    }
+    std::memset(buffer.data() + HALL_OF_FAME_MANAGER_NAME_OFFSET, 'A', HALL_OF_FAME_MANAGER_NAME_BYTES);
     dir.Put("ZrbFame.dat", std::string(buffer.begin(), buffer.end()));
     EXPECT_EQ(std::strlen(Get_Hall_Of_Fame_Entry(0, 0)->szManager), 255u);
     EXPECT_EQ(std::strlen(Get_Hall_Of_Fame_Entry(3, 9)->szCity), 255u);
@@ -141,6 +149,78 @@ TEST_F(ManagerHallOfFameTest, AFileWhoseNamesAreNotTextIsRefused) {
             EXPECT_EQ(sName, "Jos\xE9 P\xE9rez") << c.szWhat;
             EXPECT_TRUE(vsCalls.empty()) << c.szWhat;
         }
+    }
+}
+
+// An entry's figures are what the game can write there; a file with any
+// other is damaged and refused like one whose names are not text, so the
+// page never shows a year or a count that overflows its cell.
+TEST_F(ManagerHallOfFameTest, AFileWithFiguresOutOfRangeIsRefused) {
+    std::vector<uint8_t> good(HALL_OF_FAME_FILE_BYTES);
+    Make_Default_Hall_Of_Fame(good.data());
+    struct CASE {
+        const char* szWhat;
+        std::vector<uint8_t> file;
+        bool bRefused;
+    };
+    auto with = [&](int nEntry, auto change) {
+        std::vector<uint8_t> file = good;
+        change(reinterpret_cast<HALL_OF_FAME_ENTRY*>(file.data())[nEntry]);
+        return file;
+    };
+    const CASE aCases[] = {
+        {"filled with one letter", std::vector<uint8_t>(HALL_OF_FAME_FILE_BYTES, 'A'), true},
+        {"first year before any league", with(3, [](auto& e) { e.nFirstYear = MIN_START_YEAR - 1; }), true},
+        {"first year after any league", with(12, [](auto& e) { e.nFirstYear = MAX_START_YEAR + 1; }), true},
+        {"last year before the first", with(0, [](auto& e) { e.nLastYear = e.nFirstYear - 2; }), true},
+        {"longer than a game keeps", with(39, [](auto& e) { e.nLastYear = e.nFirstYear + NUM_SEASON_ROWS - 1; }),
+         true},
+        {"negative wins", with(5, [](auto& e) { e.nWins = -1; }), true},
+        {"more losses than seasons hold",
+         with(6, [](auto& e) { e.nLosses = NUM_SEASON_ROWS * MAX_GAMES_PER_SEASON + 1; }), true},
+        {"more playoffs than seasons", with(7, [](auto& e) { e.nPlayoffs = NUM_SEASON_ROWS + 1; }), true},
+        {"negative pennants", with(8, [](auto& e) { e.nPennants = -3; }), true},
+        {"championships in the millions", with(9, [](auto& e) { e.nChampionships = 0x41414141; }), true},
+        {"rating above the best", with(10, [](auto& e) { e.nRating = MAX_ZURBO_RATING + 1; }), true},
+        {"negative rating", with(11, [](auto& e) { e.nRating = -5; }), true},
+        {"unknown marker", with(20, [](auto& e) { e.nMarker = 3; }), true},
+        {"rank below the last", with(30, [](auto& e) { e.nFranchiseRank = -MAX_FRANCHISE_RANK - 1; }), true},
+        {"the extremes",
+         with(2,
+              [](auto& e) {
+                  e.nFirstYear = MAX_START_YEAR;
+                  e.nLastYear = MAX_START_YEAR + NUM_SEASON_ROWS - 2;
+                  e.nWins = NUM_SEASON_ROWS * MAX_GAMES_PER_SEASON;
+                  e.nLosses = 0;
+                  e.nPlayoffs = e.nPennants = e.nChampionships = NUM_SEASON_ROWS;
+                  e.nRating = MAX_ZURBO_RATING;
+                  e.nMarker = HALL_OF_FAME_MARK_INELIGIBLE;
+                  e.nFranchiseRank = -MAX_FRANCHISE_RANK;
+              }),
+         false},
+        {"retired before a season was completed",
+         with(4,
+              [](auto& e) {
+                  e.nFirstYear = MIN_START_YEAR;
+                  e.nLastYear = MIN_START_YEAR - 1;
+                  e.nWins = e.nLosses = e.nPlayoffs = e.nPennants = e.nChampionships = e.nRating = 0;
+              }),
+         false},
+    };
+    for (const CASE& c : aCases) {
+        dir.Put("ZrbFame.dat", std::string(c.file.begin(), c.file.end()));
+        Forget_Hall_Of_Fame();
+        vsCalls.clear();
+        const HALL_OF_FAME_ENTRY* pFirst = Get_Hall_Of_Fame_Entry(0, 0);
+        if (c.bRefused) {
+            ASSERT_EQ(vsCalls.size(), 1u) << c.szWhat;
+            EXPECT_EQ(vsCalls[0].substr(vsCalls[0].find(": ") + 2), "Couldn't read 'ZrbFame.dat'.") << c.szWhat;
+            EXPECT_EQ(Get_Hall_Of_Fame_Manager_Name(), "") << c.szWhat;
+        } else {
+            EXPECT_TRUE(vsCalls.empty()) << c.szWhat;
+            EXPECT_EQ(Get_Hall_Of_Fame_Manager_Name(), "My Name") << c.szWhat;
+        }
+        EXPECT_EQ(pFirst->nMarker, HALL_OF_FAME_MARK_BUILT_IN) << c.szWhat;
     }
 }
 

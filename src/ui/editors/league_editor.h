@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "model/dialog_ids.h"
+#include "model/league_limits.h"
 #include "platform/dialog.h"
 
 constexpr int IDC_LE_ERASE_TEAM = 10;
@@ -42,8 +43,6 @@ constexpr int IDC_LE_REFRESH = 1261;
 
 // The league's limits.
 constexpr int MIN_LEAGUE_TEAMS = 2;
-constexpr int MIN_START_YEAR = 1876;
-constexpr int MAX_START_YEAR = 2100;
 constexpr int MAX_TEAM_TEXT = 31;
 constexpr int MAX_LEAGUE_TEXT = 15;
 constexpr int MAX_LEAGUE_PASSWORD = 254;
