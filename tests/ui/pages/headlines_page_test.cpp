@@ -273,10 +273,17 @@ TEST_F(HeadlinesPageTest, BoxScoreAndRecapSayWhenTheGamesFileCannotBeHad) {
     EXPECT_TRUE(asBoxes.empty());
     EXPECT_EQ(Opened(), 2);
 
-    // Deleted, they cannot be written again where Output is no folder.
+    // Deleted, they cannot be written again where Output is no folder: the
+    // writer says why, then the click says there is no file.
     std::filesystem::remove_all("Output");
     folder.Put("Output", "");
     Press_Both();
-    EXPECT_EQ(asBoxes, asNoFiles);
+    EXPECT_EQ(asBoxes, (std::vector<std::string>{
+                           "File Write Error: Unable to write to file Output/Box Scores/00-0510A.txt: Output is a file, "
+                           "not a folder.",
+                           asNoFiles[0],
+                           "File Write Error: Unable to write to file Output/Recaps/00-0510A.txt: Output is a file, "
+                           "not a folder.",
+                           asNoFiles[1]}));
     EXPECT_EQ(Opened(), 0);
 }
