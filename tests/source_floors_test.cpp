@@ -62,6 +62,8 @@ static const ALLOWED_CALL aAllowed[] = {
     {"players/injuries.cpp", "news/story_writers.h", "an injury writes a story"},
     {"players/injuries.cpp", "season/simulation_stop.h",
      "a long injury on the human club stops the simulation when the user asked so"},
+    {"players/injuries.cpp", "engine/lineup_manager.h",
+     "a computer club re-sets its line-up or staff when a player is hurt or healed"},
     {"players/player_value.cpp", "season/season_value.h", "a player's value weighs his season's value"},
     {"players/retirement.cpp", "news/news_kinds.h", "a retirement writes a story of its kind"},
     {"players/retirement.cpp", "news/story_writers.h", "a retirement writes a story"},
