@@ -64,6 +64,7 @@ static const ALLOWED_CALL aAllowed[] = {
      "a long injury on the human club stops the simulation when the user asked so"},
     {"players/injuries.cpp", "engine/lineup_manager.h",
      "a computer club re-sets its line-up or staff when a player is hurt or healed"},
+    {"players/new_players.cpp", "season/team_needs.h", "a recruit is drawn for the positions the club will need"},
     {"players/player_value.cpp", "season/season_value.h", "a player's value weighs his season's value"},
     {"players/retirement.cpp", "news/news_kinds.h", "a retirement writes a story of its kind"},
     {"players/retirement.cpp", "news/story_writers.h", "a retirement writes a story"},

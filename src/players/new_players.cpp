@@ -18,6 +18,7 @@
 #include "players/development.h"
 #include "players/player_value.h"
 #include "players/ratings.h"
+#include "season/team_needs.h"
 
 PLAYER_TEMPLATE aPlayerTemplates[MAX_PLAYER_TEMPLATES];
 
@@ -34,6 +35,9 @@ static constexpr const char* FEMALE_NAMES = "names/female.txt";
 static constexpr const char* LAST_NAMES = "names/last.txt";
 
 static constexpr int HEIGHT_BASE[10] = {73, 71, 72, 68, 71, 70, 72, 71, 72, 72};
+
+// A position's future need above this weighs in the choice of a recruit.
+static constexpr int PROSPECT_NEED_FLOOR = 500;
 
 static constexpr int MIN_PITCHERS = 11;
 static constexpr int MIN_BATTERS = 14;
@@ -210,12 +214,9 @@ void Copy_Template_To_Player(int nTeam, int nSlot, int nIndex) {
 // ---------------------------------------------------------------------------
 // Fabrication
 // ---------------------------------------------------------------------------
-void Fabricate_Player(int nTeam, int nSlot) {
-    if (!Check_Slot(nTeam, nSlot, "Fabricate_Player")) return;
-    Clear_Player(nTeam, nSlot);
-    if (nTeam == HALL_OF_FAME_BATTERS || nTeam == HALL_OF_FAME_PITCHERS) return;
-
-    int nWanted = Fallback_Position(Get_Wanted_Position(nTeam, nSlot));
+// A new player of the wanted position in the cleared slot.
+static void Make_New_Player(int nTeam, int nSlot, int nPosition) {
+    int nWanted = Fallback_Position(nPosition);
     if (nWanted < 0) return;  // an empty library makes no player
     int nIndex = Draw_Template(nWanted);
     if (nIndex < 0) return;
@@ -227,14 +228,38 @@ void Fabricate_Player(int nTeam, int nSlot) {
     Name_New_Player(nTeam, nSlot);
 }
 
+void Fabricate_Player(int nTeam, int nSlot) {
+    if (!Check_Slot(nTeam, nSlot, "Fabricate_Player")) return;
+    Clear_Player(nTeam, nSlot);
+    if (nTeam == HALL_OF_FAME_BATTERS || nTeam == HALL_OF_FAME_PITCHERS) return;
+    Make_New_Player(nTeam, nSlot, Get_Wanted_Position(nTeam, nSlot));
+}
+
+void Fabricate_Player_Of_Position(int nTeam, int nSlot, int nPosition) {
+    if (!Check_Slot(nTeam, nSlot, "Fabricate_Player_Of_Position") ||
+        !Check_Bounds(nPosition, PITCHER, DESIGNATED_HITTER, "nPosition", "Fabricate_Player_Of_Position")) {
+        return;
+    }
+    Clear_Player(nTeam, nSlot);
+    if (nTeam == HALL_OF_FAME_BATTERS || nTeam == HALL_OF_FAME_PITCHERS) return;
+    Make_New_Player(nTeam, nSlot, nPosition);
+}
+
 int Choose_Reserve_Position(int nTeam) {
     if (!Team_Slot_Ok(nTeam, "Choose_Reserve_Position")) return DESIGNATED_HITTER;
     if (Count_Players_At_Position(nTeam, CATCHER) < 2) return CATCHER;
     int x = Random_Int(1000);
     if (x < 50 * Get_Team_Financial_Rank(nTeam, FS_FARM_QUALITY)) return DESIGNATED_HITTER;
-    // The choice by the team's future needs at each position is made by the
-    // team-needs module; until a team has needs, any hitter will do.
-    return DESIGNATED_HITTER;
+    // The farm brings up prospects where the club's regulars are ageing and
+    // its bench holds no heirs; the pitcher's weight stays 0.
+    int anWeights[DESIGNATED_HITTER] = {};
+    int nTotal = 0;
+    for (int p = CATCHER; p <= RIGHT_FIELDER; ++p) {
+        anWeights[p] = Max_Int(Get_Future_Need(nTeam, p) - PROSPECT_NEED_FLOOR, 0);
+        nTotal += anWeights[p];
+    }
+    if (nTotal == 0) return DESIGNATED_HITTER;
+    return First_Running_Sum_Passing(anWeights, Random_Int(nTotal));
 }
 
 void Make_Player_Bio(int nTeam, int nSlot) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -477,7 +478,43 @@ TEST_F(NewPlayersTest, ReservePositionWantsTwoCatchers) {
     Add_Test_Player(0, 1, SHORTSTOP, 2);
     EXPECT_EQ(Choose_Reserve_Position(0), CATCHER);
     Add_Test_Player(0, 2, CATCHER, 3);
+    // Regulars this young need no heirs: any hitter will do.
+    for (int s = 0; s < 3; ++s) gU.aTeams[0].aRoster[s].anAttribute[PA_AGE] = 20;
     EXPECT_EQ(Choose_Reserve_Position(0), DESIGNATED_HITTER);
+}
+
+// With two catchers and the best farm, a reserve recruit's position is drawn
+// by how much more than 500 the club needs a prospect there: the need grows
+// with the regular's age (100 a year past 18, less the heirs on the bench).
+TEST_F(NewPlayersTest, ReservePositionFollowsTheFutureNeeds) {
+    gU.aTeams[0].anFinancialStats[FS_FARM_QUALITY] = 1000;
+    // Young regulars at every position and a second catcher behind them.
+    for (int p = CATCHER; p <= RIGHT_FIELDER; ++p) {
+        Add_Test_Player(0, p - 1, p, p);
+        gU.aTeams[0].aRoster[p - 1].anAttribute[PA_AGE] = 20;
+    }
+    Add_Test_Player(0, DH_SLOT, CATCHER, 10);
+    struct CASE {
+        int nShortstopAge, nCenterFielderAge;
+        int nShortstopShare, nCenterFielderShare;  // per mille of the draws
+    } cases[] = {
+        {23, 23, 0, 0},       // needs of 500: any hitter
+        {24, 23, 1000, 0},    // 600: the only weight
+        {28, 33, 333, 667},   // weights 500 and 1000
+    };
+    constexpr int DRAWS = 3000;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.nShortstopAge << " " << c.nCenterFielderAge);
+        gU.aTeams[0].aRoster[SHORTSTOP - 1].anAttribute[PA_AGE] = static_cast<int16_t>(c.nShortstopAge);
+        gU.aTeams[0].aRoster[CENTER_FIELDER - 1].anAttribute[PA_AGE] = static_cast<int16_t>(c.nCenterFielderAge);
+        int anCount[DESIGNATED_HITTER + 1] = {};
+        for (int i = 0; i < DRAWS; ++i) ++anCount[Choose_Reserve_Position(0)];
+        EXPECT_EQ(anCount[PITCHER], 0);
+        EXPECT_NEAR(anCount[SHORTSTOP] * 1000 / DRAWS, c.nShortstopShare, 50);
+        EXPECT_NEAR(anCount[CENTER_FIELDER] * 1000 / DRAWS, c.nCenterFielderShare, 50);
+        int nNeedless = c.nShortstopShare + c.nCenterFielderShare == 0 ? DRAWS : 0;
+        EXPECT_EQ(anCount[DESIGNATED_HITTER], nNeedless);
+    }
 }
 
 TEST_F(NewPlayersTest, BadArgumentsAreReported) {
