@@ -33,6 +33,9 @@ static constexpr int MAX_TEMPLATE_DRAWS = 100000;
 static constexpr const char* MALE_NAMES = "names/male.txt";
 static constexpr const char* FEMALE_NAMES = "names/female.txt";
 static constexpr const char* LAST_NAMES = "names/last.txt";
+// The name fields' sizes, their terminators included.
+static constexpr size_t FIRST_NAME_FIELD = sizeof(PLAYER::szFirstName);
+static constexpr size_t LAST_NAME_FIELD = sizeof(PLAYER::szLastName);
 
 static constexpr int HEIGHT_BASE[10] = {73, 71, 72, 68, 71, 70, 72, 71, 72, 72};
 
@@ -112,12 +115,38 @@ static void Clear_Inherited_Counters(int nTeam, int nSlot) {
 // ---------------------------------------------------------------------------
 // Names and photos
 // ---------------------------------------------------------------------------
-static std::string Draw_Name(const char* pszPath, int nLinesValue, const char* pszDefault) {
+// A character a name may hold: a printable one of the Windows-1252 page the
+// game's texts use, without the control codes and the five codes the page
+// leaves undefined.
+static bool Is_Name_Character(char c) {
+    unsigned char u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7F) return false;
+    return u != 0x81 && u != 0x8D && u != 0x8F && u != 0x90 && u != 0x9D;
+}
+
+// The line as a name: blanks around it trimmed; empty when it holds anything
+// but name characters or does not fit the name's field.
+static std::string Clean_Name(const std::string& line, size_t nFieldWidth) {
+    size_t nFirst = line.find_first_not_of(' ');
+    if (nFirst == std::string::npos) return {};
+    size_t nLast = line.find_last_not_of(' ');
+    if (nLast - nFirst + 1 >= nFieldWidth) return {};
+    std::string name = line.substr(nFirst, nLast - nFirst + 1);
+    for (char c : name) {
+        if (!Is_Name_Character(c)) return {};
+    }
+    return name;
+}
+
+// One name from a list; a line that is no name gives the default, as an
+// empty one does. nFieldWidth is the size of the field it goes into.
+static std::string Draw_Name(const char* pszPath, int nLinesValue, const char* pszDefault, size_t nFieldWidth) {
     int n = Get_Universe_Value(nLinesValue);
-    std::string name;
+    std::string line;
     // A missing file is reported once: its line count drops to 0, so the
     // rest of the names use the default without opening it again.
-    if (n > 0 && !Read_File_Line(name, pszPath, Random_Int(n))) Set_Universe_Value(nLinesValue, 0);
+    if (n > 0 && !Read_File_Line(line, pszPath, Random_Int(n))) Set_Universe_Value(nLinesValue, 0);
+    std::string name = Clean_Name(line, nFieldWidth);
     if (name.empty()) name = pszDefault;
     return name;
 }
@@ -383,9 +412,11 @@ void Make_Player_Name(int nTeam, int nSlot) {
     Set_Player_Last_Name(nTeam, nSlot, last);
 }
 
-std::string Get_Random_Male_Name() { return Draw_Name(MALE_NAMES, UV_MALE_NAMES, "John"); }
-std::string Get_Random_Female_Name() { return Draw_Name(FEMALE_NAMES, UV_FEMALE_NAMES, "Jennifer"); }
-std::string Get_Random_Last_Name() { return Draw_Name(LAST_NAMES, UV_LAST_NAMES, "Smith"); }
+std::string Get_Random_Male_Name() { return Draw_Name(MALE_NAMES, UV_MALE_NAMES, "John", FIRST_NAME_FIELD); }
+std::string Get_Random_Female_Name() {
+    return Draw_Name(FEMALE_NAMES, UV_FEMALE_NAMES, "Jennifer", FIRST_NAME_FIELD);
+}
+std::string Get_Random_Last_Name() { return Draw_Name(LAST_NAMES, UV_LAST_NAMES, "Smith", LAST_NAME_FIELD); }
 
 void Make_Player_Photo_Name(int nTeam, int nSlot) {
     if (!Check_Slot(nTeam, nSlot, "Make_Player_Photo_Name")) return;
