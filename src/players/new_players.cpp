@@ -413,9 +413,7 @@ void Make_Player_Name(int nTeam, int nSlot) {
 }
 
 std::string Get_Random_Male_Name() { return Draw_Name(MALE_NAMES, UV_MALE_NAMES, "John", FIRST_NAME_FIELD); }
-std::string Get_Random_Female_Name() {
-    return Draw_Name(FEMALE_NAMES, UV_FEMALE_NAMES, "Jennifer", FIRST_NAME_FIELD);
-}
+std::string Get_Random_Female_Name() { return Draw_Name(FEMALE_NAMES, UV_FEMALE_NAMES, "Jennifer", FIRST_NAME_FIELD); }
 std::string Get_Random_Last_Name() { return Draw_Name(LAST_NAMES, UV_LAST_NAMES, "Smith", LAST_NAME_FIELD); }
 
 void Make_Player_Photo_Name(int nTeam, int nSlot) {

@@ -499,9 +499,9 @@ TEST_F(NewPlayersTest, ReservePositionFollowsTheFutureNeeds) {
         int nShortstopAge, nCenterFielderAge;
         int nShortstopShare, nCenterFielderShare;  // per mille of the draws
     } cases[] = {
-        {23, 23, 0, 0},       // needs of 500: any hitter
-        {24, 23, 1000, 0},    // 600: the only weight
-        {28, 33, 333, 667},   // weights 500 and 1000
+        {23, 23, 0, 0},      // needs of 500: any hitter
+        {24, 23, 1000, 0},   // 600: the only weight
+        {28, 33, 333, 667},  // weights 500 and 1000
     };
     constexpr int DRAWS = 3000;
     for (const CASE& c : cases) {
@@ -527,16 +527,16 @@ TEST_F(NewPlayersTest, OnlyPrintableNamesThatFitTheirFieldAreTaken) {
         std::string first, last;
         std::string expected;
     } cases[] = {
-        {"Bartholomew", "Ames", "Bartholomew Ames"},     // 11 characters fill the first-name field
-        {"Bartholomewx", "Ames", "John Ames"},           // 12 do not
-        {"  Bob ", " Ames  ", "Bob Ames"},               // blanks trimmed
-        {"   ", "Ames", "John Ames"},                    // blanks only
-        {"Jos\xE9", "Ib\xE1\xF1" "ez", "Jos\xE9 Ib\xE1\xF1" "ez"},  // accented letters of the code page
-        {"Al\x01", "Ames", "John Ames"},                // control characters
+        {"Bartholomew", "Ames", "Bartholomew Ames"},  // 11 characters fill the first-name field
+        {"Bartholomewx", "Ames", "John Ames"},        // 12 do not
+        {"  Bob ", " Ames  ", "Bob Ames"},            // blanks trimmed
+        {"   ", "Ames", "John Ames"},                 // blanks only
+        {"Jos\xE9", "Mu\xF1oz", "Jos\xE9 Mu\xF1oz"},  // accented letters of the code page
+        {"Al\x01", "Ames", "John Ames"},              // control characters
         {"Al\tBo", "Ames", "John Ames"},
         {"Bob", "Am\x1B[2Jes", "Bob Smith"},
         {"Bob", "Ames\x7F", "Bob Smith"},
-        {"Bob", "Am\x81s", "Bob Smith"},                // a code the page leaves undefined
+        {"Bob", "Am\x81s", "Bob Smith"},  // a code the page leaves undefined
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.expected);
