@@ -248,7 +248,9 @@ int Advance_Player_Year(int nTeam, int nSlot) {
     // The off-season: the days of the year the regular season does not use.
     int nGames = Get_League_Setting(LS_GAMES_PER_SEASON);
     int nOffDays = Max_Int(0, 365 - (nGames + nGames / 9));
-    Heal_Player_Injury(nTeam, nSlot, nOffDays);
+    // The club's depth chart is set after its whole roster has aged: moving
+    // players now would age some twice and others not at all.
+    Count_Down_Injury(nTeam, nSlot, nOffDays);
     Rest_Pitcher(nTeam, nSlot, nOffDays);
 
     int nSeasons = Attr(nTeam, nSlot, PA_SEASONS);

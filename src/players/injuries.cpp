@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/lineup_manager.h"
 #include "model/arithmetic.h"
 #include "model/finances.h"
 #include "model/game_state.h"
@@ -280,22 +281,62 @@ int Get_Pitcher_Tiredness(int nTeam, int nSlot) {
 }
 
 // ---------------------------------------------------------------------------
+// The depth chart of a computer club
+// ---------------------------------------------------------------------------
+static bool Is_Pitcher_Slot(int nSlot) { return nSlot >= FIRST_PITCHER_SLOT; }
+
+// A computer club plays without its injured players and brings its healed
+// ones back: a change among its batters re-sets its line-up, one among its
+// pitchers its staff. A human club's depth chart stays as its manager set it;
+// the pools have none.
+static void Reset_Depth_Chart(int nTeam, bool bBatters, bool bPitchers) {
+    if (nTeam >= MAX_LEAGUE_TEAMS || Is_Human_Team(nTeam)) return;
+    if (bBatters) Auto_Set_Lineup(nTeam);
+    if (bPitchers) Auto_Set_Pitching_Staff(nTeam);
+}
+
+static void Reset_Depth_Chart_For(int nTeam, int nSlot) {
+    Reset_Depth_Chart(nTeam, !Is_Pitcher_Slot(nSlot), Is_Pitcher_Slot(nSlot));
+}
+
+// Whose injury or healing changed a club's depth chart during a walk over its
+// slots. The walk re-sets the chart once it is over: re-set at once, the
+// chart would move players the walk has passed into slots it has still to
+// visit, and one player would be rolled, healed or rested twice in a day.
+struct DEPTH_CHART_CHANGE {
+    bool bBatters = false;
+    bool bPitchers = false;
+};
+
+static void Note_Change(DEPTH_CHART_CHANGE& change, int nSlot) {
+    (Is_Pitcher_Slot(nSlot) ? change.bPitchers : change.bBatters) = true;
+}
+
+// ---------------------------------------------------------------------------
 // Daily checks
 // ---------------------------------------------------------------------------
+static bool Roll_Batter_Injury(int nTeam, int nSlot);
+static bool Roll_Pitcher_Injury(int nTeam, int nSlot);
+static bool Hurt_Player(int nTeam, int nSlot, int nColumn);
+
 void Check_Daily_Injuries() {
     int nToday = Get_Current_Day();
     for (int nTeam = 0; nTeam < Count_Teams(); ++nTeam) {
         if (Get_Scheduled_Game_Kind(nTeam, nToday) == 0) continue;
+        DEPTH_CHART_CHANGE change;
         int nLineup = Get_Lineup_Size(nTeam);
         for (int nSlot = 0; nSlot < nLineup; ++nSlot) {
-            if (Player_Exists(nTeam, nSlot) && !Is_Player_Injured(nTeam, nSlot)) Check_Batter_Injury(nTeam, nSlot);
+            if (Player_Exists(nTeam, nSlot) && !Is_Player_Injured(nTeam, nSlot) && Roll_Batter_Injury(nTeam, nSlot)) {
+                Note_Change(change, nSlot);
+            }
         }
         for (int nSlot = FIRST_PITCHER_SLOT; nSlot <= LAST_PITCHER_SLOT; ++nSlot) {
             if (Player_Exists(nTeam, nSlot) && Get_Pitcher_Tiredness(nTeam, nSlot) != 0 &&
-                !Is_Player_Injured(nTeam, nSlot)) {
-                Check_Pitcher_Injury(nTeam, nSlot);
+                !Is_Player_Injured(nTeam, nSlot) && Roll_Pitcher_Injury(nTeam, nSlot)) {
+                Note_Change(change, nSlot);
             }
         }
+        Reset_Depth_Chart(nTeam, change.bBatters, change.bPitchers);
     }
 }
 
@@ -308,22 +349,16 @@ static int Base_Injury_Chance(int nTeam, int nSlot) {
     return Mul_Div((1000 - Attr(nTeam, nSlot, PA_HEALTH)) / 14, 2000, nMedical + 1000);
 }
 
-void Check_Batter_Injury(int nTeam, int nSlot) {
-    if (!Is_Roster_Address(nTeam, nSlot)) {
-        Report_Error("nTeam or nSlot out of bounds in Check_Batter_Injury()");
-        return;
-    }
+// The roll of one batter; true when he was hurt.
+static bool Roll_Batter_Injury(int nTeam, int nSlot) {
     int x = Random_Int(1000);
     int nSide = Random_Int(2);
     int p = Base_Injury_Chance(nTeam, nSlot);
-    if (x < p) Injure_Player(nTeam, nSlot, nSide == 0 ? INJURY_COLUMN_ANY : INJURY_COLUMN_BATTER);
+    return x < p && Hurt_Player(nTeam, nSlot, nSide == 0 ? INJURY_COLUMN_ANY : INJURY_COLUMN_BATTER);
 }
 
-void Check_Pitcher_Injury(int nTeam, int nSlot) {
-    if (!Is_Roster_Address(nTeam, nSlot)) {
-        Report_Error("nTeam or nSlot out of bounds in Check_Pitcher_Injury()");
-        return;
-    }
+// The roll of one pitcher; true when he was hurt.
+static bool Roll_Pitcher_Injury(int nTeam, int nSlot) {
     int x = Random_Int(1000);
     int nSide = Random_Int(2);
     int p = Base_Injury_Chance(nTeam, nSlot);
@@ -335,7 +370,23 @@ void Check_Pitcher_Injury(int nTeam, int nSlot) {
         int i = nSlot - FIRST_ROTATION_SLOT;
         p = Mul_Div(p, 1000 * i + 1000 + Get_Team_Stat(nTeam, TS_START_ON_SHORT_REST), 1000 * i + 2000);
     }
-    if (x < p) Injure_Player(nTeam, nSlot, nSide == 0 ? INJURY_COLUMN_ANY : INJURY_COLUMN_PITCHER);
+    return x < p && Hurt_Player(nTeam, nSlot, nSide == 0 ? INJURY_COLUMN_ANY : INJURY_COLUMN_PITCHER);
+}
+
+void Check_Batter_Injury(int nTeam, int nSlot) {
+    if (!Is_Roster_Address(nTeam, nSlot)) {
+        Report_Error("nTeam or nSlot out of bounds in Check_Batter_Injury()");
+        return;
+    }
+    if (Roll_Batter_Injury(nTeam, nSlot)) Reset_Depth_Chart_For(nTeam, nSlot);
+}
+
+void Check_Pitcher_Injury(int nTeam, int nSlot) {
+    if (!Is_Roster_Address(nTeam, nSlot)) {
+        Report_Error("nTeam or nSlot out of bounds in Check_Pitcher_Injury()");
+        return;
+    }
+    if (Roll_Pitcher_Injury(nTeam, nSlot)) Reset_Depth_Chart_For(nTeam, nSlot);
 }
 
 int Choose_Injury_Kind(int nTeam, int nSlot, int nColumn) {
@@ -359,13 +410,11 @@ int Choose_Injury_Kind(int nTeam, int nSlot, int nColumn) {
     return nKind < 0 ? NO_INJURY : nKind;  // none in a column with no weights
 }
 
-void Injure_Player(int nTeam, int nSlot, int nColumn) {
-    if (!Is_Roster_Address(nTeam, nSlot)) {
-        Report_Error("nTeam or nSlot out of bounds in Injure_Player()");
-        return;
-    }
+// The injury itself, the news of it and the word to a human club; the depth
+// chart is left to the caller. True when the player was hurt.
+static bool Hurt_Player(int nTeam, int nSlot, int nColumn) {
     int nKind = Choose_Injury_Kind(nTeam, nSlot, nColumn);
-    if (!Valid_Kind(nKind)) return;
+    if (!Valid_Kind(nKind)) return false;
     int nDays = Get_Injury_Table_Value(nKind, IT_DAYS_OUT);
     int nMaxDamage = Get_Injury_Table_Value(nKind, IT_MAX_DAMAGE);
     int x = Random_Int(1000);
@@ -379,6 +428,15 @@ void Injure_Player(int nTeam, int nSlot, int nColumn) {
     }
     Consider_Injury_News_Story(nTeam, nSlot);
     if (Is_Human_Team(nTeam)) Report_Injury_To_User(nTeam, nSlot, nKind, nDays);
+    return true;
+}
+
+void Injure_Player(int nTeam, int nSlot, int nColumn) {
+    if (!Is_Roster_Address(nTeam, nSlot)) {
+        Report_Error("nTeam or nSlot out of bounds in Injure_Player()");
+        return;
+    }
+    if (Hurt_Player(nTeam, nSlot, nColumn)) Reset_Depth_Chart_For(nTeam, nSlot);
 }
 
 // ---------------------------------------------------------------------------
@@ -422,28 +480,38 @@ void Rest_Pitcher(int nTeam, int nSlot, int nDays) {
     Set_Player_Attribute(nTeam, nSlot, PA_REST, static_cast<int>(nRest < 1000 ? nRest : 1000));
 }
 
+bool Count_Down_Injury(int nTeam, int nSlot, int nDays) {
+    if (!Is_Roster_Address(nTeam, nSlot)) {
+        Report_Error("nTeam or nSlot out of bounds in Count_Down_Injury()");
+        return false;
+    }
+    int nLeft = Attr(nTeam, nSlot, PA_INJURY_DAYS);
+    if (nLeft <= 0) return false;
+    nLeft = Max_Int(0, nLeft - nDays);
+    Set_Player_Attribute(nTeam, nSlot, PA_INJURY_DAYS, nLeft);
+    if (nLeft != 0) return false;
+    Set_Player_Attribute(nTeam, nSlot, PA_LAST_INJURY, Attr(nTeam, nSlot, PA_INJURY));
+    Set_Player_Attribute(nTeam, nSlot, PA_INJURY, NO_INJURY);
+    return true;
+}
+
 void Heal_Player_Injury(int nTeam, int nSlot, int nDays) {
     if (!Is_Roster_Address(nTeam, nSlot)) {
         Report_Error("nTeam or nSlot out of bounds in Heal_Player_Injury()");
         return;
     }
-    int nLeft = Attr(nTeam, nSlot, PA_INJURY_DAYS);
-    if (nLeft <= 0) return;
-    nLeft = Max_Int(0, nLeft - nDays);
-    Set_Player_Attribute(nTeam, nSlot, PA_INJURY_DAYS, nLeft);
-    if (nLeft == 0) {
-        Set_Player_Attribute(nTeam, nSlot, PA_LAST_INJURY, Attr(nTeam, nSlot, PA_INJURY));
-        Set_Player_Attribute(nTeam, nSlot, PA_INJURY, NO_INJURY);
-    }
+    if (Count_Down_Injury(nTeam, nSlot, nDays)) Reset_Depth_Chart_For(nTeam, nSlot);
 }
 
 void Recover_All_Players(int nDays) {
     for (int nTeam = 0; nTeam < NUM_TEAM_SLOTS; ++nTeam) {
+        DEPTH_CHART_CHANGE change;
         for (int nSlot = 0; nSlot < ROSTER_SLOTS; ++nSlot) {
             if (!Player_Exists(nTeam, nSlot)) continue;
             Rest_Pitcher(nTeam, nSlot, nDays);
-            Heal_Player_Injury(nTeam, nSlot, nDays);
+            if (Count_Down_Injury(nTeam, nSlot, nDays)) Note_Change(change, nSlot);
         }
+        Reset_Depth_Chart(nTeam, change.bBatters, change.bPitchers);
     }
 }
 

@@ -21,7 +21,10 @@ enum INJURY_TABLE_VALUE : int {
     IT_SEVERITY_DIVISOR = 2,
 };
 
-// Rolls for injuries to every playing team's lineup and tired pitchers.
+// Rolls for injuries to every playing team's lineup and tired pitchers. A
+// computer league club (0-35) re-sets its line-up or its pitching staff when
+// one of its batters or pitchers is hurt, and again when he is healed; a
+// human club's depth chart is never touched.
 void Check_Daily_Injuries();
 void Check_Batter_Injury(int nTeam, int nSlot);
 void Check_Pitcher_Injury(int nTeam, int nSlot);
@@ -49,4 +52,9 @@ void Show_Injury_Message(int nTeam, int nSlot);
 void Recover_All_Players(int nDays);
 void Rest_Pitcher(int nTeam, int nSlot, int nDays);
 void Heal_Player_Injury(int nTeam, int nSlot, int nDays);
+// Heals without touching the club's depth chart; true when the injury ended.
+// Called by the daily recovery, which re-sets a club once all its players
+// are healed, and by the year-end step, after which a computer club's depth
+// chart is set anew.
+bool Count_Down_Injury(int nTeam, int nSlot, int nDays);
 void Clear_Injuries();

@@ -18,6 +18,7 @@
 #include "players/development.h"
 #include "players/player_value.h"
 #include "players/ratings.h"
+#include "season/team_needs.h"
 
 PLAYER_TEMPLATE aPlayerTemplates[MAX_PLAYER_TEMPLATES];
 
@@ -32,8 +33,14 @@ static constexpr int MAX_TEMPLATE_DRAWS = 100000;
 static constexpr const char* MALE_NAMES = "names/male.txt";
 static constexpr const char* FEMALE_NAMES = "names/female.txt";
 static constexpr const char* LAST_NAMES = "names/last.txt";
+// The name fields' sizes, their terminators included.
+static constexpr size_t FIRST_NAME_FIELD = sizeof(PLAYER::szFirstName);
+static constexpr size_t LAST_NAME_FIELD = sizeof(PLAYER::szLastName);
 
 static constexpr int HEIGHT_BASE[10] = {73, 71, 72, 68, 71, 70, 72, 71, 72, 72};
+
+// A position's future need above this weighs in the choice of a recruit.
+static constexpr int PROSPECT_NEED_FLOOR = 500;
 
 static constexpr int MIN_PITCHERS = 11;
 static constexpr int MIN_BATTERS = 14;
@@ -108,12 +115,38 @@ static void Clear_Inherited_Counters(int nTeam, int nSlot) {
 // ---------------------------------------------------------------------------
 // Names and photos
 // ---------------------------------------------------------------------------
-static std::string Draw_Name(const char* pszPath, int nLinesValue, const char* pszDefault) {
+// A character a name may hold: a printable one of the Windows-1252 page the
+// game's texts use, without the control codes and the five codes the page
+// leaves undefined.
+static bool Is_Name_Character(char c) {
+    unsigned char u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7F) return false;
+    return u != 0x81 && u != 0x8D && u != 0x8F && u != 0x90 && u != 0x9D;
+}
+
+// The line as a name: blanks around it trimmed; empty when it holds anything
+// but name characters or does not fit the name's field.
+static std::string Clean_Name(const std::string& line, size_t nFieldWidth) {
+    size_t nFirst = line.find_first_not_of(' ');
+    if (nFirst == std::string::npos) return {};
+    size_t nLast = line.find_last_not_of(' ');
+    if (nLast - nFirst + 1 >= nFieldWidth) return {};
+    std::string name = line.substr(nFirst, nLast - nFirst + 1);
+    for (char c : name) {
+        if (!Is_Name_Character(c)) return {};
+    }
+    return name;
+}
+
+// One name from a list; a line that is no name gives the default, as an
+// empty one does. nFieldWidth is the size of the field it goes into.
+static std::string Draw_Name(const char* pszPath, int nLinesValue, const char* pszDefault, size_t nFieldWidth) {
     int n = Get_Universe_Value(nLinesValue);
-    std::string name;
+    std::string line;
     // A missing file is reported once: its line count drops to 0, so the
     // rest of the names use the default without opening it again.
-    if (n > 0 && !Read_File_Line(name, pszPath, Random_Int(n))) Set_Universe_Value(nLinesValue, 0);
+    if (n > 0 && !Read_File_Line(line, pszPath, Random_Int(n))) Set_Universe_Value(nLinesValue, 0);
+    std::string name = Clean_Name(line, nFieldWidth);
     if (name.empty()) name = pszDefault;
     return name;
 }
@@ -210,12 +243,9 @@ void Copy_Template_To_Player(int nTeam, int nSlot, int nIndex) {
 // ---------------------------------------------------------------------------
 // Fabrication
 // ---------------------------------------------------------------------------
-void Fabricate_Player(int nTeam, int nSlot) {
-    if (!Check_Slot(nTeam, nSlot, "Fabricate_Player")) return;
-    Clear_Player(nTeam, nSlot);
-    if (nTeam == HALL_OF_FAME_BATTERS || nTeam == HALL_OF_FAME_PITCHERS) return;
-
-    int nWanted = Fallback_Position(Get_Wanted_Position(nTeam, nSlot));
+// A new player of the wanted position in the cleared slot.
+static void Make_New_Player(int nTeam, int nSlot, int nPosition) {
+    int nWanted = Fallback_Position(nPosition);
     if (nWanted < 0) return;  // an empty library makes no player
     int nIndex = Draw_Template(nWanted);
     if (nIndex < 0) return;
@@ -227,14 +257,38 @@ void Fabricate_Player(int nTeam, int nSlot) {
     Name_New_Player(nTeam, nSlot);
 }
 
+void Fabricate_Player(int nTeam, int nSlot) {
+    if (!Check_Slot(nTeam, nSlot, "Fabricate_Player")) return;
+    Clear_Player(nTeam, nSlot);
+    if (nTeam == HALL_OF_FAME_BATTERS || nTeam == HALL_OF_FAME_PITCHERS) return;
+    Make_New_Player(nTeam, nSlot, Get_Wanted_Position(nTeam, nSlot));
+}
+
+void Fabricate_Player_Of_Position(int nTeam, int nSlot, int nPosition) {
+    if (!Check_Slot(nTeam, nSlot, "Fabricate_Player_Of_Position") ||
+        !Check_Bounds(nPosition, PITCHER, DESIGNATED_HITTER, "nPosition", "Fabricate_Player_Of_Position")) {
+        return;
+    }
+    Clear_Player(nTeam, nSlot);
+    if (nTeam == HALL_OF_FAME_BATTERS || nTeam == HALL_OF_FAME_PITCHERS) return;
+    Make_New_Player(nTeam, nSlot, nPosition);
+}
+
 int Choose_Reserve_Position(int nTeam) {
     if (!Team_Slot_Ok(nTeam, "Choose_Reserve_Position")) return DESIGNATED_HITTER;
     if (Count_Players_At_Position(nTeam, CATCHER) < 2) return CATCHER;
     int x = Random_Int(1000);
     if (x < 50 * Get_Team_Financial_Rank(nTeam, FS_FARM_QUALITY)) return DESIGNATED_HITTER;
-    // The choice by the team's future needs at each position is made by the
-    // team-needs module; until a team has needs, any hitter will do.
-    return DESIGNATED_HITTER;
+    // The farm brings up prospects where the club's regulars are ageing and
+    // its bench holds no heirs; the pitcher's weight stays 0.
+    int anWeights[DESIGNATED_HITTER] = {};
+    int nTotal = 0;
+    for (int p = CATCHER; p <= RIGHT_FIELDER; ++p) {
+        anWeights[p] = Max_Int(Get_Future_Need(nTeam, p) - PROSPECT_NEED_FLOOR, 0);
+        nTotal += anWeights[p];
+    }
+    if (nTotal == 0) return DESIGNATED_HITTER;
+    return First_Running_Sum_Passing(anWeights, Random_Int(nTotal));
 }
 
 void Make_Player_Bio(int nTeam, int nSlot) {
@@ -358,9 +412,9 @@ void Make_Player_Name(int nTeam, int nSlot) {
     Set_Player_Last_Name(nTeam, nSlot, last);
 }
 
-std::string Get_Random_Male_Name() { return Draw_Name(MALE_NAMES, UV_MALE_NAMES, "John"); }
-std::string Get_Random_Female_Name() { return Draw_Name(FEMALE_NAMES, UV_FEMALE_NAMES, "Jennifer"); }
-std::string Get_Random_Last_Name() { return Draw_Name(LAST_NAMES, UV_LAST_NAMES, "Smith"); }
+std::string Get_Random_Male_Name() { return Draw_Name(MALE_NAMES, UV_MALE_NAMES, "John", FIRST_NAME_FIELD); }
+std::string Get_Random_Female_Name() { return Draw_Name(FEMALE_NAMES, UV_FEMALE_NAMES, "Jennifer", FIRST_NAME_FIELD); }
+std::string Get_Random_Last_Name() { return Draw_Name(LAST_NAMES, UV_LAST_NAMES, "Smith", LAST_NAME_FIELD); }
 
 void Make_Player_Photo_Name(int nTeam, int nSlot) {
     if (!Check_Slot(nTeam, nSlot, "Make_Player_Photo_Name")) return;

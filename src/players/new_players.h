@@ -27,6 +27,9 @@ void Store_Player_Template(int nTeam, int nSlot, int nIndex);
 void Copy_Template_To_Player(int nTeam, int nSlot, int nIndex);
 
 void Fabricate_Player(int nTeam, int nSlot);
+// Fabricate_Player with the position (9 any hitter) chosen by the caller:
+// the league builder's own roster plan.
+void Fabricate_Player_Of_Position(int nTeam, int nSlot, int nPosition);
 int Choose_Reserve_Position(int nTeam);
 void Make_Player_Bio(int nTeam, int nSlot);
 void Adjust_Recruit_Age(int nTeam, int nSlot);

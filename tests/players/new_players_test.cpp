@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <regex>
 #include <set>
 #include <string>
@@ -477,7 +479,99 @@ TEST_F(NewPlayersTest, ReservePositionWantsTwoCatchers) {
     Add_Test_Player(0, 1, SHORTSTOP, 2);
     EXPECT_EQ(Choose_Reserve_Position(0), CATCHER);
     Add_Test_Player(0, 2, CATCHER, 3);
+    // Regulars this young need no heirs: any hitter will do.
+    for (int s = 0; s < 3; ++s) gU.aTeams[0].aRoster[s].anAttribute[PA_AGE] = 20;
     EXPECT_EQ(Choose_Reserve_Position(0), DESIGNATED_HITTER);
+}
+
+// With two catchers and the best farm, a reserve recruit's position is drawn
+// by how much more than 500 the club needs a prospect there: the need grows
+// with the regular's age (100 a year past 18, less the heirs on the bench).
+TEST_F(NewPlayersTest, ReservePositionFollowsTheFutureNeeds) {
+    gU.aTeams[0].anFinancialStats[FS_FARM_QUALITY] = 1000;
+    // Young regulars at every position and a second catcher behind them.
+    for (int p = CATCHER; p <= RIGHT_FIELDER; ++p) {
+        Add_Test_Player(0, p - 1, p, p);
+        gU.aTeams[0].aRoster[p - 1].anAttribute[PA_AGE] = 20;
+    }
+    Add_Test_Player(0, DH_SLOT, CATCHER, 10);
+    struct CASE {
+        int nShortstopAge, nCenterFielderAge;
+        int nShortstopShare, nCenterFielderShare;  // per mille of the draws
+    } cases[] = {
+        {23, 23, 0, 0},      // needs of 500: any hitter
+        {24, 23, 1000, 0},   // 600: the only weight
+        {28, 33, 333, 667},  // weights 500 and 1000
+    };
+    constexpr int DRAWS = 3000;
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.nShortstopAge << " " << c.nCenterFielderAge);
+        gU.aTeams[0].aRoster[SHORTSTOP - 1].anAttribute[PA_AGE] = static_cast<int16_t>(c.nShortstopAge);
+        gU.aTeams[0].aRoster[CENTER_FIELDER - 1].anAttribute[PA_AGE] = static_cast<int16_t>(c.nCenterFielderAge);
+        int anCount[DESIGNATED_HITTER + 1] = {};
+        for (int i = 0; i < DRAWS; ++i) ++anCount[Choose_Reserve_Position(0)];
+        EXPECT_EQ(anCount[PITCHER], 0);
+        EXPECT_NEAR(anCount[SHORTSTOP] * 1000 / DRAWS, c.nShortstopShare, 50);
+        EXPECT_NEAR(anCount[CENTER_FIELDER] * 1000 / DRAWS, c.nCenterFielderShare, 50);
+        int nNeedless = c.nShortstopShare + c.nCenterFielderShare == 0 ? DRAWS : 0;
+        EXPECT_EQ(anCount[DESIGNATED_HITTER], nNeedless);
+    }
+}
+
+// Name lists are outside input: a line is a name when it holds printable
+// characters only and fits the name's field, blanks around it trimmed;
+// anything else gives the default name, as an empty line does.
+TEST_F(NewPlayersTest, OnlyPrintableNamesThatFitTheirFieldAreTaken) {
+    Add_Test_Player(0, 20, SHORTSTOP, 1);
+    struct CASE {
+        std::string first, last;
+        std::string expected;
+    } cases[] = {
+        {"Bartholomew", "Ames", "Bartholomew Ames"},  // 11 characters fill the first-name field
+        {"Bartholomewx", "Ames", "John Ames"},        // 12 do not
+        {"  Bob ", " Ames  ", "Bob Ames"},            // blanks trimmed
+        {"   ", "Ames", "John Ames"},                 // blanks only
+        {"Jos\xE9", "Mu\xF1oz", "Jos\xE9 Mu\xF1oz"},  // accented letters of the code page
+        {"Al\x01", "Ames", "John Ames"},              // control characters
+        {"Al\tBo", "Ames", "John Ames"},
+        {"Bob", "Am\x1B[2Jes", "Bob Smith"},
+        {"Bob", "Ames\x7F", "Bob Smith"},
+        {"Bob", "Am\x81s", "Bob Smith"},  // a code the page leaves undefined
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.expected);
+        Write_Names({c.first}, FEMALE, {c.last});
+        Make_Player_Name(0, 20);
+        EXPECT_EQ(Get_Player_Full_Name(0, 20), c.expected);
+    }
+}
+
+// A name list of random bytes with a line of ten million characters: every
+// name drawn from it is printable and fits, and the draws come to an end.
+TEST_F(NewPlayersTest, ANameListOfRandomBytesGivesCleanNames) {
+    std::mt19937 generator(7);
+    std::string bytes(1 << 16, '\0');
+    for (char& ch : bytes) ch = static_cast<char>(generator() & 0xFF);
+    bytes += "\n" + std::string(10000000, 'x') + "\n";
+    for (const char* pszList : {"male.txt", "last.txt"}) {
+        std::ofstream file(dir / "names" / pszList, std::ios::binary);
+        file << bytes;
+    }
+    const int nLines = static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n')) + 1;
+    gU.anUniverseValues[UV_MALE_NAMES] = nLines;
+    gU.anUniverseValues[UV_LAST_NAMES] = nLines;
+    for (int i = 0; i < 200; ++i) {
+        Add_Test_Player(0, 20, SHORTSTOP, 1);
+        Make_Player_Name(0, 20);
+        std::string first = Get_Player_First_Name(0, 20);
+        std::string last = Get_Player_Last_Name(0, 20);
+        ASSERT_FALSE(first.empty());
+        ASSERT_FALSE(last.empty());
+        EXPECT_LE(first.size() + 1 + last.size(), 18u);
+        for (unsigned char ch : first + last) {
+            ASSERT_TRUE(ch >= 0x20 && ch != 0x7F) << first << " " << last;
+        }
+    }
 }
 
 TEST_F(NewPlayersTest, BadArgumentsAreReported) {

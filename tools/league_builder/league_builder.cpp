@@ -300,8 +300,18 @@ void Reorder_Batters(int nTeam, const std::vector<int>& order) {
 // Fabricates a club's players and gives each a role: the fielders made for
 // their positions, then from the other batters a designated hitter, a bench
 // with a second catcher and utility men, and the reserves.
+// The default league's reserves are a second catcher and then any hitter,
+// whatever the club's needs. The draw of the farm's chance stays in the
+// sequence, so the seeded league comes out as it always has.
+int Reserve_Position(int nTeam) {
+    if (Count_Players_At_Position(nTeam, CATCHER) < 2) return CATCHER;
+    Random_Int(1000);
+    return DESIGNATED_HITTER;
+}
+
 void Make_Club_Players(int nTeam, std::vector<PLAYER_PLAN>& plans) {
-    for (int s = 0; s < BATTERS_PER_CLUB; ++s) Fabricate_Player(nTeam, s);
+    for (int s = 0; s < DH_SLOT; ++s) Fabricate_Player(nTeam, s);
+    for (int s = DH_SLOT; s < BATTERS_PER_CLUB; ++s) Fabricate_Player_Of_Position(nTeam, s, Reserve_Position(nTeam));
     for (int s = 0; s < PITCHERS_PER_CLUB; ++s) Fabricate_Player(nTeam, FIRST_PITCHER_SLOT + s);
 
     std::vector<int> candidates;
