@@ -4,32 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/temp_folder.h"
-#include "test_support.h"
+#include "model/report_folder_test.h"
 
 namespace {
 
-// A fresh working folder with no output folder, and every message recorded.
-class ReportFile : public GameTest {
-protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        old = std::filesystem::current_path();
-        std::filesystem::current_path(dir.sPath);
-        Begin_Report_Run();
-        Headless_Set_Responder([this](const UI_CALL& c) -> std::optional<int> {
-            messages.push_back(c.sCaption + ": " + c.sText);
-            return IDOK;
-        });
-    }
-    void TearDown() override {
-        std::filesystem::current_path(old);
-        GameTest::TearDown();
-    }
-    TEMP_FOLDER dir;
-    std::filesystem::path old;
-    std::vector<std::string> messages;
-};
+class ReportFile : public ReportFolderTest {};
 
 }  // namespace
 

@@ -26,6 +26,19 @@ protected:
         if (!Has_Scheduled_Game(nTeam, nDay)) return NO_TEAM;
         return Get_Scheduled_Game_Kind(nTeam, nDay) == 1 ? nTeam : Get_Schedule_Opponent(nTeam, nDay);
     }
+    // One division of four with its first two clubs tied for the lead, on
+    // the playoff start day; answers that day.
+    static int Tie_For_The_Lead() {
+        Make_Test_League(4, 1);
+        Set_Record(0, 90, 72);
+        Set_Record(1, 90, 72);
+        Set_Record(2, 80, 82);
+        Set_Record(3, 70, 92);
+        Rebuild_Standings();
+        int nDay = Get_Playoff_Start_Day();
+        gU.anUniverseValues[UV_CURRENT_DAY] = nDay;
+        return nDay;
+    }
 };
 
 TEST_F(PlayoffScheduleTest, TiebreakGamesByNumberOfTiedClubs) {
@@ -132,14 +145,7 @@ TEST_F(PlayoffScheduleTest, NoTiebreakPastTheLastScheduleDay) {
 // with the next season, even when its playoff start day is the day the last
 // one was seeded on.
 TEST_F(PlayoffScheduleTest, TiebreakRoundsEndAfterTwo) {
-    Make_Test_League(4, 1);
-    Set_Record(0, 90, 72);
-    Set_Record(1, 90, 72);
-    Set_Record(2, 80, 82);
-    Set_Record(3, 70, 92);
-    Rebuild_Standings();
-    int nDay = Get_Playoff_Start_Day();
-    gU.anUniverseValues[UV_CURRENT_DAY] = nDay;
+    const int nDay = Tie_For_The_Lead();
     EXPECT_EQ(End_Regular_Season(nDay), 1);
     EXPECT_EQ(Home_Of(1, nDay), 0);
     EXPECT_EQ(Get_Playoff_Start_Day(), nDay + 1);
@@ -160,14 +166,7 @@ TEST_F(PlayoffScheduleTest, TiebreakRoundsEndAfterTwo) {
 // plays one more round, not two.
 TEST_F(PlayoffScheduleTest, TiebreakRoundsSurviveSaveAndResume) {
     TEMP_FOLDER dir;
-    Make_Test_League(4, 1);
-    Set_Record(0, 90, 72);
-    Set_Record(1, 90, 72);
-    Set_Record(2, 80, 82);
-    Set_Record(3, 70, 92);
-    Rebuild_Standings();
-    int nDay = Get_Playoff_Start_Day();
-    gU.anUniverseValues[UV_CURRENT_DAY] = nDay;
+    const int nDay = Tie_For_The_Lead();
     ASSERT_EQ(End_Regular_Season(nDay), 1);
     const std::string sSave = dir / "tiebreak.zrb";
     ASSERT_EQ(Save_Game(sSave), SAVE_OK);

@@ -11,6 +11,7 @@
 #include "model/game_state.h"
 #include "model/league_fixture.h"
 #include "model/report_file.h"
+#include "model/report_folder_test.h"
 #include "model/trade_offer.h"
 #include "model/universe.h"
 #include "platform/temp_folder.h"
@@ -22,28 +23,14 @@
 
 namespace {
 
-class ReportWritersTest : public GameTest {
+class ReportWritersTest : public ReportFolderTest {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        old = std::filesystem::current_path();
-        std::filesystem::current_path(dir.sPath);
-        Begin_Report_Run();
+        ReportFolderTest::SetUp();
         Make_Test_League(4, 2);
         Add_Test_Player(0, 0, CATCHER, 1);
         gU.aTeams[0].aRoster[0].anAttribute[PA_SEASONS] = 3;
-        Headless_Set_Responder([this](const UI_CALL& c) -> std::optional<int> {
-            messages.push_back(c.sCaption + ": " + c.sText);
-            return IDOK;
-        });
     }
-    void TearDown() override {
-        std::filesystem::current_path(old);
-        GameTest::TearDown();
-    }
-    TEMP_FOLDER dir;
-    std::filesystem::path old;
-    std::vector<std::string> messages;
 };
 
 void Log_Empty_Trade() {
