@@ -1,8 +1,11 @@
 #include "news/story_library_lint.h"
 
 #include <map>
+#include <set>
 
+#include "news/news_kinds.h"
 #include "news/news_tokens.h"
+#include "news/story_writers.h"
 
 // Which writers use a table, and so which tokens have values in it.
 enum TEXT_FAMILY {
@@ -92,6 +95,63 @@ static bool Claims_Close_Game(const std::string& text) {
     for (const char* pszPhrase : {"every one", "surviv", "squeez", "hold on", "hang on", "nail-biter", "squeaker",
                                   "by a run", "one-run", "narrowly"}) {
         if (lower.find(pszPhrase) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// True when one of the phrases starts a word of the lower-case text.
+static bool Has_Phrase(const std::string& lower, std::initializer_list<const char*> phrases) {
+    for (const char* pszPhrase : phrases) {
+        for (size_t i = lower.find(pszPhrase); i != std::string::npos; i = lower.find(pszPhrase, i + 1)) {
+            if (i == 0 || !(lower[i - 1] >= 'a' && lower[i - 1] <= 'z')) return true;
+        }
+    }
+    return false;
+}
+
+static std::string Lower(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
+// The club finance sentence closes every award and contract story, and the
+// evaluations of the season's last phase are written for the awards and the
+// off-season's contracts too: neither may tell of a race still being run.
+static bool Is_Season_End_Text(int nTable, int nRow) {
+    return nTable == NT_TEAM_FINANCE_SENTENCES ||
+           (nTable == NT_PLAYER_EVALUATIONS && nRow % EVALUATION_PHASES == LATE_SEASON_PHASE);
+}
+
+static bool Tells_Of_Season_Under_Way(const std::string& text) {
+    return Has_Phrase(Lower(text), {"still", "chase", "chasing", "trail", "pursu", "race", "catch up", "catching",
+                                    "gaining", "closing in", "between them and", "so far"});
+}
+
+// A kind-8 story (the leader gained a game on the club in second place) is
+// also written when the two were level the day before, as every club is on
+// opening day: its texts tell of the lead as it stands, not of one that grew.
+static constexpr int LEAD_GAINED_ROW = NEWS_EXTEND_LEAD - 1;
+
+static bool Tells_Of_Grown_Lead(const std::string& text) {
+    return Has_Phrase(Lower(text), {"stretch", "widen", "pad", "extend", "swell", "grow", "bigger", "add", "larger",
+                                    "increase", "pull away", "pulling away", "pulls away", "push", "tighten", "build"});
+}
+
+// A player's count of this season (or his career, which a rookie's season
+// is) of something his line in a game counts too: on his first game of the
+// season the two are one figure, told twice ("fanned eleven, bringing his
+// season total to 11").
+static bool Is_Game_Figure_Count(int n) {
+    if (In(n, TOKEN_CAREER_FIRST, TOKEN_CAREER_FIRST + TOKEN_STATS_COUNT - 1))
+        n = n - TOKEN_CAREER_FIRST + TOKEN_STATS_FIRST;
+    if (!In(n, TOKEN_STATS_FIRST, TOKEN_STATS_FIRST + TOKEN_STATS_COUNT - 1)) return false;
+    const std::string_view name = Get_News_Token_Name(n);
+    for (std::string_view count :
+         {"AT BATS", "HITS", "WALKS", "SINGLES", "DOUBLES", "TRIPLES", "HOMERS", "STRIKEOUTS", "STOLEN BASES", "RUNS",
+          "RBIS", "STEAL ATTEMPTS", "INNINGS PITCHED", "STRIKEOUTS ALLOWED", "HITS ALLOWED", "WALKS ALLOWED"}) {
+        if (name == count) return true;
     }
     return false;
 }
@@ -221,13 +281,6 @@ static std::string Replace_Tokens(const std::string& text, bool bTypical) {
 }
 
 static bool Is_Word_Char(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-
-static std::string Lower(std::string text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
-    return text;
-}
 
 // Each he, his, him or himself must stand in a form the female switch
 // rewrites; she and her would be wrong for half the league.
@@ -360,6 +413,11 @@ static std::vector<std::string> Lint_Text(const std::string& text, int nTable, i
             // players never have: nothing chooses a text by it.
             if (In(use.nIndex, TOKEN_MINORS_FIRST, TOKEN_MINORS_FIRST + TOKEN_STATS_COUNT - 1))
                 reasons.push_back("minor-league figure that most players do not have: {" + use.name + "}");
+            if ((Family_Of(nTable) == FAMILY_GAME || Family_Of(nTable) == FAMILY_GAME_LINE) &&
+                Is_Game_Figure_Count(use.nIndex)) {
+                reasons.push_back("season count of a figure the game gives, one figure on a player's first game: {" +
+                                  use.name + "}");
+            }
             // An idle player may have no line in any period.
             if (nTable == NT_PLAYER_EVALUATIONS && Is_Idle_Evaluation_Row(nRow) && Is_Statistic_Token(use.nIndex))
                 reasons.push_back("statistic in an idle player's evaluation, who may have no line: {" + use.name + "}");
@@ -369,6 +427,10 @@ static std::vector<std::string> Lint_Text(const std::string& text, int nTable, i
         Claims_Close_Game(text)) {
         reasons.push_back("tells of a close game in a kind whose margin may be wide");
     }
+    if (Is_Season_End_Text(nTable, nRow) && Tells_Of_Season_Under_Way(text))
+        reasons.push_back("tells of a season under way in a text also written once the season is over");
+    if (Family_Of(nTable) == FAMILY_GAME && nRow == LEAD_GAINED_ROW && Tells_Of_Grown_Lead(text))
+        reasons.push_back("tells of a lead that grew, but the clubs may have been level the day before");
     Check_Pronouns(text, reasons);
     if (Is_Any_Time_Table(nTable)) Check_Counts_Before_Plurals(text, reasons);
 
@@ -456,6 +518,34 @@ static void Check_Award_Bodies(const NEWS_LIBRARY& library, std::vector<NEWS_LIN
     }
 }
 
+// The lead of a pitching feat's story is followed by the key pitcher's own
+// line, a best pitcher's game line: a figure of his line in the lead that
+// those lines may give would be told twice in a row ("allowed four hits in
+// eight innings. ... allowing four hits over eight innings").
+static void Check_Pitching_Feat_Leads(const NEWS_LIBRARY& library, std::vector<NEWS_LINT_FINDING>& findings) {
+    std::vector<std::string> ignored;
+    std::set<int> lineFigures;
+    for (int c = 0; c < NEWS_TABLE_SHAPES[NT_PLAYER_GAME_LINES].nColumns; ++c) {
+        const char* pszLine = Get_Library_Cell(library, NT_PLAYER_GAME_LINES, CATEGORY_BEST_PITCHER, c);
+        if (pszLine == nullptr) continue;
+        for (const TOKEN_USE& use : Find_Tokens(pszLine, ignored)) {
+            if (In(use.nIndex, TOKEN_GAME_LINE_FIRST, TOKEN_GAME_LINE_LAST)) lineFigures.insert(use.nIndex);
+        }
+    }
+    for (int nRow = NEWS_SHUTOUT - 1; nRow <= NEWS_STRIKEOUTS - 1; ++nRow) {
+        for (int c = 0; c < NEWS_TABLE_SHAPES[NT_GAME_LEADS].nColumns; ++c) {
+            const char* pszLead = Get_Library_Cell(library, NT_GAME_LEADS, nRow, c);
+            if (pszLead == nullptr) continue;
+            for (const TOKEN_USE& use : Find_Tokens(pszLead, ignored)) {
+                if (lineFigures.count(use.nIndex) == 0) continue;
+                findings.push_back(
+                    {NT_GAME_LEADS, nRow, c,
+                     "quotes {" + use.name + "} of the key pitcher, whose own line after the lead may give it again"});
+            }
+        }
+    }
+}
+
 std::vector<NEWS_LINT_FINDING> Lint_News_Library(const NEWS_LIBRARY& library) {
     std::vector<NEWS_LINT_FINDING> findings;
     std::map<std::string, NEWS_LINT_FINDING> firstUse;
@@ -485,6 +575,7 @@ std::vector<NEWS_LINT_FINDING> Lint_News_Library(const NEWS_LIBRARY& library) {
         }
     }
     Check_Award_Bodies(library, findings);
+    Check_Pitching_Feat_Leads(library, findings);
     return findings;
 }
 

@@ -5,6 +5,7 @@
 
 #include "news/news_test_library.h"
 #include "news/story_library_lint.h"
+#include "news/story_writers.h"
 
 namespace {
 
@@ -111,6 +112,34 @@ const LINT_CASE LINT_CASES[] = {
     {"close game in a low-scoring lead", NT_GAME_LEADS, 15, 0, "The {WINNER NAME} hang on to win {SCORE ABBR}.",
      "close game"},
     {"wild slugfest", NT_GAME_HEADLINES, 14, 2, "{GAME RUNS} runs! {WINNER NAME} win a wild one", nullptr},
+    {"race under way in a finance sentence", NT_TEAM_FINANCE_SENTENCES, 0, 4,
+     "The {TEAM NAME} hit {TEAM BATTING AVERAGE}, but the {TEAM DIVISION LEADER NAME} still stand between them and "
+     "first place.",
+     "season under way"},
+    {"chase in a finance sentence", NT_TEAM_FINANCE_SENTENCES, 0, 7,
+     "The {TEAM NAME} field at a {TEAM FIELDING AVERAGE} clip while chasing the {TEAM DIVISION LEADER NAME}.",
+     "season under way"},
+    {"standing in a finance sentence", NT_TEAM_FINANCE_SENTENCES, 0, 3,
+     "The {TEAM NAME} are {TEAM STANDING} in the {TEAM DIVISION}.", nullptr},
+    {"season under way in a late evaluation", NT_PLAYER_EVALUATIONS, 14, 0,
+     "{PLAYER LAST NAME} has {AT BATS} at bats so far.", "season under way"},
+    {"season under way in a mid-season evaluation", NT_PLAYER_EVALUATIONS, 13, 0,
+     "{PLAYER LAST NAME} has {AT BATS} at bats so far.", nullptr},
+    {"lead that grew in kind 8", NT_GAME_LEADS, 7, 0, "The {WINNER NAME} padded their lead to {GAMES}.",
+     "lead that grew"},
+    {"lead that grew in a kind-8 caption", NT_GAME_KEY_SENTENCES, 7, 4,
+     "{KEY PLAYER NAME} helped the {WINNER NAME} widen their lead.", "lead that grew"},
+    {"lead as it stands in kind 8", NT_GAME_HEADLINES, 7, 0, "{WINNER NAME} lead by {GAMES}", nullptr},
+    {"lead that grew in kind 11", NT_GAME_HEADLINES, 10, 0, "{WINNER NAME} stretch lead to {GAMES}", nullptr},
+    {"season count beside the game's", NT_GAME_KEY_SENTENCES, 26, 6,
+     "{KEY PLAYER NAME} now has {STRIKEOUTS ALLOWED} strikeouts after fanning {GAME STRIKEOUTS ALLOWED}.",
+     "first game: {STRIKEOUTS ALLOWED}"},
+    {"season count in a headline", NT_GAME_HEADLINES, 19, 13, "{KEY PLAYER LAST NAME} reaches {HITS} hits",
+     "first game: {HITS}"},
+    {"career count in a game line", NT_PLAYER_GAME_LINES, 0, 6, "{PLAYER NAME} has {CAREER HOMERS} in his career.",
+     "first game: {CAREER HOMERS}"},
+    {"season average in a game line", NT_PLAYER_GAME_LINES, 1, 9, "{PLAYER NAME} is hitting {BATTING AVERAGE}.",
+     nullptr},
 };
 
 TEST(NewsLibraryLint, EachRuleCatchesItsFault) {
@@ -155,6 +184,37 @@ TEST(NewsLibraryLint, AwardBodiesGiveEachFigureOnce) {
         std::string sFound =
             Joined(Findings_At(Lint_News_Library(lib.Get()), NT_TRANSACTION_PARAGRAPHS, c.nParagraphRow, 3));
         EXPECT_EQ(sFound.find("twice") != std::string::npos, c.bFound) << c.pszWhat << ": " << sFound;
+    }
+}
+
+// A pitching feat's lead is followed by the key pitcher's own line, a best
+// pitcher's game line: the lead leaves to it the figures it may give.
+TEST(NewsLibraryLint, PitchingFeatLeadsLeaveTheLineToTheKeyPitchersLine) {
+    struct LEAD_CASE {
+        const char* pszWhat;
+        int nLeadRow;
+        const char* pszLead;
+        const char* pszOneLine;  // one best pitcher's line besides innings-only ones, or nullptr
+        bool bFound;
+    } const aCases[] = {
+        {"innings in a low-hit game's lead", 23, "{KEY PLAYER NAME} went {GAME INNINGS PITCHED} for the {WINNER NAME}.",
+         nullptr, true},
+        {"strikeouts that no line gives", 26, "{KEY PLAYER NAME} fanned {GAME STRIKEOUTS ALLOWED} {LOSER NAME}.",
+         nullptr, false},
+        {"strikeouts that one line gives", 26, "{KEY PLAYER NAME} fanned {GAME STRIKEOUTS ALLOWED} {LOSER NAME}.",
+         "{PLAYER NAME} struck out {GAME STRIKEOUTS ALLOWED}.", true},
+        {"a shutout told in words", 22, "{KEY PLAYER NAME} shut out the {LOSER NAME}, {SCORE ABBR}.", nullptr, false},
+    };
+    for (const LEAD_CASE& c : aCases) {
+        TEST_LIBRARY lib = Make_Placeholder_Library();
+        for (int nColumn = 0; nColumn < NEWS_TABLE_SHAPES[NT_PLAYER_GAME_LINES].nColumns; ++nColumn) {
+            lib.Set(NT_PLAYER_GAME_LINES, CATEGORY_BEST_PITCHER, nColumn,
+                    "Line " + std::to_string(nColumn) + ": {PLAYER NAME} pitched {GAME INNINGS PITCHED}.");
+        }
+        if (c.pszOneLine != nullptr) lib.Set(NT_PLAYER_GAME_LINES, CATEGORY_BEST_PITCHER, 5, c.pszOneLine);
+        lib.Set(NT_GAME_LEADS, c.nLeadRow, 2, c.pszLead);
+        std::string sFound = Joined(Findings_At(Lint_News_Library(lib.Get()), NT_GAME_LEADS, c.nLeadRow, 2));
+        EXPECT_EQ(sFound.find("key pitcher") != std::string::npos, c.bFound) << c.pszWhat << ": " << sFound;
     }
 }
 

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <initializer_list>
+#include <set>
 #include <string>
+#include <vector>
 
+#include "model/calendar.h"
 #include "model/player_stats.h"
 #include "model/roster.h"
+#include "model/standings.h"
 #include "model/universe.h"
+#include "news/game_story_choice.h"
 #include "news/news_fixture.h"
 #include "news/news_kinds.h"
 #include "news/news_test_library.h"
@@ -289,6 +295,167 @@ TEST_F(StoryWritersTest, ReleaseAndInjuryFileTheirStories) {
     ASSERT_GE(Get_Player_Attribute(2, 6, PA_INJURY_DAYS), 9);
     ASSERT_EQ(Get_News_Story_Count(), 1);
     EXPECT_EQ(gU.aNewsStories[0].nNewsFlag, NEWS_INJURY);
+}
+
+}  // namespace
+
+namespace {
+
+// Stories written from the compiled library on the days its texts are most
+// easily wrong: the season's end, opening day and a pitcher's first start.
+class StoryDaysTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        if (Count_Library_Cells(gCompiledNewsLibrary) == 0) GTEST_SKIP() << "data/news holds no texts yet";
+        Make_News_League();
+        Use_News_Library(nullptr);
+        Clear_News_Stories();
+        Set_Universe_Value(UV_PLAY_DAYS, 1);
+    }
+};
+
+std::string Lower_Text(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
+// The phrases of the list that the text holds, whatever their case.
+std::string Phrases_In(const std::string& text, std::initializer_list<const char*> phrases) {
+    std::string found;
+    for (const char* pszPhrase : phrases) {
+        if (Lower_Text(text).find(pszPhrase) != std::string::npos) found += std::string(" \"") + pszPhrase + "\"";
+    }
+    return found;
+}
+
+int Count_Of(const std::string& text, const std::string& part) {
+    int n = 0;
+    for (size_t i = text.find(part); i != std::string::npos; i = text.find(part, i + 1)) ++n;
+    return n;
+}
+
+// The last sentence of a player story's body: the club's finance sentence.
+std::string Last_Sentence(std::string body) {
+    while (!body.empty() && body.back() == ' ') body.pop_back();
+    size_t nEnd = body.rfind(". ");
+    return nEnd == std::string::npos ? body : body.substr(nEnd + 2);
+}
+
+// Award and contract stories close with the club's finance sentence; once
+// the season is over it tells of the final standings, not of a race still
+// being run, whichever of its texts is drawn.
+TEST_F(StoryDaysTest, SeasonEndStoriesTellOfNoRaceUnderWay) {
+    Set_Current_Day(Get_Season_Date(SD_FIRST_ROUND) + 20);
+    ASSERT_EQ(Get_Season_Phase(), 2);
+    const int anWins[4] = {95, 90, 80, 70};
+    for (int t = 0; t < 4; ++t) {
+        Set_Record(t, anWins[t], 162 - anWins[t]);
+        gU.anStandings[0][t] = static_cast<int8_t>(t);
+    }
+    for (int nTeam : {0, 1}) {  // the division winner and the runner-up
+        std::set<std::string> closings;
+        for (uint32_t nSeed = 1; nSeed <= 40; ++nSeed) {
+            for (int nKind = NEWS_RELEASED; nKind <= NEWS_GOLD_GLOVE; ++nKind) {
+                PLAYER_SLOT slot{static_cast<int8_t>(nTeam), static_cast<int8_t>(nKind == NEWS_HALVEK_AWARD ? 40 : 3)};
+                Seed_Random(nSeed);
+                Clear_News_Stories();
+                Write_Award_News_Story(&slot, nKind);
+                ASSERT_EQ(Get_News_Story_Count(), 1);
+                const std::string body = gU.aNewsStories[0].szBody;
+                EXPECT_EQ(
+                    Phrases_In(body, {"still", "chasing", "trail", "race", "pursu", "so far", "between them and"}), "")
+                    << "kind " << nKind << ": " << body;
+                closings.insert(Last_Sentence(body));
+            }
+        }
+        EXPECT_EQ(closings.size(), 8u) << "every finance sentence of club " << nTeam << " was drawn";
+    }
+}
+
+// On opening day every club was level the day before. A club that wins its
+// first game while the rest of its division loses leads by a game, and its
+// story may be the one of a leader who gained a game: none of those texts
+// may say that a lead grew.
+TEST_F(StoryDaysTest, OpeningDayLeadersTellOfNoLeadThatGrew) {
+    Set_Current_Day(Get_First_Day_Of_Season());
+    Set_Universe_Value(UV_HUMAN_TEAM, 3);  // in the division: the standings stories are likely
+    Set_Record(1, 1, 0);
+    for (int t : {0, 2, 3}) Set_Record(t, 0, 1);
+    const int8_t anPlaces[4] = {1, 0, 2, 3};
+    for (int p = 0; p < 4; ++p) gU.anStandings[0][p] = anPlaces[p];
+    const std::vector<int> gbAfter = {2, 0, 2, 2};
+    const std::vector<int> gbBefore(4, 0);
+    const std::vector<int> magic(4, -5);
+    GAME game = Make_News_Game(1, 2, 6, 2);
+    for (int s = 0; s < 9; ++s) Set_Batting_Line(&game, 0, s, 4, s % 3, s % 2, s % 3);
+    Set_Pitching_Line(&game, 0, 40, 27, 6, 2, 2, 2, 7);
+    Set_Pitching_Line(&game, 1, 40, 24, 10, 3, 6, 5, 3);
+
+    int nLeadStories = 0;
+    for (uint32_t nSeed = 1; nSeed <= 300; ++nSeed) {
+        Seed_Random(nSeed);
+        Clear_News_Stories();
+        Write_Game_News_Stories(&game, 1, gbAfter.data(), gbBefore.data(), magic.data(), magic.data());
+        if (Get_News_Story_Count() != 1 || gU.aNewsStories[0].nNewsFlag != NEWS_EXTEND_LEAD) continue;
+        ++nLeadStories;
+        const NEWS_STORY& story = gU.aNewsStories[0];
+        for (const char* pszText : {story.szHeadline, story.szBody, story.szCaption}) {
+            EXPECT_EQ(Phrases_In(pszText, {"stretch", "widen", "padd", "extend", "swell", "grow", "bigger", "added",
+                                           "pull away", "pulling away", "tighten", "push"}),
+                      "")
+                << pszText;
+        }
+    }
+    EXPECT_GT(nLeadStories, 10);
+}
+
+// A pitcher's first start of the season: his season line is the game's.
+// The story of his feat tells each figure of the line once, whichever texts
+// are drawn: the lead leaves his innings and hits to his own line after it,
+// and no text sets his strikeouts beside a season total that is the same.
+TEST_F(StoryDaysTest, FirstStartFeatsTellThePitchingLineOnce) {
+    Set_Current_Day(Get_First_Day_Of_Season());
+    struct FEAT_LINE {
+        int nHits;
+        std::initializer_list<int> kinds;
+    } const aLines[] = {
+        {2, {NEWS_SHUTOUT, NEWS_LOW_HIT_GAME, NEWS_STRIKEOUTS}},
+        {0, {NEWS_NO_HITTER, NEWS_PERFECT_GAME}},
+    };
+    constexpr int PITCHER_SLOT = FIRST_PITCHER_SLOT;
+    for (const FEAT_LINE& line : aLines) {
+        GAME game = Make_News_Game(1, 2, 0, 3);
+        Set_Pitching_Line(&game, 1, PITCHER_SLOT, 27, line.nHits, 0, 0, 0, 11);
+        for (int s = 0; s < 9; ++s) Set_Batting_Line(&game, 1, s, 4, s % 2, s % 3 == 0 ? 1 : 0, s % 3 == 0 ? 1 : 0);
+        for (int s = 0; s < 9; ++s) Set_Batting_Line(&game, 0, s, 3, s < line.nHits ? 1 : 0, 0, 0);
+        const int anSeason[][2] = {{PIT_G, 1},     {PIT_GS, 1},         {PIT_CG, 1},
+                                   {PIT_SHO, 1},   {PIT_W, 1},          {PIT_BF, 27 + line.nHits},
+                                   {PIT_OUTS, 27}, {PIT_H, line.nHits}, {PIT_K, 11}};
+        for (const auto& stat : anSeason) {
+            Set_Player_Pitching_Stat(2, PITCHER_SLOT, PERIOD_THIS_SEASON, stat[0], stat[1]);
+            Set_Player_Pitching_Stat(2, PITCHER_SLOT, PERIOD_CAREER, stat[0], stat[1]);
+        }
+        for (int nKind : line.kinds) {
+            for (uint32_t nSeed = 1; nSeed <= 40; ++nSeed) {
+                Seed_Random(nSeed);
+                Clear_News_Stories();
+                NEWS_STORY story = Make_Game_Story(game, nKind, News_Player_ID(2, PITCHER_SLOT));
+                Finish_Game_News_Story(&story);
+                ASSERT_EQ(Get_News_Story_Count(), 1);
+                const NEWS_STORY& filed = gU.aNewsStories[0];
+                const std::string body = filed.szBody;
+                EXPECT_LE(Count_Of(body, "nine innings"), 1) << "kind " << nKind << ": " << body;
+                if (line.nHits > 0) EXPECT_LE(Count_Of(body, "two hits"), 1) << "kind " << nKind << ": " << body;
+                for (const char* pszText : {filed.szHeadline, filed.szBody, filed.szCaption}) {
+                    EXPECT_LE(Count_Of(Lower_Text(pszText), "eleven") + Count_Of(pszText, "11"), 1)
+                        << "kind " << nKind << ": " << pszText;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -383,3 +383,7 @@ TEST_F(DefaultLeague, HistoryShowsFieldingCareersAndCrowdsThatFitTheParks) {
     Expect_Fielding_Careers_In_Band("default league");
     Expect_Last_Season_Crowds_Fit_Parks("default league");
 }
+
+// The league's past seasons stay within what real careers and seasons have
+// reached: no regular of the history outhits the best there have been.
+TEST_F(DefaultLeague, HistoryStaysWithinTheRealRecords) { Expect_Careers_Within_Real_Records("default league"); }

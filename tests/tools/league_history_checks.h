@@ -1,7 +1,8 @@
 // What a league's history shows a player who checks it: every fielder's
 // career line at a position he has played for a while holds the plays and
-// the fielding average of that position, and every club's last season drew
-// no more fans to a game than its park holds. Checked on the default league
+// the fielding average of that position, every club's last season drew no
+// more fans to a game than its park holds, and no career or season reaches
+// beyond the real ones. Checked on the default league
 // as built and on a league that has played seasons.
 #pragma once
 
@@ -113,5 +114,53 @@ inline void Expect_Last_Season_Crowds_Fit_Parks(const std::string& sWhen) {
         EXPECT_LE(int64_t{nCrowds}, int64_t{Get_Team_Stadium_Stat(t, SA_CAPACITY)} * nHomeGames)
             << sWho << ": " << nCrowds / nHomeGames << " a game";
         EXPECT_GT(nGate, 0) << sWho;
+    }
+}
+
+// The real records a league's history stays within: the highest career
+// batting, on-base and slugging averages over 4,000 at bats and more
+// (.366, .482, .690), the most relief appearances in a season (106) and the
+// most appearances in a career (1,252).
+constexpr int HISTORY_LONG_CAREER_AT_BATS = 4000;
+
+struct HISTORY_BOUND {
+    const char* pszWhat;
+    int nPeriod;
+    bool bLongCareerBatters;  // only batters of long careers count
+    int (*pValue)(int nTeam, int nSlot, int nPeriod);
+    int nHighest;
+};
+
+inline const HISTORY_BOUND aHistoryBounds[] = {
+    {"career batting average", PERIOD_CAREER, true,
+     [](int t, int s, int p) { return Get_Player_Derived_Stat(t, s, p, DS_AVG); }, 366},
+    {"career on-base average", PERIOD_CAREER, true,
+     [](int t, int s, int p) { return Get_Player_Derived_Stat(t, s, p, DS_OBP); }, 482},
+    {"career slugging average", PERIOD_CAREER, true,
+     [](int t, int s, int p) { return Get_Player_Derived_Stat(t, s, p, DS_SLG); }, 690},
+    {"relief appearances last season", PERIOD_LAST_SEASON, false,
+     [](int t, int s, int p) {
+         return Get_Player_Pitching_Stat(t, s, p, PIT_G) - Get_Player_Pitching_Stat(t, s, p, PIT_GS);
+     },
+     106},
+    {"career appearances", PERIOD_CAREER, false,
+     [](int t, int s, int p) { return Get_Player_Pitching_Stat(t, s, p, PIT_G); }, 1252},
+};
+
+inline void Expect_Careers_Within_Real_Records(const std::string& sWhen) {
+    for (const HISTORY_BOUND& bound : aHistoryBounds) {
+        int nLines = 0;
+        for (int t = 0; t < NUM_TEAM_SLOTS; ++t) {
+            for (int s = 0; s < ROSTER_SLOTS; ++s) {
+                if (!Player_Exists(t, s)) continue;
+                if (bound.bLongCareerBatters &&
+                    Get_Player_Batting_Stat(t, s, bound.nPeriod, BAT_AB) < HISTORY_LONG_CAREER_AT_BATS)
+                    continue;
+                ++nLines;
+                EXPECT_LE(bound.pValue(t, s, bound.nPeriod), bound.nHighest)
+                    << sWhen << ": " << bound.pszWhat << " of team " << t << " slot " << s;
+            }
+        }
+        EXPECT_GT(nLines, 20) << sWhen << ": " << bound.pszWhat;
     }
 }

@@ -39,11 +39,26 @@ bool Is_Relief_Role(int nRole) {
 
 // Talent gained or lost with age, in league spreads: growth to 27, a peak to
 // 30, then a decline that quickens.
-double Aging_Curve(int nAge) {
-    if (nAge < 27) return -0.12 * (27 - nAge);
+double Growth_Curve(int nAge) { return nAge < 27 ? -0.12 * (27 - nAge) : 0.0; }
+
+double Decline_Curve(int nAge) {
     if (nAge <= 30) return 0.0;
     double d = nAge - 30;
     return -0.10 * d - 0.012 * d * d;
+}
+
+// The players still in the game at an age the average player has left it
+// are those who declined slower than the average: the seasons behind a
+// veteran stand above his present line by this share of the average
+// decline, so that his best years read as a real veteran's, not as a star's
+// drawn above an average player's fall.
+constexpr double VETERAN_DECLINE_SHARE = 0.5;
+
+// How much better (above 0) or worse a season at an earlier age was than
+// the player's present talent, in league spreads.
+double Past_Season_Delta(int nAgeThen, int nAge) {
+    return Growth_Curve(nAgeThen) - Growth_Curve(nAge) +
+           VETERAN_DECLINE_SHARE * (Decline_Curve(nAgeThen) - Decline_Curve(nAge));
 }
 
 int Position_Of(const PLAYER_PLAN& plan) { return Get_Player_Attribute(plan.nTeam, plan.nSlot, PA_POSITION); }
@@ -475,6 +490,36 @@ EVENT_COUNTS Count_Events(COUNT Count) {
     return c;
 }
 
+// The line a season of the best regulars of a real league promises before
+// its luck: a past season's rates that promise more are held to it (a
+// season's draw may still rise above it, as a career year does), so that no
+// career of the league's history reaches beyond the real ones (a .366
+// average, a .482 on-base average and a .690 slugging average over 4,000
+// at bats and more).
+constexpr double TOP_SEASON_AVERAGE = 0.340;
+constexpr double TOP_SEASON_ON_BASE = 0.430;
+constexpr double TOP_SEASON_SLUGGING = 0.620;
+
+// Rates of a batter's season, per plate appearance.
+double Hit_Rate(const double* r) { return r[EV_SINGLE] + r[EV_DOUBLE] + r[EV_TRIPLE] + r[EV_HOME_RUN]; }
+double Base_Rate(const double* r) { return r[EV_SINGLE] + 2 * r[EV_DOUBLE] + 3 * r[EV_TRIPLE] + 4 * r[EV_HOME_RUN]; }
+double At_Bat_Share(const double* r) { return 1.0 - r[EV_WALK] - r[EV_HIT_BY_PITCH]; }
+
+void Scale_Hits(double* r, double dFactor) {
+    for (int e : {EV_SINGLE, EV_DOUBLE, EV_TRIPLE, EV_HOME_RUN}) r[e] *= dFactor;
+}
+
+// Fewer walks for an on-base average above the top, then fewer hits of
+// every kind for a batting or slugging average above it.
+void Hold_To_Top_Season(double* r) {
+    double dOnBase = Hit_Rate(r) + r[EV_WALK] + r[EV_HIT_BY_PITCH];
+    if (dOnBase > TOP_SEASON_ON_BASE) r[EV_WALK] = std::max(0.0, r[EV_WALK] - (dOnBase - TOP_SEASON_ON_BASE));
+    double dAverage = Hit_Rate(r) / At_Bat_Share(r);
+    if (dAverage > TOP_SEASON_AVERAGE) Scale_Hits(r, TOP_SEASON_AVERAGE / dAverage);
+    double dSlugging = Base_Rate(r) / At_Bat_Share(r);
+    if (dSlugging > TOP_SEASON_SLUGGING) Scale_Hits(r, TOP_SEASON_SLUGGING / dSlugging);
+}
+
 // One season of a batter: nGames games with the event rates given.
 void Write_Batting_Season(const PLAYER_PLAN& plan, int nPeriod, int nGames, const double* r, bool bNoise) {
     double dAppearances = nGames * plan.dPlateAppearancesPerGame * (bNoise ? Draw_Factor(0.94, 1.04) : 1.0);
@@ -651,7 +696,7 @@ void Write_Past_Seasons(const PLAYER_PLAN& plan) {
     // Oldest season first, so that the last one written is last season.
     for (int k = nSeasons; k >= 1; --k) {
         int nAgeThen = plan.nAge - k;
-        double dDelta = Aging_Curve(nAgeThen) - Aging_Curve(plan.nAge);
+        double dDelta = Past_Season_Delta(nAgeThen, plan.nAge);
         double dShare = std::clamp(1.0 + 0.7 * dDelta, 0.25, 1.15) * Draw_Factor(0.8, 1.05);
         if (k == plan.nSeasons) dShare *= Draw_Factor(0.3, 0.7);  // the first season is a partial one
         if (plan.bCallUp) dShare = Draw_Factor(0.07, 0.2);
@@ -681,6 +726,7 @@ void Write_Past_Seasons(const PLAYER_PLAN& plan) {
             adRate[EV_SINGLE] *= std::exp(0.04 * dDelta);
             adRate[EV_DOUBLE] *= std::exp(0.10 * dDelta);
             adRate[EV_TRIPLE] *= std::exp(0.25 * dSpeed);
+            Hold_To_Top_Season(adRate);
             int nGames = std::clamp(Round(plan.nGames * dShare), 1, 162);
             if (plan.bCallUp) nGames = std::min(nGames, 30);
             Write_Batting_Season(plan, PERIOD_LAST_SEASON, nGames, adRate, true);
