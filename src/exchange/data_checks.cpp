@@ -206,6 +206,7 @@ int Output_Roster_Photo_List() {
     int nTeams = Count_Teams();
     // A league without clubs has nothing to step through.
     int nStep = nTeams > 0 ? 100 / nTeams : 0;
+    int nRestStep = (101 - nStep * nTeams) / 2;
     Delete_File(TEAMS_PHOTO_FILE);
     Delete_File(NAMES_PHOTO_FILE);
     Make_Folders_Of_File(TEAMS_PHOTO_FILE);
@@ -222,6 +223,7 @@ int Output_Roster_Photo_List() {
     if (Append_Line_To_File(TEAMS_PHOTO_FILE, "FREE AGENTS") == 0) bOk = false;
     for (int nPool : {FREE_AGENT_BATTERS, FREE_AGENT_PITCHERS}) {
         if (!Append_Photo_Lines(nPool)) bOk = false;
+        Step_Progress(nRestStep);
     }
     Close_Progress_Window();
     return bOk ? 1 : 0;

@@ -6,6 +6,7 @@
 
 #include "exchange/data_repairs.h"
 #include "exchange/exchange_fixture.h"
+#include "exchange/roster_file.h"
 #include "model/player.h"
 #include "model/player_stats.h"
 
@@ -111,6 +112,29 @@ TEST_F(DataChecks, PhotoListsOfEveryClubAndTheFreeAgents) {
     std::string names = dir.Get("output/names.txt");
     EXPECT_EQ(names.rfind("Last4, First4                 B0004.bmp\r\n", 0), 0u) << names;
     EXPECT_EQ(names.find("CITY"), std::string::npos);
+}
+
+// The photo lists step the progress window as the roster file does: a step
+// for each club, then the rest of the bar shared by the two free-agent pools.
+TEST_F(DataChecks, PhotoListsFillTheProgressBarAsTheRosterFileDoes) {
+    Make_Test_League(3, 2);
+    auto Progress_Steps = [] {
+        std::vector<std::string> steps;
+        for (const UI_CALL& c : Headless_Calls()) {
+            if (c.sKind == "progress-step") steps.push_back(c.sCaption + " " + c.sText);
+        }
+        return steps;
+    };
+    Headless_Clear_Calls();
+    ASSERT_EQ(Output_Rosters(), 1);
+    std::vector<std::string> rosterSteps = Progress_Steps();
+    Headless_Clear_Calls();
+
+    ASSERT_EQ(Output_Roster_Photo_List(), 1);
+
+    EXPECT_EQ(Progress_Steps(), rosterSteps);
+    ASSERT_FALSE(rosterSteps.empty());
+    EXPECT_EQ(rosterSteps.back(), "Outputting Rosters 100%");
 }
 
 TEST_F(DataChecks, StructSizesAreAppended) {
