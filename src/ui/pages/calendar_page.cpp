@@ -13,7 +13,6 @@
 #include "model/team.h"
 #include "model/text.h"
 #include "model/universe.h"
-#include "platform/message_box.h"
 #include "platform/message_loop.h"
 #include "platform/modal_dialog.h"
 #include "platform/shell.h"
@@ -257,8 +256,8 @@ static void Step_Month(HWND hwnd, POINT ptArrow, int nStep) {
     Redraw_Window(hwnd);
 }
 
-// Opens the day's file. Without one, a game still to come says so and a
-// played game says that its file was not saved.
+// Opens the day's file. Without one, a day on which the club has a game,
+// played or still to come, says that no file was saved for it.
 static void Open_Day_File(int nDay, bool bBoxScore) {
     std::string sPath;
     const int nClub = Viewed_Club();
@@ -266,14 +265,7 @@ static void Open_Day_File(int nDay, bool bBoxScore) {
         Open_Game_File(sPath, bBoxScore);
         return;
     }
-    if (Game_Kind(nDay) == 0) return;
-    if (nDay >= Get_Current_Day()) {
-        const char* pszFile = bBoxScore ? "Box Score" : "Game Recap";
-        Show_Message(bBoxScore ? "No Box Score" : "No Game Recap",
-                     Format_Text("This game has not been played yet, so it has no %s.", pszFile));
-        return;
-    }
-    Show_No_Game_File(bBoxScore);
+    if (Game_Kind(nDay) != 0) Show_No_Game_File(bBoxScore);
 }
 
 void Calendar_Click(HWND hwnd, int x, int y) {

@@ -238,8 +238,8 @@ TEST_F(CalendarPageTest, HotSpotsGiveTheirCursors) {
 
 // A past game opens its saved file through the desktop's opener, or says
 // where the file is when no program opens it; a played game without a file
-// says none was saved, a game still to come says it has not been played; a
-// day without a game does nothing.
+// says none was saved, and so does a game still to come; a day without a
+// game does nothing.
 TEST_F(CalendarPageTest, DayClicksOpenTheSavedBoxScoreOrRecapOrSaySoIfThereIsNone) {
     HWND hwnd = Make_Main_Window();
     std::vector<std::string> asBoxes;
@@ -272,9 +272,12 @@ TEST_F(CalendarPageTest, DayClicksOpenTheSavedBoxScoreOrRecapOrSaySoIfThereIsNon
         {"played, no recap saved", true, 10, 160,
          "No Game Recap: There is no Game Recap file saved for this date. To specify which games are saved to disk, "
          "select 'Options' on the tools menu."},
-        {"still to come", false, 370, 300, "No Box Score: This game has not been played yet, so it has no Box Score."},
+        {"still to come", false, 370, 300,
+         "No Box Score: There is no Box Score file saved for this date. To specify which games are saved to disk, "
+         "select 'Options' on the tools menu."},
         {"still to come, right click", true, 370, 300,
-         "No Game Recap: This game has not been played yet, so it has no Game Recap."},
+         "No Game Recap: There is no Game Recap file saved for this date. To specify which games are saved to disk, "
+         "select 'Options' on the tools menu."},
         {"no game that day", false, 100, 160, nullptr},
     };
     for (const CLICK& c : aClicks) {
