@@ -13,30 +13,6 @@
 #include "players/projections.h"
 #include "players/ratings.h"
 
-// Full-season batting lines by position 0-9, of the batting statistics 0-16
-// (G, AB, H, 2B, 3B, HR, BB, 7, K, HBP, GIDP, SH, SF, RBI, R, SB, CS).
-static constexpr int16_t aanBattingTemplate[NUM_FIELDING_POSITIONS + 1][NUM_BATTING_TEMPLATE_STATS] = {
-    {32, 60, 9, 2, 0, 0, 3, 0, 25, 0, 1, 6, 0, 3, 3, 0, 0},              // pitcher
-    {150, 530, 125, 24, 1, 14, 45, 3, 95, 4, 14, 2, 5, 65, 55, 2, 2},    // catcher
-    {155, 570, 157, 32, 2, 25, 65, 6, 110, 5, 14, 0, 6, 95, 82, 3, 2},   // first base
-    {155, 590, 160, 30, 4, 12, 50, 2, 90, 4, 12, 6, 5, 62, 85, 15, 6},   // second base
-    {155, 575, 153, 32, 3, 22, 55, 3, 105, 5, 15, 2, 6, 85, 80, 6, 3},   // third base
-    {155, 585, 155, 29, 4, 13, 48, 2, 95, 4, 12, 7, 5, 63, 82, 14, 5},   // shortstop
-    {155, 575, 157, 31, 4, 24, 62, 4, 115, 5, 12, 1, 5, 88, 88, 10, 4},  // left field
-    {155, 600, 163, 30, 6, 16, 58, 2, 110, 5, 9, 4, 4, 68, 95, 22, 7},   // centre field
-    {155, 580, 157, 32, 4, 25, 62, 4, 120, 5, 13, 1, 5, 90, 87, 9, 4},   // right field
-    {150, 560, 155, 32, 1, 27, 72, 5, 120, 5, 15, 0, 5, 95, 80, 2, 1},   // designated hitter
-};
-
-// The pitching statistics of the pitching templates, and the lines of a
-// reliever and a starter.
-static constexpr int anPitchingTemplateStats[NUM_PITCHING_TEMPLATE_STATS] = {
-    PIT_G, PIT_BF, PIT_H, PIT_2B, PIT_3B, PIT_HR, PIT_BB, PIT_K, PIT_HBP, PIT_GIDP, PIT_OUTS, PIT_R, PIT_ER, PIT_GS};
-static constexpr int16_t anRelieverTemplate[NUM_PITCHING_TEMPLATE_STATS] = {65, 300, 65, 13,  1,  7,  27,
-                                                                            65, 3,   6,  210, 32, 29, 0};
-static constexpr int16_t anStarterTemplate[NUM_PITCHING_TEMPLATE_STATS] = {32,  850, 200, 40,  4,  22, 65,
-                                                                           160, 7,   18,  600, 95, 87, 32};
-
 // Fielding lines by position 0-8: games, games started, putouts, assists,
 // double plays, errors, passed balls.
 static constexpr int16_t aanFieldingTemplate[NUM_FIELDING_POSITIONS][NUM_FIELDING_STATS] = {
@@ -70,28 +46,6 @@ static void For_Each_Player(int nTeams, F f) {
 static int Player_Position(int nTeam, int nSlot) {
     return Clamp_Int(PITCHER, Get_Player_Attribute(nTeam, nSlot, PA_POSITION), DESIGNATED_HITTER);
 }
-
-static void Add_Batting(int t, int s, int nPeriod, int nStat, int64_t nAdd) {
-    Set_Player_Batting_Stat(t, s, nPeriod, nStat, Saturate16(Get_Player_Batting_Stat(t, s, nPeriod, nStat) + nAdd));
-}
-
-static void Add_Pitching(int t, int s, int nPeriod, int nStat, int64_t nAdd) {
-    Set_Player_Pitching_Stat(t, s, nPeriod, nStat, Saturate16(Get_Player_Pitching_Stat(t, s, nPeriod, nStat) + nAdd));
-}
-
-void Add_Position_Stat_Template(int nTeam, int nSlot, bool bBattingOnly, int n) {
-    const int16_t* pBatting = aanBattingTemplate[Player_Position(nTeam, nSlot)];
-    for (int k = 0; k < NUM_BATTING_TEMPLATE_STATS; ++k) {
-        Add_Batting(nTeam, nSlot, PERIOD_PREDICTED, k, Mul_Div(pBatting[k], n, 1000));
-    }
-    if (bBattingOnly) return;
-    const int16_t* pPitching = Is_Starting_Pitcher(nTeam, nSlot) ? anStarterTemplate : anRelieverTemplate;
-    for (int k = 0; k < NUM_PITCHING_TEMPLATE_STATS; ++k) {
-        Add_Pitching(nTeam, nSlot, PERIOD_PREDICTED, anPitchingTemplateStats[k], Mul_Div(pPitching[k], n, 1000));
-    }
-}
-
-void Add_Two_Batting_Templates(int nTeam, int nSlot) { Add_Position_Stat_Template(nTeam, nSlot, true, 2000); }
 
 void Set_Position_Fielding_Template(int nTeam, int nSlot) {
     int nPosition = Player_Position(nTeam, nSlot);

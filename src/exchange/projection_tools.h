@@ -4,14 +4,9 @@
 // Maintenance code that no command runs.
 #pragma once
 
-constexpr int NUM_BATTING_TEMPLATE_STATS = 17;
-constexpr int NUM_PITCHING_TEMPLATE_STATS = 14;
+#include "players/projections.h"
 
 void Build_Career_Projections();
-// Adds n per mille of a full-season line of the player's position to his
-// predicted batting and, unless bBattingOnly, pitching statistics.
-void Add_Position_Stat_Template(int nTeam, int nSlot, bool bBattingOnly, int n);
-void Add_Two_Batting_Templates(int nTeam, int nSlot);
 void Set_Position_Fielding_Template(int nTeam, int nSlot);
 // The age term of a career projection (per mille) for an age.
 int Get_Projection_Age_Term(int nAge);

@@ -1,8 +1,17 @@
-// Maintenance routines that make predicted lines: a projection from the
-// career, completion of derived counts, and the import of projection files.
+// Maintenance routines that make predicted lines: full-season templates by
+// position, a projection from the career, completion of derived counts, and
+// the import of projection files.
 #pragma once
 
 #include <string_view>
+
+constexpr int NUM_BATTING_TEMPLATE_STATS = 17;
+constexpr int NUM_PITCHING_TEMPLATE_STATS = 14;
+
+// Adds n per mille of a full-season line of the player's position to his
+// predicted batting and, unless bBattingOnly, pitching statistics.
+void Add_Position_Stat_Template(int nTeam, int nSlot, bool bBattingOnly, int n);
+void Add_Two_Batting_Templates(int nTeam, int nSlot);
 
 void Build_All_Projections();
 void Build_Player_Projection(int nTeam, int nSlot);

@@ -28,16 +28,19 @@ protected:
 };
 
 // A ten-year regular averaging 150 games expects 156: a share of 104 per mille
-// of his career, and health at the cap of 980.
+// of his career, and health at the cap of 980. A one-season player of 100
+// games expects 131, a share of 1310: 619 per mille of a full shortstop's
+// season (96 games, 362 at bats, 96 hits, 8 home runs, 9 steals, no fielding)
+// is added and his career counts 499 per mille.
 TEST_F(ProjectionsTest, BatterFromHisCareer) {
     struct CASE {
         int nAge, nSeasons, nGames, nAtBats, nHits, nHomeRuns;
-        int nHealth, nExpGames, nExpAtBats, nExpHits, nExpHomeRuns;
+        int nHealth, nExpGames, nExpAtBats, nExpHits, nExpHomeRuns, nExpSteals, nExpFieldGames;
     } cases[] = {
-        {30, 10, 1500, 5000, 1400, 200, 980, 156, 520, 146, 21},
-        {22, 10, 1500, 5000, 1400, 200, 980, 156, 520, 149, 22},  // +20 growth
-        {30, 1, 100, 350, 100, 10, 859, 50, 175, 50, 5},          // short career: share 499
-        {30, 0, 0, 0, 0, 0, 729, 0, 0, 0, 0},                     // no career at all
+        {30, 10, 1500, 5000, 1400, 200, 980, 156, 520, 146, 21, 0, 156},
+        {22, 10, 1500, 5000, 1400, 200, 980, 156, 520, 149, 22, 0, 156},             // +20 growth
+        {30, 1, 100, 350, 100, 10, 859, 96 + 50, 362 + 175, 96 + 50, 8 + 5, 9, 50},  // short career
+        {30, 0, 0, 0, 0, 0, 729, 0, 0, 0, 0, 0, 0},                                  // no career at all
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(testing::Message() << "age " << c.nAge << " games " << c.nGames);
@@ -56,8 +59,8 @@ TEST_F(ProjectionsTest, BatterFromHisCareer) {
         EXPECT_EQ(Bat(p, BAT_AB), c.nExpAtBats);
         EXPECT_EQ(Bat(p, BAT_H), c.nExpHits);
         EXPECT_EQ(Bat(p, BAT_HR), c.nExpHomeRuns);
-        EXPECT_EQ(Bat(p, BAT_SB), 0);
-        EXPECT_EQ(p.anFielding[PERIOD_PREDICTED][SHORTSTOP][FLD_G], c.nExpGames);
+        EXPECT_EQ(Bat(p, BAT_SB), c.nExpSteals);  // the 99 was cleared first
+        EXPECT_EQ(p.anFielding[PERIOD_PREDICTED][SHORTSTOP][FLD_G], c.nExpFieldGames);
     }
 }
 
@@ -77,6 +80,10 @@ TEST_F(ProjectionsTest, PitcherFromHisCareer) {
     EXPECT_EQ(Pit(p, PIT_H), 227);  // 226, then 6 per mille more by the decline
     EXPECT_EQ(p.anFielding[PERIOD_PREDICTED][PITCHER][FLD_G], 45 / 6 + 23 / 2);
     EXPECT_EQ(p.anFielding[PERIOD_PREDICTED][PITCHER][FLD_GS], 45 / 6 + 23 / 2);
+    // Two seasons of a pitcher's batting line: he bats now and then.
+    EXPECT_EQ(Bat(p, BAT_G), 64);
+    EXPECT_EQ(Bat(p, BAT_AB), 120);
+    EXPECT_EQ(Bat(p, BAT_H), 18);
 }
 
 TEST_F(ProjectionsTest, PitchingCompletion) {
