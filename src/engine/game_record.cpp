@@ -356,6 +356,10 @@ void Increment_Game_Batting_Stat(GAME* pGame, int nSlot, int nStat) {
         Report_Error("Invalid nPlayer in Increment_Game_Batting_Stat()");
         return;
     }
+    if (nStat < 0 || nStat >= NUM_BATTING_STATS) {
+        Report_Error("Unhandled game batting stat index.");
+        return;
+    }
     BOX_FIELD field = Batting_Field(nStat);
     if (field.nWord < 0) return;  // statistics without a box field
     Add_Saturating(&Bat_Line(pGame, Get_Batting_Side(pGame), nSlot)[field.nWord], field, 1);
@@ -366,8 +370,12 @@ void Increment_Game_Pitching_Stat(GAME* pGame, int nSlot, int nStat) {
         Report_Error("Invalid nPlayer in Increment_Game_Pitching_Stat()");
         return;
     }
+    if (nStat < 0 || nStat >= NUM_PITCHING_STATS) {
+        Report_Error("Unhandled game pitching stat index.");
+        return;
+    }
     BOX_FIELD field = Pitching_Field(nStat);
-    if (field.nWord < 0) return;
+    if (field.nWord < 0) return;  // statistics without a box field
     Add_Saturating(&Pitch_Line(pGame, Get_Fielding_Side(pGame), nSlot)[field.nWord], field, 1);
 }
 

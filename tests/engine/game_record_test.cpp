@@ -67,6 +67,25 @@ TEST_F(GameRecordTest, BadSlotsAreReportedAndChangeNothing) {
     EXPECT_EQ(Get_Reported_Errors()[1], "Invalid nPlayer in Increment_Game_Pitching_Stat()");
 }
 
+TEST_F(GameRecordTest, StatIndexesOutsideTheirFamilyAreReportedOthersWithoutABoxFieldAreQuiet) {
+    bExpectErrors = true;
+    // A statistic of the family without a box field: nothing stored, nothing told.
+    Increment_Game_Batting_Stat(pGame.get(), 5, BAT_GIDP);
+    Increment_Game_Pitching_Stat(pGame.get(), 45, PIT_WP);
+    EXPECT_TRUE(Get_Reported_Errors().empty());
+    const int anBadBatting[] = {-1, NUM_BATTING_STATS};
+    for (int nStat : anBadBatting) Increment_Game_Batting_Stat(pGame.get(), 5, nStat);
+    const int anBadPitching[] = {-1, NUM_PITCHING_STATS};
+    for (int nStat : anBadPitching) Increment_Game_Pitching_Stat(pGame.get(), 45, nStat);
+    ASSERT_EQ(Get_Reported_Errors().size(), 4u);
+    EXPECT_EQ(Get_Reported_Errors()[0], "Unhandled game batting stat index.");
+    EXPECT_EQ(Get_Reported_Errors()[1], "Unhandled game batting stat index.");
+    EXPECT_EQ(Get_Reported_Errors()[2], "Unhandled game pitching stat index.");
+    EXPECT_EQ(Get_Reported_Errors()[3], "Unhandled game pitching stat index.");
+    for (uint32_t dw : pGame->dwBatLine[0][5]) EXPECT_EQ(dw, 0u);
+    for (uint32_t dw : pGame->dwPitchLine[1][45 - FIRST_PITCHER_SLOT]) EXPECT_EQ(dw, 0u);
+}
+
 TEST_F(GameRecordTest, PackedWordsKeepTheirNeighbours) {
     Set_Half_Inning(pGame.get(), 17);
     Set_Game_Outs(pGame.get(), 2);
