@@ -8,6 +8,7 @@
 #include "model/game_state.h"
 #include "model/team.h"
 #include "model/text.h"
+#include "platform/accessibility.h"
 #include "platform/bmp.h"
 #include "platform/dialog.h"
 #include "platform/error_log.h"
@@ -101,7 +102,77 @@ static const BITMAP_CACHE_ENTRY* Cached_Bitmap(std::string_view sFile) {
     return nSlot < 0 ? nullptr : &gBitmapCache[nSlot];
 }
 
+// The scouting report's pictures of words, and the words a screen reader can
+// speak in their place ("\n" breaks the line).
+struct SCREEN_READER_LABEL {
+    const char* szFile;
+    const char* szLabel;
+};
+
+static const SCREEN_READER_LABEL gaScreenReaderLabels[] = {
+    {"dialogs/scouting/BatR2.bmp", "Arm\nRange\nFielding\nHealth"},
+    {"dialogs/scouting/BatRat.bmp", "Contact\nPower\nSpeed\nEye"},
+    {"dialogs/scouting/BatStat1.bmp",
+     "G    AB    H    AVG    2B    3B    HR    BB    K    SB    CS    SAC    R    RBI"},
+    {"dialogs/scouting/BatStat2.bmp", "OBA    SLG"},
+    {"dialogs/scouting/Fielding.bmp", "G    GA    A    DP    E    Pct"},
+    {"dialogs/scouting/FieldRat.bmp", "Arm\nRange\nHealth\nFielding"},
+    {"dialogs/scouting/PB.bmp", "PB"},
+    {"dialogs/scouting/PitBat.bmp", "AB  H  AVG  BB  SAC  R  RBI"},
+    {"dialogs/scouting/PitBut-0.bmp", "Batting\nFIELDING"},
+    {"dialogs/scouting/PitBut-1.bmp", "BATTING\nFielding"},
+    {"dialogs/scouting/PitRat.bmp", "Endurance\nControl\nPower\nMovement"},
+    {"dialogs/scouting/PitStat1.bmp", "G    GS    W    L    Pct    ERA    IP    R    ER    H    HR    BB    K    OBA"},
+    {"dialogs/scouting/PitStat2.bmp", "CG    SO"},
+    {"dialogs/scouting/PitStat3.bmp", "SV    BS"},
+    {"dialogs/scouting/Pos0.bmp", "C"},
+    {"dialogs/scouting/Pos1.bmp", "1B"},
+    {"dialogs/scouting/Pos2.bmp", "2B"},
+    {"dialogs/scouting/Pos3.bmp", "3B"},
+    {"dialogs/scouting/Pos4.bmp", "SS"},
+    {"dialogs/scouting/Pos5.bmp", "LF"},
+    {"dialogs/scouting/Pos6.bmp", "CF"},
+    {"dialogs/scouting/Pos7.bmp", "RF"},
+    {"dialogs/scouting/Pos-0.bmp", "P"},
+    {"dialogs/scouting/Pos-1.bmp", "C"},
+    {"dialogs/scouting/Pos-2.bmp", "1B"},
+    {"dialogs/scouting/Pos-3.bmp", "2B"},
+    {"dialogs/scouting/Pos-4.bmp", "3B"},
+    {"dialogs/scouting/Pos-5.bmp", "SS"},
+    {"dialogs/scouting/Pos-6.bmp", "LF"},
+    {"dialogs/scouting/Pos-7.bmp", "CF"},
+    {"dialogs/scouting/Pos-8.bmp", "RF"},
+};
+
+static constexpr COLORREF SCREEN_READER_BACK = RGB(127, 127, 127);
+
+// The words of a picture of words, its name matched without regard to case;
+// nullptr for any other picture.
+static const char* Screen_Reader_Label(std::string_view sFile) {
+    std::string sLower(sFile);
+    Str_Lower(sLower);
+    for (const SCREEN_READER_LABEL& label : gaScreenReaderLabels) {
+        std::string sName = label.szFile;
+        Str_Lower(sName);
+        if (sName == sLower) return label.szLabel;
+    }
+    return nullptr;
+}
+
+// While a screen reader runs, a picture of words is drawn as those words,
+// black on grey over the picture's own place; true when it was.
+static bool Draw_Screen_Reader_Label(HDC hdc, std::string_view sFile, int x, int y) {
+    if (!Is_Screen_Reader_Active()) return false;
+    const char* szLabel = Screen_Reader_Label(sFile);
+    if (szLabel == nullptr) return false;
+    int nWidth = 0, nHeight = 0;
+    Get_Bitmap_Size(sFile, &nWidth, &nHeight);
+    Draw_Text_Box(hdc, szLabel, RGB(0, 0, 0), RECT{x, y, x + nWidth, y + nHeight}, SCREEN_READER_BACK, DT_CENTER);
+    return true;
+}
+
 bool Draw_Bitmap(HDC hdc, std::string_view sFile, int x, int y) {
+    if (Draw_Screen_Reader_Label(hdc, sFile, x, y)) return true;
     const BITMAP_CACHE_ENTRY* pEntry = Cached_Bitmap(sFile);
     if (pEntry == nullptr) return false;
     Blit_Bmp(hdc, x, y, pEntry->aFile.data(), pEntry->info, sFile);

@@ -27,9 +27,9 @@ static const char* const gaszPages[NUM_STATS_PAGES] = {
     "Vital Stats",
 };
 
-// The first text as the file-form list has always spelled it.
+// The first text as the file-form list has always spelled it ("delmited").
 static const char* const gaszFormats[NUM_STATS_FORMATS] = {
-    "Tab-delimited (.xls)",
+    "Tab-delmited (.xls)",
     "Comma-delimited (.csv)",
     "Text (.txt)",
     "HTML (.htm)",

@@ -14,12 +14,14 @@
 #include "model/standings.h"
 #include "model/team.h"
 #include "model/universe.h"
+#include "platform/accessibility.h"
 #include "platform/colors.h"
 #include "platform/controls.h"
 #include "platform/cursor.h"
 #include "platform/dialog_kit.h"
 #include "platform/dialog_lint.h"
 #include "platform/draw.h"
+#include "platform/draw_record.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
 #include "platform/golden.h"
@@ -30,9 +32,9 @@
 #include "platform/screen_probe.h"
 #include "platform/shell.h"
 #include "platform/temp_folder.h"
-#include "platform/without_root.h"
 #include "platform/window.h"
 #include "platform/window_internal.h"
+#include "platform/without_root.h"
 #include "season/manager_hall_of_fame.h"
 #include "season/simulation_stop.h"
 #include "test_support.h"
@@ -990,6 +992,54 @@ TEST_F(StartUpTest, PictureCacheReadsOnceAndKeepsNamesInsideTheArtFolders) {
     EXPECT_EQ(Get_Font(12), 0);
     EXPECT_EQ(Get_Font(-1), 0);
     EXPECT_NE(Get_Font(0), 0);
+}
+
+// While a screen reader runs, the scouting report's pictures of words are
+// drawn as their words, black on grey over the picture's place, whatever
+// the case of the name asked for; any other picture, and every picture
+// without a reader, is drawn as a picture.
+TEST_F(StartUpTest, AScreenReaderGetsTheWordsOfTheScoutingPictures) {
+    Init_Bitmap_Cache();
+    // A 2 x 1 24-bit picture.
+    const std::string bmp = std::string("BM") + std::string("\x3e\0\0\0\0\0\0\0\x36\0\0\0", 12) +
+                            std::string("\x28\0\0\0\x02\0\0\0\x01\0\0\0\x01\0\x18\0\0\0\0\0\x08\0\0\0", 24) +
+                            std::string(16, '\0') + std::string(8, '\xff');
+    folder.Put("dialogs/scouting/pitstat3.bmp", bmp);
+    folder.Put("dialogs/scouting/pos-8.bmp", bmp);
+    folder.Put("dialogs/scouting/scouting.bmp", bmp);
+    struct CASE {
+        bool bReader;
+        const char* szFile;
+        const char* szWords;  // nullptr: drawn as a picture
+    };
+    const CASE aCases[] = {
+        {true, "dialogs/scouting/pitstat3.bmp", "SV    BS"},
+        {true, "dialogs/scouting/POS-8.bmp", "RF"},
+        {true, "dialogs/scouting/scouting.bmp", nullptr},
+        {false, "dialogs/scouting/pitstat3.bmp", nullptr},
+    };
+    HDC hdc = Create_Screen_Dc();
+    for (const CASE& c : aCases) {
+        SCOPED_TRACE(c.szFile);
+        Set_Screen_Reader_Active(c.bReader);
+        Start_Draw_Recording();
+        EXPECT_TRUE(Draw_Bitmap(hdc, c.szFile, 10, 20));
+        const std::vector<DRAW_CALL> calls = Recorded_Draw_Calls();
+        Stop_Draw_Recording();
+        ASSERT_FALSE(calls.empty());
+        if (c.szWords == nullptr) {
+            EXPECT_EQ(calls.back().sKind, "picture");
+            continue;
+        }
+        EXPECT_EQ(calls.back().sKind, "text");
+        EXPECT_EQ(calls.back().sText, c.szWords);
+        EXPECT_EQ(calls.back().crText, RGB(0, 0, 0));
+        EXPECT_EQ(calls.back().crBack, RGB(127, 127, 127));
+        EXPECT_EQ(calls.back().rc, (RECT{10, 20, 12, 21}));
+        for (const DRAW_CALL& call : calls) EXPECT_NE(call.sKind, "picture");
+    }
+    Set_Screen_Reader_Active(false);
+    Release_Dc(hdc);
 }
 
 TEST_F(StartUpTest, MissingCursorsFallBackToTheArrow) {

@@ -90,6 +90,9 @@ TEST_F(PrintDialogTest, OpensOnTheViewedClubAndTheSavedChoicesHeldToTheLists) {
         EXPECT_EQ(Kit_Sel(hDlg, IDC_TEAM_COMBO), VIEWED);
         EXPECT_EQ(Kit_Sel(hDlg, IDC_PRINT_PAGE), c.nPage);
         EXPECT_EQ(Kit_Sel(hDlg, IDC_PRINT_FORMAT), c.nFormat);
+        EXPECT_EQ(
+            Kit_Items(hDlg, IDC_PRINT_FORMAT),
+            (std::vector<std::string>{"Tab-delmited (.xls)", "Comma-delimited (.csv)", "Text (.txt)", "HTML (.htm)"}));
         EXPECT_EQ(Kit_Items(hDlg, IDC_PRINT_SORT).size(), c.nSortItems);
         EXPECT_EQ(Kit_Text(hDlg, IDC_PRINT_SORT), "Name");
         EXPECT_EQ(Kit_Enabled(hDlg, IDC_STAT_VIEW_COMBO), c.bPeriod);
