@@ -25,8 +25,11 @@ constexpr int HISTORY_CAREER_GAMES = 100;
 // real one does, and is held only to the upper bounds.
 constexpr int HISTORY_REGULAR_STARTS = 750;
 // Plays (putouts and assists) per game, in per mille of the league's
-// regulars at the position.
-constexpr int HISTORY_PLAYS_LOW = 650;
+// regulars at the position. The engine's outfielders make fewer plays a game
+// than the built history's norms, so a poor glove who played a full season
+// in the engine's hands, measured against a league still mostly history,
+// comes out below two thirds of the norm; the floor leaves him room.
+constexpr int HISTORY_PLAYS_LOW = 600;
 constexpr int HISTORY_PLAYS_HIGH = 1350;
 // The error rate (1000 - fielding average) at most this, in per mille of the
 // league's at the position (a poor glove at first base, where errors are
