@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
@@ -89,6 +90,8 @@ DIALOG_TEMPLATE Edit_Player_Template() {
         {WC_EDIT, "", IDC_EDIT_PEAK_START, 238, 68, 20, 12, EDIT},
         {WC_STATIC, "to", -1, 262, 70, 10, 9, SS_LEFT},
         {WC_EDIT, "", IDC_EDIT_PEAK_END, 274, 68, 20, 12, EDIT},
+        // The player's ID, kept in a box no one sees.
+        {WC_EDIT, "", IDC_EDIT_PLAYER_ID, 274, 84, 20, 12, EDIT | WS_HIDDEN_ITEM},
         {WC_COMBOBOX, "", IDC_EDIT_PERIOD, 90, 86, 70, 12, COMBO},
         {WC_BUTTON, "+", IDC_EDIT_PLUS, 166, 85, 16, 14, BUTTON},
         {WC_BUTTON, "-", IDC_EDIT_MINUS, 186, 85, 16, 14, BUTTON},
@@ -294,6 +297,7 @@ void Show_Edit_Player_Fields(HWND hDlg) {
     Fill_Grade_Combo(Get_Dlg_Item(hDlg, IDC_EDIT_HEALTH));
     Send_Dlg_Item_Message(hDlg, IDC_EDIT_HEALTH, CB_SETCURSEL,
                           static_cast<WPARAM>(Durability_To_Grade(Attribute(PA_HEALTH))));
+    Set_Dlg_Item_Text(hDlg, IDC_EDIT_PLAYER_ID, std::to_string(Get_Player_ID(nTeam, nSlot)));
     Set_Dlg_Item_Int(hDlg, IDC_EDIT_AGE, Attribute(PA_AGE));
     Set_Dlg_Item_Int(hDlg, IDC_EDIT_SEASONS, Attribute(PA_SEASONS));
     Set_Dlg_Item_Text(hDlg, IDC_EDIT_SALARY, Salary_Text());
@@ -432,6 +436,11 @@ bool Store_Edit_Player_Fields(HWND hDlg) {
     Store_Typed(hDlg, IDC_EDIT_INJURY, PA_INJURY_DAYS, values.nInjuryDays);
     Store_Typed(hDlg, IDC_EDIT_PEAK_START, PA_PEAK_START, values.nPeakStart);
     Store_Typed(hDlg, IDC_EDIT_PEAK_END, PA_PEAK_END, values.nPeakEnd);
+    // The hidden ID box stores only a changed ID, so a player's ID is never
+    // rewritten by the other fields' stores.
+    const std::string sID(Trimmed(Get_Dlg_Item_Text(hDlg, IDC_EDIT_PLAYER_ID)));
+    if (sID != std::to_string(Get_Player_ID(nTeam, nSlot)))
+        Set_Player_ID(nTeam, nSlot, static_cast<int32_t>(std::atoi(sID.c_str())));
     Store_Statistics(values, Shown_Period());
     return true;
 }

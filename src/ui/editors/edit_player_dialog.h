@@ -10,6 +10,7 @@
 #include "platform/dialog.h"
 
 constexpr int IDC_EDIT_DELETE = 3;
+constexpr int IDC_EDIT_PLAYER_ID = 1151;  // hidden
 constexpr int IDC_EDIT_PEAK_START = 1152;
 constexpr int IDC_EDIT_PEAK_END = 1153;
 constexpr int IDC_EDIT_STAT = 1133;      // 1133-1144, the 12 statistics of the period

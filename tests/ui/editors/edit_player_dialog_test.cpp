@@ -89,7 +89,18 @@ TEST_F(EditPlayerDialogTest, ShowsThePlayer) {
     EXPECT_EQ(Kit_Items(hDlg, IDC_EDIT_POSITION), std::vector<std::string>{"Pitcher"});
     EXPECT_FALSE(Kit_Enabled(hDlg, IDC_EDIT_POSITION));
     EXPECT_FALSE(Kit_Visible(hDlg, IDC_EDIT_PLUS));
+    EXPECT_EQ(Kit_Text(hDlg, IDC_EDIT_PLAYER_ID), "1040");
+    EXPECT_FALSE(Kit_Visible(hDlg, IDC_EDIT_PLAYER_ID));
     Kit_Done(hDlg);
+}
+
+// The hidden ID box stores the ID it holds when that was changed, and only then.
+TEST_F(EditPlayerDialogTest, TheHiddenIdBoxStoresAChangedId) {
+    HWND hDlg = Open(CLUB, BATTER);
+    const int32_t nOld = Get_Player_ID(CLUB, BATTER);
+    Set_Dlg_Item_Text(hDlg, IDC_EDIT_PLAYER_ID, std::to_string(nOld + 5000));
+    Done(hDlg);
+    EXPECT_EQ(Get_Player_ID(CLUB, BATTER), nOld + 5000);
 }
 
 // Typed numbers are held to their fields.
