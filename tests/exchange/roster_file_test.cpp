@@ -381,11 +381,7 @@ TEST_F(RosterFileDefaultLeague, MovesThatLeaveAClubWithoutALineupAreUndone) {
         sFile += sClub + "\n" + Get_Player_Full_Name(0, s) + "\n";
         nNext = nNext + 1 < nTeams ? nNext + 1 : 1;
     }
-    std::filesystem::path input = std::filesystem::path(dir.sPath) / "INPUT" / "ROSTERS.TXT";
-    FILE* pFile = std::fopen(input.c_str(), "wb");
-    ASSERT_NE(pFile, nullptr);
-    std::fwrite(sFile.data(), 1, sFile.size(), pFile);
-    std::fclose(pFile);
+    dir.Put("INPUT/ROSTERS.TXT", sFile);
     const std::vector<int> before = Ids();
     Headless_Clear_Calls();
     Input_Rosters();
@@ -421,11 +417,7 @@ TEST_F(RosterFileDefaultLeague, UndoneMovesLeaveNoRetirementBehind) {
         sFile += Get_Team_Full_Name(nNext) + "\n" + Get_Player_Full_Name(nHuman, s) + "\n";
         nNext = (nNext + 1) % Count_Teams();
     }
-    std::filesystem::path input = std::filesystem::path(dir.sPath) / "INPUT" / "ROSTERS.TXT";
-    FILE* pFile = std::fopen(input.c_str(), "wb");
-    ASSERT_NE(pFile, nullptr);
-    std::fwrite(sFile.data(), 1, sFile.size(), pFile);
-    std::fclose(pFile);
+    dir.Put("INPUT/ROSTERS.TXT", sFile);
     const std::vector<int> before = Ids();
     Headless_Clear_Calls();
     Input_Rosters();
