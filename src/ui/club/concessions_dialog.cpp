@@ -42,9 +42,12 @@ static constexpr int PICTURE_CENTRE_Y = 38;
 
 // The profit figures: last game, this year per game, last year per game,
 // hot dogs, beer, ice cream and the total of each.
-static const int ganLastGame[4] = {1148, 1147, 1146, 1149};
-static const int ganThisYear[4] = {1150, 1151, 1152, 1153};
-static const int ganLastYear[4] = {1154, 1155, 1156, 1157};
+static const int ganLastGame[4] = {IDC_LAST_GAME_HOT_DOGS, IDC_LAST_GAME_BEER, IDC_LAST_GAME_ICE_CREAM,
+                                   IDC_LAST_GAME_TOTAL};
+static const int ganThisYear[4] = {IDC_THIS_YEAR_PROFITS, IDC_THIS_YEAR_PROFITS + 1, IDC_THIS_YEAR_PROFITS + 2,
+                                   IDC_THIS_YEAR_PROFITS + 3};
+static const int ganLastYear[4] = {IDC_LAST_YEAR_PROFITS, IDC_LAST_YEAR_PROFITS + 1, IDC_LAST_YEAR_PROFITS + 2,
+                                   IDC_LAST_YEAR_PROFITS + 3};
 
 static void Add_Profit_Group(DIALOG_TEMPLATE& t, const char* szTitle, int nTitleId, int x, const int anIds[4]) {
     t.aItems.push_back({WC_BUTTON, szTitle, nTitleId, x, 104, 88, 62, BS_GROUPBOX});
@@ -74,8 +77,8 @@ DIALOG_TEMPLATE Concessions_Template() {
     t.aItems.push_back({WC_STATIC, "Prices are per item.", -1, 188, 12, 88, 9, LABEL});
     t.aItems.push_back({WC_BUTTON, "Other &Team...", IDC_OTHER_TEAM, 196, 30, 72, 14, BUTTON});
     Add_Profit_Group(t, "Last Game Profits", -1, 6, ganLastGame);
-    Add_Profit_Group(t, "2000 Profit Per Game", 1097, 98, ganThisYear);
-    Add_Profit_Group(t, "1999 Profit Per Game", 1098, 190, ganLastYear);
+    Add_Profit_Group(t, "2000 Profit Per Game", IDC_THIS_YEAR_TITLE, 98, ganThisYear);
+    Add_Profit_Group(t, "1999 Profit Per Game", IDC_LAST_YEAR_TITLE, 190, ganLastYear);
     t.aItems.push_back({WC_BUTTON, "&DONE", IDOK, 80, 174, 56, 14, BS_DEFPUSHBUTTON | WS_TABSTOP});
     t.aItems.push_back({WC_BUTTON, "&Help", IDHELP, 148, 174, 56, 14, BUTTON});
     return t;
@@ -93,8 +96,8 @@ static void Show_Profits(HWND hDlg, const int anIds[4], const long long anProfit
 void Update_Concessions_Dialog(HWND hDlg) {
     const int nTeam = Get_Universe_Value(UV_CURRENT_TEAM);
     const int nYear = Get_Current_Year();
-    Set_Dlg_Item_Text(hDlg, 1097, Format_Text("%d Profit Per Game", nYear));
-    Set_Dlg_Item_Text(hDlg, 1098, Format_Text("%d Profit Per Game", nYear - 1));
+    Set_Dlg_Item_Text(hDlg, IDC_THIS_YEAR_TITLE, Format_Text("%d Profit Per Game", nYear));
+    Set_Dlg_Item_Text(hDlg, IDC_LAST_YEAR_TITLE, Format_Text("%d Profit Per Game", nYear - 1));
     Show_Levers(hDlg, gaConcessionLevers);
     long long anLastGame[3], anThisYear[3], anLastYear[3];
     for (int k = 0; k < 3; ++k) {

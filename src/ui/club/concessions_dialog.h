@@ -16,6 +16,16 @@ constexpr int IDC_BEER_SPIN = 1163;
 constexpr int IDC_ICE_CREAM_PRICE = 1161;
 constexpr int IDC_ICE_CREAM_SPIN = 1164;
 constexpr int IDC_OTHER_TEAM = 1045;
+// The profit groups: the figures for hot dogs, beer, ice cream and their
+// total, and the titles of the two seasons' groups.
+constexpr int IDC_LAST_GAME_HOT_DOGS = 1148;
+constexpr int IDC_LAST_GAME_BEER = 1147;
+constexpr int IDC_LAST_GAME_ICE_CREAM = 1146;
+constexpr int IDC_LAST_GAME_TOTAL = 1149;
+constexpr int IDC_THIS_YEAR_PROFITS = 1150;  // 1150-1153, in that order
+constexpr int IDC_LAST_YEAR_PROFITS = 1154;  // 1154-1157
+constexpr int IDC_THIS_YEAR_TITLE = 1097;
+constexpr int IDC_LAST_YEAR_TITLE = 1098;
 
 constexpr int CONCESSION_STEP = 5;
 constexpr int CONCESSION_MAX = 10000;  // cents

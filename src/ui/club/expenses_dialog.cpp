@@ -34,17 +34,17 @@ struct EXPENSE_ROW {
 };
 
 static const EXPENSE_ROW gaExpenseRows[] = {
-    {"Player Salaries:", IDC_PLAYER_SALARIES, 0, 1065, FS_PAYROLL_GAME},
-    {"Operating Expenses:", 1183, 0, 1067, FS_OPERATING_GAME},
-    {"Corporate Income Tax:", 1188, 0, 1068, FS_TAX_GAME},
-    {"Owner Dividends:", 1064, 0, 1066, FS_DIVIDENDS_GAME},
-    {"Farm System:", IDC_FARM_BUDGET, IDC_FARM_SPIN, 1153, FS_FARM_BUDGET},
-    {"Scouting:", IDC_SCOUTING_BUDGET, IDC_SCOUTING_SPIN, 1069, FS_SCOUTING_BUDGET},
-    {"Medical Staff:", IDC_MEDICAL_BUDGET, IDC_MEDICAL_SPIN, 1070, FS_MEDICAL_BUDGET},
-    {"This Year's Revenue", 1184, 0, 1151, FS_REVENUE},
-    {"This Year's Expenses", 1185, 0, 1152, FS_EXPENSES},
-    {"Last Year's Revenue", 1186, 0, 1080, FS_REVENUE_LAST_SEASON},
-    {"Last Year's Expenses", 1187, 0, 1082, FS_EXPENSES_LAST_SEASON},
+    {"Player Salaries:", IDC_PLAYER_SALARIES, 0, IDC_SALARIES_RANK, FS_PAYROLL_GAME},
+    {"Operating Expenses:", IDC_OPERATING_EXPENSES, 0, IDC_OPERATING_RANK, FS_OPERATING_GAME},
+    {"Corporate Income Tax:", IDC_INCOME_TAX, 0, IDC_TAX_RANK, FS_TAX_GAME},
+    {"Owner Dividends:", IDC_OWNER_DIVIDENDS, 0, IDC_DIVIDENDS_RANK, FS_DIVIDENDS_GAME},
+    {"Farm System:", IDC_FARM_BUDGET, IDC_FARM_SPIN, IDC_FARM_RANK, FS_FARM_BUDGET},
+    {"Scouting:", IDC_SCOUTING_BUDGET, IDC_SCOUTING_SPIN, IDC_SCOUTING_RANK, FS_SCOUTING_BUDGET},
+    {"Medical Staff:", IDC_MEDICAL_BUDGET, IDC_MEDICAL_SPIN, IDC_MEDICAL_RANK, FS_MEDICAL_BUDGET},
+    {"This Year's Revenue", IDC_REVENUE, 0, IDC_REVENUE_RANK, FS_REVENUE},
+    {"This Year's Expenses", IDC_EXPENSES, 0, IDC_EXPENSES_RANK, FS_EXPENSES},
+    {"Last Year's Revenue", IDC_LAST_REVENUE, 0, IDC_LAST_REVENUE_RANK, FS_REVENUE_LAST_SEASON},
+    {"Last Year's Expenses", IDC_LAST_EXPENSES, 0, IDC_LAST_EXPENSES_RANK, FS_EXPENSES_LAST_SEASON},
     {"CASH", IDC_EXPENSES_CASH, 0, IDC_CASH_RANK, FS_CASH},
 };
 
@@ -90,14 +90,14 @@ static std::string Format_Cash(long long nCash) {
 void Update_Expenses_Dialog(HWND hDlg) {
     const int nTeam = Get_Universe_Value(UV_CURRENT_TEAM);
     Set_Dlg_Item_Text(hDlg, IDC_PLAYER_SALARIES, Format_Dollars(Get_Payroll_Per_Game(nTeam)));
-    Set_Dlg_Item_Text(hDlg, 1183, Format_Dollars(Get_Operating_Expenses_Per_Game(nTeam)));
-    Set_Dlg_Item_Text(hDlg, 1188, Format_Dollars(Get_Team_Financial_Stat(nTeam, FS_TAX_GAME)));
-    Set_Dlg_Item_Text(hDlg, 1064, Format_Dollars(Get_Team_Financial_Stat(nTeam, FS_DIVIDENDS_GAME)));
+    Set_Dlg_Item_Text(hDlg, IDC_OPERATING_EXPENSES, Format_Dollars(Get_Operating_Expenses_Per_Game(nTeam)));
+    Set_Dlg_Item_Text(hDlg, IDC_INCOME_TAX, Format_Dollars(Get_Team_Financial_Stat(nTeam, FS_TAX_GAME)));
+    Set_Dlg_Item_Text(hDlg, IDC_OWNER_DIVIDENDS, Format_Dollars(Get_Team_Financial_Stat(nTeam, FS_DIVIDENDS_GAME)));
     Show_Levers(hDlg, gaExpensesLevers);
-    Set_Dlg_Item_Text(hDlg, 1184, Format_Dollars(Get_Team_Financial_Stat(nTeam, FS_REVENUE)));
-    Set_Dlg_Item_Text(hDlg, 1185, Format_Dollars(Get_Team_Financial_Stat(nTeam, FS_EXPENSES)));
-    Set_Dlg_Item_Text(hDlg, 1186, Format_Dollars(Get_Team_Financial_Stat(nTeam, FS_REVENUE_LAST_SEASON)));
-    Set_Dlg_Item_Text(hDlg, 1187, Format_Dollars(Get_Team_Financial_Stat(nTeam, FS_EXPENSES_LAST_SEASON)));
+    Set_Dlg_Item_Text(hDlg, IDC_REVENUE, Format_Dollars(Get_Team_Financial_Stat(nTeam, FS_REVENUE)));
+    Set_Dlg_Item_Text(hDlg, IDC_EXPENSES, Format_Dollars(Get_Team_Financial_Stat(nTeam, FS_EXPENSES)));
+    Set_Dlg_Item_Text(hDlg, IDC_LAST_REVENUE, Format_Dollars(Get_Team_Financial_Stat(nTeam, FS_REVENUE_LAST_SEASON)));
+    Set_Dlg_Item_Text(hDlg, IDC_LAST_EXPENSES, Format_Dollars(Get_Team_Financial_Stat(nTeam, FS_EXPENSES_LAST_SEASON)));
     Set_Dlg_Item_Text(hDlg, IDC_EXPENSES_CASH, Format_Cash(Get_Team_Financial_Stat(nTeam, FS_CASH)));
     for (const EXPENSE_ROW& row : gaExpenseRows) {
         const int nRank = Get_Team_Financial_Rank(nTeam, row.nRankStat) + 1;

@@ -59,13 +59,16 @@ DIALOG_TEMPLATE Tickets_Template() {
         {WC_STATIC, "Ticket Sales:", -1, X + 5, 40, 100, 9, LABEL},
         {WC_STATIC, "$0", IDC_LAST_GATE, X + 110, 40, 70, 9, VALUE},
     };
-    const int anSalesLabels[2] = {1176, 1177}, anSales[2] = {1172, 1173};
-    const int anTotalLabels[2] = {1101, 1102}, anTotals[2] = {1178, 1179};
-    const int anPerGameLabels[2] = {1099, 1100}, anPerGame[2] = {1174, 1175};
+    const int anSalesLabels[2] = {IDC_SALES_YEAR, IDC_SALES_YEAR + 1},
+              anSales[2] = {IDC_SALES_PER_GAME, IDC_SALES_PER_GAME + 1};
+    const int anTotalLabels[2] = {IDC_ATTENDANCE_YEAR, IDC_ATTENDANCE_YEAR + 1},
+              anTotals[2] = {IDC_ATTENDANCE_TOTAL, IDC_ATTENDANCE_TOTAL + 1};
+    const int anPerGameLabels[2] = {IDC_PER_GAME_YEAR, IDC_PER_GAME_YEAR + 1},
+              anPerGame[2] = {IDC_ATTENDANCE_PER_GAME, IDC_ATTENDANCE_PER_GAME + 1};
     Add_Pair_Group(t, "Sales Per Game", X, 58, 80, anSalesLabels, "2000", anSales);
     Add_Pair_Group(t, "Attendance", X + 84, 58, CX - 84, anTotalLabels, "2000 (Total)", anTotals);
     t.aItems.push_back({WC_BUTTON, "City Profile", -1, X, 100, CX, 102, BS_GROUPBOX});
-    const int anProfile[4] = {1289, 1290, 1181, 1182};
+    const int anProfile[4] = {IDC_PROFILE_POPULATION, IDC_PROFILE_REGION, IDC_PROFILE_INCOME, IDC_PROFILE_CAPACITY};
     for (int k = 0; k < 4; ++k)
         t.aItems.push_back({WC_STATIC, "", anProfile[k], X + 5, 112 + 11 * k, CX - 10, 9, LABEL});
     Add_Pair_Group(t, "Attendance Per Game", X + 5, 158, CX - 10, anPerGameLabels, "2000 (Per Game)", anPerGame);
@@ -93,29 +96,32 @@ static void Show_Seasons(HWND hDlg, int nTeam) {
     const int nLastHomeGames = Get_Team_Financial_Stat(nTeam, FS_HOME_GAMES_LAST_SEASON);
     const int nAttendance = Get_Team_Financial_Stat(nTeam, FS_ATTENDANCE_SEASON);
     const int nLastAttendance = Get_Team_Financial_Stat(nTeam, FS_ATTENDANCE_LAST_SEASON);
-    Set_Dlg_Item_Text(hDlg, 1176, Format_Text("%d", nYear));
-    Set_Dlg_Item_Text(hDlg, 1177, Format_Text("%d", nYear - 1));
-    Set_Dlg_Item_Text(hDlg, 1172,
+    Set_Dlg_Item_Text(hDlg, IDC_SALES_YEAR, Format_Text("%d", nYear));
+    Set_Dlg_Item_Text(hDlg, IDC_SALES_YEAR + 1, Format_Text("%d", nYear - 1));
+    Set_Dlg_Item_Text(hDlg, IDC_SALES_PER_GAME,
                       Format_Dollars(Sales_Per_Game(Get_Team_Financial_Stat(nTeam, FS_GATE_SEASON), nHomeGames)));
     Set_Dlg_Item_Text(
-        hDlg, 1173,
+        hDlg, IDC_SALES_PER_GAME + 1,
         Format_Dollars(Sales_Per_Game(Get_Team_Financial_Stat(nTeam, FS_GATE_LAST_SEASON), nLastHomeGames)));
-    Set_Dlg_Item_Text(hDlg, 1101, Format_Text("%d (Total)", nYear));
-    Set_Dlg_Item_Text(hDlg, 1102, Format_Text("%d (Total)", nYear - 1));
-    Set_Dlg_Item_Text(hDlg, 1178, Format_With_Commas(nAttendance));
-    Set_Dlg_Item_Text(hDlg, 1179, Format_With_Commas(nLastAttendance));
-    Set_Dlg_Item_Text(hDlg, 1099, Format_Text("%d (Per Game)", nYear));
-    Set_Dlg_Item_Text(hDlg, 1100, Format_Text("%d (Per Game)", nYear - 1));
-    Set_Dlg_Item_Text(hDlg, 1174, Format_With_Commas(Per_Game(nAttendance, nHomeGames)));
-    Set_Dlg_Item_Text(hDlg, 1175, Format_With_Commas(Per_Game(nLastAttendance, nLastHomeGames)));
+    Set_Dlg_Item_Text(hDlg, IDC_ATTENDANCE_YEAR, Format_Text("%d (Total)", nYear));
+    Set_Dlg_Item_Text(hDlg, IDC_ATTENDANCE_YEAR + 1, Format_Text("%d (Total)", nYear - 1));
+    Set_Dlg_Item_Text(hDlg, IDC_ATTENDANCE_TOTAL, Format_With_Commas(nAttendance));
+    Set_Dlg_Item_Text(hDlg, IDC_ATTENDANCE_TOTAL + 1, Format_With_Commas(nLastAttendance));
+    Set_Dlg_Item_Text(hDlg, IDC_PER_GAME_YEAR, Format_Text("%d (Per Game)", nYear));
+    Set_Dlg_Item_Text(hDlg, IDC_PER_GAME_YEAR + 1, Format_Text("%d (Per Game)", nYear - 1));
+    Set_Dlg_Item_Text(hDlg, IDC_ATTENDANCE_PER_GAME, Format_With_Commas(Per_Game(nAttendance, nHomeGames)));
+    Set_Dlg_Item_Text(hDlg, IDC_ATTENDANCE_PER_GAME + 1, Format_With_Commas(Per_Game(nLastAttendance, nLastHomeGames)));
 }
 
 static void Show_City_Profile(HWND hDlg, int nTeam) {
-    Set_Dlg_Item_Text(hDlg, 1289, "City Population: " + Format_With_Commas(Get_Team_City_Stat(nTeam, CS_POPULATION)));
-    Set_Dlg_Item_Text(hDlg, 1290,
+    Set_Dlg_Item_Text(hDlg, IDC_PROFILE_POPULATION,
+                      "City Population: " + Format_With_Commas(Get_Team_City_Stat(nTeam, CS_POPULATION)));
+    Set_Dlg_Item_Text(hDlg, IDC_PROFILE_REGION,
                       "Region Population: " + Format_With_Commas(Get_Team_City_Stat(nTeam, CS_REGION_POPULATION)));
-    Set_Dlg_Item_Text(hDlg, 1181, "Per Capita Income: $" + Format_With_Commas(Get_Team_City_Stat(nTeam, CS_INCOME)));
-    Set_Dlg_Item_Text(hDlg, 1182, "Stadium Capacity: " + Format_With_Commas(Get_Team_Stadium_Stat(nTeam, SA_CAPACITY)));
+    Set_Dlg_Item_Text(hDlg, IDC_PROFILE_INCOME,
+                      "Per Capita Income: $" + Format_With_Commas(Get_Team_City_Stat(nTeam, CS_INCOME)));
+    Set_Dlg_Item_Text(hDlg, IDC_PROFILE_CAPACITY,
+                      "Stadium Capacity: " + Format_With_Commas(Get_Team_Stadium_Stat(nTeam, SA_CAPACITY)));
 }
 
 void Update_Tickets_Dialog(HWND hDlg) {

@@ -232,8 +232,8 @@ TEST_F(BudgetDialogTest, TicketsShowTheLastGameSeasonsAndCity) {
     EXPECT_EQ(Kit_Text(hDlg, 1172), "$0");  // no home game yet this season
     EXPECT_EQ(Kit_Text(hDlg, 1173), "$100,000");
     EXPECT_EQ(Kit_Text(hDlg, 1174), "123,456");  // attendance per game: the total before a home game
-    EXPECT_EQ(Kit_Text(hDlg, 1176), "2000");
-    EXPECT_EQ(Kit_Text(hDlg, 1289), "City Population: 1,000,000");
+    EXPECT_EQ(Kit_Text(hDlg, IDC_SALES_YEAR), "2000");
+    EXPECT_EQ(Kit_Text(hDlg, IDC_PROFILE_POPULATION), "City Population: 1,000,000");
     EXPECT_EQ(Kit_Text(hDlg, 1181), "Per Capita Income: $25,000");
     Kit_Done(hDlg);
     Set_Team_Financial_Stat(HUMAN, FS_ATTENDANCE_GAME, 39999);
