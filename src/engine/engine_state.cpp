@@ -179,13 +179,13 @@ int Engine_Range_Factor(int nTeam, int nSlot, int nPosition) {
 }
 
 int Engine_Arm_Factor(int nTeam, int nSlot, int nPosition) {
-    if (nPosition < 0 || nPosition > 8) return Get_Arm_Factor(nTeam, nSlot, nPosition);
+    if (nPosition < 0 || nPosition >= NUM_FIELDING_POSITIONS) return Get_Arm_Factor(nTeam, nSlot, nPosition);
     SLOT_CACHE* p = Find_Cache(nTeam, nSlot);
     return Cached(p ? &p->anArm[nPosition] : nullptr, [&] { return Get_Arm_Factor(nTeam, nSlot, nPosition); });
 }
 
 int Engine_Position_Ability(int nTeam, int nSlot, int nPosition) {
-    if (nPosition < 0 || nPosition > 8) return Get_Player_Position_Ability(nTeam, nSlot, nPosition);
+    if (nPosition < 0 || nPosition >= NUM_FIELDING_POSITIONS) return Get_Player_Position_Ability(nTeam, nSlot, nPosition);
     SLOT_CACHE* p = Find_Cache(nTeam, nSlot);
     return Cached(p ? &p->anAbility[nPosition] : nullptr,
                   [&] { return Get_Player_Position_Ability(nTeam, nSlot, nPosition); });
@@ -259,7 +259,7 @@ const int* Engine_Pitcher_Rates(int nTeam, int nSlot) {
 }
 
 void Engine_Error_Chance(int nTeam, int nSlot, int nPosition, int* pnD, int* pnE) {
-    if (nPosition < 0 || nPosition > 8) {
+    if (nPosition < 0 || nPosition >= NUM_FIELDING_POSITIONS) {
         *pnD = 0;
         *pnE = 0;
         return;

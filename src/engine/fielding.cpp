@@ -79,7 +79,7 @@ static void Set_Error(GAME* pGame, PLAY_RESULT* pPlay, int nCode, int c0, int c1
 }
 
 int Get_Side_Fielder(const GAME* pGame, int nSide, int nPosition) {
-    if (nSide < 0 || nSide > 1 || nPosition < 0 || nPosition > 8) return NO_PLAYER;
+    if (nSide < 0 || nSide > 1 || nPosition < 0 || nPosition >= NUM_FIELDING_POSITIONS) return NO_PLAYER;
     return pGame->nFielder[nSide][nPosition];
 }
 
@@ -154,13 +154,13 @@ int Get_Play_Fielder(int nLocation) {
 }
 
 int Get_Range_Catch_Chance(int nTeam, int nSlot, int nPosition) {
-    if (nPosition < 0 || nPosition > 8) return 0;
+    if (nPosition < 0 || nPosition >= NUM_FIELDING_POSITIONS) return 0;
     int nRF = Engine_Range_Factor(nTeam, nSlot, nPosition);
     return nRF <= 1000 ? 0 : Mul_Div(nRF - 1000, anCatchWeights[nPosition], 1000);
 }
 
 int Get_Range_Miss_Chance(int nTeam, int nSlot, int nPosition) {
-    if (nPosition < 0 || nPosition > 8) return 0;
+    if (nPosition < 0 || nPosition >= NUM_FIELDING_POSITIONS) return 0;
     int nRF = Engine_Range_Factor(nTeam, nSlot, nPosition);
     return nRF >= 1000 ? 0 : Mul_Div(1000 - nRF, anMissWeights[nPosition], 1000);
 }
@@ -258,7 +258,7 @@ void Resolve_Fielding_Play(GAME* pGame, PLAY_RESULT* pPlay, int nKeyPosition) {
 }
 
 bool Is_Fielding_Error(int nTeam, int nSlot, int nPosition) {
-    if (nSlot == NO_PLAYER || nPosition < 0 || nPosition > 8) return false;
+    if (nSlot == NO_PLAYER || nPosition < 0 || nPosition >= NUM_FIELDING_POSITIONS) return false;
     int D = 0;
     int E = 0;
     Engine_Error_Chance(nTeam, nSlot, nPosition, &D, &E);

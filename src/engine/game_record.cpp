@@ -202,7 +202,7 @@ bool Game_Uses_DH(const GAME* pGame) { return Uses_Designated_Hitter(pGame->nTea
 // Line-ups and defense
 // ---------------------------------------------------------------------------
 int Get_Game_Fielder(const GAME* pGame, int nSide, int nPosition) {
-    if (!Is_Side(nSide) || nPosition < 0 || nPosition > 8) {
+    if (!Is_Side(nSide) || nPosition < 0 || nPosition >= NUM_FIELDING_POSITIONS) {
         Report_Error("Invalid position in Get_Game_Fielder()");
         return NO_PLAYER;
     }

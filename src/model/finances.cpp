@@ -58,9 +58,10 @@ static int64_t Value(int nTeam, int n) {
             int64_t nGames = Stored(nTeam, FS_GAMES);
             return nGames == 0 ? 0 : Value(nTeam, FS_TAX) / nGames;
         }
-        case FS_TAX: return Mul_Div64(Value(nTeam, FS_REVENUE) - Value(nTeam, FS_COSTS), 35, 100);
+        case FS_TAX: return Mul_Div64(Value(nTeam, FS_REVENUE) - Value(nTeam, FS_COSTS), INCOME_TAX_PERCENT, 100);
         case FS_TAX_LAST_SEASON:
-            return Mul_Div64(Value(nTeam, FS_REVENUE_LAST_SEASON) - Value(nTeam, FS_COSTS_LAST_SEASON), 35, 100);
+            return Mul_Div64(Value(nTeam, FS_REVENUE_LAST_SEASON) - Value(nTeam, FS_COSTS_LAST_SEASON),
+                             INCOME_TAX_PERCENT, 100);
         case FS_ATTENDANCE_AVERAGE: {
             int64_t nHomeGames = Stored(nTeam, FS_HOME_GAMES);
             int64_t nAttendance = Stored(nTeam, FS_ATTENDANCE_SEASON);
@@ -72,7 +73,7 @@ static int64_t Value(int nTeam, int n) {
         case FS_CONTRACT_AVERAGE: return Mul_Div64(10, Sum_Regulars(nTeam, CLOSER_SLOT, PA_CONTRACT_YEARS), 25);
         case FS_CASH_RATIO: return Mul_Div64(1000, Stored(nTeam, FS_CASH), Get_Franchise_Value(nTeam));
         case FS_WEALTH: {
-            int64_t nWealth = Mul_Div64(1000, Stored(nTeam, FS_CASH), 15000000);
+            int64_t nWealth = Mul_Div64(1000, Stored(nTeam, FS_CASH), STARTING_CASH);
             return nWealth > 0 ? nWealth : 0;
         }
         case FS_PAYROLL_RATIO: return Mul_Div64(1000, Value(nTeam, FS_PAYROLL_TOTAL), 40000);

@@ -14,7 +14,6 @@
 #include "season/franchise_value.h"
 #include "season/game_finances.h"
 
-static constexpr int REFERENCE_CASH = 15000000;
 static constexpr int RICH_CASH = 100000000;
 static constexpr int DEEP_DEBT = -15000000;
 static constexpr int LOW_PAYROLL = 20000;  // thousands of dollars
@@ -32,7 +31,7 @@ static int League_Average(int n) {
     return static_cast<int>(nSum / nTeams);
 }
 
-int Get_League_Cash_Factor() { return Max_Int(Mul_Div(1000, League_Average(FS_CASH), REFERENCE_CASH), 500); }
+int Get_League_Cash_Factor() { return Max_Int(Mul_Div(1000, League_Average(FS_CASH), STARTING_CASH), 500); }
 
 int Damp_Revenue_By_Cash(int nValue, int nTeam) {
     if (!Club_Ok(nTeam, "Damp_Revenue_By_Cash")) return 0;

@@ -93,7 +93,7 @@ static void Book_Regular_Season_Costs(BOOKS& b) {
 }
 
 // 35 per cent of the game's net; a loss is refunded the same share.
-static void Book_Tax(BOOKS& b) { b.nCash -= Mul_Div64(b.nNet, 35, 100); }
+static void Book_Tax(BOOKS& b) { b.nCash -= Mul_Div64(b.nNet, INCOME_TAX_PERCENT, 100); }
 
 // One concession item: what it sells at its price against the fair price,
 // the complaint it draws, and its profit after the unit cost.

@@ -150,7 +150,7 @@ void Reset_Team_Finances() {
         Set_Team_Financial_Stat(t, FS_FARM_QUALITY, 1000);
         Set_Team_Financial_Stat(t, FS_SCOUTING_QUALITY, 1000);
         Set_Team_Financial_Stat(t, FS_MEDICAL_QUALITY, 1000);
-        Set_Team_Financial_Stat(t, FS_CASH, 15000000);
+        Set_Team_Financial_Stat(t, FS_CASH, STARTING_CASH);
     }
 }
 
