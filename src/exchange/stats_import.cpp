@@ -18,7 +18,6 @@
 #include "platform/files.h"
 #include "platform/progress_window.h"
 #include "season/league_check.h"
-#include "ui/editors/edit_player_dialog.h"
 
 static const char* const gaszCategoryNames[NUM_IMPORT_CATEGORIES] = {
     "(No Stat)",

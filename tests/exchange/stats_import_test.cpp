@@ -7,12 +7,12 @@
 
 #include "exchange/import_stats_dialog.h"
 #include "model/league_fixture.h"
+#include "model/player.h"
 #include "model/player_stats.h"
 #include "platform/dialog_kit.h"
 #include "platform/dialog_lint.h"
 #include "platform/window.h"
 #include "season/output_folder_test.h"
-#include "ui/editors/edit_player_dialog.h"
 
 namespace {
 

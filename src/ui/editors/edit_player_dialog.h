@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/dialog_ids.h"
+#include "model/player.h"
 #include "platform/dialog.h"
 
 constexpr int IDC_EDIT_DELETE = 3;
@@ -42,16 +43,6 @@ constexpr int EDIT_STAT_BOXES = 12;
 constexpr int EDIT_FIELDING_BOXES = 6;
 constexpr int EDIT_RATING_LINES = 7;
 constexpr int EDIT_RATE_LINES = 4;
-
-// The limits a typed value is held to.
-constexpr int EDIT_MIN_AGE = 15;
-constexpr int EDIT_MAX_AGE = 60;
-constexpr int EDIT_MAX_SEASONS = 45;
-constexpr int EDIT_MIN_CONTRACT = 1;
-constexpr int EDIT_MAX_CONTRACT = 10;
-constexpr int EDIT_MAX_INJURY_DAYS = 365;
-constexpr int EDIT_MAX_STAT = 32767;
-constexpr int EDIT_MAX_PHOTO_CODE = 12;
 
 DIALOG_TEMPLATE Edit_Player_Template();
 intptr_t Edit_Player_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM lParam);
