@@ -110,6 +110,7 @@ void Increment_Game_Batting_Stat(GAME* pGame, int nSlot, int nStat);
 // The fielding side's pitcher line; slot 40-69.
 void Increment_Game_Pitching_Stat(GAME* pGame, int nSlot, int nStat);
 // Assists, double plays and errors of the batting side's line.
+// Nothing in the game calls this yet.
 void Increment_Game_Fielding_Stat(GAME* pGame, int nSlot, int nStat);
 
 // Results.

@@ -12,6 +12,7 @@ int Get_Day_Of_Month(int nDay);
 int Get_First_Day_Of_Month(int nMonth);
 int Get_Days_In_Month(int nMonth);
 int Get_Weekday(int nDay);
+// Nothing in the game calls this yet.
 int Get_Next_Weekday(int nWeekday);
 int Count_Sundays_Before(int nDay);
 int Get_First_Day_Of_Season();

@@ -23,6 +23,7 @@ void Make_Slot(PLAYER_SLOT* pSlot, int nTeam, int nSlot);
 int Find_Player_ID(PLAYER_SLOT* pSlot, int32_t nID);
 int Find_Player_ID_Parts(int32_t nID, int8_t* pnTeam, int8_t* pnSlot);
 bool Is_Active_Player(int nTeam, int nSlot);
+// Nothing in the game calls this yet.
 bool Is_Starter_Slot(int nTeam, int nSlot);
 bool Is_Pitcher(int nTeam, int nSlot);
 
@@ -36,6 +37,7 @@ void Close_Roster_Gap(int nTeam, int nSlot);
 
 void Copy_Player_Stat_Period(int nTeam, int nSlot, int nDstPeriod, int nSrcPeriod);
 void Add_Player_Stat_Period(int nTeam, int nSlot, int nDstPeriod, int nSrcPeriod);
+// Nothing in the game calls this yet.
 void Copy_Stat_Period_Between_Players(int nDstTeam, int nDstSlot, int nSrcTeam, int nSrcSlot, int nPeriod);
 void Clear_Player_Stat_Period(int nTeam, int nSlot, int nPeriod);
 void Clear_Player_Stats(int nTeam, int nSlot);

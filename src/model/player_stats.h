@@ -38,6 +38,7 @@ int Count_Roster_Batters(int nTeam);
 int Count_Roster_Pitchers(int nTeam);
 void Swap_Players(int nTeamA, int nSlotA, int nTeamB, int nSlotB);
 int Get_Lineup_Size(int nTeam);
+// Nothing in the game calls this yet.
 int Get_Player_Stat_Rank(int nTeam, int nSlot, int nPeriod, int nStat);
 void Accept_Contract_Demand(int nTeam, int nSlot);
 void Clear_Player_Contract(int nTeam, int nSlot);

@@ -20,9 +20,11 @@ void Set_Next_Starter(int nTeam, int nIndex);
 int Count_Team_Batters(int nTeam);
 int Count_Team_Pitchers(int nTeam);
 int Count_Team_Batters_Or_Pitchers(int nTeam, bool bPitchers);
+// Nothing in the game calls this yet.
 int Count_Team_Players(int nTeam);
 int Count_Players_At_Position(int nTeam, int nPosition);
 int Get_Last_Pitcher_Slot(int nTeam);
+// Nothing in the game calls this yet.
 int Find_Pool_Slot_By_Position(int nValue);
 
 int Release_Player(int nTeam, int nSlot);
@@ -41,5 +43,7 @@ void Copy_Stadium(int nTo, int nFrom);
 void Copy_Stadium_From_Record(int nTo, const TEAM* pFrom);
 std::string Get_Stadium_Bitmap_Name(int nTeam);
 void Set_Hall_Of_Fame_Manager_Name(std::string_view name);
+// Nothing in the game calls this yet.
 std::string Get_Human_Team_Nickname();
+// Nothing in the game calls this yet.
 void Set_Human_Team_Nickname(std::string_view text);

@@ -11,6 +11,7 @@ int Get_Schedule_Time(int nTeam, int nDay);
 int Count_Scheduled_Games_Before(int nTeam, int n);
 void Clear_Scheduled_Games(int nTeam, int nFirstDay, int nEndDay);
 void Clear_Remaining_Games(int nTeam);
+// Nothing in the game calls this yet.
 int Clear_Scheduled_Game(int nTeamA, int nTeamB, int nDay);
 void Set_Scheduled_Game_Result(const GAME* pGame, int nDay);
 int Get_Scheduled_Game_Runs(int nTeam, int nDay, int nSide);

@@ -11,13 +11,16 @@ std::string Get_Team_City_Unchecked(int nTeam);
 std::string Get_Team_Nickname_Unchecked(int nTeam);
 std::string Get_Team_Stadium_Name(int nTeam);
 void Set_Team_String(std::string_view text, int nTeam, int n);
+// Nothing in the game calls this yet.
 void Set_Team_City_Unchecked(std::string_view text, int nTeam);
+// Nothing in the game calls this yet.
 void Set_Team_Nickname_Unchecked(std::string_view text, int nTeam);
 void Set_Team_Stadium_Name(std::string_view text, int nTeam);
 
 int Get_Team_Stat(int nTeam, int n);
 void Set_Team_Stat(int nTeam, int n, int nValue);
 int Get_Team_City_Stat(int nTeam, int n);
+// Nothing in the game calls this yet.
 void Set_Team_City_Stat(int nTeam, int n, int nValue);
 int Get_Team_Stadium_Stat(int nTeam, int n);
 void Set_Team_Stadium_Stat(int nTeam, int n, int nValue);
@@ -38,6 +41,7 @@ int Get_Team_Road_Losses(int nTeam);
 int Get_Team_Playoff_Wins(int nTeam);
 int Get_Team_Playoff_Losses(int nTeam);
 int Get_Team_Games(int nTeam);
+// Nothing in the game calls this yet.
 int Get_Team_Total_Games(int nTeam);
 int Get_Team_Winning_Pct(int nTeam);
 uint64_t Get_Team_Results_History(int nTeam);
@@ -46,4 +50,5 @@ void Add_Team_Loss(int nTeam, bool bAtHome);
 void Add_Team_Playoff_Win(int nTeam);
 void Add_Team_Playoff_Loss(int nTeam);
 int Get_Franchise_Summary(int nTeam, int nKind);
+// Nothing in the game calls this yet.
 void Clear_All_Teams();

@@ -45,6 +45,7 @@ std::string Cardinal_To_Words(long long n);
 std::string Cardinal_To_Words_Or_No(long long n);
 std::string Ordinal_To_Words(int n);
 std::string Describe_Home_Run_Rate(int nHomeRuns, int nAtBats);
+// Nothing in the game calls this yet.
 std::string Format_Points(int n);
 
 std::string Get_Month_Name(int nMonth);
@@ -54,6 +55,7 @@ std::string Format_Date_And_Year(int nDay, int nYear);
 std::string Format_Current_Date();
 std::string Format_Year(int nYear);
 std::string Format_Current_Year();
+// Nothing in the game calls this yet.
 std::string Format_Today();
 
 std::string Get_Position_Name(int n);
@@ -63,14 +65,17 @@ std::string Get_Position_Abbrev(int n);
 std::string Get_Position_Phrase(int n);
 std::string Get_Batting_Order_Phrase(int nSlot);
 std::string Get_Hand_Letter(int nHand);
+// Nothing in the game calls this yet.
 std::string Get_Hand_Name(int nHand);
 std::string Get_Difficulty_Name(int nLevel);
 std::string Get_Fan_Attitude_Word(int nValue);
+// Nothing in the game calls this yet.
 std::string Get_Rating_Word(int nValue);
 std::string Get_Team_City(int nTeam);
 std::string Get_Team_Nickname(int nTeam);
 std::string Get_Team_Full_Name(int nTeam);
 std::string Get_Team_Abbrev(int nTeam);
+// Nothing in the game calls this yet.
 std::string Get_Team_Stadium(int nTeam);
 std::string Get_GM_Face_File(int nTeam);
 std::string Get_Agent_Face_File(int n);
@@ -79,6 +84,7 @@ std::string Get_Agent_Face_File(int n);
 void Insert_Char(char c, std::string& text, size_t nPosition);
 void Pad_Left(std::string& text, size_t nWidth);
 void Pad_Left_Double(std::string& text, size_t nWidth);
+// Nothing in the game calls this yet.
 size_t Pad_Left_Zeros(std::string& text, size_t nWidth);
 void Replace_Char(std::string& text, char cFrom, char cTo);
 void Remove_Char(std::string& text, char c);

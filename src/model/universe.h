@@ -13,7 +13,9 @@ void Set_Universe_Value(int n, int nValue);
 void Add_Universe_Value(int n, int nDelta, int nLo, int nHi);
 int Get_League_Setting(int n);
 void Set_League_Setting(int n, int nValue);
+// Nothing in the game calls this yet.
 int Get_League_Value(int nLeague, int n);
+// Nothing in the game calls this yet.
 void Set_League_Value(int nLeague, int n, int nValue);
 int Get_Spare_Value(int n);
 void Set_Spare_Value(int n, int nValue);
@@ -54,6 +56,7 @@ void Set_Current_Team(int nTeam);
 void Set_Main_Window_Title();
 int Get_News_Page();
 void Store_News_Page(int nPage);
+// Nothing in the game calls this yet.
 int Get_Weekday_Fixed(int nDay);
 
 int Count_Divisions_In_League(int nLeague);

@@ -31,6 +31,7 @@ struct LEADER_ENTRY {
 int Get_Leader_Box_Category(int k);
 // The category's name as the Leader Heading chooser shows it; empty outside 0-29.
 std::string Get_Leader_Stat_Name(int nCategory);
+// Nothing in the game calls this yet.
 std::string Get_Leader_Heading_Name(int nCategory);
 
 bool Is_Higher_Better(int nCategory);

@@ -30,6 +30,7 @@ std::string Write_Player_Evaluation(const NEWS_STORY* pStory, const PLAYER_SLOT*
 std::string Write_Team_Finance_Sentence(const NEWS_STORY* pStory, const PLAYER_SLOT* pSlot);
 // The scout's comment of the scouting report (clubs 0-37).
 std::string Write_Scouting_Comment(const NEWS_STORY* pStory, const PLAYER_SLOT* pSlot);
+// Nothing in the game calls this yet.
 std::string Write_Fielding_Comment(const NEWS_STORY* pStory, const PLAYER_SLOT* pSlot);
 
 // Player classifications behind the choice of a cell.

@@ -36,8 +36,11 @@ std::string Get_Injury_Name(int nKind);
 std::string Get_Player_Injury_Text(int nTeam, int nSlot);
 int Get_Injury_Region(int nKind);
 int Get_Injury_Body_Part(int nKind);
+// Nothing in the game calls this yet.
 std::string Get_Injury_Body_Part_Name(int nKind);
+// Nothing in the game calls this yet.
 int Get_Injury_Severity(int nKind);
+// Nothing in the game calls this yet.
 void Injury_Stub();
 
 bool Is_Player_Injured(int nTeam, int nSlot);

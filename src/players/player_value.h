@@ -8,6 +8,7 @@ int Compute_Player_Rating(int nTeam, int nSlot);
 // those inputs stay equal. Forgetting them makes the next rating of every
 // slot a fresh computation (tests compare the two).
 void Forget_Kept_Ratings();
+// Nothing in the game calls this yet.
 int Get_Player_Split_Rating(int nTeam, int nSlot, int nPeriod);
 
 int Evaluate_Season_Offense(int nTeam, int nSlot, int nPeriod);

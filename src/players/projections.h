@@ -13,12 +13,14 @@ constexpr int NUM_PITCHING_TEMPLATE_STATS = 14;
 void Add_Position_Stat_Template(int nTeam, int nSlot, bool bBattingOnly, int n);
 void Add_Two_Batting_Templates(int nTeam, int nSlot);
 
+// Nothing in the game calls this yet.
 void Build_All_Projections();
 void Build_Player_Projection(int nTeam, int nSlot);
 void Complete_Batting_Projection(int nTeam, int nSlot);
 void Complete_Pitching_Projection(int nTeam, int nSlot);
 
 // Clears every predicted line, then imports the batting and pitching files.
+// Nothing in the game calls this yet.
 void Import_Projection_Files();
 // Each returns false when the file cannot be opened.
 bool Import_Batting_Projections(std::string_view path);

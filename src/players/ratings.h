@@ -13,6 +13,7 @@ int Get_Speed_Rating_For_Split(int nTeam, int nSlot, int nPeriod);
 int Get_Eye_Rating(int nTeam, int nSlot);
 int Get_Eye_Rating_For_Split(int nTeam, int nSlot, int nPeriod);
 int Get_Leadoff_Rating(int nTeam, int nSlot);
+// Nothing in the game calls this yet.
 int Get_RBI_Rating(int nTeam, int nSlot);
 
 // Pitching ratings.

@@ -41,4 +41,5 @@ int Get_Trade_Size(const TRADE_OFFER* pOffer);
 bool Trade_Favors_Team_One(const TRADE_OFFER* pOffer, const NEEDS_MATRIX anNeeds);
 // Moves the cash a million at a time until the favoured side changes. No
 // game routine uses it.
+// Nothing in the game calls this yet.
 void Balance_Trade_With_Cash(TRADE_OFFER* pOffer, const NEEDS_MATRIX anNeeds);

@@ -8,6 +8,7 @@ void Drift_Fan_Loyalty(int nTeam);
 // A point down, not below 600.
 void Lower_Fan_Loyalty(int nTeam);
 // A point up, not above 1400.
+// Nothing in the game calls this yet.
 void Raise_Fan_Loyalty(int nTeam);
 
 // Season end, after the season's finish is stored: three quarters of the old

@@ -4,4 +4,5 @@
 #pragma once
 
 // Appends the table to "output\finances.txt".
+// Nothing in the game calls this yet.
 void Write_Finance_Levels_Text();

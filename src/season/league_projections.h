@@ -9,4 +9,5 @@
 void Cap_Projected_Line(int nTeam, int nSlot);
 // Caps every predicted line of the league clubs, then scales every pitcher's
 // predicted batters faced by the league's batting average of last season.
+// Nothing in the game calls this yet.
 void Normalize_League_Projections();

@@ -14,6 +14,7 @@ void Seed_Playoffs();
 // when it books the win.
 void Check_Series_Won(int nSlot);
 // The champion slot from the final: the club with four wins, or none yet.
+// Nothing in the game calls this yet.
 void Set_Champion_Slot();
 
 // The season is over once the champion is known: slot 12 in a universe of one

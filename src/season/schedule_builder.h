@@ -44,4 +44,5 @@ int Get_Game_Start_Time(int nHome, int nDay);
 int Get_Min_Idle_Teams();
 int Get_Last_Game_Day();
 void Set_Postseason_Dates();
+// Nothing in the game calls this yet.
 bool May_Pair_On_Day(int nA, int nB, int nDay);

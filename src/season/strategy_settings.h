@@ -22,6 +22,7 @@ int Soften_Strategy_Setting(int nValue);
 int Get_Rotation_Average_Age(int nTeam);
 int Get_Rotation_Average_Control(int nTeam);
 int Get_Rotation_Average_Stamina(int nTeam);
+// Nothing in the game calls this yet.
 int Get_Rotation_Average_Value(int nTeam);
 // Predicted pitching value of the bullpen (slots 45-50) over six.
 int Get_Bullpen_Average_Value(int nTeam);

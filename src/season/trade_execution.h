@@ -17,4 +17,5 @@ void Fix_Lineup_After_Trade(int nTeam, int nSlot);
 void Log_Trade(const TRADE_OFFER* pOffer);
 // The rating still to come from a player's contract, less his years past
 // his peak. No game routine uses it.
+// Nothing in the game calls this yet.
 int Get_Contract_Value(int nTeam, int nSlot);

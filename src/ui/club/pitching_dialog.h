@@ -19,4 +19,5 @@ void Update_Pitching_Buttons(HWND hDlg);
 // Whether the pitcher's record is a reliever's: fewer starts than half his
 // games and under four innings a game, over his career or, with no career
 // games, over his predicted line.
+// Nothing in the game calls this yet.
 bool Is_Reliever_By_Record(int nTeam, int nSlot);

@@ -30,5 +30,7 @@ bool Confirm_Leave_Rated_Game(HWND hwnd);
 bool Confirm_Leave_Game(HWND hwnd);
 // True for a name that can become "<name>.zrb" in the working folder.
 bool Is_Valid_Save_Name(std::string_view sName);
+// Nothing in the game calls this yet.
 void Auto_Save_Game();
+// Nothing in the game calls this yet.
 void Empty_Routine();

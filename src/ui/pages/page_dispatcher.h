@@ -43,6 +43,7 @@ void Redraw_Calendar_Day(HDC hdc, int nDay);
 // True when the day lies in the month the Calendar page shows.
 bool Is_Day_In_Calendar_Month(int nDay);
 // The newspaper's name over today's date along the top of a page.
+// Nothing in the game calls this yet.
 void Draw_Page_Title(HDC hdc);
 // "The <city of the user's club> Daily News".
 std::string Get_Newspaper_Title();

@@ -21,14 +21,17 @@ void Init_Bitmap_Cache();
 // neither the name, the name with 'l' read as 'r', nor "nophoto.bmp" can be read.
 int Load_Bitmap(std::string_view sFile);
 bool Draw_Bitmap(HDC hdc, std::string_view sFile, int x, int y);
+// Nothing in the game calls this yet.
 bool Draw_Bitmap_Cropped(HDC hdc, std::string_view sFile, int x, int y);
 void Get_Bitmap_Size(std::string_view sFile, int* pnWidth, int* pnHeight);
 // Photo codes come from the game data: only [a-z0-9_-] of them is kept.
 std::string Photo_Path(std::string_view sCode);
 void Draw_Player_Photo(HDC hdc, std::string_view sCode, int x, int y);
 void Draw_Story_Photo(HDC hdc, std::string_view sCode, int x, int y);
+// Nothing in the game calls this yet.
 std::string Format_Logo_Path(int nTeam);
 bool Is_Palette_Display();
+// Nothing in the game calls this yet.
 void Free_Bitmap_Cache();
 // What the cache holds, for tests: the slot a name occupies (-1 when none),
 // and how many files were read since start-up.
@@ -40,6 +43,7 @@ std::string Safe_Picture_Name(std::string_view sName);
 // The twelve fonts of the pages.
 int Load_Fonts();
 HFONT Get_Font(int n);
+// Nothing in the game calls this yet.
 void Unload_Fonts();
 
 void Fill_Rectangle(HDC hdc, const RECT& rc, COLORREF cr);
@@ -48,7 +52,9 @@ void Draw_Shadowed_Text_Box(HDC hdc, std::string_view sText, COLORREF crText, co
                             unsigned nFormat);
 void Draw_Centered_Text(HDC hdc, std::string_view sText, COLORREF cr, const RECT& rc);
 void Draw_Text(HDC hdc, std::string_view sText, COLORREF cr, const RECT& rc, unsigned nFormat);
+// Nothing in the game calls this yet.
 void Draw_Shadowed_Text(HDC hdc, std::string_view sText, int nLength, const RECT& rc, unsigned nFormat);
+// Nothing in the game calls this yet.
 void Draw_Line(HDC hdc, int x1, int y1, int x2, int y2);
 
 POINT Dialog_Units_To_Pixels(int x, int y);

@@ -27,4 +27,5 @@ void Fill_Stat_View_Combo(HWND hDlg);
 std::string Strip_Extension(std::string_view sName);
 void Strip_List_Extensions(HWND hList);
 void Strip_Combo_Extensions(HWND hCombo);
+// Nothing in the game calls this yet.
 std::string Truncate_At_Char(std::string_view sText, char c);

@@ -19,6 +19,7 @@ void Set_News_Help_Menu_Text(int nPageId);
 // 0: the Stop shape of a running Play command; 1: the shape for today.
 void Set_Play_Menu(int nMode);
 void Build_Play_Menu();
+// Nothing in the game calls this yet.
 void Enable_Menu_Bar(int nMode);
 
 // Cursors: 0 the arrow, 1 something that acts when clicked, 2 a player's
@@ -35,4 +36,5 @@ void Page_Mouse_Input(HWND hwnd, unsigned nMessage, int x, int y);
 void Cycle_Leaders_Title_Option(HWND hwnd, const RECT& rc);
 void Cycle_Leaders_Side_Option(HWND hwnd, const RECT& rc);
 void Cycle_Graph_Option(HWND hwnd, const RECT& rc);
+// Nothing in the game calls this yet.
 void Add_Caption_And_Menu_Height(int* pnValue);

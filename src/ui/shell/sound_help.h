@@ -9,6 +9,7 @@
 bool Play_Sound(std::string_view sName);
 // The warning tone, whatever the option says.
 void Play_Default_Sound();
+// Nothing in the game calls this yet.
 void Stop_Sound();
 
 // The topic file of a dialog template or page id; 0 is the contents.
@@ -20,5 +21,7 @@ void Show_Help(int nId);
 bool Play_Intro_Video(std::string_view sPath);
 bool Play_Intro();
 int Get_Intro_Disabled();
+// Nothing in the game calls this yet.
 void Set_Intro_Disabled(int nValue);
+// Nothing in the game calls this yet.
 void Show_Intro();
