@@ -105,8 +105,8 @@ bool Convert_Old_Saved_Game(std::string_view path) {
     std::memcpy(pRunning.get(), &gU, sizeof gU);
     Convert_Old_Universe();
     Sanitize_Universe(&gU);
-    int nResult = Save_Game(std::string(path) + "2");
+    const bool bSaved = Save_Game(std::string(path) + "2") == SAVE_OK;
     std::memcpy(&gU, pRunning.get(), sizeof gU);
     gOldImage.clear();
-    return nResult == SAVE_OK;
+    return bSaved;
 }

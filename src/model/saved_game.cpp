@@ -110,20 +110,25 @@ static bool Write_Image(FILE* pFile, bool bCompressed) {
     return !bCompressed || Write_U32(pFile, nCrcSum);
 }
 
+// Why the stream failed: errno when a write went wrong, 0 when it was the
+// compressor that gave up.
+static int Write_Error(FILE* pFile) { return std::ferror(pFile) ? errno : 0; }
+
 // Both writers: the new file replaces the old one only when it was written
 // whole, so a failed save never costs the previous one.
-static int Save_Image(std::string_view path, const SAVE_OPENED_CALLBACK& onOpened, bool bCompressed) {
+static SAVE_RESULT Save_Image(std::string_view path, bool bCompressed) {
     ATOMIC_FILE file;
-    if (!Begin_Atomic_Write(file, path)) return SAVE_OPEN_FAILED;
-    if (onOpened) onOpened();
+    if (!Begin_Atomic_Write(file, path)) return {SAVE_OPEN_FAILED, errno};
     Open_Progress_Window(bCompressed ? "Compressing..." : "Saving...", 1, 100);
     bool bWritten = Write_Image(file.pFile, bCompressed);
+    const int nError = Write_Error(file.pFile);
     Close_Progress_Window();
     if (!bWritten) {
         Abort_Atomic_Write(file);
-        return SAVE_WRITE_FAILED;
+        return {SAVE_WRITE_FAILED, nError};
     }
-    return Commit_Atomic_Write(file) ? SAVE_OK : SAVE_WRITE_FAILED;
+    if (!Commit_Atomic_Write(file)) return {SAVE_WRITE_FAILED, errno};
+    return {};
 }
 
 static bool Equals_Ignoring_Case(std::string_view a, std::string_view b) {
@@ -356,17 +361,13 @@ int Decompress_Buffer(uint32_t* pnCrc, const uint8_t* pSource, uint32_t nSourceL
 // ---------------------------------------------------------------------------
 std::string Make_Save_Header() { return Make_Header(Get_Universe_Value(UV_COMPRESS_SAVES) != 0 ? 'C' : 'U'); }
 
-int Save_Game_Compressed(std::string_view path, const SAVE_OPENED_CALLBACK& onOpened) {
-    return Save_Image(path, onOpened, true);
-}
+SAVE_RESULT Save_Game_Compressed(std::string_view path) { return Save_Image(path, true); }
 
-int Save_Game_Uncompressed(std::string_view path, const SAVE_OPENED_CALLBACK& onOpened) {
-    return Save_Image(path, onOpened, false);
-}
+SAVE_RESULT Save_Game_Uncompressed(std::string_view path) { return Save_Image(path, false); }
 
-int Save_Game(std::string_view path, const SAVE_OPENED_CALLBACK& onOpened) {
-    if (Get_Universe_Value(UV_COMPRESS_SAVES) != 0) return Save_Game_Compressed(path, onOpened);
-    return Save_Game_Uncompressed(path, onOpened);
+SAVE_RESULT Save_Game(std::string_view path) {
+    if (Get_Universe_Value(UV_COMPRESS_SAVES) != 0) return Save_Game_Compressed(path);
+    return Save_Game_Uncompressed(path);
 }
 
 // ---------------------------------------------------------------------------

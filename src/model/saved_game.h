@@ -5,7 +5,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -33,13 +32,22 @@ constexpr int SAVE_OK = 0;
 constexpr int SAVE_OPEN_FAILED = 1;
 constexpr int SAVE_WRITE_FAILED = 2;
 
-// Called once the file is open, before any writing: the Save Game dialog
-// closes itself there so the progress window takes its place.
-using SAVE_OPENED_CALLBACK = std::function<void()>;
+// What a save came to: one of the results above and, for a failure, why: the
+// system's error number, or 0 when the game itself gave up (a chunk that
+// would not compress into its own size).
+struct SAVE_RESULT {
+    int nResult = SAVE_OK;
+    int nError = 0;
+};
+// A save's result compares as its outcome: Save_Game(path) == SAVE_OK.
+inline bool operator==(const SAVE_RESULT& result, int nResult) { return result.nResult == nResult; }
 
-int Save_Game(std::string_view path, const SAVE_OPENED_CALLBACK& onOpened = nullptr);
-int Save_Game_Compressed(std::string_view path, const SAVE_OPENED_CALLBACK& onOpened = nullptr);
-int Save_Game_Uncompressed(std::string_view path, const SAVE_OPENED_CALLBACK& onOpened = nullptr);
+// The writers: compressed or raw as the compress setting says, or the one
+// named. The file is opened first: a save that cannot open it returns at
+// once, before its progress window opens.
+SAVE_RESULT Save_Game(std::string_view path);
+SAVE_RESULT Save_Game_Compressed(std::string_view path);
+SAVE_RESULT Save_Game_Uncompressed(std::string_view path);
 // The header for the writer the compress setting selects.
 std::string Make_Save_Header();
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -529,12 +530,52 @@ TEST_F(SavedGameTest, FailedSaveKeepsThePreviousFile) {
     EXPECT_EQ(Save_Game(folder / "no such folder/x.zrb"), SAVE_OPEN_FAILED);
 }
 
-TEST_F(SavedGameTest, OpenedCallbackRunsOnceTheFileIsOpen) {
-    int nCalls = 0;
-    EXPECT_EQ(Save_Game(folder / "cb.zrb", [&] { ++nCalls; }), SAVE_OK);
-    EXPECT_EQ(nCalls, 1);
-    EXPECT_EQ(Save_Game(folder / "missing/cb.zrb", [&] { ++nCalls; }), SAVE_OPEN_FAILED);
-    EXPECT_EQ(nCalls, 1);
+// What follows the opening of the file (the progress window that replaces the
+// Save dialog) happens once the file is open, and not for a file that cannot
+// be opened.
+TEST_F(SavedGameTest, WritingBeginsOnceTheFileIsOpen) {
+    auto Progress_Opens = [] {
+        int nOpens = 0;
+        for (const UI_CALL& call : Headless_Calls()) nOpens += call.sKind == "progress-open";
+        return nOpens;
+    };
+    Headless_Clear_Calls();
+    EXPECT_EQ(Save_Game(folder / "cb.zrb"), SAVE_OK);
+    EXPECT_EQ(Progress_Opens(), 1);
+    EXPECT_EQ(Save_Game(folder / "missing/cb.zrb"), SAVE_OPEN_FAILED);
+    EXPECT_EQ(Progress_Opens(), 1);
+}
+
+// A failed save says why: the system's error for a file that could not be
+// opened, none for a chunk that would not compress, none for a save that
+// succeeded.
+TEST_F(SavedGameTest, AFailedSaveCarriesItsCause) {
+    Set_Universe_Value(UV_COMPRESS_SAVES, 1);
+    std::filesystem::create_directory(folder / "taken.zrb");
+    std::string sLocked = folder / "locked.zrb";
+    ASSERT_EQ(Save_Game(sLocked), SAVE_OK);
+    chmod(sLocked.c_str(), 0444);
+    struct CASE {
+        std::string sPath;
+        int nError;
+    } aCases[] = {
+        {folder / "missing/x.zrb", ENOENT},
+        {folder / "taken.zrb", EISDIR},
+        {sLocked, EACCES},
+    };
+    for (const CASE& c : aCases) {
+        const SAVE_RESULT result = Save_Game(c.sPath);
+        EXPECT_EQ(result.nResult, SAVE_OPEN_FAILED) << c.sPath;
+        EXPECT_EQ(result.nError, c.nError) << c.sPath;
+    }
+    EXPECT_EQ(Save_Game(folder / "fine.zrb").nError, 0);
+
+    for (int i = 0; i < SAVE_CHUNK_BYTES; ++i)
+        reinterpret_cast<uint8_t*>(&gU)[i] = static_cast<uint8_t>(Random_Int(256));
+    Accept_Messages();
+    const SAVE_RESULT result = Save_Game(folder / "noise.zrb");
+    EXPECT_EQ(result.nResult, SAVE_WRITE_FAILED);
+    EXPECT_EQ(result.nError, 0);
 }
 
 // A read-only saved game is refused like a file that cannot be opened, so

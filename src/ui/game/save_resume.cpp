@@ -90,15 +90,15 @@ static void Save_Under_Typed_Name(HWND hDlg) {
     Set_Saved_Game_Name(sName);
     Set_Last_Saved_Checksum(static_cast<int>(Compute_Teams_Checksum()));
     End_Dialog(hDlg, 1);
-    int nResult = Save_Game(sPath);
-    const int nError = errno;
-    if (nResult == SAVE_OK) return;
+    const SAVE_RESULT result = Save_Game(sPath);
+    if (result == SAVE_OK) return;
     // The file on disk is the previous one: so are the name and checksum.
     gbSaveFailed = true;
     Set_Saved_Game_Name(sPreviousName);
     Set_Last_Saved_Checksum(nPreviousChecksum);
-    if (nResult == SAVE_OPEN_FAILED)
-        Message_Box("File Open Error", Open_Failed_Text(sPath, nError), MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+    if (result == SAVE_OPEN_FAILED)
+        Message_Box("File Open Error", Open_Failed_Text(sPath, result.nError),
+                    MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
     else
         Message_Box("File Write Error", WRITE_FAILED_TEXT, MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
 }
@@ -257,10 +257,10 @@ bool Confirm_Leave_Game(HWND hwnd) {
 
 void Auto_Save_Game() {
     Set_Last_Saved_Checksum(static_cast<int>(Compute_Teams_Checksum()));
-    int nResult = Save_Game(Get_Saved_Game_Name() + ".zrb");
-    if (nResult == SAVE_OPEN_FAILED)
+    const SAVE_RESULT result = Save_Game(Get_Saved_Game_Name() + ".zrb");
+    if (result == SAVE_OPEN_FAILED)
         Message_Box("File Open Error", "Baseball Zurbo was unable to automatically save the game.", MB_OK);
-    else if (nResult == SAVE_WRITE_FAILED)
+    else if (result == SAVE_WRITE_FAILED)
         Message_Box("File Write Error", WRITE_FAILED_TEXT, MB_OK);
 }
 
