@@ -1,6 +1,5 @@
 #include "ui/shell/ui_templates.h"
 
-#include "exchange/import_stats_dialog.h"
 #include "model/dialog_ids.h"
 #include "platform/controls.h"
 #include "platform/modal_dialog.h"
@@ -40,6 +39,7 @@
 #include "ui/shell/intro_note_dialog.h"
 #include "ui/shell/start_up.h"
 #include "ui/tools/advanced_tools_dialog.h"
+#include "ui/tools/import_stats_dialog.h"
 #include "ui/tools/injury_contingency_dialog.h"
 #include "ui/tools/options_dialog.h"
 #include "ui/tools/print_dialog.h"
