@@ -75,40 +75,6 @@ DIALOG_TEMPLATE Welcome_Template() {
     return t;
 }
 
-DIALOG_TEMPLATE Resume_Game_Template() {
-    DIALOG_TEMPLATE t;
-    t.nId = RESUME_GAME_TEMPLATE;
-    t.sCaption = "Resume Game";
-    t.cx = 200;
-    t.cy = 120;
-    t.aItems = {
-        {WC_STATIC, "Saved Games", -1, 8, 6, 120, 10, SS_LEFT},
-        {WC_LISTBOX, "", IDC_SAVED_GAMES, 8, 18, 120, 94, LBS_SORT | LBS_NOTIFY | WS_BORDER | WS_VSCROLL | WS_TABSTOP},
-        {WC_BUTTON, "&Resume", IDOK, 136, 18, 56, 16, DEFAULT_BUTTON},
-        {WC_BUTTON, "&Delete", IDC_DELETE, 136, 40, 56, 16, BUTTON},
-        {WC_BUTTON, "&Cancel", IDCANCEL, 136, 62, 56, 16, BUTTON},
-        {WC_BUTTON, "&Help", IDHELP, 136, 96, 56, 16, BUTTON},
-    };
-    return t;
-}
-
-DIALOG_TEMPLATE Save_Game_Template() {
-    DIALOG_TEMPLATE t;
-    t.nId = SAVE_GAME_TEMPLATE;
-    t.sCaption = "Save Game";
-    t.cx = 220;
-    t.cy = 82;
-    t.aItems = {
-        {WC_STATIC, "Save Current Game As:", -1, 8, 8, 140, 10, SS_LEFT},
-        {WC_EDIT, "", IDC_SAVE_NAME, 8, 20, 204, 13, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP},
-        {WC_BUTTON, "Compress Saved Game File", IDC_COMPRESS, 8, 40, 140, 12, BS_AUTOCHECKBOX | WS_TABSTOP},
-        {WC_BUTTON, "&Save", IDOK, 8, 60, 60, 16, DEFAULT_BUTTON},
-        {WC_BUTTON, "&Cancel", IDCANCEL, 80, 60, 60, 16, BUTTON},
-        {WC_BUTTON, "&Help", IDHELP, 152, 60, 60, 16, BUTTON},
-    };
-    return t;
-}
-
 // Every dialog the game opens: its layout and its procedure.
 struct UI_TEMPLATE {
     DIALOG_TEMPLATE (*pMake_Template)();
