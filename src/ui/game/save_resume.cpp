@@ -24,6 +24,7 @@
 #include "ui/pages/front_page_buttons.h"
 #include "ui/pages/page_dispatcher.h"
 #include "ui/shell/combo_helpers.h"
+#include "ui/shell/dialog_styles.h"
 #include "ui/shell/menus.h"
 #include "ui/shell/sound_help.h"
 #include "ui/shell/start_up.h"
@@ -101,6 +102,23 @@ static void Save_Under_Typed_Name(HWND hDlg) {
                     MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
     else
         Message_Box("File Write Error", WRITE_FAILED_TEXT, MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+}
+
+DIALOG_TEMPLATE Save_Game_Template() {
+    DIALOG_TEMPLATE t;
+    t.nId = SAVE_GAME_TEMPLATE;
+    t.sCaption = "Save Game";
+    t.cx = 220;
+    t.cy = 82;
+    t.aItems = {
+        {WC_STATIC, "Save Current Game As:", -1, 8, 8, 140, 10, SS_LEFT},
+        {WC_EDIT, "", IDC_SAVE_NAME, 8, 20, 204, 13, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP},
+        {WC_BUTTON, "Compress Saved Game File", IDC_COMPRESS, 8, 40, 140, 12, BS_AUTOCHECKBOX | WS_TABSTOP},
+        {WC_BUTTON, "&Save", IDOK, 8, 60, 60, 16, DEFAULT_BUTTON},
+        {WC_BUTTON, "&Cancel", IDCANCEL, 80, 60, 60, 16, BUTTON},
+        {WC_BUTTON, "&Help", IDHELP, 152, 60, 60, 16, BUTTON},
+    };
+    return t;
 }
 
 intptr_t Save_Game_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM) {
@@ -194,6 +212,23 @@ static void Delete_Selected(HWND hDlg) {
                                                  ". You can delete it manually. If you have further problems you "
                                                  "may need to re-install Baseball Zurbo.");
     Fill_Saved_Games_List(hDlg);
+}
+
+DIALOG_TEMPLATE Resume_Game_Template() {
+    DIALOG_TEMPLATE t;
+    t.nId = RESUME_GAME_TEMPLATE;
+    t.sCaption = "Resume Game";
+    t.cx = 200;
+    t.cy = 120;
+    t.aItems = {
+        {WC_STATIC, "Saved Games", -1, 8, 6, 120, 10, SS_LEFT},
+        {WC_LISTBOX, "", IDC_SAVED_GAMES, 8, 18, 120, 94, LBS_SORT | LBS_NOTIFY | WS_BORDER | WS_VSCROLL | WS_TABSTOP},
+        {WC_BUTTON, "&Resume", IDOK, 136, 18, 56, 16, DEFAULT_BUTTON},
+        {WC_BUTTON, "&Delete", IDC_DELETE, 136, 40, 56, 16, BUTTON},
+        {WC_BUTTON, "&Cancel", IDCANCEL, 136, 62, 56, 16, BUTTON},
+        {WC_BUTTON, "&Help", IDHELP, 136, 96, 56, 16, BUTTON},
+    };
+    return t;
 }
 
 intptr_t Resume_Game_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/dialog_ids.h"
+#include "platform/dialog.h"
 #include "platform/window_types.h"
 
 constexpr int IDC_SAVE_NAME = 1082;
@@ -16,7 +17,9 @@ constexpr int MAX_SAVE_NAME = 200;
 
 // 1 when the game was saved, 0 after Cancel, a refusal or a failed save.
 int Save_Game_Command(HWND hwnd);
+DIALOG_TEMPLATE Save_Game_Template();
 intptr_t Save_Game_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM lParam);
+DIALOG_TEMPLATE Resume_Game_Template();
 intptr_t Resume_Game_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM lParam);
 // Runs the Resume Game dialog; true when a saved game was loaded (its end
 // code is 1 after Cancel too). Called by the Welcome dialog.

@@ -1,6 +1,5 @@
 #include "ui/shell/ui_templates.h"
 
-#include "exchange/import_stats_dialog.h"
 #include "model/dialog_ids.h"
 #include "platform/controls.h"
 #include "platform/modal_dialog.h"
@@ -40,6 +39,7 @@
 #include "ui/shell/intro_note_dialog.h"
 #include "ui/shell/start_up.h"
 #include "ui/tools/advanced_tools_dialog.h"
+#include "ui/tools/import_stats_dialog.h"
 #include "ui/tools/injury_contingency_dialog.h"
 #include "ui/tools/options_dialog.h"
 #include "ui/tools/print_dialog.h"
@@ -71,40 +71,6 @@ DIALOG_TEMPLATE Welcome_Template() {
     t.aItems = {
         {WC_BUTTON, "Start a &New Game of Baseball Zurbo", IDC_NEW_GAME, 10, 126, 166, 15, DEFAULT_BUTTON},
         {WC_BUTTON, "&Resume a Previously Saved Game", IDC_RESUME, 10, 146, 166, 15, BUTTON},
-    };
-    return t;
-}
-
-DIALOG_TEMPLATE Resume_Game_Template() {
-    DIALOG_TEMPLATE t;
-    t.nId = RESUME_GAME_TEMPLATE;
-    t.sCaption = "Resume Game";
-    t.cx = 200;
-    t.cy = 120;
-    t.aItems = {
-        {WC_STATIC, "Saved Games", -1, 8, 6, 120, 10, SS_LEFT},
-        {WC_LISTBOX, "", IDC_SAVED_GAMES, 8, 18, 120, 94, LBS_SORT | LBS_NOTIFY | WS_BORDER | WS_VSCROLL | WS_TABSTOP},
-        {WC_BUTTON, "&Resume", IDOK, 136, 18, 56, 16, DEFAULT_BUTTON},
-        {WC_BUTTON, "&Delete", IDC_DELETE, 136, 40, 56, 16, BUTTON},
-        {WC_BUTTON, "&Cancel", IDCANCEL, 136, 62, 56, 16, BUTTON},
-        {WC_BUTTON, "&Help", IDHELP, 136, 96, 56, 16, BUTTON},
-    };
-    return t;
-}
-
-DIALOG_TEMPLATE Save_Game_Template() {
-    DIALOG_TEMPLATE t;
-    t.nId = SAVE_GAME_TEMPLATE;
-    t.sCaption = "Save Game";
-    t.cx = 220;
-    t.cy = 82;
-    t.aItems = {
-        {WC_STATIC, "Save Current Game As:", -1, 8, 8, 140, 10, SS_LEFT},
-        {WC_EDIT, "", IDC_SAVE_NAME, 8, 20, 204, 13, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP},
-        {WC_BUTTON, "Compress Saved Game File", IDC_COMPRESS, 8, 40, 140, 12, BS_AUTOCHECKBOX | WS_TABSTOP},
-        {WC_BUTTON, "&Save", IDOK, 8, 60, 60, 16, DEFAULT_BUTTON},
-        {WC_BUTTON, "&Cancel", IDCANCEL, 80, 60, 60, 16, BUTTON},
-        {WC_BUTTON, "&Help", IDHELP, 152, 60, 60, 16, BUTTON},
     };
     return t;
 }

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "exchange/import_stats_dialog.h"
 #include "exchange/stats_import.h"
 #include "model/league_fixture.h"
 #include "model/player_stats.h"
@@ -14,6 +13,7 @@
 #include "platform/screen.h"
 #include "platform/window.h"
 #include "season/output_folder_test.h"
+#include "ui/tools/import_stats_dialog.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "exchange/import_stats_dialog.h"
+#include "ui/tools/import_stats_dialog.h"
 
 #include <string>
 #include <vector>

@@ -1,0 +1,329 @@
+// The Save Game and Resume Game dialogs of the Game menu, and the questions
+// asked before the running game is left.
+#include "ui/game/save_resume.h"
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "model/game_state.h"
+#include "model/saved_game.h"
+#include "model/universe.h"
+#include "platform/dialog.h"
+#include "platform/dialog_kit.h"
+#include "platform/files.h"
+#include "platform/headless.h"
+#include "platform/message_loop.h"
+#include "platform/progress_window.h"
+#include "platform/screen.h"
+#include "platform/window.h"
+#include "platform/without_root.h"
+#include "ui/shell/page_ids.h"
+#include "ui/shell/start_up_fixture.h"
+
+TEST_F(StartUpTest, LeavingAsksAboutTheRatingAndUnsavedChanges) {
+    Make_Main_Window();
+    std::vector<std::string> asked;
+    int nSaveDialogAnswer = 0;
+    Headless_Set_Responder([&](const UI_CALL& c) -> std::optional<int> {
+        if (c.sKind == "dialog") return nSaveDialogAnswer;
+        asked.push_back(c.sCaption);
+        return c.sCaption == "Zurbo Rating Warning" ? IDYES : IDYES;
+    });
+    Mark_Saved();
+    EXPECT_TRUE(Confirm_Leave_Game(0));
+    EXPECT_TRUE(asked.empty());
+    Set_Universe_Value(UV_RATING_VALID, 1);
+    Set_Universe_Value(UV_SOUND, 1);  // a universe value is not an unsaved change
+    EXPECT_TRUE(Confirm_Leave_Game(0));
+    EXPECT_EQ(asked, std::vector<std::string>{"Zurbo Rating Warning"});
+    asked.clear();
+    Set_Universe_Value(UV_RATING_VALID, 0);
+    gU.aTeams[0].anTeamStats[TS_CONTROL] ^= 1;  // a club changed
+    EXPECT_FALSE(Confirm_Leave_Game(0));        // Yes, then the Save dialog cancelled
+    nSaveDialogAnswer = 1;
+    EXPECT_TRUE(Confirm_Leave_Game(0));
+    EXPECT_EQ(asked, (std::vector<std::string>{"Game Not Saved", "Game Not Saved"}));
+}
+
+// With no saved game there is nothing to leave the running game for: the
+// player hears so before any question about his rating or his changes.
+TEST_F(StartUpTest, ResumeWithNoSavedGamesSaysSoBeforeAskingAboutLeaving) {
+    Make_Main_Window();
+    Record_Modals();
+    Set_Universe_Value(UV_RATING_VALID, 1);
+    gU.aTeams[0].anTeamStats[TS_CONTROL] ^= 1;  // an unsaved change
+    Choose_Game_To_Resume();
+    EXPECT_EQ(boxes, std::vector<std::string>{
+                         "No games to resume: There are no Baseball Zurbo game files in the current directory."});
+    EXPECT_TRUE(dialogs.empty());
+
+    folder.Put("Old.zrb", "x");
+    Mark_Saved();
+    boxes.clear();
+    Choose_Game_To_Resume();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].rfind("Zurbo Rating Warning: ", 0), 0u);
+    EXPECT_EQ(dialogs, std::vector<int>{118});
+}
+
+TEST_F(StartUpTest, SaveDialogChecksTheNameAsksBeforeOverwritingAndSaves) {
+    Make_Main_Window();
+    Record_Modals();
+    Set_Saved_Game_Name("Robins - Pat (Rookie)");
+    Set_Universe_Value(UV_COMPRESS_SAVES, 1);
+    HWND hDlg = Kit_Open(Save_Game_Template(), &Save_Game_Dialog_Proc);
+    EXPECT_EQ(Kit_Text(hDlg, IDC_SAVE_NAME), "Robins - Pat (Rookie)");
+    EXPECT_TRUE(Kit_Checked(hDlg, IDC_COMPRESS));
+    for (const char* szBad : {"", "../up", "a/b", ".hidden", "tab\there"}) {
+        Set_Dlg_Item_Text(hDlg, IDC_SAVE_NAME, szBad);
+        Send_Message(hDlg, WM_COMMAND, IDOK);
+        EXPECT_FALSE(Kit_Ended(hDlg)) << szBad;
+    }
+    EXPECT_FALSE(Is_Valid_Save_Name(std::string(201, 'a')));
+    EXPECT_EQ(boxes.size(), 5u);
+    EXPECT_TRUE(Find_Files("*").empty());
+
+    Kit_Click(hDlg, IDC_COMPRESS);  // raw this time
+    Set_Dlg_Item_Text(hDlg, IDC_SAVE_NAME, "First");
+    Send_Message(hDlg, WM_COMMAND, IDOK);
+    EXPECT_TRUE(Kit_Ended(hDlg));
+    Kit_Done(hDlg);
+    EXPECT_EQ(Get_Universe_Value(UV_COMPRESS_SAVES), 0);
+    EXPECT_EQ(std::filesystem::file_size(folder / "First.zrb"), SAVE_RAW_FILE_BYTES);
+    EXPECT_EQ(Get_Saved_Game_Name(), "First");
+    EXPECT_EQ(static_cast<uint32_t>(Get_Last_Saved_Checksum()), Compute_Teams_Checksum());
+
+    // The same name again asks first; Cancel keeps the dialog open.
+    boxes.clear();
+    Headless_Set_Responder([&](const UI_CALL& c) -> std::optional<int> {
+        boxes.push_back(c.sCaption);
+        return IDCANCEL;
+    });
+    hDlg = Kit_Open(Save_Game_Template(), &Save_Game_Dialog_Proc);
+    Send_Message(hDlg, WM_COMMAND, IDOK);
+    EXPECT_EQ(boxes, std::vector<std::string>{"Filename in use"});
+    EXPECT_FALSE(Kit_Ended(hDlg));
+    Kit_Done(hDlg);
+}
+
+// A name the Save dialog refuses brings up "File Open Error"; once it is
+// answered the name's edit has the focus again, so the player mends the name
+// with the keys and saves, all through the real windows.
+TEST_F(StartUpTest, AfterTheSaveDialogsErrorBoxTheNameKeepsTheFocus) {
+    Make_Main_Window();
+    Install_Game_Services();
+    Headless_Script_Text("a/b");
+    Headless_Script_Key(VK_RETURN);  // Save: the name is refused
+    Headless_Script_Key(VK_RETURN);  // the box's OK
+    Headless_Script_Key(VK_BACK);
+    Headless_Script_Key(VK_BACK);
+    Headless_Script_Text("c");
+    Headless_Script_Key(VK_RETURN);
+    EXPECT_EQ(Save_Game_Command(0), 1);
+    Headless_Clear_Script();
+    EXPECT_EQ(Get_Saved_Game_Name(), "ac");
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "ac.zrb"));
+    std::vector<std::string> asBoxes;
+    for (const UI_CALL& c : Headless_Calls())
+        if (c.sKind == "message") asBoxes.push_back(c.sCaption);
+    EXPECT_EQ(asBoxes, std::vector<std::string>{"File Open Error"});
+}
+
+TEST_F(StartUpTest, AFailedSaveKeepsThePreviousFileNameAndChecksum) {
+    Make_Main_Window();
+    Set_Saved_Game_Name("Kept");
+    Set_Last_Saved_Checksum(77);
+    std::filesystem::create_directory(folder / "Blocked.zrb");  // cannot be replaced by a file
+    std::vector<std::string> captions;
+    Headless_Set_Responder([&](const UI_CALL& c) -> std::optional<int> {
+        if (c.sKind == "dialog") {
+            HWND hDlg = Kit_Open(Save_Game_Template(), &Save_Game_Dialog_Proc);
+            Set_Dlg_Item_Text(hDlg, IDC_SAVE_NAME, "Blocked");
+            Send_Message(hDlg, WM_COMMAND, IDOK);
+            intptr_t nResult = 0;
+            Kit_Ended(hDlg, &nResult);
+            Kit_Done(hDlg);
+            return static_cast<int>(nResult);
+        }
+        captions.push_back(c.sCaption);
+        return IDOK;
+    });
+    EXPECT_EQ(Save_Game_Command(0), 0);
+    EXPECT_EQ(Get_Saved_Game_Name(), "Kept");
+    EXPECT_EQ(Get_Last_Saved_Checksum(), 77);
+    // The folder is refused before any question of overwriting it.
+    EXPECT_EQ(captions, std::vector<std::string>{"File Open Error"});
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "Blocked.zrb"));
+}
+
+// A name taken by a folder, or by a saved game marked read-only, is named
+// with what is wrong, also for root whom the system would let write it; a
+// folder is refused before the overwrite question.
+TEST_F(StartUpTest, ASaveOverAFolderOrAReadOnlyFileSaysWhatIsWrong) {
+    Make_Main_Window();
+    std::filesystem::create_directory(folder / "Blocked.zrb");
+    folder.Put("Locked.zrb", "an old save");
+    std::filesystem::permissions(folder / "Locked.zrb", std::filesystem::perms::owner_read |
+                                                            std::filesystem::perms::group_read |
+                                                            std::filesystem::perms::others_read);
+    struct CASE {
+        const char* szName;
+        std::vector<std::string> boxes;
+        bool bEnded;
+    } aCases[] = {
+        {"Blocked",
+         {"File Open Error: Baseball Zurbo was unable to save the game as Blocked.zrb: Blocked.zrb is a folder, not "
+          "a file."},
+         false},
+        {"Locked",
+         {"Filename in use: A saved game with that name already exists. Overwrite?",
+          "File Open Error: Baseball Zurbo was unable to save the game as Locked.zrb: Locked.zrb is read-only."},
+         true},
+    };
+    for (const CASE& c : aCases) {
+        Record_Modals();
+        boxes.clear();
+        HWND hDlg = Kit_Open(Save_Game_Template(), &Save_Game_Dialog_Proc);
+        Kit_Type(hDlg, IDC_SAVE_NAME, c.szName);
+        Kit_Click(hDlg, IDOK);
+        EXPECT_EQ(boxes, c.boxes) << c.szName;
+        EXPECT_EQ(Kit_Ended(hDlg), c.bEnded) << c.szName;
+        Kit_Done(hDlg);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "Blocked.zrb"));
+    EXPECT_EQ(folder.Get("Locked.zrb"), "an old save");
+}
+
+// A save into a folder that cannot be written says so, naming the folder,
+// rather than blaming the characters of a name that was checked already.
+TEST_F(StartUpTest, ASaveIntoAFolderThatCannotBeWrittenSaysSo) {
+    Make_Main_Window();
+    std::vector<std::string> messages;
+    Headless_Set_Responder([&](const UI_CALL& c) -> std::optional<int> {
+        if (c.sKind == "dialog") {
+            HWND hDlg = Kit_Open(Save_Game_Template(), &Save_Game_Dialog_Proc);
+            Set_Dlg_Item_Text(hDlg, IDC_SAVE_NAME, "Season");
+            Send_Message(hDlg, WM_COMMAND, IDOK);
+            intptr_t nResult = 0;
+            Kit_Ended(hDlg, &nResult);
+            Kit_Done(hDlg);
+            return static_cast<int>(nResult);
+        }
+        messages.push_back(c.sCaption + ": " + c.sText);
+        return IDOK;
+    });
+    chmod(folder.sPath.c_str(), 0555);
+    Run_Without_Root([&] {
+        EXPECT_EQ(Save_Game_Command(0), 0);
+        const std::string sFolder = std::filesystem::path(folder.sPath).lexically_normal().string();
+        EXPECT_EQ(messages, std::vector<std::string>{"File Open Error: Baseball Zurbo was unable to save the game as "
+                                                     "Season.zrb: the folder " +
+                                                     sFolder + " cannot be written."});
+    });
+    chmod(folder.sPath.c_str(), 0700);
+    messages.clear();
+    // A working folder that was removed cannot be written either.
+    std::filesystem::create_directory(folder / "gone");
+    std::filesystem::current_path(folder / "gone");
+    std::filesystem::remove(folder / "gone");
+    EXPECT_EQ(Save_Game_Command(0), 0);
+    std::filesystem::current_path(folder.sPath);
+    EXPECT_EQ(messages, std::vector<std::string>{"File Open Error: Baseball Zurbo was unable to save the game as "
+                                                 "Season.zrb: the working folder cannot be written."});
+    EXPECT_TRUE(Find_Files("*").empty());
+}
+
+TEST_F(StartUpTest, ResumeListsSavedGamesSelectsTheNewestAndDeletes) {
+    HWND hwnd = Make_Main_Window();
+    Record_Modals();
+    gU.anLeagueSettings[LS_START_YEAR] = 2001;
+    Set_Universe_Value(UV_NEWS_PAGE, ID_FINANCES);
+    ASSERT_EQ(Save_Game("Beta.ZRB"), SAVE_OK);
+    ASSERT_EQ(Save_Game("alpha.zrb"), SAVE_OK);
+    ASSERT_EQ(Save_Game("Gamma.zrb"), SAVE_OK);
+    auto now = std::filesystem::file_time_type::clock::now();
+    std::filesystem::last_write_time(folder / "Beta.ZRB", now);
+    std::filesystem::last_write_time(folder / "Gamma.zrb", now);
+    std::filesystem::last_write_time(folder / "alpha.zrb", now - std::chrono::hours(1));
+    HWND hDlg = Kit_Open(Resume_Game_Template(), &Resume_Game_Dialog_Proc, 0, hwnd);
+    EXPECT_EQ(Kit_Items(hDlg, IDC_SAVED_GAMES), (std::vector<std::string>{"alpha", "Beta", "Gamma"}));
+    EXPECT_EQ(Kit_Text(hDlg, IDC_SAVED_GAMES), "Beta");  // a tie goes to the first name
+
+    // Delete asks, then the list is filled again.
+    Kit_Select(hDlg, IDC_SAVED_GAMES, 2);
+    Send_Message(hDlg, WM_COMMAND, IDC_DELETE);
+    EXPECT_EQ(boxes.back(), "Confirm File Deletion: Are you sure you want to delete 'Gamma.zrb'?");
+    EXPECT_FALSE(std::filesystem::exists(folder / "Gamma.zrb"));
+    EXPECT_EQ(Kit_Items(hDlg, IDC_SAVED_GAMES).size(), 2u);
+
+    // Resume loads the file behind the item, whatever the case of its extension.
+    Set_Universe_Value(UV_NEWS_PAGE, ID_STANDINGS);
+    Set_Universe_Value(UV_RATING_VALID, 1);
+    Send_Message(hDlg, WM_COMMAND, IDOK);
+    EXPECT_TRUE(Kit_Ended(hDlg));
+    Kit_Done(hDlg);
+    EXPECT_EQ(Get_News_Page(), ID_FINANCES);
+    EXPECT_EQ(Get_Universe_Value(UV_RATING_VALID), 0);
+}
+
+TEST_F(StartUpTest, AFailedResumeLeavesTheGameAndTheLastGameGoneClosesTheList) {
+    HWND hwnd = Make_Main_Window();
+    Record_Modals();
+    folder.Put("Broken.zrb", "BASEBALLZURBO and nothing more");
+    Set_Universe_Value(UV_SOUND, 1);
+    Set_Universe_Value(UV_RATING_VALID, 1);
+    HWND hDlg = Kit_Open(Resume_Game_Template(), &Resume_Game_Dialog_Proc, 0, hwnd);
+    Send_Message(hDlg, WM_COMMAND, IDOK);
+    Kit_Done(hDlg);
+    EXPECT_EQ(Get_Universe_Value(UV_SOUND), 1);
+    EXPECT_EQ(Get_Universe_Value(UV_RATING_VALID), 1);
+    EXPECT_FALSE(boxes.empty());
+
+    boxes.clear();
+    hDlg = Kit_Open(Resume_Game_Template(), &Resume_Game_Dialog_Proc, 0, hwnd);
+    Headless_Set_Responder([&](const UI_CALL& c) -> std::optional<int> {
+        boxes.push_back(c.sCaption);
+        return c.sCaption == "Confirm File Deletion" ? IDYES : IDOK;
+    });
+    Send_Message(hDlg, WM_COMMAND, IDC_DELETE);
+    Process_Pending_Messages();
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Confirm File Deletion", "No games to resume"}));
+    intptr_t nResult = 0;
+    EXPECT_TRUE(Kit_Ended(hDlg, &nResult));
+    EXPECT_EQ(nResult, 1);
+    Kit_Done(hDlg);
+}
+
+TEST_F(StartUpGoldens, SaveAndResumeDialogs) {
+    Set_Saved_Game_Name("Robins - Pat (Rookie)");
+    Set_Universe_Value(UV_COMPRESS_SAVES, 1);
+    HWND hDlg = Open_Over_The_Main_Window(Save_Game_Template(), &Save_Game_Dialog_Proc);
+    Expect_Golden("save_game", Get_Window_Rect(hDlg));
+    Kit_Done(hDlg);
+    Reset_Window_System();
+    auto now = std::filesystem::file_time_type::clock::now();
+    for (const char* szName : {"First Season.zrb", "Robins 2001.zrb", "Herons.zrb"}) {
+        folder.Put(szName, "x");
+        std::filesystem::last_write_time(folder / szName, szName[0] == 'R' ? now : now - std::chrono::hours(1));
+    }
+    hDlg = Open_Over_The_Main_Window(Resume_Game_Template(), &Resume_Game_Dialog_Proc);
+    Expect_Golden("resume_game", Get_Window_Rect(hDlg));
+    Kit_Done(hDlg);
+}
+
+TEST_F(StartUpGoldens, ProgressWindowOpenedAsTheResumeDialogCloses) {
+    // The load starts the moment the dialog is hidden, before the page under
+    // it has painted again: the progress window still shows whole.
+    folder.Put("Herons.zrb", "x");
+    HWND hDlg = Open_Over_The_Main_Window(Resume_Game_Template(), &Resume_Game_Dialog_Proc);
+    Show_Window(hDlg, SW_HIDE);
+    Open_Progress_Window("Restoring V3.30 Saved Game...", 1, 100);
+    Step_Progress(50);
+    Expect_Golden("progress_resume", Screen_Rect());
+    Close_Progress_Window();
+    Kit_Done(hDlg);
+}
