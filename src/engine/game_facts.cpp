@@ -4,48 +4,63 @@
 #include <vector>
 
 #include "engine/game_record.h"
+#include "model/bounds.h"
 #include "model/player.h"
 #include "model/player_stats.h"
 #include "model/standings.h"
 #include "model/universe.h"
 
 // The keeping, in the record's spare bytes:
-//   header (the record's second reserved run): 'F', version, size (u16)
+//   header (nFactsMark, nFactsVersion, wFactsSize): 'F', version, size
 //   stream: a flags byte (bit 0: season records shown), then one entry per
 //   player: side << 7 | slot, last name, NUL, first name, NUL, then the
 //   season average, ERA, wins, losses and saves as variable-length numbers.
-constexpr uint8_t FACTS_MAGIC = 'F';
+constexpr uint8_t FACTS_MARK = 'F';
 constexpr uint8_t FACTS_VERSION = 1;
-constexpr int SPARE_BYTES_PER_PLAY = 8;
 constexpr uint8_t FLAG_SEASON_RECORDS = 1;
 constexpr size_t LAST_NAME_CHARS = sizeof(PLAYER::szLastName) - 1;
 constexpr size_t FIRST_NAME_CHARS = sizeof(PLAYER::szFirstName) - 1;
 
-static_assert(GAME_FACTS_CAPACITY == MAX_PLAY_EVENTS * SPARE_BYTES_PER_PLAY);
-static_assert(sizeof(GAME::abReserved2) == 4, "the header takes the whole run");
+static_assert(KEPT_FACTS_BYTES_PER_PLAY == 8 && GAME_FACTS_CAPACITY == 2048, "the keeping's room is fixed");
+static_assert(GAME_FACTS_CAPACITY <= UINT16_MAX, "wFactsSize holds any size");
 
 // ---------------------------------------------------------------------------
-// Spare bytes: per play entry its two and three reserved bytes, then bits
-// 8-31 of the count word (bits 0-7 hold the count and the outs).
+// Spare bytes: per play entry its first and second kept-facts runs, then the
+// count word from bit 8 up (bits 0-7 hold the count and the outs).
 // ---------------------------------------------------------------------------
-static uint8_t Get_Spare_Byte(const GAME* pGame, int i) {
-    const PLAY_RESULT& play = pGame->aPlay[i / SPARE_BYTES_PER_PLAY];
-    const int k = i % SPARE_BYTES_PER_PLAY;
-    if (k < 2) return play.abReserved1[k];
-    if (k < 5) return play.abReserved2[k - 2];
-    return static_cast<uint8_t>(play.dwCount >> (8 * (k - 4)));
+constexpr int FIRST_RUN_END = static_cast<int>(sizeof(PLAY_RESULT::abKeptFacts1));
+constexpr int SECOND_RUN_END = FIRST_RUN_END + static_cast<int>(sizeof(PLAY_RESULT::abKeptFacts2));
+constexpr int COUNT_WORD_FACTS_SHIFT = 8;
+constexpr int BITS_PER_BYTE = 8;
+constexpr uint32_t BYTE_MASK = 0xFFu;
+
+static bool Kept_Byte_Ok(const GAME* pGame, int i, const char* pszFunction) {
+    return pGame != nullptr && Check_Bounds(i, 0, GAME_FACTS_CAPACITY - 1, "i", pszFunction);
 }
 
-static void Set_Spare_Byte(GAME* pGame, int i, uint8_t b) {
-    PLAY_RESULT& play = pGame->aPlay[i / SPARE_BYTES_PER_PLAY];
-    const int k = i % SPARE_BYTES_PER_PLAY;
-    if (k < 2) {
-        play.abReserved1[k] = b;
-    } else if (k < 5) {
-        play.abReserved2[k - 2] = b;
+// Where byte k of an entry's eight sits in its count word.
+static int Count_Word_Shift(int k) { return COUNT_WORD_FACTS_SHIFT + BITS_PER_BYTE * (k - SECOND_RUN_END); }
+
+uint8_t Get_Kept_Facts_Byte(const GAME* pGame, int i) {
+    if (!Kept_Byte_Ok(pGame, i, "Get_Kept_Facts_Byte")) return 0;
+    const PLAY_RESULT& play = pGame->aPlay[i / KEPT_FACTS_BYTES_PER_PLAY];
+    const int k = i % KEPT_FACTS_BYTES_PER_PLAY;
+    if (k < FIRST_RUN_END) return play.abKeptFacts1[k];
+    if (k < SECOND_RUN_END) return play.abKeptFacts2[k - FIRST_RUN_END];
+    return static_cast<uint8_t>(play.dwCount >> Count_Word_Shift(k));
+}
+
+void Set_Kept_Facts_Byte(GAME* pGame, int i, uint8_t b) {
+    if (!Kept_Byte_Ok(pGame, i, "Set_Kept_Facts_Byte")) return;
+    PLAY_RESULT& play = pGame->aPlay[i / KEPT_FACTS_BYTES_PER_PLAY];
+    const int k = i % KEPT_FACTS_BYTES_PER_PLAY;
+    if (k < FIRST_RUN_END) {
+        play.abKeptFacts1[k] = b;
+    } else if (k < SECOND_RUN_END) {
+        play.abKeptFacts2[k - FIRST_RUN_END] = b;
     } else {
-        const int nShift = 8 * (k - 4);
-        play.dwCount = (play.dwCount & ~(0xFFu << nShift)) | (static_cast<uint32_t>(b) << nShift);
+        const int nShift = Count_Word_Shift(k);
+        play.dwCount = (play.dwCount & ~(BYTE_MASK << nShift)) | (static_cast<uint32_t>(b) << nShift);
     }
 }
 
@@ -121,11 +136,10 @@ bool Keep_Game_Facts(GAME* pGame) {
             v.insert(v.end(), entry.begin(), entry.end());
         }
     }
-    for (size_t i = 0; i < v.size(); ++i) Set_Spare_Byte(pGame, static_cast<int>(i), v[i]);
-    pGame->abReserved2[0] = FACTS_MAGIC;
-    pGame->abReserved2[1] = FACTS_VERSION;
-    pGame->abReserved2[2] = static_cast<uint8_t>(v.size() & 0xFF);
-    pGame->abReserved2[3] = static_cast<uint8_t>(v.size() >> 8);
+    for (size_t i = 0; i < v.size(); ++i) Set_Kept_Facts_Byte(pGame, static_cast<int>(i), v[i]);
+    pGame->nFactsMark = FACTS_MARK;
+    pGame->nFactsVersion = FACTS_VERSION;
+    pGame->wFactsSize = static_cast<uint16_t>(v.size());
     return true;
 }
 
@@ -133,8 +147,8 @@ bool Keep_Game_Facts(GAME* pGame) {
 // Reading
 // ---------------------------------------------------------------------------
 int Get_Kept_Facts_Size(const GAME* pGame) {
-    if (pGame == nullptr || pGame->abReserved2[0] != FACTS_MAGIC || pGame->abReserved2[1] != FACTS_VERSION) return 0;
-    const int nSize = pGame->abReserved2[2] | pGame->abReserved2[3] << 8;
+    if (pGame == nullptr || pGame->nFactsMark != FACTS_MARK || pGame->nFactsVersion != FACTS_VERSION) return 0;
+    const int nSize = pGame->wFactsSize;
     return nSize <= GAME_FACTS_CAPACITY ? nSize : 0;
 }
 
@@ -150,7 +164,7 @@ static uint8_t Get_Byte(FACTS_READER& r) {
         r.bBad = true;
         return 0;
     }
-    return Get_Spare_Byte(r.pGame, r.nAt++);
+    return Get_Kept_Facts_Byte(r.pGame, r.nAt++);
 }
 
 static int Get_Number(FACTS_READER& r) {

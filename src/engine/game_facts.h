@@ -32,9 +32,13 @@ struct GAME_FACTS {
     GAME_PLAYER_FACTS aPlayer[2][ROSTER_SLOTS];
 };
 
-// Spare bytes of a record: eight in every play-log entry (its two reserved
-// runs and the unused high bytes of its count word).
-constexpr int GAME_FACTS_CAPACITY = MAX_PLAY_EVENTS * 8;
+// Spare bytes of a record: eight in every play-log entry, its two kept-facts
+// runs and the three high bytes of its count word (the low byte holds the
+// count and the outs).
+constexpr int COUNT_WORD_FACTS_BYTES = 3;
+constexpr int KEPT_FACTS_BYTES_PER_PLAY =
+    static_cast<int>(sizeof(PLAY_RESULT::abKeptFacts1) + sizeof(PLAY_RESULT::abKeptFacts2)) + COUNT_WORD_FACTS_BYTES;
+constexpr int GAME_FACTS_CAPACITY = MAX_PLAY_EVENTS * KEPT_FACTS_BYTES_PER_PLAY;
 
 // Called after a game is played, before its files are written and its story
 // copies the record: keeps the facts of every player the texts name. A
@@ -46,6 +50,12 @@ bool Keep_Game_Facts(GAME* pGame);
 GAME_FACTS Read_Game_Facts(const GAME* pGame);
 // The bytes the kept facts take; 0 when the record keeps none.
 int Get_Kept_Facts_Size(const GAME* pGame);
+// Byte i (0 to GAME_FACTS_CAPACITY - 1) of the kept stream, in the spare
+// bytes of play entry i / KEPT_FACTS_BYTES_PER_PLAY. The keeping and the
+// reading go through these; a bad index is reported, reads 0 and writes
+// nothing.
+uint8_t Get_Kept_Facts_Byte(const GAME* pGame, int i);
+void Set_Kept_Facts_Byte(GAME* pGame, int i, uint8_t b);
 
 // What the texts print: the kept facts, or the roster now.
 std::string Game_Player_Last_Name(const GAME_FACTS& facts, int nSide, int nSlot);

@@ -181,9 +181,13 @@ void Set_Game_Outs(GAME* pGame, int nOuts) { Set_Field(&pGame->dwState, 20, 4, n
 int Get_Half_Runs(const GAME* pGame) { return Get_Field(pGame->dwState, 24, 4); }
 void Set_Half_Runs(GAME* pGame, int nRuns) { Set_Field(&pGame->dwState, 24, 4, nRuns); }
 
-bool Is_All_Star_Game(const GAME* pGame) { return (pGame->abReserved1[0] & 1u) != 0; }
+bool Is_All_Star_Game(const GAME* pGame) { return (pGame->nGameFlags & GAME_FLAG_ALL_STAR) != 0; }
 void Set_All_Star_Game(GAME* pGame, bool bAllStar) {
-    pGame->abReserved1[0] = static_cast<uint8_t>((pGame->abReserved1[0] & ~1u) | (bAllStar ? 1u : 0u));
+    if (bAllStar) {
+        pGame->nGameFlags |= GAME_FLAG_ALL_STAR;
+    } else {
+        pGame->nGameFlags &= static_cast<uint8_t>(~GAME_FLAG_ALL_STAR);
+    }
 }
 
 // ---------------------------------------------------------------------------

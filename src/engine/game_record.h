@@ -63,7 +63,7 @@ void Set_Game_Outs(GAME* pGame, int nOuts);
 int Get_Half_Runs(const GAME* pGame);
 void Set_Half_Runs(GAME* pGame, int nRuns);
 // The All-Star game is played under its own rules and credits no season
-// statistics; the flag lives in a byte the file layout leaves free.
+// statistics; the flag is GAME_FLAG_ALL_STAR of the record's nGameFlags.
 bool Is_All_Star_Game(const GAME* pGame);
 void Set_All_Star_Game(GAME* pGame, bool bAllStar);
 

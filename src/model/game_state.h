@@ -628,23 +628,30 @@ enum PLAY_RESULT_CODE : int {
 
 constexpr int MAX_PLAY_EVENTS = 256;
 
+// A finished game keeps its players' facts (engine/game_facts) in bytes the
+// play itself never writes: eight an entry, its two kept-facts runs and bits
+// 8-31 of its count word.
 struct PLAY_RESULT {
     int8_t nTeam;
     int8_t nPlayer;
-    uint8_t abReserved1[2];
+    uint8_t abKeptFacts1[2];
     int8_t nResult;
     int8_t nLocation;
     int8_t nFielder1;
     int8_t nFielder2;
     int8_t nFielder3;
-    uint8_t abReserved2[3];
+    uint8_t abKeptFacts2[3];
     int8_t nAdvance[4];  // bases moved, or a negative final code (ADV_...)
-    uint32_t dwCount;
+    uint32_t dwCount;    // bits 0-7 the count and the outs; bits 8-31 kept facts
 };
+
+// nGameFlags of a GAME.
+constexpr uint8_t GAME_FLAG_ALL_STAR = 1;
 
 struct GAME {
     int8_t nTeam[2];
-    uint8_t abReserved1[2];
+    uint8_t nGameFlags;  // GAME_FLAG_...
+    uint8_t nReserved;   // not written
     uint32_t dwDate;
     uint32_t dwTimeWeather;
     uint32_t dwAttendance;
@@ -656,7 +663,9 @@ struct GAME {
     int8_t nFielder[2][9];
     uint8_t nOrderIdx[2];
     int8_t nBase[4];
-    uint8_t abReserved2[4];
+    uint8_t nFactsMark;  // the header of the facts a finished game keeps
+    uint8_t nFactsVersion;
+    uint16_t wFactsSize;
     uint8_t nInheritedRunners;
     int8_t nPitcher[2];
     int8_t nPrevPitcher[2];
@@ -760,11 +769,16 @@ extern UNIVERSE gU;
 // The layout is the file format: pin it.
 // ---------------------------------------------------------------------------
 static_assert(sizeof(PLAY_RESULT) == 20);
+static_assert(offsetof(PLAY_RESULT, abKeptFacts1) == 2 && sizeof(PLAY_RESULT::abKeptFacts1) == 2);
 static_assert(offsetof(PLAY_RESULT, nResult) == 4);
+static_assert(offsetof(PLAY_RESULT, nFielder3) == 8);
+static_assert(offsetof(PLAY_RESULT, abKeptFacts2) == 9 && sizeof(PLAY_RESULT::abKeptFacts2) == 3);
 static_assert(offsetof(PLAY_RESULT, nAdvance) == 12);
 static_assert(offsetof(PLAY_RESULT, dwCount) == 16);
 
 static_assert(sizeof(GAME) == 6808);
+static_assert(offsetof(GAME, nGameFlags) == 2);
+static_assert(offsetof(GAME, nReserved) == 3);
 static_assert(offsetof(GAME, dwDate) == 4);
 static_assert(offsetof(GAME, dwState) == 16);
 static_assert(offsetof(GAME, nRuns) == 20);
@@ -772,6 +786,9 @@ static_assert(offsetof(GAME, nOrder) == 26);
 static_assert(offsetof(GAME, nFielder) == 44);
 static_assert(offsetof(GAME, nOrderIdx) == 62);
 static_assert(offsetof(GAME, nBase) == 64);
+static_assert(offsetof(GAME, nFactsMark) == 68);
+static_assert(offsetof(GAME, nFactsVersion) == 69);
+static_assert(offsetof(GAME, wFactsSize) == 70 && sizeof(GAME::wFactsSize) == 2);
 static_assert(offsetof(GAME, nInheritedRunners) == 72);
 static_assert(offsetof(GAME, nPitcher) == 73);
 static_assert(offsetof(GAME, nSaveCandidate) == 83);

@@ -22,25 +22,14 @@
 
 namespace {
 
-// The keeping's stream byte i, as the record stores it: eight spare bytes a
-// play entry, its two and three reserved bytes, then bits 8-31 of its count
-// word. The header is the record's second reserved run.
-void Set_Stream_Byte(GAME* g, int i, uint8_t b) {
-    PLAY_RESULT& play = g->aPlay[i / 8];
-    const int k = i % 8;
-    if (k < 2) {
-        play.abReserved1[k] = b;
-    } else if (k < 5) {
-        play.abReserved2[k - 2] = b;
-    } else {
-        const int nShift = 8 * (k - 4);
-        play.dwCount = (play.dwCount & ~(0xFFu << nShift)) | (uint32_t{b} << nShift);
+// A record with its kept-facts bytes cleared: what the game itself reads.
+GAME Without_Kept_Facts(GAME game) {
+    for (PLAY_RESULT& play : game.aPlay) {
+        std::memset(play.abKeptFacts1, 0, sizeof play.abKeptFacts1);
+        std::memset(play.abKeptFacts2, 0, sizeof play.abKeptFacts2);
+        play.dwCount &= 0xFF;
     }
-}
-
-void Set_Kept_Size(GAME* g, int nSize) {
-    g->abReserved2[2] = static_cast<uint8_t>(nSize & 0xFF);
-    g->abReserved2[3] = static_cast<uint8_t>(nSize >> 8);
+    return game;
 }
 
 class GameFactsTest : public GameTest {
@@ -107,6 +96,27 @@ TEST_F(GameFactsTest, TextsStayTheGameDaysWhenSlotsChangeHands) {
     EXPECT_NE(Write_Play_By_Play(&unkept).find("Someone Later0"), std::string::npos);
 }
 
+// Every byte of the stream reads back as written, and none lands in a byte
+// the game itself reads; an index outside the stream is reported and
+// touches nothing.
+TEST_F(GameFactsTest, KeptBytesReadBackAndLeaveThePlayLogAlone) {
+    auto Pattern = [](int i) { return static_cast<uint8_t>(i * 7 + 3); };
+    GAME game = *pGame;
+    for (int i = 0; i < GAME_FACTS_CAPACITY; ++i) Set_Kept_Facts_Byte(&game, i, Pattern(i));
+    for (int i = 0; i < GAME_FACTS_CAPACITY; ++i) ASSERT_EQ(Get_Kept_Facts_Byte(&game, i), Pattern(i)) << i;
+    const GAME bare = Without_Kept_Facts(game), bareBefore = Without_Kept_Facts(*pGame);
+    EXPECT_EQ(std::memcmp(&bare, &bareBefore, sizeof(GAME)), 0);
+
+    bExpectErrors = true;
+    const GAME written = game;
+    EXPECT_EQ(Get_Kept_Facts_Byte(&game, -1), 0);
+    EXPECT_EQ(Get_Kept_Facts_Byte(&game, GAME_FACTS_CAPACITY), 0);
+    Set_Kept_Facts_Byte(&game, GAME_FACTS_CAPACITY, 0x55);
+    Set_Kept_Facts_Byte(&game, -1, 0x55);
+    EXPECT_EQ(std::memcmp(&game, &written, sizeof(GAME)), 0);
+    EXPECT_EQ(Get_Reported_Errors().size(), 4u);
+}
+
 TEST_F(GameFactsTest, AMalformedKeepingIsIgnoredAsAWhole) {
     ASSERT_TRUE(Keep_Game_Facts(pGame.get()));
     const GAME kept = *pGame;
@@ -117,14 +127,14 @@ TEST_F(GameFactsTest, AMalformedKeepingIsIgnoredAsAWhole) {
         const char* szWhat;
         std::function<void(GAME*)> corrupt;
     } const cases[] = {
-        {"another version", [](GAME* g) { g->abReserved2[1] = 2; }},
-        {"a size beyond the spare bytes", [](GAME* g) { Set_Kept_Size(g, GAME_FACTS_CAPACITY + 1); }},
-        {"a size that cuts the last entry", [&](GAME* g) { Set_Kept_Size(g, nSize - 3); }},
-        {"a size past the stream", [&](GAME* g) { Set_Kept_Size(g, nSize + 1); }},
-        {"a slot past the roster", [](GAME* g) { Set_Stream_Byte(g, 1, 0x7F); }},
+        {"another version", [](GAME* g) { g->nFactsVersion = 2; }},
+        {"a size beyond the spare bytes", [](GAME* g) { g->wFactsSize = GAME_FACTS_CAPACITY + 1; }},
+        {"a size that cuts the last entry", [&](GAME* g) { g->wFactsSize = static_cast<uint16_t>(nSize - 3); }},
+        {"a size past the stream", [&](GAME* g) { g->wFactsSize = static_cast<uint16_t>(nSize + 1); }},
+        {"a slot past the roster", [](GAME* g) { Set_Kept_Facts_Byte(g, 1, 0x7F); }},
         {"a name longer than its field",
          [](GAME* g) {
-             for (int i = 2; i < 40; ++i) Set_Stream_Byte(g, i, 'x');
+             for (int i = 2; i < 40; ++i) Set_Kept_Facts_Byte(g, i, 'x');
          }},
     };
     for (const auto& c : cases) {
@@ -158,7 +168,7 @@ TEST_F(GameFactsTest, FactsThatDoNotFitAreLeftToTheRosters) {
     EXPECT_TRUE(facts.aPlayer[0][0].bKept);
     EXPECT_EQ(facts.aPlayer[0][0].sLastName, std::string(19, 'L'));
     EXPECT_FALSE(facts.aPlayer[1][ROSTER_SLOTS - 1].bKept);
-    EXPECT_EQ(std::memcmp(pGame->nTeam, before.nTeam, offsetof(GAME, abReserved2)), 0);
+    EXPECT_EQ(std::memcmp(pGame->nTeam, before.nTeam, offsetof(GAME, nFactsMark)), 0);
     EXPECT_EQ(pGame->nEvent, before.nEvent);
 }
 
