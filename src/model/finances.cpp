@@ -54,10 +54,7 @@ static int64_t Value(int nTeam, int n) {
         case FS_COSTS_LAST_SEASON:
             return Sum_Stored(nTeam, {FS_OPERATING_LAST_SEASON, FS_PAYROLL_LAST_SEASON, FS_SCOUTING_LAST_SEASON,
                                       FS_MEDICAL_LAST_SEASON, FS_FARM_LAST_SEASON});
-        case FS_TAX_GAME: {
-            int64_t nGames = Stored(nTeam, FS_GAMES);
-            return nGames == 0 ? 0 : Value(nTeam, FS_TAX) / nGames;
-        }
+        case FS_TAX_GAME: return Per_Game(Value(nTeam, FS_TAX), Stored(nTeam, FS_GAMES), 0);
         case FS_TAX: return Mul_Div64(Value(nTeam, FS_REVENUE) - Value(nTeam, FS_COSTS), INCOME_TAX_PERCENT, 100);
         case FS_TAX_LAST_SEASON:
             return Mul_Div64(Value(nTeam, FS_REVENUE_LAST_SEASON) - Value(nTeam, FS_COSTS_LAST_SEASON),
@@ -111,6 +108,14 @@ void Set_Team_Financial_Stat(int nTeam, int n, int nValue) {
     gU.aTeams[nTeam].anFinancialStats[n] = nValue;
 }
 
+void Set_Team_Financial_Stat_Saturated(int nTeam, int n, int64_t nValue) {
+    Set_Team_Financial_Stat(nTeam, n, Saturate32(nValue));
+}
+
+void Add_Team_Financial_Stat(int nTeam, int n, int64_t nAmount) {
+    Set_Team_Financial_Stat_Saturated(nTeam, n, static_cast<int64_t>(Get_Team_Financial_Stat(nTeam, n)) + nAmount);
+}
+
 int Get_Team_Financial_Rank(int nTeam, int n) {
     int nValue = Get_Team_Financial_Stat(nTeam, n);
     int nRank = 0;
@@ -135,3 +140,7 @@ void Clear_Previous_Financial_Stats(int nTeam) {
     };
     for (int n : anSeasonTotals) gU.aTeams[nTeam].anFinancialStats[n] = 0;
 }
+
+int Round_Down(int nValue, int nStep) { return nValue / nStep * nStep; }
+
+int64_t Per_Game(int64_t nTotal, int64_t nGames, int64_t nNoGames) { return nGames == 0 ? nNoGames : nTotal / nGames; }
