@@ -336,10 +336,21 @@ void Str_Upper(std::string& text) {
     }
 }
 
+static char Lower_Char(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 void Str_Lower(std::string& text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    for (char& c : text) c = Lower_Char(c);
+}
+
+int Str_Compare_No_Case(std::string_view a, std::string_view b) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        const unsigned char ca = static_cast<unsigned char>(Lower_Char(a[i]));
+        const unsigned char cb = static_cast<unsigned char>(Lower_Char(b[i]));
+        if (ca != cb) return ca < cb ? -1 : 1;
     }
+    if (a.size() == b.size()) return 0;
+    return a.size() < b.size() ? -1 : 1;
 }
 
 void Capitalize_First_Letter(std::string& text) {
