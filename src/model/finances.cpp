@@ -4,11 +4,11 @@
 #include <initializer_list>
 
 #include "model/arithmetic.h"
+#include "model/bounds.h"
 #include "model/game_state.h"
 #include "model/player.h"
 #include "model/player_stats.h"
 #include "model/standings.h"
-#include "platform/error_log.h"
 #include "season/franchise_value.h"
 
 static int64_t Stored(int nTeam, int n) { return gU.aTeams[nTeam].anFinancialStats[n]; }
@@ -80,14 +80,8 @@ static int64_t Value(int nTeam, int n) {
 }
 
 int Get_Team_Financial_Stat(int nTeam, int n) {
-    if (nTeam < 0 || nTeam >= NUM_TEAM_SLOTS) {
-        Report_Error("nTeam out of bounds in Get_Team_Financial_Stat()");
-        return 0;
-    }
-    if (n < 0 || n >= NUM_FINANCIAL_STATS) {
-        Report_Error("n out of bounds in Get_Team_Financial_Stat()");
-        return 0;
-    }
+    if (!Team_Slot_Ok(nTeam, "Get_Team_Financial_Stat")) return 0;
+    if (!Check_Bounds(n, 0, NUM_FINANCIAL_STATS - 1, "n", "Get_Team_Financial_Stat")) return 0;
     // Per-game operating costs and payroll fall back to the current estimate
     // before the first game has stored them.
     if (n == FS_OPERATING_GAME && Stored(nTeam, n) == 0) return Get_Operating_Expenses_Per_Game(nTeam);
@@ -97,14 +91,8 @@ int Get_Team_Financial_Stat(int nTeam, int n) {
 
 void Set_Team_Financial_Stat(int nTeam, int n, int nValue) {
     if (nTeam == NO_TEAM) return;
-    if (nTeam < 0 || nTeam > FREE_AGENT_BATTERS) {
-        Report_Error("nTeam out of bounds in Set_Team_Financial_Stat()");
-        return;
-    }
-    if (n < 0 || n >= NUM_STORED_FINANCIAL_STATS) {
-        Report_Error("n out of bounds in Set_Team_Financial_Stat()");
-        return;
-    }
+    if (!Team_Ok(nTeam, FREE_AGENT_BATTERS, "Set_Team_Financial_Stat")) return;
+    if (!Check_Bounds(n, 0, NUM_STORED_FINANCIAL_STATS - 1, "n", "Set_Team_Financial_Stat")) return;
     gU.aTeams[nTeam].anFinancialStats[n] = nValue;
 }
 
@@ -129,10 +117,7 @@ int Get_Team_Financial_Rank(int nTeam, int n) {
 int Get_Ticket_Price(int nTeam) { return Get_Team_Financial_Stat(nTeam, FS_TICKET_PRICE); }
 
 void Clear_Previous_Financial_Stats(int nTeam) {
-    if (nTeam < 0 || nTeam > FREE_AGENT_BATTERS) {
-        Report_Error("nTeam out of bounds in Clear_Previous_Financial_Stats()");
-        return;
-    }
+    if (!Team_Ok(nTeam, FREE_AGENT_BATTERS, "Clear_Previous_Financial_Stats")) return;
     static const int anSeasonTotals[] = {
         FS_ATTENDANCE_SEASON, FS_LOCAL_TV_SEASON,  FS_NATIONAL_TV_SEASON, FS_GATE_SEASON,    FS_HOT_DOG_SEASON,
         FS_BEER_SEASON,       FS_ICE_CREAM_SEASON, FS_OPERATING_SEASON,   FS_PAYROLL_SEASON, FS_DIVIDENDS_SEASON,

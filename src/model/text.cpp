@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "model/arithmetic.h"
+#include "model/bounds.h"
 #include "model/calendar.h"
 #include "model/game_state.h"
 #include "model/standings.h"
@@ -190,10 +191,7 @@ constexpr int LAST_POSITION_NUMBER = ROLE_LONG_RELIEVER;
 static int Position_Entry(int n) { return n >= ROLE_POWER_PINCH_HITTER ? n - 1 : n; }
 
 std::string Get_Position_Name(int n) {
-    if (n < 0 || n > LAST_POSITION_NUMBER) {
-        Report_Error("n out of bounds in Get_Position_Name()");
-        return "";
-    }
+    if (!Check_Bounds(n, 0, LAST_POSITION_NUMBER, "n", "Get_Position_Name")) return "";
     return Load_String(IDS_POSITION_NAME + Position_Entry(n));
 }
 
