@@ -30,9 +30,10 @@ static std::vector<PLAYER_PLACE> All_Players() {
 }
 
 std::string Make_Photo_Code(int nTeam, int nSlot) {
+    std::string sName = Get_Player_First_Name(nTeam, nSlot) + Get_Player_Last_Name(nTeam, nSlot);
+    Str_Lower(sName);
     std::string sCode;
-    for (char c : Get_Player_First_Name(nTeam, nSlot) + Get_Player_Last_Name(nTeam, nSlot)) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    for (char c : sName) {
         if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) sCode += c;
         if (sCode.size() == PHOTO_CODE_FROM_NAME) break;
     }

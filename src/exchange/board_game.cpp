@@ -4,13 +4,13 @@
 
 #include "exchange/card_game.h"
 #include "model/arithmetic.h"
+#include "model/bounds.h"
 #include "model/game_state.h"
 #include "model/league.h"
 #include "model/player.h"
 #include "model/player_stats.h"
 #include "model/standings.h"
 #include "model/text.h"
-#include "platform/error_log.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "players/grades.h"
@@ -40,10 +40,7 @@ void Export_Board_Game() {
 }
 
 bool Export_Board_Game_League(int nLeague) {
-    if (nLeague < 0 || nLeague >= NUM_LEAGUES) {
-        Report_Error("nLeague out of bounds in Export_Board_Game_League()");
-        return false;
-    }
+    if (!Check_Bounds(nLeague, 0, NUM_LEAGUES - 1, "nLeague", "Export_Board_Game_League")) return false;
     return Write_Game_File_Pair(
         nLeague, {aszBoardBatterFiles[nLeague], aszBoardPitcherFiles[nLeague], BOARD_BATTER_SLOTS, BOARD_PITCHER_SLOTS,
                   &Write_Board_Game_Row, "board game"});

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/arithmetic.h"
+#include "model/bounds.h"
 #include "model/game_state.h"
 #include "model/league.h"
 #include "model/player.h"
@@ -10,7 +11,6 @@
 #include "model/roster.h"
 #include "model/standings.h"
 #include "model/text.h"
-#include "platform/error_log.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "players/grades.h"
@@ -106,10 +106,7 @@ bool Write_Game_File_Pair(int nLeague, const GAME_FILE_PAIR& pair) {
 }
 
 bool Export_Card_Game_League(int nLeague) {
-    if (nLeague < 0 || nLeague >= NUM_LEAGUES) {
-        Report_Error("nLeague out of bounds in Export_Card_Game_League()");
-        return false;
-    }
+    if (!Check_Bounds(nLeague, 0, NUM_LEAGUES - 1, "nLeague", "Export_Card_Game_League")) return false;
     return Write_Game_File_Pair(nLeague, {aszCardBatterFiles[nLeague], aszCardPitcherFiles[nLeague], CARD_BATTER_SLOTS,
                                           CARD_PITCHER_SLOTS, &Write_Card_Game_Row, "card game"});
 }

@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "model/arithmetic.h"
+#include "model/bounds.h"
 #include "model/game_state.h"
 #include "model/league.h"
 #include "model/player.h"
 #include "model/player_stats.h"
 #include "model/standings.h"
 #include "model/text.h"
-#include "platform/error_log.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 
@@ -76,10 +76,7 @@ int Get_Fantasy_Position(int nTeam, int nSlot) {
 // When fewer players are eligible than the clubs draft, the last of them sets
 // the threshold; with none it is 0.
 int32_t Get_Fantasy_Threshold(int nPosition, int nClubs, int nLeague) {
-    if (nPosition < 0 || nPosition >= NUM_FANTASY_POSITIONS) {
-        Report_Error("nPosition out of bounds in Get_Fantasy_Threshold()");
-        return 0;
-    }
+    if (!Check_Bounds(nPosition, 0, NUM_FANTASY_POSITIONS - 1, "nPosition", "Get_Fantasy_Threshold")) return 0;
     std::vector<int32_t> values;
     for (int t = 0; t < MAX_LEAGUE_TEAMS && static_cast<int>(values.size()) < MAX_THRESHOLD_PLAYERS; ++t) {
         if (!In_League(t, nLeague)) continue;
@@ -242,10 +239,7 @@ static std::string List_Text(const std::vector<FANTASY_ROW>& rows, bool bPitcher
 }
 
 bool Export_Fantasy_Bids_League(int nLeague) {
-    if (nLeague < 0 || nLeague > ALL_FANTASY_LEAGUES) {
-        Report_Error("nLeague out of bounds in Export_Fantasy_Bids_League()");
-        return false;
-    }
+    if (!Check_Bounds(nLeague, 0, ALL_FANTASY_LEAGUES, "nLeague", "Export_Fantasy_Bids_League")) return false;
     const char* szCode = aszLeagueCode[nLeague];
     const std::string aszFiles[4] = {Format_Text("%s_Bat.xls", szCode), Format_Text("%s_Pitch.xls", szCode),
                                      Format_Text("%sBat.txt", szCode), Format_Text("%sPIT.txt", szCode)};

@@ -3,13 +3,12 @@
 #include "model/game_state.h"
 #include "model/player.h"
 #include "model/player_stats.h"
+#include "model/text.h"
 
 // The key of a name: its letters a-z in upper case, every other byte as it is.
 static std::string Name_Key(std::string_view name) {
     std::string sKey(name);
-    for (char& c : sKey) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
+    Str_Upper(sKey);
     return sKey;
 }
 

@@ -8,6 +8,7 @@
 #include "exchange/exchange_input.h"
 #include "exchange/roster_file.h"
 #include "model/arithmetic.h"
+#include "model/bounds.h"
 #include "model/game_state.h"
 #include "model/player.h"
 #include "model/player_moves.h"
@@ -15,7 +16,6 @@
 #include "model/standings.h"
 #include "model/text.h"
 #include "model/text_file.h"
-#include "platform/error_log.h"
 
 static constexpr char BATTING_FILE[] = "C:\\Stats\\Batting.txt";
 static constexpr char PITCHING_FILE[] = "C:\\Stats\\Pitching.txt";
@@ -194,10 +194,7 @@ IMPORT_SUMMARY Import_Defense_Stat_File(std::string_view path, int nPeriod) {
 }
 
 int Get_Import_Team_Index(int nNumber) {
-    if (nNumber < 1 || nNumber > NUM_IMPORT_CLUBS) {
-        Report_Error("nNumber out of bounds in Get_Import_Team_Index()");
-        return NO_TEAM;
-    }
+    if (!Check_Bounds(nNumber, 1, NUM_IMPORT_CLUBS, "nNumber", "Get_Import_Team_Index")) return NO_TEAM;
     return anImportTeamIndex[nNumber - 1];
 }
 

@@ -47,3 +47,9 @@ inline bool In_Range(int nValue, int nLo, int nHi) { return nValue >= nLo && nVa
 inline bool Is_Roster_Address(int nTeam, int nSlot) {
     return In_Range(nTeam, 0, NUM_TEAM_SLOTS - 1) && In_Range(nSlot, 0, ROSTER_SLOTS - 1);
 }
+
+// A roster slot address checked as one, reported as "nTeam or nSlot out of
+// bounds in <routine>()".
+inline bool Roster_Address_Ok(int nTeam, int nSlot, const char* pszFunction) {
+    return Is_Roster_Address(nTeam, nSlot) || Report_Out_Of_Bounds("nTeam or nSlot", pszFunction);
+}

@@ -3,10 +3,10 @@
 #include <cstdint>
 
 #include "model/arithmetic.h"
+#include "model/bounds.h"
 #include "model/game_state.h"
 #include "model/standings.h"
 #include "model/universe.h"
-#include "platform/error_log.h"
 
 static const int kanMonthLengths[NUM_MONTHS] = {30, 31, 30, 31, 31, 30, 31, 30};
 
@@ -36,20 +36,14 @@ int Get_Day_Of_Month(int nDay) {
 
 // Month NUM_MONTHS is accepted and gives the day after November 30.
 int Get_First_Day_Of_Month(int nMonth) {
-    if (nMonth < 0 || nMonth > NUM_MONTHS) {
-        Report_Error("nMonth out of bounds in Get_First_Day_Of_Month()");
-        return 0;
-    }
+    if (!Check_Bounds(nMonth, 0, NUM_MONTHS, "nMonth", "Get_First_Day_Of_Month")) return 0;
     int nFirst = 0;
     for (int i = 0; i < nMonth; i++) nFirst += kanMonthLengths[i];
     return nFirst;
 }
 
 int Get_Days_In_Month(int nMonth) {
-    if (nMonth < 0 || nMonth >= NUM_MONTHS) {
-        Report_Error("nMonth out of bounds in Get_Days_In_Month()");
-        return 0;
-    }
+    if (!Check_Bounds(nMonth, 0, NUM_MONTHS - 1, "nMonth", "Get_Days_In_Month")) return 0;
     return kanMonthLengths[nMonth];
 }
 

@@ -4,11 +4,11 @@
 #include <initializer_list>
 
 #include "model/arithmetic.h"
+#include "model/bounds.h"
 #include "model/game_state.h"
 #include "model/player.h"
 #include "model/player_stats.h"
 #include "model/standings.h"
-#include "platform/error_log.h"
 #include "season/franchise_value.h"
 
 static int64_t Stored(int nTeam, int n) { return gU.aTeams[nTeam].anFinancialStats[n]; }
@@ -54,10 +54,7 @@ static int64_t Value(int nTeam, int n) {
         case FS_COSTS_LAST_SEASON:
             return Sum_Stored(nTeam, {FS_OPERATING_LAST_SEASON, FS_PAYROLL_LAST_SEASON, FS_SCOUTING_LAST_SEASON,
                                       FS_MEDICAL_LAST_SEASON, FS_FARM_LAST_SEASON});
-        case FS_TAX_GAME: {
-            int64_t nGames = Stored(nTeam, FS_GAMES);
-            return nGames == 0 ? 0 : Value(nTeam, FS_TAX) / nGames;
-        }
+        case FS_TAX_GAME: return Per_Game(Value(nTeam, FS_TAX), Stored(nTeam, FS_GAMES), 0);
         case FS_TAX: return Mul_Div64(Value(nTeam, FS_REVENUE) - Value(nTeam, FS_COSTS), INCOME_TAX_PERCENT, 100);
         case FS_TAX_LAST_SEASON:
             return Mul_Div64(Value(nTeam, FS_REVENUE_LAST_SEASON) - Value(nTeam, FS_COSTS_LAST_SEASON),
@@ -83,14 +80,8 @@ static int64_t Value(int nTeam, int n) {
 }
 
 int Get_Team_Financial_Stat(int nTeam, int n) {
-    if (nTeam < 0 || nTeam >= NUM_TEAM_SLOTS) {
-        Report_Error("nTeam out of bounds in Get_Team_Financial_Stat()");
-        return 0;
-    }
-    if (n < 0 || n >= NUM_FINANCIAL_STATS) {
-        Report_Error("n out of bounds in Get_Team_Financial_Stat()");
-        return 0;
-    }
+    if (!Team_Slot_Ok(nTeam, "Get_Team_Financial_Stat")) return 0;
+    if (!Check_Bounds(n, 0, NUM_FINANCIAL_STATS - 1, "n", "Get_Team_Financial_Stat")) return 0;
     // Per-game operating costs and payroll fall back to the current estimate
     // before the first game has stored them.
     if (n == FS_OPERATING_GAME && Stored(nTeam, n) == 0) return Get_Operating_Expenses_Per_Game(nTeam);
@@ -100,15 +91,17 @@ int Get_Team_Financial_Stat(int nTeam, int n) {
 
 void Set_Team_Financial_Stat(int nTeam, int n, int nValue) {
     if (nTeam == NO_TEAM) return;
-    if (nTeam < 0 || nTeam > FREE_AGENT_BATTERS) {
-        Report_Error("nTeam out of bounds in Set_Team_Financial_Stat()");
-        return;
-    }
-    if (n < 0 || n >= NUM_STORED_FINANCIAL_STATS) {
-        Report_Error("n out of bounds in Set_Team_Financial_Stat()");
-        return;
-    }
+    if (!Team_Ok(nTeam, FREE_AGENT_BATTERS, "Set_Team_Financial_Stat")) return;
+    if (!Check_Bounds(n, 0, NUM_STORED_FINANCIAL_STATS - 1, "n", "Set_Team_Financial_Stat")) return;
     gU.aTeams[nTeam].anFinancialStats[n] = nValue;
+}
+
+void Set_Team_Financial_Stat_Saturated(int nTeam, int n, int64_t nValue) {
+    Set_Team_Financial_Stat(nTeam, n, Saturate32(nValue));
+}
+
+void Add_Team_Financial_Stat(int nTeam, int n, int64_t nAmount) {
+    Set_Team_Financial_Stat_Saturated(nTeam, n, static_cast<int64_t>(Get_Team_Financial_Stat(nTeam, n)) + nAmount);
 }
 
 int Get_Team_Financial_Rank(int nTeam, int n) {
@@ -124,10 +117,7 @@ int Get_Team_Financial_Rank(int nTeam, int n) {
 int Get_Ticket_Price(int nTeam) { return Get_Team_Financial_Stat(nTeam, FS_TICKET_PRICE); }
 
 void Clear_Previous_Financial_Stats(int nTeam) {
-    if (nTeam < 0 || nTeam > FREE_AGENT_BATTERS) {
-        Report_Error("nTeam out of bounds in Clear_Previous_Financial_Stats()");
-        return;
-    }
+    if (!Team_Ok(nTeam, FREE_AGENT_BATTERS, "Clear_Previous_Financial_Stats")) return;
     static const int anSeasonTotals[] = {
         FS_ATTENDANCE_SEASON, FS_LOCAL_TV_SEASON,  FS_NATIONAL_TV_SEASON, FS_GATE_SEASON,    FS_HOT_DOG_SEASON,
         FS_BEER_SEASON,       FS_ICE_CREAM_SEASON, FS_OPERATING_SEASON,   FS_PAYROLL_SEASON, FS_DIVIDENDS_SEASON,
@@ -135,3 +125,7 @@ void Clear_Previous_Financial_Stats(int nTeam) {
     };
     for (int n : anSeasonTotals) gU.aTeams[nTeam].anFinancialStats[n] = 0;
 }
+
+int Round_Down(int nValue, int nStep) { return nValue / nStep * nStep; }
+
+int64_t Per_Game(int64_t nTotal, int64_t nGames, int64_t nNoGames) { return nGames == 0 ? nNoGames : nTotal / nGames; }

@@ -30,10 +30,7 @@ static bool Is_Empty(int nTeam, int nSlot) { return Record(nTeam, nSlot).nPlayer
 // ---------------------------------------------------------------------------
 bool Player_Exists(int nTeam, int nSlot) {
     if (!Is_Valid_Team(nTeam) || nSlot == NO_PLAYER) return false;
-    if (nSlot < 0 || nSlot >= ROSTER_SLOTS) {
-        Report_Error("nSlot out of bounds in Player_Exists()");
-        return false;
-    }
+    if (!Check_Bounds(nSlot, 0, ROSTER_SLOTS - 1, "nSlot", "Player_Exists")) return false;
     return !Is_Empty(nTeam, nSlot);
 }
 

@@ -10,6 +10,7 @@
 #include "model/arithmetic.h"
 #include "model/bounds.h"
 #include "model/league_limits.h"
+#include "model/text.h"
 #include "model/universe.h"
 #include "platform/crc32.h"
 #include "platform/file_errors.h"
@@ -131,18 +132,8 @@ static SAVE_RESULT Save_Image(std::string_view path, bool bCompressed) {
     return {};
 }
 
-static bool Equals_Ignoring_Case(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        unsigned char ca = static_cast<unsigned char>(a[i]);
-        unsigned char cb = static_cast<unsigned char>(b[i]);
-        if (std::tolower(ca) != std::tolower(cb)) return false;
-    }
-    return true;
-}
-
 static std::string Loading_Title(std::string_view path, const char* pHeader) {
-    if (Equals_Ignoring_Case(path, "Universe.dat")) return "Loading Database...";
+    if (Str_Compare_No_Case(path, "Universe.dat") == 0) return "Loading Database...";
     char szTitle[64];
     std::snprintf(szTitle, sizeof szTitle, "Restoring V%c.%c%c Saved Game...", pHeader[SAVE_VERSION_OFFSET],
                   pHeader[SAVE_VERSION_OFFSET + 1], pHeader[SAVE_VERSION_OFFSET + 2]);

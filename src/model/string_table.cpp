@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/bounds.h"
 #include "model/text.h"
-#include "platform/error_log.h"
 
 static constexpr std::array<const char*, STRING_TABLE_SIZE> kaszStrings = {
     "",  // 0 is unused
@@ -224,10 +224,7 @@ static_assert(Entry_Is(IDS_POSITION_PHRASE, "on the mound"));
 static_assert(Entry_Is(STRING_TABLE_SIZE - 1, "in the starting rotation"));
 
 std::string Load_String(int nId) {
-    if (nId < 1 || nId >= STRING_TABLE_SIZE) {
-        Report_Error("nId out of bounds in Load_String()");
-        return "";
-    }
+    if (!Check_Bounds(nId, 1, STRING_TABLE_SIZE - 1, "nId", "Load_String")) return "";
     std::string text = kaszStrings[nId];
     if (text.size() > 255) text.resize(255);
     return text;

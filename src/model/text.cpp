@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "model/arithmetic.h"
+#include "model/bounds.h"
 #include "model/calendar.h"
 #include "model/game_state.h"
 #include "model/standings.h"
@@ -190,10 +191,7 @@ constexpr int LAST_POSITION_NUMBER = ROLE_LONG_RELIEVER;
 static int Position_Entry(int n) { return n >= ROLE_POWER_PINCH_HITTER ? n - 1 : n; }
 
 std::string Get_Position_Name(int n) {
-    if (n < 0 || n > LAST_POSITION_NUMBER) {
-        Report_Error("n out of bounds in Get_Position_Name()");
-        return "";
-    }
+    if (!Check_Bounds(n, 0, LAST_POSITION_NUMBER, "n", "Get_Position_Name")) return "";
     return Load_String(IDS_POSITION_NAME + Position_Entry(n));
 }
 
@@ -336,10 +334,21 @@ void Str_Upper(std::string& text) {
     }
 }
 
+static char Lower_Char(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
 void Str_Lower(std::string& text) {
-    for (char& c : text) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    for (char& c : text) c = Lower_Char(c);
+}
+
+int Str_Compare_No_Case(std::string_view a, std::string_view b) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i) {
+        const unsigned char ca = static_cast<unsigned char>(Lower_Char(a[i]));
+        const unsigned char cb = static_cast<unsigned char>(Lower_Char(b[i]));
+        if (ca != cb) return ca < cb ? -1 : 1;
     }
+    if (a.size() == b.size()) return 0;
+    return a.size() < b.size() ? -1 : 1;
 }
 
 void Capitalize_First_Letter(std::string& text) {

@@ -90,5 +90,8 @@ void Replace_Char(std::string& text, char cFrom, char cTo);
 void Remove_Char(std::string& text, char c);
 void Str_Upper(std::string& text);
 void Str_Lower(std::string& text);
+// Compares two texts as Str_Lower would leave them, byte by byte: below 0, 0
+// or above 0, a text before any longer one it begins.
+int Str_Compare_No_Case(std::string_view a, std::string_view b);
 void Capitalize_First_Letter(std::string& text);
 bool Is_Vowel(char c);

@@ -2,6 +2,7 @@
 #include "model/bounds.h"
 
 #include <cstring>
+#include <iterator>
 
 #include "model/calendar.h"
 #include "model/dialog_ids.h"
@@ -37,6 +38,10 @@ static bool Division_Ok(int nDivision, const char* pszFunction) {
 }
 
 static bool Universe_String_Ok(int n, const char* pszFunction) { return Check_Bounds(n, 0, 4, "n", pszFunction); }
+
+static bool Spare_Index_Ok(int n, const char* pszFunction) {
+    return Check_Bounds(n, 0, static_cast<int>(std::size(gU.anSpareValues)) - 1, "n", pszFunction);
+}
 
 // ---------------------------------------------------------------------------
 // Universe values and league settings
@@ -80,18 +85,12 @@ void Set_League_Value(int nLeague, int n, int nValue) {
 }
 
 int Get_Spare_Value(int n) {
-    if (n < 0 || n >= 40) {
-        Report_Error("n out of bounds in Get_Spare_Value()");
-        return 0;
-    }
+    if (!Spare_Index_Ok(n, "Get_Spare_Value")) return 0;
     return gU.anSpareValues[n];
 }
 
 void Set_Spare_Value(int n, int nValue) {
-    if (n < 0 || n >= 40) {
-        Report_Error("n out of bounds in Set_Spare_Value()");
-        return;
-    }
+    if (!Spare_Index_Ok(n, "Set_Spare_Value")) return;
     gU.anSpareValues[n] = nValue;
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/game_record.h"
 #include "model/arithmetic.h"
+#include "model/bounds.h"
 #include "model/calendar.h"
 #include "model/game_date.h"
 #include "model/player.h"
@@ -42,10 +43,8 @@ static PLAYER_SLOT Key_Player_Slot(const NEWS_STORY* pStory) {
 
 // Row of a game-story table, or -1 (reported) for a kind outside it.
 static int Game_Row(const NEWS_STORY* pStory, const char* pszFunction) {
-    int nRow = pStory->nNewsFlag - 1;
-    if (nRow >= 0 && nRow < NUM_GAME_ROWS) return nRow;
-    Report_Error(std::string("story kind out of bounds in ") + pszFunction + "()");
-    return -1;
+    const int nRow = pStory->nNewsFlag - 1;
+    return Check_Bounds(nRow, 0, NUM_GAME_ROWS - 1, "story kind", pszFunction) ? nRow : -1;
 }
 
 static bool Is_Pitcher_By_Position(int nTeam, int nSlot) {
@@ -53,9 +52,7 @@ static bool Is_Pitcher_By_Position(int nTeam, int nSlot) {
 }
 
 static int Player_Kind_Row(int nKind, const char* pszFunction) {
-    if (nKind >= NEWS_RELEASED && nKind <= NEWS_GOLD_GLOVE) return nKind - NEWS_RELEASED;
-    Report_Error(std::string("nKind out of bounds in ") + pszFunction + "()");
-    return -1;
+    return Check_Bounds(nKind, NEWS_RELEASED, NEWS_GOLD_GLOVE, "nKind", pszFunction) ? nKind - NEWS_RELEASED : -1;
 }
 
 static bool Mentions_Team(const std::string& text) { return text.find("{TEAM") != std::string::npos; }

@@ -315,10 +315,8 @@ void Consider_Player_News_Story(int nKind, int nTeam, int nSlot) {
 
 int Write_Award_News_Story(const PLAYER_SLOT* pSlot, int nKind) {
     if (pSlot == nullptr || !Slot_Player_Exists(pSlot)) return Get_News_Story_Count();
-    if (nKind < NEWS_RELEASED || nKind > NEWS_GOLD_GLOVE) {
-        Report_Error("nKind out of bounds in Write_Award_News_Story()");
+    if (!Check_Bounds(nKind, NEWS_RELEASED, NEWS_GOLD_GLOVE, "nKind", "Write_Award_News_Story"))
         return Get_News_Story_Count();
-    }
     const int nTeam = pSlot->nTeam;
     const int nSlot = pSlot->nPlayer;
     NEWS_STORY story;

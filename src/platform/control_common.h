@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "platform/controls.h"
 #include "platform/message_loop.h"
@@ -42,8 +43,8 @@ inline const char* Text_Param(LPARAM lParam) {
     return sz ? sz : "";
 }
 
-// Case-insensitive order of list items.
-int Compare_No_Case(const std::string& a, const std::string& b);
+// Case-insensitive order of list items and class names: below 0, 0 or above 0.
+int Compare_No_Case(std::string_view a, std::string_view b);
 
 LRESULT Button_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lParam);
 LRESULT Static_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lParam);

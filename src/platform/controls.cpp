@@ -6,22 +6,14 @@
 #include "platform/cursor.h"
 #include "platform/tab_control.h"
 
-static bool Same_Class(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 bool Is_Control_Class(std::string_view sClass) {
     for (const char* sz :
          {WC_BUTTON, WC_STATIC, WC_EDIT, WC_LISTBOX, WC_COMBOBOX, WC_UPDOWN, WC_TRACKBAR, WC_PROGRESS, WC_TABCONTROL})
-        if (Same_Class(sClass, sz)) return true;
+        if (Compare_No_Case(sClass, sz) == 0) return true;
     return false;
 }
 
-int Compare_No_Case(const std::string& a, const std::string& b) {
+int Compare_No_Case(std::string_view a, std::string_view b) {
     size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i) {
         int ca = std::tolower(static_cast<unsigned char>(a[i]));

@@ -124,10 +124,7 @@ static int Change_Factor(int nModifier, int nWeight) {
 static int16_t Apply_Factor(int nValue, int nFactor) { return Saturate16(Mul_Div(nValue, nFactor, 1000)); }
 
 void Modify_Predicted_Player_Stats(int nTeam, int nSlot, int nModifier, int nChangeType) {
-    if (!Is_Roster_Address(nTeam, nSlot)) {
-        Report_Error("nTeam or nSlot out of bounds in Modify_Predicted_Player_Stats()");
-        return;
-    }
+    if (!Roster_Address_Ok(nTeam, nSlot, "Modify_Predicted_Player_Stats")) return;
     if (!Valid_Change_Type(nChangeType)) {
         Report_Error("Change type out of bounds in Modify_Predicted_Player_Stats()");
         return;
@@ -155,10 +152,7 @@ void Modify_Predicted_Player_Stats(int nTeam, int nSlot, int nModifier, int nCha
 static int Attr(int nTeam, int nSlot, int n) { return Get_Player_Attribute(nTeam, nSlot, n); }
 
 int Get_Aging_Rate(int nTeam, int nSlot) {
-    if (!Is_Roster_Address(nTeam, nSlot)) {
-        Report_Error("nTeam or nSlot out of bounds in Get_Aging_Rate()");
-        return 0;
-    }
+    if (!Roster_Address_Ok(nTeam, nSlot, "Get_Aging_Rate")) return 0;
     int nAge = Attr(nTeam, nSlot, PA_AGE);
     if (nAge < Attr(nTeam, nSlot, PA_PEAK_START)) return Mul_Div(30, 100, Attr(nTeam, nSlot, PA_GROWTH_RATE));
     int nPeakEnd = Attr(nTeam, nSlot, PA_PEAK_END);
@@ -167,10 +161,7 @@ int Get_Aging_Rate(int nTeam, int nSlot) {
 }
 
 int Get_Development_Pace(int nTeam, int nSlot) {
-    if (!Is_Roster_Address(nTeam, nSlot)) {
-        Report_Error("nTeam or nSlot out of bounds in Get_Development_Pace()");
-        return 0;
-    }
+    if (!Roster_Address_Ok(nTeam, nSlot, "Get_Development_Pace")) return 0;
     int nPlayingTime;
     if (Attr(nTeam, nSlot, PA_POSITION) == PITCHER) {
         nPlayingTime = 2 * Get_Player_Pitching_Stat(nTeam, nSlot, PERIOD_MINORS, PIT_G) +
@@ -189,10 +180,7 @@ int Get_Development_Pace(int nTeam, int nSlot) {
 // Development
 // ---------------------------------------------------------------------------
 void Progress_Player(int nTeam, int nSlot) {
-    if (!Is_Roster_Address(nTeam, nSlot)) {
-        Report_Error("nTeam or nSlot out of bounds in Progress_Player()");
-        return;
-    }
+    if (!Roster_Address_Ok(nTeam, nSlot, "Progress_Player")) return;
     int nRate = Get_Aging_Rate(nTeam, nSlot);
     int nPace = Get_Development_Pace(nTeam, nSlot);
     int nAge = Attr(nTeam, nSlot, PA_AGE);
@@ -234,10 +222,7 @@ void Run_In_Season_Development() {
 // Year-end rollover
 // ---------------------------------------------------------------------------
 int Advance_Player_Year(int nTeam, int nSlot) {
-    if (!Is_Roster_Address(nTeam, nSlot)) {
-        Report_Error("nTeam or nSlot out of bounds in Advance_Player_Year()");
-        return 0;
-    }
+    if (!Roster_Address_Ok(nTeam, nSlot, "Advance_Player_Year")) return 0;
     if (Should_Player_Retire(nTeam, nSlot)) return 0;
 
     Set_Player_Attribute(nTeam, nSlot, PA_AGE, Attr(nTeam, nSlot, PA_AGE) + 1);

@@ -7,11 +7,11 @@
 #include <cstdint>
 
 #include "model/arithmetic.h"
+#include "model/bounds.h"
 #include "model/finances.h"
 #include "model/game_state.h"
 #include "model/standings.h"
 #include "model/universe.h"
-#include "platform/error_log.h"
 
 static const char* const aszGrade[13] = {"F", "D-", "D", "D+", "C-", "C", "C+", "B-", "B", "B+", "A-", "A", "A+"};
 
@@ -62,10 +62,7 @@ int Get_Scouting_Error(int nValue) {
 // staff funded below 500 is worth exactly its funding.
 int Get_Team_Scouting_Quality(int nTeam) {
     if (nTeam == NO_TEAM) return 1000;
-    if (nTeam < 0 || nTeam >= NUM_TEAM_SLOTS) {
-        Report_Error("nTeam out of bounds in Get_Team_Scouting_Quality()");
-        return 1000;
-    }
+    if (!Team_Slot_Ok(nTeam, "Get_Team_Scouting_Quality")) return 1000;
     int nOwn = Get_Team_Financial_Stat(nTeam, FS_SCOUTING_QUALITY);
     if (nOwn < 500) return nOwn;
     int n = Max_Int(1, Count_Teams() - 1);

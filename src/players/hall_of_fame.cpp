@@ -1,10 +1,10 @@
 #include "players/hall_of_fame.h"
 
+#include "model/bounds.h"
 #include "model/game_state.h"
 #include "model/player.h"
 #include "model/player_stats.h"
 #include "model/universe.h"
-#include "platform/error_log.h"
 
 // In the hall-of-fame pools the decline rate holds the year of induction.
 static int Get_Induction_Year(int nPool, int nSlot) { return Get_Player_Attribute(nPool, nSlot, PA_DECLINE_RATE); }
@@ -19,14 +19,7 @@ static int Find_Induction_Place(int nPool, int nYear) {
 }
 
 void Induct_Into_Hall_Of_Fame(int nTeam, int nSlot, int nVote) {
-    if (nTeam < 0 || nTeam >= NUM_TEAM_SLOTS) {
-        Report_Error("nTeam out of bounds in Induct_Into_Hall_Of_Fame()");
-        return;
-    }
-    if (nSlot < 0 || nSlot >= ROSTER_SLOTS) {
-        Report_Error("nSlot out of bounds in Induct_Into_Hall_Of_Fame()");
-        return;
-    }
+    if (!Check_Player_Slot(nTeam, nSlot, "Induct_Into_Hall_Of_Fame")) return;
     int nPool =
         Get_Player_Attribute(nTeam, nSlot, PA_POSITION) == PITCHER ? HALL_OF_FAME_PITCHERS : HALL_OF_FAME_BATTERS;
     int nWait = 5;

@@ -1,9 +1,9 @@
 #include "players/position_ability.h"
 
 #include "model/arithmetic.h"
+#include "model/bounds.h"
 #include "model/game_state.h"
 #include "model/player_stats.h"
-#include "platform/error_log.h"
 
 // Per mille of a player's ability carried from a position he plays (rows
 // P..RF, then DH for games not in the field) to a target position (P..RF).
@@ -21,10 +21,7 @@ static int Predicted_Fielding(int nTeam, int nSlot, int nPosition, int nStat) {
 
 int Get_Player_Position_Ability(int nTeam, int nSlot, int nPosition) {
     if (nPosition == DESIGNATED_HITTER) return 1000;  // fields nowhere: no loss to judge
-    if (nPosition < PITCHER || nPosition > RIGHT_FIELDER) {
-        Report_Error("nPosition out of bounds in Get_Player_Position_Ability()");
-        return 0;
-    }
+    if (!Check_Bounds(nPosition, PITCHER, RIGHT_FIELDER, "nPosition", "Get_Player_Position_Ability")) return 0;
     int nBest = 0;
     for (int p = PITCHER; p <= DESIGNATED_HITTER; p++) {
         int g = Predicted_Fielding(nTeam, nSlot, p, FLD_G);

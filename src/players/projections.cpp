@@ -15,7 +15,6 @@
 #include "model/player_stats.h"
 #include "model/text.h"
 #include "model/text_file.h"
-#include "platform/error_log.h"
 #include "platform/files.h"
 #include "players/development.h"
 
@@ -112,10 +111,7 @@ static int Projection_Age_Step(int nAge) {
 }
 
 void Build_Player_Projection(int nTeam, int nSlot) {
-    if (!Is_Roster_Address(nTeam, nSlot)) {
-        Report_Error("nTeam or nSlot out of bounds in Build_Player_Projection()");
-        return;
-    }
+    if (!Roster_Address_Ok(nTeam, nSlot, "Build_Player_Projection")) return;
     bool bPitcher = nSlot >= FIRST_PITCHER_SLOT;
     int nFullSeason = bPitcher ? 1000 : 162;
     int nMinimum = bPitcher ? 700 : 110;
@@ -184,10 +180,7 @@ static int Projected_GIDP(int nTeam, int nSlot) {
 }
 
 void Complete_Batting_Projection(int nTeam, int nSlot) {
-    if (!Is_Roster_Address(nTeam, nSlot)) {
-        Report_Error("nTeam or nSlot out of bounds in Complete_Batting_Projection()");
-        return;
-    }
+    if (!Roster_Address_Ok(nTeam, nSlot, "Complete_Batting_Projection")) return;
     Set_Bat(nTeam, nSlot, BAT_GIDP, Projected_GIDP(nTeam, nSlot));
     int nCareerAB = Bat(nTeam, nSlot, PERIOD_CAREER, BAT_AB);
     int nRate = nCareerAB > 600 ? Mul_Div(1000, Bat(nTeam, nSlot, PERIOD_CAREER, BAT_HBP), nCareerAB) : 15;
@@ -195,10 +188,7 @@ void Complete_Batting_Projection(int nTeam, int nSlot) {
 }
 
 void Complete_Pitching_Projection(int nTeam, int nSlot) {
-    if (!Is_Roster_Address(nTeam, nSlot)) {
-        Report_Error("nTeam or nSlot out of bounds in Complete_Pitching_Projection()");
-        return;
-    }
+    if (!Roster_Address_Ok(nTeam, nSlot, "Complete_Pitching_Projection")) return;
     auto career = [&](int nStat) { return Pit(nTeam, nSlot, PERIOD_CAREER, nStat); };
     auto predicted = [&](int nStat) { return Pit(nTeam, nSlot, PERIOD_PREDICTED, nStat); };
 
@@ -239,10 +229,7 @@ void Complete_Pitching_Projection(int nTeam, int nSlot) {
 }
 
 void Fill_Batting_Projection(int nTeam, int nSlot) {
-    if (!Is_Roster_Address(nTeam, nSlot)) {
-        Report_Error("nTeam or nSlot out of bounds in Fill_Batting_Projection()");
-        return;
-    }
+    if (!Roster_Address_Ok(nTeam, nSlot, "Fill_Batting_Projection")) return;
     auto career = [&](int nStat) { return Bat(nTeam, nSlot, PERIOD_CAREER, nStat); };
     int nAtBats = Bat(nTeam, nSlot, PERIOD_PREDICTED, BAT_AB);
     int nCareerAB = career(BAT_AB);
@@ -259,10 +246,7 @@ void Fill_Batting_Projection(int nTeam, int nSlot) {
 }
 
 void Fill_Pitching_Projection(int nTeam, int nSlot) {
-    if (!Is_Roster_Address(nTeam, nSlot)) {
-        Report_Error("nTeam or nSlot out of bounds in Fill_Pitching_Projection()");
-        return;
-    }
+    if (!Roster_Address_Ok(nTeam, nSlot, "Fill_Pitching_Projection")) return;
     auto career = [&](int nStat) { return Pit(nTeam, nSlot, PERIOD_CAREER, nStat); };
     auto predicted = [&](int nStat) { return Pit(nTeam, nSlot, PERIOD_PREDICTED, nStat); };
 
@@ -306,10 +290,7 @@ static int Bats_From_Text(const std::string& field) {
 static int Throws_From_Text(const std::string& field) { return field == "L" ? 0 : 1; }
 
 int Set_Batting_Projection_Column(int nTeam, int nSlot, std::string_view field, int nColumn) {
-    if (!Is_Roster_Address(nTeam, nSlot)) {
-        Report_Error("nTeam or nSlot out of bounds in Set_Batting_Projection_Column()");
-        return 1;
-    }
+    if (!Roster_Address_Ok(nTeam, nSlot, "Set_Batting_Projection_Column")) return 1;
     static const int COLUMN_STATS[] = {BAT_AB, BAT_R, BAT_H, BAT_2B, BAT_3B, BAT_HR, BAT_RBI, BAT_SB};
     std::string text(field);
     if (nColumn == 1) {
@@ -323,10 +304,7 @@ int Set_Batting_Projection_Column(int nTeam, int nSlot, std::string_view field, 
 }
 
 int Set_Pitching_Projection_Column(int nTeam, int nSlot, std::string_view field, int nColumn) {
-    if (!Is_Roster_Address(nTeam, nSlot)) {
-        Report_Error("nTeam or nSlot out of bounds in Set_Pitching_Projection_Column()");
-        return 1;
-    }
+    if (!Roster_Address_Ok(nTeam, nSlot, "Set_Pitching_Projection_Column")) return 1;
     std::string text(field);
     switch (nColumn) {
         case 0: Set_Player_Attribute(nTeam, nSlot, PA_REST, text == "RP" ? 0 : 1000); break;

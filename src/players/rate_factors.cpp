@@ -4,9 +4,9 @@
 #include "players/rate_factors.h"
 
 #include "model/arithmetic.h"
+#include "model/bounds.h"
 #include "model/game_state.h"
 #include "model/player_stats.h"
-#include "platform/error_log.h"
 #include "players/position_ability.h"
 #include "players/ratings.h"
 
@@ -28,20 +28,14 @@ static bool Is_Primary_Position(int nTeam, int nSlot, int nPosition) {
 }
 
 int Get_League_Fielding_Pct(int nPosition) {
-    if (nPosition < PITCHER || nPosition > RIGHT_FIELDER) {
-        Report_Error("nPosition out of bounds in Get_League_Fielding_Pct()");
-        return 0;
-    }
+    if (!Check_Bounds(nPosition, PITCHER, RIGHT_FIELDER, "nPosition", "Get_League_Fielding_Pct")) return 0;
     return anLeagueFieldingPct[nPosition];
 }
 
 // Assists and double plays per game at his own position; elsewhere what his
 // own arm would be worth there.
 int Get_Arm_Factor_For_Split(int nTeam, int nSlot, int nPosition, int nPeriod) {
-    if (nPosition < PITCHER || nPosition > RIGHT_FIELDER) {
-        Report_Error("nPosition out of bounds in Get_Arm_Factor()");
-        return 0;
-    }
+    if (!Check_Bounds(nPosition, PITCHER, RIGHT_FIELDER, "nPosition", "Get_Arm_Factor")) return 0;
     if (Is_Primary_Position(nTeam, nSlot, nPosition)) {
         int nGames = Fielding(nTeam, nSlot, nPeriod, nPosition, FLD_G);
         int nThrows =
@@ -60,10 +54,7 @@ int Get_Arm_Factor(int nTeam, int nSlot, int nPosition) {
 // Putouts and assists per game; few games are shrunk toward a prior of 800,
 // and a position he never played is judged from his own.
 int Get_Range_Factor_For_Split(int nTeam, int nSlot, int nPosition, int nPeriod) {
-    if (nPosition < PITCHER || nPosition > DESIGNATED_HITTER) {
-        Report_Error("nPosition out of bounds in Get_Range_Factor()");
-        return 0;
-    }
+    if (!Check_Bounds(nPosition, PITCHER, DESIGNATED_HITTER, "nPosition", "Get_Range_Factor")) return 0;
     if (nPosition == DESIGNATED_HITTER) return 800;
 
     bool bPrimary = Is_Primary_Position(nTeam, nSlot, nPosition);
@@ -91,10 +82,7 @@ int Get_Range_Factor(int nTeam, int nSlot, int nPosition) {
 // The league's error rate in per mille of the player's, at most 4000; a
 // small number of chances caps it.
 int Get_Error_Factor_For_Split(int nTeam, int nSlot, int nPosition, int nPeriod) {
-    if (nPosition < PITCHER || nPosition > DESIGNATED_HITTER) {
-        Report_Error("nPosition out of bounds in Get_Error_Factor()");
-        return 0;
-    }
+    if (!Check_Bounds(nPosition, PITCHER, DESIGNATED_HITTER, "nPosition", "Get_Error_Factor")) return 0;
     int nErrors = Fielding(nTeam, nSlot, nPeriod, nPosition, FLD_E);
     int nChances = Fielding(nTeam, nSlot, nPeriod, nPosition, FLD_PO) +
                    Fielding(nTeam, nSlot, nPeriod, nPosition, FLD_A) + nErrors;

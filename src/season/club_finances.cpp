@@ -18,16 +18,12 @@ static constexpr int RICH_CASH = 100000000;
 static constexpr int DEEP_DEBT = -15000000;
 static constexpr int LOW_PAYROLL = 20000;  // thousands of dollars
 
-static int Stat(int nTeam, int n) { return Get_Team_Financial_Stat(nTeam, n); }
-static void Set(int nTeam, int n, int nValue) { Set_Team_Financial_Stat(nTeam, n, nValue); }
-static int Round_Down(int nValue, int nStep) { return nValue / nStep * nStep; }
-
 // The truncated average of one stored statistic over the league clubs.
 static int League_Average(int n) {
     int nTeams = Count_Teams();
     if (nTeams <= 0) return 0;
     int64_t nSum = 0;
-    for (int t = 0; t < nTeams; ++t) nSum += Stat(t, n);
+    for (int t = 0; t < nTeams; ++t) nSum += Get_Team_Financial_Stat(t, n);
     return static_cast<int>(nSum / nTeams);
 }
 
@@ -35,7 +31,7 @@ int Get_League_Cash_Factor() { return Max_Int(Mul_Div(1000, League_Average(FS_CA
 
 int Damp_Revenue_By_Cash(int nValue, int nTeam) {
     if (!Club_Ok(nTeam, "Damp_Revenue_By_Cash")) return 0;
-    int nCash = Stat(nTeam, FS_CASH);
+    int nCash = Get_Team_Financial_Stat(nTeam, FS_CASH);
     if (nCash > RICH_CASH) return Mul_Div(nValue, Mul_Div(1000, RICH_CASH, nCash), 1000);
     if (nCash < DEEP_DEBT) return Mul_Div(nValue, Mul_Div(1000, nCash, DEEP_DEBT), 1000);
     return nValue;
@@ -43,14 +39,14 @@ int Damp_Revenue_By_Cash(int nValue, int nTeam) {
 
 int Adjust_Demand_For_Payroll(int nValue, int nTeam) {
     if (!Club_Ok(nTeam, "Adjust_Demand_For_Payroll")) return 0;
-    int nPayroll = Stat(nTeam, FS_PAYROLL_TOTAL);
+    int nPayroll = Get_Team_Financial_Stat(nTeam, FS_PAYROLL_TOTAL);
     if (Is_Human_Team(nTeam) || nPayroll >= LOW_PAYROLL) return nValue;
     return Mul_Div(nValue, Mul_Div(1000, 40000, nPayroll + LOW_PAYROLL), 1000);
 }
 
 int Get_Market_Demand(int nTeam) {
     if (!Club_Ok(nTeam, "Get_Market_Demand")) return 0;
-    int nDemand = Mul_Div(Get_Market_Income(nTeam) / 10, Stat(nTeam, FS_FAN_LOYALTY) + 1000, 2000);
+    int nDemand = Mul_Div(Get_Market_Income(nTeam) / 10, Get_Team_Financial_Stat(nTeam, FS_FAN_LOYALTY) + 1000, 2000);
     if (Is_Human_Team(nTeam)) nDemand = Mul_Div(nDemand, 1050 - 50 * Get_Universe_Value(UV_DIFFICULTY), 1000);
     nDemand = Damp_Revenue_By_Cash(nDemand, nTeam);
     nDemand = Adjust_Demand_For_Payroll(nDemand, nTeam);
@@ -70,17 +66,17 @@ int Get_National_Broadcast_Revenue() {
 
 void Init_Team_Budgets(int nTeam) {
     if (!Club_Ok(nTeam, "Init_Team_Budgets")) return;
-    int nSalary = Mul_Div(1000, Stat(nTeam, FS_SALARY_AVERAGE), 1500);
-    int nFarm = Stat(nTeam, FS_FARM_QUALITY);
+    int nSalary = Mul_Div(1000, Get_Team_Financial_Stat(nTeam, FS_SALARY_AVERAGE), 1500);
+    int nFarm = Get_Team_Financial_Stat(nTeam, FS_FARM_QUALITY);
     int nScouting = Mul_Div(1000, nFarm + 1000, nSalary + 1000);
     int nMedical = Mul_Div(1000, 3000, nSalary + 2000);
-    Set(nTeam, FS_CASH, 3000000 + Get_Franchise_Value(nTeam) / 20);
-    Set(nTeam, FS_FARM_BUDGET, Round_Down(Mul_Div(25000, nFarm, 1000), 500));
-    Set(nTeam, FS_MEDICAL_QUALITY, nMedical);
-    Set(nTeam, FS_MEDICAL_BUDGET, Round_Down(Mul_Div(16000, nMedical, 1000), 500));
-    Set(nTeam, FS_SCOUTING_QUALITY, nScouting);
-    Set(nTeam, FS_SCOUTING_BUDGET, Round_Down(Mul_Div(19000, nScouting, 1000), 500));
-    Set(nTeam, FS_DIVIDENDS_GAME, Get_Owner_Dividends_Per_Game(nTeam));
+    Set_Team_Financial_Stat(nTeam, FS_CASH, 3000000 + Get_Franchise_Value(nTeam) / 20);
+    Set_Team_Financial_Stat(nTeam, FS_FARM_BUDGET, Round_Down(Mul_Div(25000, nFarm, 1000), 500));
+    Set_Team_Financial_Stat(nTeam, FS_MEDICAL_QUALITY, nMedical);
+    Set_Team_Financial_Stat(nTeam, FS_MEDICAL_BUDGET, Round_Down(Mul_Div(16000, nMedical, 1000), 500));
+    Set_Team_Financial_Stat(nTeam, FS_SCOUTING_QUALITY, nScouting);
+    Set_Team_Financial_Stat(nTeam, FS_SCOUTING_BUDGET, Round_Down(Mul_Div(19000, nScouting, 1000), 500));
+    Set_Team_Financial_Stat(nTeam, FS_DIVIDENDS_GAME, Get_Owner_Dividends_Per_Game(nTeam));
     Estimate_Previous_Season(nTeam);
 }
 
@@ -100,9 +96,9 @@ void Init_Team_Finances(int nTeam) {
 void Init_Concession_Prices(int nTeam) {
     if (!Club_Ok(nTeam, "Init_Concession_Prices")) return;
     int nIncome = Get_Market_Income(nTeam);
-    Set(nTeam, FS_HOT_DOG_PRICE, Round_Down(nIncome / 100, 10));
-    Set(nTeam, FS_BEER_PRICE, Round_Down(nIncome / 70, 25));
-    Set(nTeam, FS_ICE_CREAM_PRICE, Round_Down(nIncome / 150, 10));
+    Set_Team_Financial_Stat(nTeam, FS_HOT_DOG_PRICE, Round_Down(nIncome / 100, 10));
+    Set_Team_Financial_Stat(nTeam, FS_BEER_PRICE, Round_Down(nIncome / 70, 25));
+    Set_Team_Financial_Stat(nTeam, FS_ICE_CREAM_PRICE, Round_Down(nIncome / 150, 10));
 }
 
 // The market's gate at the club's ticket price gives the crowd; a park holds
@@ -110,8 +106,7 @@ void Init_Concession_Prices(int nTeam) {
 // larger than the park sells out every game and the gate is the seats' worth.
 void Estimate_Previous_Gate(int nTeam) {
     if (!Club_Ok(nTeam, "Estimate_Previous_Gate")) return;
-    auto Store = [nTeam](int n, int64_t v) { Set(nTeam, n, Saturate32(v)); };
-    const int nPrice = Stat(nTeam, FS_TICKET_PRICE);
+    const int nPrice = Get_Team_Financial_Stat(nTeam, FS_TICKET_PRICE);
     const int64_t nSeats =
         int64_t{Get_Team_Stadium_Stat(nTeam, SA_CAPACITY)} * (Get_League_Setting(LS_GAMES_PER_SEASON) / 2);
 
@@ -121,13 +116,13 @@ void Estimate_Previous_Gate(int nTeam) {
         nAttendance = nSeats;
         nGate = Mul_Div64(nSeats, nPrice, 100);
     }
-    Store(FS_GATE_LAST_SEASON, nGate);
-    Store(FS_ATTENDANCE_LAST_SEASON, nAttendance);
+    Set_Team_Financial_Stat_Saturated(nTeam, FS_GATE_LAST_SEASON, nGate);
+    Set_Team_Financial_Stat_Saturated(nTeam, FS_ATTENDANCE_LAST_SEASON, nAttendance);
 
     int64_t nConcessions = Mul_Div64(nGate, 25, 100);
-    Store(FS_HOT_DOG_LAST_SEASON, Mul_Div64(nConcessions, 35, 100));
-    Store(FS_BEER_LAST_SEASON, Mul_Div64(nConcessions, 45, 100));
-    Store(FS_ICE_CREAM_LAST_SEASON, Mul_Div64(nConcessions, 20, 100));
+    Set_Team_Financial_Stat_Saturated(nTeam, FS_HOT_DOG_LAST_SEASON, Mul_Div64(nConcessions, 35, 100));
+    Set_Team_Financial_Stat_Saturated(nTeam, FS_BEER_LAST_SEASON, Mul_Div64(nConcessions, 45, 100));
+    Set_Team_Financial_Stat_Saturated(nTeam, FS_ICE_CREAM_LAST_SEASON, Mul_Div64(nConcessions, 20, 100));
 }
 
 // Sums over a season can pass the 32-bit range in a large market; they are
@@ -135,24 +130,30 @@ void Estimate_Previous_Gate(int nTeam) {
 void Estimate_Previous_Season(int nTeam) {
     if (!Club_Ok(nTeam, "Estimate_Previous_Season")) return;
     const int G = Get_League_Setting(LS_GAMES_PER_SEASON);
-    auto Store = [nTeam](int n, int64_t v) { Set(nTeam, n, Saturate32(v)); };
 
     Estimate_Previous_Gate(nTeam);
 
     int64_t nHomeGame = Get_Local_Broadcast_Revenue(nTeam, HOME);
     int64_t nRoadGame = Get_Local_Broadcast_Revenue(nTeam, VISITORS);
-    Store(FS_LOCAL_TV_LAST_SEASON, nHomeGame * (G / 2) + nRoadGame * (G / 2));
-    Store(FS_NATIONAL_TV_LAST_SEASON, static_cast<int64_t>(Get_National_Broadcast_Revenue()) * G);
+    Set_Team_Financial_Stat_Saturated(nTeam, FS_LOCAL_TV_LAST_SEASON, nHomeGame * (G / 2) + nRoadGame * (G / 2));
+    Set_Team_Financial_Stat_Saturated(nTeam, FS_NATIONAL_TV_LAST_SEASON,
+                                      static_cast<int64_t>(Get_National_Broadcast_Revenue()) * G);
 
-    Store(FS_PAYROLL_LAST_SEASON, static_cast<int64_t>(Get_Payroll_Per_Game(nTeam)) * G);
-    Store(FS_DIVIDENDS_LAST_SEASON, static_cast<int64_t>(Stat(nTeam, FS_DIVIDENDS_GAME)) * G);
-    Store(FS_OPERATING_LAST_SEASON, static_cast<int64_t>(Get_Market_Income(nTeam)) * 2 * G);
-    Store(FS_SCOUTING_LAST_SEASON, static_cast<int64_t>(Stat(nTeam, FS_SCOUTING_BUDGET)) * G);
-    Store(FS_MEDICAL_LAST_SEASON, static_cast<int64_t>(Stat(nTeam, FS_MEDICAL_BUDGET)) * G);
-    Store(FS_FARM_LAST_SEASON, static_cast<int64_t>(Stat(nTeam, FS_FARM_BUDGET)) * G);
+    Set_Team_Financial_Stat_Saturated(nTeam, FS_PAYROLL_LAST_SEASON,
+                                      static_cast<int64_t>(Get_Payroll_Per_Game(nTeam)) * G);
+    Set_Team_Financial_Stat_Saturated(nTeam, FS_DIVIDENDS_LAST_SEASON,
+                                      static_cast<int64_t>(Get_Team_Financial_Stat(nTeam, FS_DIVIDENDS_GAME)) * G);
+    Set_Team_Financial_Stat_Saturated(nTeam, FS_OPERATING_LAST_SEASON,
+                                      static_cast<int64_t>(Get_Market_Income(nTeam)) * 2 * G);
+    Set_Team_Financial_Stat_Saturated(nTeam, FS_SCOUTING_LAST_SEASON,
+                                      static_cast<int64_t>(Get_Team_Financial_Stat(nTeam, FS_SCOUTING_BUDGET)) * G);
+    Set_Team_Financial_Stat_Saturated(nTeam, FS_MEDICAL_LAST_SEASON,
+                                      static_cast<int64_t>(Get_Team_Financial_Stat(nTeam, FS_MEDICAL_BUDGET)) * G);
+    Set_Team_Financial_Stat_Saturated(nTeam, FS_FARM_LAST_SEASON,
+                                      static_cast<int64_t>(Get_Team_Financial_Stat(nTeam, FS_FARM_BUDGET)) * G);
 
-    Set(nTeam, FS_HOME_GAMES_LAST_SEASON, G / 2);
-    Set(nTeam, FS_GAMES_LAST_SEASON, G);
+    Set_Team_Financial_Stat(nTeam, FS_HOME_GAMES_LAST_SEASON, G / 2);
+    Set_Team_Financial_Stat(nTeam, FS_GAMES_LAST_SEASON, G);
 }
 
 // The ranks spread the square roots of the values evenly between the
@@ -168,6 +169,6 @@ void Rank_Franchise_Values() {
     }
     for (int t = 0; t < nTeams; ++t) {
         int v = Round_Sqrt(Get_Franchise_Value(t));
-        Set(t, FS_FRANCHISE_RANK, nHigh == nLow ? 100 : 100 - Mul_Div(200, v - nLow, nHigh - nLow));
+        Set_Team_Financial_Stat(t, FS_FRANCHISE_RANK, nHigh == nLow ? 100 : 100 - Mul_Div(200, v - nLow, nHigh - nLow));
     }
 }

@@ -9,20 +9,18 @@
 #include "players/grades.h"
 #include "season/franchise_value.h"
 
-static int Stat(int nTeam, int n) { return Get_Team_Financial_Stat(nTeam, n); }
-
 // A figure kept in tenths: "12.3".
 static std::string Tenths(int n) { return Format_Text("%d.%d", n / 10, n % 10); }
 
 // The fans' loyalty as a letter grade, two characters wide.
 static std::string Loyalty_Grade(int nTeam) {
-    std::string text = Format_Grade(Factor_To_Index13(Stat(nTeam, FS_FAN_LOYALTY)));
+    std::string text = Format_Grade(Factor_To_Index13(Get_Team_Financial_Stat(nTeam, FS_FAN_LOYALTY)));
     if (text.size() == 1) text += ' ';
     return text;
 }
 
 static std::string Average_Attendance(int nTeam) {
-    const int nAttendance = Stat(nTeam, FS_ATTENDANCE_AVERAGE);
+    const int nAttendance = Get_Team_Financial_Stat(nTeam, FS_ATTENDANCE_AVERAGE);
     if (nAttendance < 1) return "n/a";
     return Format_With_Commas(nAttendance);
 }
@@ -30,7 +28,7 @@ static std::string Average_Attendance(int nTeam) {
 // Cash per mille of the payroll, shown as a percentage with one decimal; the
 // sign stands before the whole figure.
 static std::string Liquidity(int nTeam) {
-    const int nRatio = Stat(nTeam, FS_CASH_RATIO);
+    const int nRatio = Get_Team_Financial_Stat(nTeam, FS_CASH_RATIO);
     if (nRatio < 0) return Format_Text("-%d.%d%%", -(nRatio / 10), -(nRatio % 10));
     return Format_Text("%d.%d%%", nRatio / 10, nRatio % 10);
 }
@@ -44,24 +42,24 @@ std::string Get_Finance_Column_Text(int nTeam, int nKind) {
         case 4: return Loyalty_Grade(nTeam);
         case 5: return Average_Attendance(nTeam);
         case 6: {
-            const int nCents = Stat(nTeam, FS_TICKET_PRICE);
+            const int nCents = Get_Team_Financial_Stat(nTeam, FS_TICKET_PRICE);
             return Format_Text("$%d.%02d", nCents / 100, nCents % 100);
         }
         case 7: {
-            const int nThousands = Stat(nTeam, FS_SALARY_AVERAGE);
+            const int nThousands = Get_Team_Financial_Stat(nTeam, FS_SALARY_AVERAGE);
             return Format_Text("$%d.%02dM", nThousands / 1000, nThousands % 1000 / 10);
         }
         case 8: {
-            const int nThousands = Stat(nTeam, FS_PAYROLL_TOTAL);
+            const int nThousands = Get_Team_Financial_Stat(nTeam, FS_PAYROLL_TOTAL);
             return Format_Text("$%d.%dM", nThousands / 1000, nThousands % 1000 / 100);
         }
-        case 9: return Tenths(Stat(nTeam, FS_AGE_AVERAGE));
-        case 10: return Tenths(Stat(nTeam, FS_CONTRACT_AVERAGE));
-        case 11: return Format_Money_Millions(Stat(nTeam, FS_REVENUE));
-        case 12: return Format_Money_Millions(Stat(nTeam, FS_EXPENSES));
-        case 13: return Format_Money_Millions(Stat(nTeam, FS_PROFIT));
+        case 9: return Tenths(Get_Team_Financial_Stat(nTeam, FS_AGE_AVERAGE));
+        case 10: return Tenths(Get_Team_Financial_Stat(nTeam, FS_CONTRACT_AVERAGE));
+        case 11: return Format_Money_Millions(Get_Team_Financial_Stat(nTeam, FS_REVENUE));
+        case 12: return Format_Money_Millions(Get_Team_Financial_Stat(nTeam, FS_EXPENSES));
+        case 13: return Format_Money_Millions(Get_Team_Financial_Stat(nTeam, FS_PROFIT));
         case 14: return Format_Money_Millions(Get_Franchise_Value(nTeam));
-        case 15: return Format_Money_Short(Stat(nTeam, FS_CASH));
+        case 15: return Format_Money_Short(Get_Team_Financial_Stat(nTeam, FS_CASH));
         case 16: return Liquidity(nTeam);
     }
     return "";

@@ -15,11 +15,6 @@
 
 static constexpr int LUXURY_THRESHOLD = 339506;  // dollars of payroll a game
 
-static int Stat(int nTeam, int n) { return Get_Team_Financial_Stat(nTeam, n); }
-static void Set(int nTeam, int n, int64_t nValue) { Set_Team_Financial_Stat(nTeam, n, Saturate32(nValue)); }
-// Season totals are held at the top of the 32-bit range rather than wrap.
-static void Add(int nTeam, int n, int64_t nAmount) { Set(nTeam, n, static_cast<int64_t>(Stat(nTeam, n)) + nAmount); }
-
 // The books of one club during the booking of a game.
 struct BOOKS {
     int nTeam;
@@ -35,30 +30,30 @@ static void Earn(BOOKS& b, int64_t nAmount) {
 
 static void Book_Local_Broadcast(BOOKS& b) {
     int l = Get_Local_Broadcast_Revenue(b.nTeam, b.nSide);
-    Set(b.nTeam, FS_LOCAL_TV_GAME, l);
-    Add(b.nTeam, FS_LOCAL_TV_SEASON, l);
+    Set_Team_Financial_Stat(b.nTeam, FS_LOCAL_TV_GAME, l);
+    Add_Team_Financial_Stat(b.nTeam, FS_LOCAL_TV_SEASON, l);
     Earn(b, l);
 }
 
 static void Book_National_Broadcast(BOOKS& b) {
     int n = Get_National_Broadcast_Revenue();
-    Set(b.nTeam, FS_NATIONAL_TV_GAME, n);
-    Add(b.nTeam, FS_NATIONAL_TV_SEASON, n);
+    Set_Team_Financial_Stat(b.nTeam, FS_NATIONAL_TV_GAME, n);
+    Add_Team_Financial_Stat(b.nTeam, FS_NATIONAL_TV_SEASON, n);
     Earn(b, n);
 }
 
 static void Book_Operating_Costs(BOOKS& b) {
     int o = Get_Operating_Expenses_Per_Game(b.nTeam);
-    Set(b.nTeam, FS_OPERATING_GAME, o);
-    Add(b.nTeam, FS_OPERATING_SEASON, o);
+    Set_Team_Financial_Stat(b.nTeam, FS_OPERATING_GAME, o);
+    Add_Team_Financial_Stat(b.nTeam, FS_OPERATING_SEASON, o);
     Earn(b, -static_cast<int64_t>(o));
 }
 
 // The payroll total books without the luxury charge; the cash pays it.
 static void Book_Payroll(BOOKS& b) {
     int64_t q = Get_Payroll_Per_Game(b.nTeam);
-    Set(b.nTeam, FS_PAYROLL_GAME, q);
-    Add(b.nTeam, FS_PAYROLL_SEASON, q);
+    Set_Team_Financial_Stat_Saturated(b.nTeam, FS_PAYROLL_GAME, q);
+    Add_Team_Financial_Stat(b.nTeam, FS_PAYROLL_SEASON, q);
     int64_t nCharge = q;
     if (q >= LUXURY_THRESHOLD) nCharge += Mul_Div64(q - LUXURY_THRESHOLD, 350, 1000);
     Earn(b, -nCharge);
@@ -67,8 +62,8 @@ static void Book_Payroll(BOOKS& b) {
 // Dividends leave the cash but are no cost of the game, so no tax relief.
 static void Book_Dividends(BOOKS& b) {
     int d = Get_Owner_Dividends_Per_Game(b.nTeam);
-    Set(b.nTeam, FS_DIVIDENDS_GAME, d);
-    Add(b.nTeam, FS_DIVIDENDS_SEASON, d);
+    Set_Team_Financial_Stat(b.nTeam, FS_DIVIDENDS_GAME, d);
+    Add_Team_Financial_Stat(b.nTeam, FS_DIVIDENDS_SEASON, d);
     b.nCash -= d;
 }
 
@@ -76,12 +71,12 @@ static void Book_Dividends(BOOKS& b) {
 // running average with nWeight per cent given to this game's spending
 // against the reference budget.
 static void Book_Budget(BOOKS& b, int nBudget, int nSpent, int nQuality, int nReference, int nWeight) {
-    int64_t m = Stat(b.nTeam, nBudget);
-    Add(b.nTeam, nSpent, m);
+    int64_t m = Get_Team_Financial_Stat(b.nTeam, nBudget);
+    Add_Team_Financial_Stat(b.nTeam, nSpent, m);
     Earn(b, -m);
-    int64_t nOld = Stat(b.nTeam, nQuality);
+    int64_t nOld = Get_Team_Financial_Stat(b.nTeam, nQuality);
     int64_t nLevel = Mul_Div64(1000, m, nReference);
-    Set(b.nTeam, nQuality, (nOld * (100 - nWeight) + nLevel * nWeight + 50) / 100);
+    Set_Team_Financial_Stat_Saturated(b.nTeam, nQuality, (nOld * (100 - nWeight) + nLevel * nWeight + 50) / 100);
 }
 
 static void Book_Regular_Season_Costs(BOOKS& b) {
@@ -113,7 +108,7 @@ static const FINANCE_ITEM ITEMS[3] = {
 // A fair price of 0 or less (a ticket dearer than twice what the fans will
 // pay) leaves no money for food: nothing is sold and nobody complains.
 static int64_t Sell_Item(const FINANCE_ITEM& item, int nHome, int a, int64_t D, int nIncome, int64_t& nComplaint) {
-    int64_t x = Stat(nHome, item.nPrice);
+    int64_t x = Get_Team_Financial_Stat(nHome, item.nPrice);
     int64_t F = D / item.nFairDivisor;
     int64_t nSold = 0;
     if (F > 0) {
@@ -125,8 +120,8 @@ static int64_t Sell_Item(const FINANCE_ITEM& item, int nHome, int a, int64_t D, 
     }
     int64_t nCost = Mul_Div64(item.nUnitCost, nIncome, AVERAGE_INCOME);
     int64_t nProfit = Mul_Div64(nSold, x, 100) - Mul_Div64(nSold, nCost, 100);
-    Set(nHome, item.nLastGame, nProfit);
-    Add(nHome, item.nLastGame + 1, nProfit);
+    Set_Team_Financial_Stat_Saturated(nHome, item.nLastGame, nProfit);
+    Add_Team_Financial_Stat(nHome, item.nLastGame + 1, nProfit);
     return nProfit;
 }
 
@@ -137,7 +132,7 @@ int Sell_Concessions(int nHome, const GAME* pGame) {
         return 0;
     }
     int a = Get_Game_Attendance(pGame);
-    int64_t p = Stat(nHome, FS_TICKET_PRICE);
+    int64_t p = Get_Team_Financial_Stat(nHome, FS_TICKET_PRICE);
     int nIncome = Get_Market_Income(nHome);
     int r = Random_Int(1000);
     int64_t D = 2 * static_cast<int64_t>(Get_Market_Demand(nHome));
@@ -155,7 +150,7 @@ int Get_Local_Broadcast_Revenue(int nTeam, int nSide) {
     if (!Club_Ok(nTeam, "Get_Local_Broadcast_Revenue")) return 0;
     int nIncome = Get_Market_Income(nTeam);
     int r = Random_Int(100);
-    int nPolicy = Stat(nTeam, FS_BROADCAST_POLICY);
+    int nPolicy = Get_Team_Financial_Stat(nTeam, FS_BROADCAST_POLICY);
     int nDemand = Get_Market_Demand(nTeam);
     int64_t v = Mul_Div64(Get_Market_Size(nTeam), nDemand / 5, 100);
     if (nPolicy == BROADCAST_PAY_ONLY) {
@@ -177,23 +172,24 @@ void Apply_Game_Finances(const GAME* pGame) {
     const int V = pGame->nTeam[VISITORS];
     const int H = pGame->nTeam[HOME];
     const bool bPlayoffs = Get_Universe_Value(UV_CURRENT_DAY) > Get_Playoff_Start_Day();
-    BOOKS aBooks[2] = {{V, VISITORS, Stat(V, FS_CASH), 0}, {H, HOME, Stat(H, FS_CASH), 0}};
+    BOOKS aBooks[2] = {{V, VISITORS, Get_Team_Financial_Stat(V, FS_CASH), 0},
+                       {H, HOME, Get_Team_Financial_Stat(H, FS_CASH), 0}};
     BOOKS& home = aBooks[HOME];
     BOOKS& visitor = aBooks[VISITORS];
 
     int a = Get_Game_Attendance(pGame);
-    Set(H, FS_ATTENDANCE_GAME, a);
-    Add(H, FS_ATTENDANCE_SEASON, a);
+    Set_Team_Financial_Stat(H, FS_ATTENDANCE_GAME, a);
+    Add_Team_Financial_Stat(H, FS_ATTENDANCE_SEASON, a);
 
-    int64_t g = Mul_Div64(a, Stat(H, FS_TICKET_PRICE), 100);
+    int64_t g = Mul_Div64(a, Get_Team_Financial_Stat(H, FS_TICKET_PRICE), 100);
     if (bPlayoffs) g *= 2;
-    Set(H, FS_GATE_GAME, g);
+    Set_Team_Financial_Stat_Saturated(H, FS_GATE_GAME, g);
     int64_t nHomeShare = Mul_Div64(g, 85, 100);
     int64_t nVisitorShare = Mul_Div64(g, 15, 100);
     Earn(home, nHomeShare);
-    Add(H, FS_GATE_SEASON, nHomeShare);
+    Add_Team_Financial_Stat(H, FS_GATE_SEASON, nHomeShare);
     Earn(visitor, nVisitorShare);
-    Add(V, FS_GATE_SEASON, nVisitorShare);
+    Add_Team_Financial_Stat(V, FS_GATE_SEASON, nVisitorShare);
 
     Earn(home, Sell_Concessions(H, pGame));
     Drift_Fan_Loyalty(H);
@@ -208,8 +204,8 @@ void Apply_Game_Finances(const GAME* pGame) {
     }
     for (BOOKS& b : aBooks) Book_Tax(b);
 
-    for (BOOKS& b : aBooks) Set(b.nTeam, FS_CASH, b.nCash);
-    Add(H, FS_HOME_GAMES, 1);
-    Add(H, FS_GAMES, 1);
-    Add(V, FS_GAMES, 1);
+    for (BOOKS& b : aBooks) Set_Team_Financial_Stat_Saturated(b.nTeam, FS_CASH, b.nCash);
+    Add_Team_Financial_Stat(H, FS_HOME_GAMES, 1);
+    Add_Team_Financial_Stat(H, FS_GAMES, 1);
+    Add_Team_Financial_Stat(V, FS_GAMES, 1);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/lineup_manager.h"
 #include "model/arithmetic.h"
+#include "model/bounds.h"
 #include "model/finances.h"
 #include "model/game_state.h"
 #include "model/park_factors.h"
@@ -38,10 +39,7 @@ int Get_Start_Year_Inflator(int nYear) {
 }
 
 void Set_Default_Stadium(int nTeam) {
-    if (nTeam < 0 || nTeam >= MAX_LEAGUE_TEAMS) {
-        Report_Error("nTeam out of bounds in Set_Default_Stadium()");
-        return;
-    }
+    if (!Club_Ok(nTeam, "Set_Default_Stadium")) return;
     Set_Team_Stadium_Name("Generic Stadium", nTeam);
     Set_Team_Stadium_Stat(nTeam, SA_CAPACITY, DEFAULT_CAPACITY);
     for (int n = 0; n < 5; ++n) Set_Team_Stadium_Stat(nTeam, SA_LEFT_FIELD + n, DEFAULT_FENCES[n]);

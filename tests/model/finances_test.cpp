@@ -131,4 +131,35 @@ TEST_F(FinancesTest, StoresRefusedOutsideTheirRange) {
     EXPECT_EQ(Get_Reported_Errors().size(), 3u);
 }
 
+// Season totals add up to the ends of the 32-bit range and stay there.
+TEST_F(FinancesTest, AddedTotalsHoldAtTheEndsOfTheRange) {
+    Set(FS_GATE_SEASON, INT_MAX - 10);
+    Add_Team_Financial_Stat(0, FS_GATE_SEASON, 4);
+    EXPECT_EQ(Stat(FS_GATE_SEASON), INT_MAX - 6);
+    Add_Team_Financial_Stat(0, FS_GATE_SEASON, 1000);
+    EXPECT_EQ(Stat(FS_GATE_SEASON), INT_MAX);
+    Set(FS_CASH, INT_MIN + 5);
+    Add_Team_Financial_Stat(0, FS_CASH, -int64_t{3000000000});
+    EXPECT_EQ(Stat(FS_CASH), INT_MIN);
+    Set_Team_Financial_Stat_Saturated(0, FS_CASH, int64_t{5000000000});
+    EXPECT_EQ(Stat(FS_CASH), INT_MAX);
+}
+
+TEST(FinanceArithmetic, PerGameAndSteps) {
+    struct CASE {
+        int64_t nTotal, nGames, nNoGames, nExpected;
+    };
+    const CASE aCases[] = {
+        {900, 4, 0, 225},
+        {-7, 2, 0, -3},
+        {900, 0, 900, 900},
+        {900, 0, 0, 0},
+    };
+    for (const CASE& c : aCases)
+        EXPECT_EQ(Per_Game(c.nTotal, c.nGames, c.nNoGames), c.nExpected) << c.nTotal << "/" << c.nGames;
+    EXPECT_EQ(Round_Down(1249, 25), 1225);
+    EXPECT_EQ(Round_Down(1250, 25), 1250);
+    EXPECT_EQ(Round_Down(-7, 5), -5);  // toward zero
+}
+
 }  // namespace

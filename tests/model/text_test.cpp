@@ -340,3 +340,29 @@ TEST_F(TextTest, StringEdits) {
     EXPECT_FALSE(Is_Vowel('y'));
     EXPECT_FALSE(Is_Vowel('B'));
 }
+
+// Only the letters A-Z fold, and to lower case (so '_' and '[' sort before
+// the letters); other bytes, those above 127 too, order as unsigned bytes,
+// and a text comes before a longer one it begins.
+TEST(CaseInsensitiveCompare, FoldsAsciiLettersOnly) {
+    struct CASE {
+        const char* szA;
+        const char* szB;
+        int nSign;
+    };
+    const CASE aCases[] = {
+        {"Universe.dat", "UNIVERSE.DAT", 0},
+        {"", "", 0},
+        {"abc", "abd", -1},
+        {"B", "a", 1},
+        {"ab", "ABC", -1},
+        {"_", "a", -1},
+        {"\xC9", "\xE9", -1},
+        {"\xE9", "z", 1},
+        {"[", "Z", -1},
+    };
+    for (const CASE& c : aCases) {
+        const int n = Str_Compare_No_Case(c.szA, c.szB);
+        EXPECT_EQ((n > 0) - (n < 0), c.nSign) << c.szA << " ~ " << c.szB;
+    }
+}

@@ -74,9 +74,9 @@ static void Show_Broadcast_Money(HWND hDlg, int nTeam, int nFirstControl, int nL
     const int nLastSeason = Get_Team_Financial_Stat(nTeam, nLastGameStat + 2);
     const long long anValues[5] = {
         Get_Team_Financial_Stat(nTeam, nLastGameStat),
-        Per_Game(nSeason, Get_Team_Financial_Stat(nTeam, FS_GAMES)),
+        Per_Game(nSeason, Get_Team_Financial_Stat(nTeam, FS_GAMES), nSeason),
         nSeason,
-        Per_Game(nLastSeason, Get_Team_Financial_Stat(nTeam, FS_GAMES_LAST_SEASON)),
+        Per_Game(nLastSeason, Get_Team_Financial_Stat(nTeam, FS_GAMES_LAST_SEASON), nLastSeason),
         nLastSeason,
     };
     for (int k = 0; k < 5; ++k) Set_Dlg_Item_Text(hDlg, nFirstControl + k, Format_Dollars(anValues[k]));

@@ -20,7 +20,7 @@ int Step_Lever_Value(const BUDGET_LEVER& lever, int nValue, bool bUp) {
     // step cannot overflow.
     long long nNew = Clamp_Int(0, nValue, lever.nMax);
     nNew += bUp ? lever.nStep : -lever.nStep;
-    if (lever.bRoundDown && nNew > 0) nNew -= nNew % lever.nStep;
+    if (lever.bRoundDown && nNew > 0) nNew = Round_Down(static_cast<int>(nNew), lever.nStep);
     if (nNew < 0) nNew = 0;
     if (nNew > lever.nMax) nNew = lever.nMax;
     return static_cast<int>(nNew);
@@ -71,8 +71,6 @@ bool Restore_Lever_Edit(HWND hDlg, std::span<const BUDGET_LEVER> aLevers, int nE
 std::string Format_Dollars(long long nAmount) { return "$" + Format_With_Commas(nAmount); }
 
 std::string Format_Cents(int nCents) { return Format_Text("%d.%02d", nCents / 100, nCents % 100); }
-
-long long Per_Game(long long nTotal, int nGames) { return nGames == 0 ? nTotal : nTotal / nGames; }
 
 int Get_Chosen_Team(HWND hDlg) { return static_cast<int>(Send_Dlg_Item_Message(hDlg, IDC_TEAM_COMBO, CB_GETCURSEL)); }
 

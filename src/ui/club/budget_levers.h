@@ -45,8 +45,6 @@ bool Restore_Lever_Edit(HWND hDlg, std::span<const BUDGET_LEVER> aLevers, int nE
 std::string Format_Dollars(long long nAmount);
 // "12.50" of 1250 cents.
 std::string Format_Cents(int nCents);
-// A season total over its games; the total itself when there were none.
-long long Per_Game(long long nTotal, int nGames);
 // The club picked in the dialog's club list, -1 when none is.
 int Get_Chosen_Team(HWND hDlg);
 // The dialog's caption put back and followed by the viewed club.

@@ -87,10 +87,10 @@ DIALOG_TEMPLATE Concessions_Template() {
 static void Show_Profits(HWND hDlg, const int anIds[4], const long long anProfits[3], int nGames) {
     long long nTotal = 0;
     for (int k = 0; k < 3; ++k) {
-        Set_Dlg_Item_Text(hDlg, anIds[k], Format_Dollars(Per_Game(anProfits[k], nGames)));
+        Set_Dlg_Item_Text(hDlg, anIds[k], Format_Dollars(Per_Game(anProfits[k], nGames, anProfits[k])));
         nTotal += anProfits[k];
     }
-    Set_Dlg_Item_Text(hDlg, anIds[3], Format_Dollars(Per_Game(nTotal, nGames)));
+    Set_Dlg_Item_Text(hDlg, anIds[3], Format_Dollars(Per_Game(nTotal, nGames, nTotal)));
 }
 
 void Update_Concessions_Dialog(HWND hDlg) {

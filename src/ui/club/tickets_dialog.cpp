@@ -77,9 +77,6 @@ DIALOG_TEMPLATE Tickets_Template() {
     return t;
 }
 
-// Gate per home game, 0 before the first.
-static long long Sales_Per_Game(long long nGate, int nHomeGames) { return nHomeGames == 0 ? 0 : nGate / nHomeGames; }
-
 static void Show_Last_Game(HWND hDlg, int nTeam) {
     const int nGate = Get_Team_Financial_Stat(nTeam, FS_GATE_GAME);
     const int nAttendance = Get_Team_Financial_Stat(nTeam, FS_ATTENDANCE_GAME);
@@ -90,6 +87,9 @@ static void Show_Last_Game(HWND hDlg, int nTeam) {
     Set_Dlg_Item_Text(hDlg, IDC_LAST_GATE, Format_Dollars(nGate));
 }
 
+// The sales per game show 0 before a season's first home game, though its gate
+// may already hold the visitors' share of road games; the attendance per game
+// shows the season's total then.
 static void Show_Seasons(HWND hDlg, int nTeam) {
     const int nYear = Get_Current_Year();
     const int nHomeGames = Get_Team_Financial_Stat(nTeam, FS_HOME_GAMES);
@@ -99,18 +99,19 @@ static void Show_Seasons(HWND hDlg, int nTeam) {
     Set_Dlg_Item_Text(hDlg, IDC_SALES_YEAR, Format_Text("%d", nYear));
     Set_Dlg_Item_Text(hDlg, IDC_SALES_YEAR + 1, Format_Text("%d", nYear - 1));
     Set_Dlg_Item_Text(hDlg, IDC_SALES_PER_GAME,
-                      Format_Dollars(Sales_Per_Game(Get_Team_Financial_Stat(nTeam, FS_GATE_SEASON), nHomeGames)));
-    Set_Dlg_Item_Text(
-        hDlg, IDC_SALES_PER_GAME + 1,
-        Format_Dollars(Sales_Per_Game(Get_Team_Financial_Stat(nTeam, FS_GATE_LAST_SEASON), nLastHomeGames)));
+                      Format_Dollars(Per_Game(Get_Team_Financial_Stat(nTeam, FS_GATE_SEASON), nHomeGames, 0)));
+    Set_Dlg_Item_Text(hDlg, IDC_SALES_PER_GAME + 1,
+                      Format_Dollars(Per_Game(Get_Team_Financial_Stat(nTeam, FS_GATE_LAST_SEASON), nLastHomeGames, 0)));
     Set_Dlg_Item_Text(hDlg, IDC_ATTENDANCE_YEAR, Format_Text("%d (Total)", nYear));
     Set_Dlg_Item_Text(hDlg, IDC_ATTENDANCE_YEAR + 1, Format_Text("%d (Total)", nYear - 1));
     Set_Dlg_Item_Text(hDlg, IDC_ATTENDANCE_TOTAL, Format_With_Commas(nAttendance));
     Set_Dlg_Item_Text(hDlg, IDC_ATTENDANCE_TOTAL + 1, Format_With_Commas(nLastAttendance));
     Set_Dlg_Item_Text(hDlg, IDC_PER_GAME_YEAR, Format_Text("%d (Per Game)", nYear));
     Set_Dlg_Item_Text(hDlg, IDC_PER_GAME_YEAR + 1, Format_Text("%d (Per Game)", nYear - 1));
-    Set_Dlg_Item_Text(hDlg, IDC_ATTENDANCE_PER_GAME, Format_With_Commas(Per_Game(nAttendance, nHomeGames)));
-    Set_Dlg_Item_Text(hDlg, IDC_ATTENDANCE_PER_GAME + 1, Format_With_Commas(Per_Game(nLastAttendance, nLastHomeGames)));
+    Set_Dlg_Item_Text(hDlg, IDC_ATTENDANCE_PER_GAME,
+                      Format_With_Commas(Per_Game(nAttendance, nHomeGames, nAttendance)));
+    Set_Dlg_Item_Text(hDlg, IDC_ATTENDANCE_PER_GAME + 1,
+                      Format_With_Commas(Per_Game(nLastAttendance, nLastHomeGames, nLastAttendance)));
 }
 
 static void Show_City_Profile(HWND hDlg, int nTeam) {

@@ -81,12 +81,6 @@ bool Is_Plain_Picture_Name(std::string_view sName, size_t nMaxLength) {
                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; });
 }
 
-static std::string Lower(std::string_view s) {
-    std::string sLower(s);
-    for (char& c : sLower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return sLower;
-}
-
 std::vector<std::string> List_Picture_Names(std::string_view sPattern, size_t nMaxLength) {
     std::vector<std::string> asNames;
     for (const std::string& sFile : Find_Files(sPattern)) {
@@ -94,7 +88,7 @@ std::vector<std::string> List_Picture_Names(std::string_view sPattern, size_t nM
         if (Is_Plain_Picture_Name(sName, nMaxLength)) asNames.push_back(sName);
     }
     std::sort(asNames.begin(), asNames.end(),
-              [](const std::string& a, const std::string& b) { return Lower(a) < Lower(b); });
+              [](const std::string& a, const std::string& b) { return Str_Compare_No_Case(a, b) < 0; });
     return asNames;
 }
 
@@ -111,7 +105,7 @@ void Select_Picture(HWND hCombo, std::string_view sName) {
     for (int i = 0; i < nCount && nFound < 0; ++i) {
         std::string sText;
         Send_Message(hCombo, CB_GETLBTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&sText));
-        if (Lower(sText) == Lower(sName)) nFound = i;
+        if (Str_Compare_No_Case(sText, sName) == 0) nFound = i;
     }
     Send_Message(hCombo, CB_SETCURSEL, static_cast<WPARAM>(nFound));
 }

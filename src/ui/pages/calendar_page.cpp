@@ -1,7 +1,5 @@
 #include "ui/pages/calendar_page.h"
 
-#include <strings.h>
-
 #include <algorithm>
 
 #include "model/arithmetic.h"
@@ -67,8 +65,8 @@ static RECT Cell_Hot_Spot(int nDay) {
 }
 
 std::string Shorten_Team_Nickname(const std::string& sNickname) {
-    if (strcasecmp(sNickname.c_str(), "Diamondbacks") == 0) return "D-Backs";
-    if (strcasecmp(sNickname.c_str(), "Devil Rays") == 0) return "D-Rays";
+    if (Str_Compare_No_Case(sNickname, "Diamondbacks") == 0) return "D-Backs";
+    if (Str_Compare_No_Case(sNickname, "Devil Rays") == 0) return "D-Rays";
     return sNickname;
 }
 

@@ -1,7 +1,6 @@
 #include "ui/shell/bitmaps.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <vector>
 
@@ -149,12 +148,8 @@ static constexpr COLORREF SCREEN_READER_BACK = RGB(127, 127, 127);
 // The words of a picture of words, its name matched without regard to case;
 // nullptr for any other picture.
 static const char* Screen_Reader_Label(std::string_view sFile) {
-    std::string sLower(sFile);
-    Str_Lower(sLower);
     for (const SCREEN_READER_LABEL& label : gaScreenReaderLabels) {
-        std::string sName = label.szFile;
-        Str_Lower(sName);
-        if (sName == sLower) return label.szLabel;
+        if (Str_Compare_No_Case(label.szFile, sFile) == 0) return label.szLabel;
     }
     return nullptr;
 }
@@ -198,10 +193,11 @@ void Get_Bitmap_Size(std::string_view sFile, int* pnWidth, int* pnHeight) {
 }
 
 std::string Safe_Picture_Name(std::string_view sName) {
+    std::string sLower(sName);
+    Str_Lower(sLower);
     std::string s;
-    for (char c : sName) {
-        char l = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if ((l >= 'a' && l <= 'z') || (l >= '0' && l <= '9') || l == '_' || l == '-') s += l;
+    for (char c : sLower) {
+        if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-') s += c;
     }
     return s;
 }

@@ -1,6 +1,5 @@
 #include "ui/tools/print_dialog.h"
 
-#include <cctype>
 #include <cerrno>
 #include <cstdint>
 
@@ -8,6 +7,7 @@
 #include "model/arithmetic.h"
 #include "model/game_state.h"
 #include "model/standings.h"
+#include "model/text.h"
 #include "model/text_file.h"
 #include "model/universe.h"
 #include "platform/controls.h"
@@ -198,9 +198,8 @@ static std::string Without_Form_Extension(const std::string& sName) {
     for (const char* szExtension : gaszExtensions) {
         const std::string sExtension = szExtension;
         if (sName.size() <= sExtension.size()) continue;
-        std::string sEnd = sName.substr(sName.size() - sExtension.size());
-        for (char& c : sEnd) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (sEnd == sExtension) return sName.substr(0, sName.size() - sExtension.size());
+        const std::string sEnd = sName.substr(sName.size() - sExtension.size());
+        if (Str_Compare_No_Case(sEnd, sExtension) == 0) return sName.substr(0, sName.size() - sExtension.size());
     }
     return sName;
 }
