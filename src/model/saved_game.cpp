@@ -1,7 +1,6 @@
 #include "model/saved_game.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <span>
