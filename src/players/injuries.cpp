@@ -17,7 +17,6 @@
 #include "model/team.h"
 #include "model/text.h"
 #include "model/universe.h"
-#include "news/news_kinds.h"
 #include "news/story_writers.h"
 #include "platform/error_log.h"
 #include "platform/message_box.h"
