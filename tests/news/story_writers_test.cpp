@@ -18,6 +18,7 @@
 #include "news/story_writers.h"
 #include "news/trade_summary.h"
 #include "players/injuries.h"
+#include "season/daily_injuries.h"
 #include "season/roster_moves.h"
 #include "test_support.h"
 

@@ -15,6 +15,7 @@
 #include "model/team.h"
 #include "model/universe.h"
 #include "players/development.h"
+#include "season/daily_injuries.h"
 #include "season/player_year_end.h"
 #include "season/simulation_stop.h"
 #include "test_support.h"
