@@ -6,11 +6,11 @@
 #include <cstdint>
 #include <string>
 
+#include "model/bounds.h"
 #include "model/finances.h"
 #include "model/game_state.h"
 #include "model/player.h"
 #include "model/player_stats.h"
-#include "model/bounds.h"
 #include "model/text.h"
 #include "model/universe.h"
 #include "news/news_kinds.h"
