@@ -22,6 +22,7 @@
 #include "model/universe.h"
 #include "platform/error_log.h"
 #include "players/injuries.h"
+#include "season/daily_injuries.h"
 
 namespace {
 

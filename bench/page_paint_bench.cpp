@@ -11,6 +11,7 @@
 #include "model/standings.h"
 #include "model/team.h"
 #include "model/universe.h"
+#include "news/story_filing.h"
 #include "platform/draw.h"
 #include "platform/window.h"
 #include "ui/pages/calendar_page.h"

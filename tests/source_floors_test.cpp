@@ -45,31 +45,25 @@ struct ALLOWED_CALL {
 
 // The calls the game's design makes from a lower floor into a higher one.
 static const ALLOWED_CALL aAllowed[] = {
+    // Get_Team_Financial_Stat, read on every floor, derives the cash and
+    // value ratios from the franchise value and falls back to the per-game
+    // estimates before a club's first game.
     {"model/finances.cpp", "season/franchise_value.h",
      "a club's financial figures include its franchise value and per-game costs"},
-    {"model/player.cpp", "engine/role_value.h", "a hurt regular is replaced by the best reserve or reliever"},
-    {"model/player_stats.cpp", "season/contracts.h", "a new line of statistics sets the player's contract demand"},
-    {"model/roster.cpp", "news/news_kinds.h", "a roster move writes a story of its kind"},
-    {"model/roster.cpp", "news/story_writers.h", "a roster move writes a story"},
-    {"model/roster.cpp", "season/contracts.h", "a released or signed player gets a new contract demand"},
-    {"model/roster.cpp", "season/hall_of_fame_file.h", "naming the human manager updates the hall of fame file"},
-    {"model/roster.cpp", "season/manager_hall_of_fame.h", "the hall of fame is read again after its file changed"},
-    {"model/roster.cpp", "season/remaining_contract_money.h", "releasing a player pays what his contract still owes"},
+    // Delete_Player, the record operation of every floor, closes a starter's
+    // gap with the best reserve or reliever as it closes the roster.
+    {"model/player.cpp", "engine/role_value.h", "a deleted regular is replaced by the best reserve or reliever"},
+    // Update_Standings, called by the engine after each game, reseeds the
+    // bracket inside the same update.
     {"model/standings.cpp", "season/playoff_bracket.h", "a standings change before the post-season reseeds it"},
+    // Add_Team_Win, called by the engine for each finished game, counts a
+    // post-season win and closes the series in the same step.
     {"model/team.cpp", "season/playoff_bracket.h", "a post-season win checks whether the series is won"},
-    {"model/universe.cpp", "news/story_filing.h", "filing a story cleans its text and adds the dateline"},
-    {"players/injuries.cpp", "news/news_kinds.h", "an injury writes a story of its kind"},
-    {"players/injuries.cpp", "news/story_writers.h", "an injury writes a story"},
-    {"players/injuries.cpp", "season/simulation_stop.h",
-     "a long injury on the human club stops the simulation when the user asked so"},
-    {"players/injuries.cpp", "engine/lineup_manager.h",
-     "a computer club re-sets its line-up or staff when a player is hurt or healed"},
+    // Fabricate_Player, the player floor's making of a new player, draws a
+    // reserve's position from the club's future needs before he is made.
     {"players/new_players.cpp", "season/team_needs.h", "a recruit is drawn for the positions the club will need"},
-    {"players/player_value.cpp", "season/season_value.h", "a player's value weighs his season's value"},
-    {"players/retirement.cpp", "news/news_kinds.h", "a retirement writes a story of its kind"},
-    {"players/retirement.cpp", "news/story_writers.h", "a retirement writes a story"},
-    {"players/retirement.cpp", "season/contracts.h",
-     "a player of the human club who stays on negotiates a new contract"},
+    // Setup_Game works out the crowd between the game's weather and its
+    // starting pitchers, from the club's market and draw.
     {"engine/game_setup.cpp", "season/club_finances.h", "the crowd of a game follows the market's demand"},
     {"engine/game_setup.cpp", "season/franchise_value.h", "the crowd of a game follows market size and draw"},
 };

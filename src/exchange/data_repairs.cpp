@@ -9,13 +9,13 @@
 #include "model/player.h"
 #include "model/player_stats.h"
 #include "model/report_file.h"
-#include "model/roster.h"
 #include "model/standings.h"
 #include "model/text.h"
 #include "model/text_file.h"
 #include "platform/files.h"
 #include "platform/message_box.h"
 #include "players/new_players.h"
+#include "season/roster_moves.h"
 
 static constexpr const char* MALE_NAME_LIST = "names/male.txt";
 static constexpr const char* FEMALE_NAME_LIST = "names/female.txt";

@@ -23,6 +23,7 @@
 #include "platform/progress_window.h"
 #include "players/retirement.h"
 #include "season/league_check.h"
+#include "season/roster_moves.h"
 
 static constexpr const char* HEADING_RULE = "--------------------";
 static constexpr const char* ROSTER_ERROR_CAPTION = "ROSTERS.TXT Error";

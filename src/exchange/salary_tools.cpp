@@ -5,6 +5,7 @@
 #include "model/player.h"
 #include "model/player_stats.h"
 #include "model/universe.h"
+#include "season/contracts.h"
 
 // One salary unit in dollars, and the classes a salary is rounded to.
 static constexpr int SALARY_UNIT_DOLLARS = 170000;

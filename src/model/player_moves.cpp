@@ -1,31 +1,9 @@
-// Moving players between clubs and pools, pitcher roles, roster marks.
+// Pitcher roles from the predicted line, and the marks left on rosters.
 #include "model/player_moves.h"
 
-#include "model/bounds.h"
 #include "model/game_state.h"
-#include "model/player.h"
 #include "model/player_stats.h"
-#include "model/roster.h"
 #include "model/text.h"
-
-int Move_Player_To_Team(int nTarget, int nTeam, int nSlot) {
-    if (nTarget == NO_TEAM_TARGET) {
-        Release_Player_From_Team(nTeam, nSlot, false);
-        return 1;
-    }
-    if (nTarget == FREE_AGENT_BATTERS || nTarget == FREE_AGENT_PITCHERS) {
-        Add_Player_To_Free_Agents(nTeam, nSlot);
-        return 1;
-    }
-    // A move that the copy would refuse must not release the player.
-    if (!Check_Player_Slot(nTeam, nSlot, "Move_Player_To_Team")) return 0;
-    bool bPitcher = Get_Player_Attribute(nTeam, nSlot, PA_POSITION) == PITCHER;
-    int nNewSlot = bPitcher ? Find_Empty_Pitcher_Slot(nTarget) : Find_Empty_Batter_Slot(nTarget);
-    if (nNewSlot < 0 || !Check_Player_Slot(nTarget, nNewSlot, "Move_Player_To_Team")) return 0;
-    Copy_Player(nTarget, nNewSlot, nTeam, nSlot);
-    Release_Player_From_Team(nTeam, nSlot, false);
-    return 1;
-}
 
 int Get_Pitcher_Role(int nTeam, int nSlot) {
     auto P = [&](int nStat) { return Get_Player_Pitching_Stat(nTeam, nSlot, PERIOD_PREDICTED, nStat); };

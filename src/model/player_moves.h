@@ -1,9 +1,8 @@
-// Moving players between clubs and pools, pitcher roles, roster marks.
+// Pitcher roles from the predicted line, and the marks left on rosters.
 #pragma once
 
 #include <string>
 
-int Move_Player_To_Team(int nTarget, int nTeam, int nSlot);
 int Get_Pitcher_Role(int nTeam, int nSlot);
 std::string Get_Pitcher_Role_Name(int nTeam, int nSlot);
 std::string Get_Pitcher_Role_Abbrev(int nTeam, int nSlot);

@@ -19,7 +19,6 @@
 #include "players/development.h"
 #include "players/grades.h"
 #include "players/ratings.h"
-#include "season/contracts.h"
 
 static PLAYER& Record(int nTeam, int nSlot) { return gU.aTeams[nTeam].aRoster[nSlot]; }
 
@@ -400,13 +399,6 @@ void Accept_Contract_Demand(int nTeam, int nSlot) {
 void Clear_Player_Contract(int nTeam, int nSlot) {
     Set_Player_Attribute(nTeam, nSlot, PA_CONTRACT_YEARS, 0);
     Set_Player_Attribute(nTeam, nSlot, PA_SALARY, 0);
-}
-
-void Randomize_Player_Contract(int nTeam, int nSlot) {
-    Set_Player_Contract_Demand(nTeam, nSlot);
-    Accept_Contract_Demand(nTeam, nSlot);
-    int nYears = Get_Player_Attribute(nTeam, nSlot, PA_CONTRACT_YEARS);
-    Set_Player_Attribute(nTeam, nSlot, PA_CONTRACT_YEARS, nYears - Random_Int(nYears));
 }
 
 // Saves expected of an active pitcher by his bullpen slot.

@@ -42,7 +42,6 @@ int Get_Lineup_Size(int nTeam);
 int Get_Player_Stat_Rank(int nTeam, int nSlot, int nPeriod, int nStat);
 void Accept_Contract_Demand(int nTeam, int nSlot);
 void Clear_Player_Contract(int nTeam, int nSlot);
-void Randomize_Player_Contract(int nTeam, int nSlot);
 void Derive_Predicted_Stats(int nTeam, int nSlot);
 int Get_Predicted_Run_Factor(int nTeam, int nSlot);
 int Get_League_Run_Base(int nTeam);

@@ -1,5 +1,5 @@
-// Batting order, fielders and rotation, roster counts, releasing players, and
-// the maintenance of whole team slots.
+// Batting order, fielders and rotation, roster counts, and the maintenance of
+// whole team slots.
 #include "model/roster.h"
 #include "model/bounds.h"
 
@@ -8,24 +8,13 @@
 #include <cstring>
 #include <string>
 
-#include "model/finances.h"
 #include "model/game_state.h"
-#include "model/player.h"
 #include "model/player_stats.h"
 #include "model/standings.h"
 #include "model/team.h"
-#include "model/text.h"
 #include "model/universe.h"
-#include "news/news_kinds.h"
-#include "news/story_writers.h"
 #include "platform/error_log.h"
 #include "platform/files.h"
-#include "platform/message_box.h"
-#include "players/retirement.h"
-#include "season/contracts.h"
-#include "season/hall_of_fame_file.h"
-#include "season/manager_hall_of_fame.h"
-#include "season/remaining_contract_money.h"
 
 static bool Check_Team(int nTeam, int nLast, const char* pszFunction) {
     return Check_Bounds(nTeam, 0, nLast, "nTeam", pszFunction);
@@ -126,93 +115,6 @@ int Find_Pool_Slot_By_Position(int nValue) {
         ++nSlot;
     }
     return nSlot;
-}
-
-// ---------------------------------------------------------------------------
-// Releasing
-// ---------------------------------------------------------------------------
-int Release_Player(int nTeam, int nSlot) {
-    if (!Player_Exists(nTeam, nSlot)) {
-        Report_Error("no player to release in Release_Player()");
-        return 0;
-    }
-    int64_t nCash = Get_Team_Financial_Stat(nTeam, FS_CASH);
-    int nOwed = Get_Universe_Value(UV_COMMISSIONER) ? 0 : Get_Remaining_Contract_Money(nTeam, nSlot);
-    if (nOwed >= 1) {
-        int64_t nBuyOut = int64_t{nOwed} * 1000;
-        if (Is_Human_Team(nTeam)) {
-            std::string sName = Get_Player_Full_Name(nTeam, nSlot);
-            std::string sAmount = "$" + Format_With_Commas(nBuyOut);
-            if (nCash - nBuyOut < 0) {
-                Show_Message("Can't release player", "You cannot release " + sName + " because you don't have the " +
-                                                         sAmount + " needed to buy out the remainder of his contract.");
-                return 0;
-            }
-            std::string sAsk =
-                "To release " + sName + ", you must buy out the remaining " + sAmount + " on his contract.";
-            if (Message_Box("Releasing player...", sAsk, MB_OKCANCEL | MB_TASKMODAL) != IDOK) return 0;
-        }
-        nCash -= nBuyOut;
-    }
-    Release_Player_From_Team(nTeam, nSlot, true);
-    if (nCash < INT32_MIN) nCash = INT32_MIN;
-    Set_Team_Financial_Stat(nTeam, FS_CASH, static_cast<int>(nCash));
-    return 1;
-}
-
-void Release_Player_From_Team(int nTeam, int nSlot, bool bToFreeAgency) {
-    if (!bToFreeAgency) {
-        Delete_Player(nTeam, nSlot);
-        return;
-    }
-    if (!Player_Exists(nTeam, nSlot)) {
-        Report_Error("no player to release in Release_Player_From_Team()");
-        return;
-    }
-    Set_Player_Contract_Demand(nTeam, nSlot);
-    Consider_Player_News_Story(NEWS_RELEASED, nTeam, nSlot);
-    Add_Player_To_Free_Agents(nTeam, nSlot);
-}
-
-// The pools are kept in descending order of asking salary plus years.
-static int Free_Agent_Key(int nTeam, int nSlot) {
-    return Get_Player_Attribute(nTeam, nSlot, PA_ASK_SALARY) + Get_Player_Attribute(nTeam, nSlot, PA_ASK_YEARS);
-}
-
-// The first pool slot that is empty or holds a player whose key is at most
-// nKey; -1 when the pool is full of players with higher keys.
-static int Find_Pool_Place(int nPool, int nKey) {
-    for (int nSlot = 0; nSlot < ROSTER_SLOTS; ++nSlot) {
-        if (Get_Player_ID(nPool, nSlot) == 0 || Free_Agent_Key(nPool, nSlot) <= nKey) return nSlot;
-    }
-    return -1;
-}
-
-int Add_Player_To_Free_Agents(int nTeam, int nSlot) {
-    if (!Player_Exists(nTeam, nSlot)) {
-        Report_Error("no player to place in Add_Player_To_Free_Agents()");
-        return 0;
-    }
-    if (Should_Player_Retire(nTeam, nSlot)) return 0;
-    int nPool = Get_Player_Attribute(nTeam, nSlot, PA_POSITION) == PITCHER ? FREE_AGENT_PITCHERS : FREE_AGENT_BATTERS;
-    Set_Player_Contract_Demand(nTeam, nSlot);
-    int nKey = Free_Agent_Key(nTeam, nSlot);
-    if (nTeam != nPool && Find_Pool_Place(nPool, nKey) < 0) {
-        Retire_Player(nTeam, nSlot);
-        return 0;
-    }
-
-    // Take him out of his old roster first: the hole there closes, and when
-    // he already sits in this pool the shift below cannot move him.
-    PLAYER moving;
-    Copy_Player_To_Memory(&moving, nTeam, nSlot);
-    Delete_Player(nTeam, nSlot);
-
-    int nPlace = Find_Pool_Place(nPool, nKey);
-    if (Get_Player_ID(nPool, LAST_PITCHER_SLOT) != 0) Retire_Player(nPool, LAST_PITCHER_SLOT);
-    for (int s = LAST_PITCHER_SLOT - 1; s >= nPlace; --s) Swap_Players(nPool, s, nPool, s + 1);
-    Copy_Player_From_Memory(nPool, nPlace, &moving);
-    return 1;
 }
 
 // ---------------------------------------------------------------------------
@@ -356,8 +258,6 @@ std::string Get_Stadium_Bitmap_Name(int nTeam) {
     if (!sName.empty() && !Is_Safe_File_Name(sName)) return {};
     return "dialogs\\stadiums\\" + sName + ".bmp";
 }
-
-void Set_Hall_Of_Fame_Manager_Name(std::string_view name) { Store_Hall_Of_Fame_Manager_Name(name); }
 
 std::string Get_Human_Team_Nickname() { return Get_Team_String(Get_Human_Team(), TSTR_NICKNAME); }
 

@@ -1,5 +1,5 @@
-// Batting order, fielders and rotation, roster counts, releasing players, and
-// the maintenance of whole team slots.
+// Batting order, fielders and rotation, roster counts, and the maintenance of
+// whole team slots.
 #pragma once
 
 #include <string>
@@ -27,10 +27,6 @@ int Get_Last_Pitcher_Slot(int nTeam);
 // Nothing in the game calls this yet.
 int Find_Pool_Slot_By_Position(int nValue);
 
-int Release_Player(int nTeam, int nSlot);
-void Release_Player_From_Team(int nTeam, int nSlot, bool bToFreeAgency);
-int Add_Player_To_Free_Agents(int nTeam, int nSlot);
-
 void Backup_Team_Structure(TEAM* pBuffer, int nTeam);
 void Restore_Team_Structure(int nTeam, const TEAM* pBuffer);
 void Clear_Team_Record(int nTeam);
@@ -42,7 +38,6 @@ void Copy_Stadium(int nTo, int nFrom);
 // The stadium of a team record held outside the league (a saved copy).
 void Copy_Stadium_From_Record(int nTo, const TEAM* pFrom);
 std::string Get_Stadium_Bitmap_Name(int nTeam);
-void Set_Hall_Of_Fame_Manager_Name(std::string_view name);
 // Nothing in the game calls this yet.
 std::string Get_Human_Team_Nickname();
 // Nothing in the game calls this yet.

@@ -6,12 +6,10 @@
 
 #include "model/calendar.h"
 #include "model/dialog_ids.h"
-#include "model/game_date.h"
 #include "model/league.h"
 #include "model/standings.h"
 #include "model/team.h"
 #include "model/text.h"
-#include "news/story_filing.h"
 #include "platform/error_log.h"
 #include "platform/main_window.h"
 #include "platform/message_box.h"
@@ -253,17 +251,12 @@ void Clear_Empty_League_Names() {
 // ---------------------------------------------------------------------------
 // News-story store
 // ---------------------------------------------------------------------------
-int Add_News_Story(NEWS_STORY* pStory) {
+int Store_News_Story(const NEWS_STORY* pStory) {
     if (pStory == nullptr) {
-        Report_Error("pStory is null in Add_News_Story()");
+        Report_Error("pStory is null in Store_News_Story()");
         return gU.nNewsStories;
     }
     if (gU.nNewsStories < 0 || gU.nNewsStories >= MAX_NEWS_STORIES) return gU.nNewsStories;
-
-    Clean_News_Story_Text(pStory);
-    Set_Game_Date(&pStory->Game);
-    Add_Story_Dateline(pStory);
-
     std::memcpy(&gU.aNewsStories[gU.nNewsStories], pStory, sizeof(NEWS_STORY));
     ++gU.nNewsStories;
     if (gU.nCurrentStory < 0) gU.nCurrentStory = 0;

@@ -64,7 +64,9 @@ int Count_Leagues();
 int Get_Max_Divisions_In_League();
 void Clear_Empty_League_Names();
 
-int Add_News_Story(NEWS_STORY* pStory);
+// Keeps a filed story at the end of the store, the first one stored made
+// current; returns the count of stories, unchanged when the store is full.
+int Store_News_Story(const NEWS_STORY* pStory);
 void Clear_News_Stories();
 int Get_News_Story_Count();
 int Get_Current_Story_Index();

@@ -1,8 +1,10 @@
 #include "news/story_filing.h"
 
+#include "model/game_date.h"
 #include "model/league.h"
 #include "model/team.h"
 #include "model/text.h"
+#include "model/universe.h"
 #include "platform/error_log.h"
 
 static constexpr size_t HEADLINE_LENGTH = 63;
@@ -102,4 +104,18 @@ void Add_Story_Dateline(NEWS_STORY* pStory) {
     std::string sBody(Field_Text(pStory->szBody));
     Capitalize_First_Letter(sBody);
     Copy_Field(pStory->szBody, Get_City_Name(Get_Story_City_Index(pStory)) + " - " + sBody);
+}
+
+int Add_News_Story(NEWS_STORY* pStory) {
+    if (pStory == nullptr) {
+        Report_Error("pStory is null in Add_News_Story()");
+        return Get_News_Story_Count();
+    }
+    int nStories = Get_News_Story_Count();
+    if (nStories < 0 || nStories >= MAX_NEWS_STORIES) return nStories;
+
+    Clean_News_Story_Text(pStory);
+    Set_Game_Date(&pStory->Game);
+    Add_Story_Dateline(pStory);
+    return Store_News_Story(pStory);
 }

@@ -15,6 +15,7 @@
 #include "news/news_kinds.h"
 #include "news/news_tokens.h"
 #include "news/player_game_score.h"
+#include "news/story_filing.h"
 #include "news/story_templates.h"
 #include "news/trade_summary.h"
 #include "platform/error_log.h"

@@ -1,5 +1,5 @@
-// Development and aging of players: the yearly rollover, the in-season
-// development step, and the weighted changes of a predicted line.
+// Development and aging of players: the in-season development step and the
+// weighted changes of a predicted line.
 #include "players/development.h"
 #include "model/bounds.h"
 
@@ -13,9 +13,7 @@
 #include "model/player_stats.h"
 #include "model/universe.h"
 #include "platform/error_log.h"
-#include "players/injuries.h"
 #include "players/player_value.h"
-#include "players/retirement.h"
 
 // ---------------------------------------------------------------------------
 // Change weights in per cent of the modifier, by statistic and change type
@@ -216,38 +214,4 @@ void Run_In_Season_Development() {
             }
         }
     }
-}
-
-// ---------------------------------------------------------------------------
-// Year-end rollover
-// ---------------------------------------------------------------------------
-int Advance_Player_Year(int nTeam, int nSlot) {
-    if (!Roster_Address_Ok(nTeam, nSlot, "Advance_Player_Year")) return 0;
-    if (Should_Player_Retire(nTeam, nSlot)) return 0;
-
-    Set_Player_Attribute(nTeam, nSlot, PA_AGE, Attr(nTeam, nSlot, PA_AGE) + 1);
-    Set_Player_Attribute(nTeam, nSlot, PA_FA_SIGNED, 0);
-    Set_Player_Attribute(nTeam, nSlot, PA_DEVELOPED, 0);
-    Set_Player_Attribute(nTeam, nSlot, PA_RENEWING, 0);
-
-    // The off-season: the days of the year the regular season does not use.
-    int nGames = Get_League_Setting(LS_GAMES_PER_SEASON);
-    int nOffDays = Max_Int(0, 365 - (nGames + nGames / 9));
-    // The club's depth chart is set after its whole roster has aged: moving
-    // players now would age some twice and others not at all.
-    Count_Down_Injury(nTeam, nSlot, nOffDays);
-    Rest_Pitcher(nTeam, nSlot, nOffDays);
-
-    int nSeasons = Attr(nTeam, nSlot, PA_SEASONS);
-    if (nSeasons != 0 || Has_Lost_Rookie_Status(nTeam, nSlot)) {
-        Set_Player_Attribute(nTeam, nSlot, PA_SEASONS, nSeasons + 1);
-    }
-
-    if (nTeam >= MAX_LEAGUE_TEAMS) return 1;
-    int nYears = Attr(nTeam, nSlot, PA_CONTRACT_YEARS) - 1;
-    if (nYears > 0) {
-        Set_Player_Attribute(nTeam, nSlot, PA_CONTRACT_YEARS, nYears);
-        return 1;
-    }
-    return Renew_Contract(nTeam, nSlot);
 }

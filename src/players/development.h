@@ -1,5 +1,5 @@
-// How players change: the yearly rollover, the in-season development step,
-// aging and growth rates, and the one routine that changes a predicted line.
+// How players change: the in-season development step, aging and growth
+// rates, and the one routine that changes a predicted line.
 #pragma once
 
 // Kinds of change to a predicted line. The first three are also the body
@@ -12,10 +12,6 @@ enum CHANGE_TYPE : int {
     CHANGE_DECLINE = 4,
     NUM_CHANGE_TYPES = 5,
 };
-
-// Year-end rollover of one slot: 1 when the player stays on his team, 0 when
-// he retired or left at the end of his contract.
-int Advance_Player_Year(int nTeam, int nSlot);
 
 // Called once per simulated day: players take their development step at a
 // random tenth of the season.

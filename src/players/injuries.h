@@ -1,5 +1,5 @@
-// Injuries: the daily checks, the injury kinds and their table, the message to
-// the user, and rest and healing.
+// Injuries of one player: the injury kinds and their table, drawing a kind,
+// the message to the user, and rest and healing.
 #pragma once
 
 #include <string>
@@ -21,14 +21,8 @@ enum INJURY_TABLE_VALUE : int {
     IT_SEVERITY_DIVISOR = 2,
 };
 
-// Rolls for injuries to every playing team's lineup and tired pitchers. A
-// computer league club (0-35) re-sets its line-up or its pitching staff when
-// one of its batters or pitchers is hurt, and again when he is healed; a
-// human club's depth chart is never touched.
-void Check_Daily_Injuries();
-void Check_Batter_Injury(int nTeam, int nSlot);
-void Check_Pitcher_Injury(int nTeam, int nSlot);
-void Injure_Player(int nTeam, int nSlot, int nColumn);
+// The kind of a new injury in a situation column: three times in ten his last
+// kind again, otherwise drawn by the column's weights; NO_INJURY when none is.
 int Choose_Injury_Kind(int nTeam, int nSlot, int nColumn);
 
 int Get_Injury_Table_Value(int nKind, int nValue);
@@ -47,17 +41,12 @@ bool Is_Player_Injured(int nTeam, int nSlot);
 // 0 (rested) to 10 for pitchers; 0 for batters.
 int Get_Pitcher_Tiredness(int nTeam, int nSlot);
 
-// A human club's long injury stops play; the day loop then shows the message.
-void Report_Injury_To_User(int nTeam, int nSlot, int nKind, int nDays);
+// The injury of a human club's player told in a box.
 void Show_Injury_Message(int nTeam, int nSlot);
 
-// Rest and healing of every player over a number of days.
-void Recover_All_Players(int nDays);
 void Rest_Pitcher(int nTeam, int nSlot, int nDays);
-void Heal_Player_Injury(int nTeam, int nSlot, int nDays);
 // Heals without touching the club's depth chart; true when the injury ended.
 // Called by the daily recovery, which re-sets a club once all its players
 // are healed, and by the year-end step, after which a computer club's depth
 // chart is set anew.
 bool Count_Down_Injury(int nTeam, int nSlot, int nDays);
-void Clear_Injuries();

@@ -1,5 +1,5 @@
-// The player rating, the season evaluations it is built from, the future
-// views and the salary demand.
+// The player rating, the season evaluations it is built from, and the
+// future views.
 
 #include "players/player_value.h"
 
@@ -11,13 +11,11 @@
 #include "model/game_state.h"
 #include "model/player.h"
 #include "model/player_stats.h"
-#include "model/team.h"
 #include "model/universe.h"
 #include "platform/error_log.h"
 #include "players/development.h"
 #include "players/position_ability.h"
 #include "players/ratings.h"
-#include "season/season_value.h"
 
 // One term of a season evaluation: a rate compared with its norm, where the
 // norm gives 1000 and a spread's distance on the bad side gives 0.
@@ -367,47 +365,4 @@ int Get_Potential_Tier(int nTeam, int nSlot) {
         if (nFuture > nThreshold) nTier++;
     }
     return nTier;
-}
-
-// ---------------------------------------------------------------------------
-// Salary demand
-// ---------------------------------------------------------------------------
-int Soften_High_Value(int nValue) { return nValue > 6666 ? nValue / 2 + 3333 : nValue; }
-
-// Per cent of the value asked, by band: dear for mid-range players, cheaper
-// again for the very best.
-static int Salary_Curve_Percent(int v) {
-    if (v < 200) return 100;
-    if (v < 500) return 100 - 1000 * (v - 200) / 7500;
-    if (v < 1300) return 100 - (1300 - v) / 20;
-    if (v < 1500) return 100 + (v - 1300) / 8;
-    if (v < 4000) return 125;
-    if (v < 6000) return 100 + (6000 - v) / 80;
-    return 100 - (v - 6000) / 600;
-}
-
-int Round_Salary(int nAmount) {
-    int nStep = nAmount < 1000 ? 10 : (nAmount < 1500 ? 50 : 100);
-    return Clamp_Int(MINIMUM_SALARY, nAmount - nAmount % nStep, MAXIMUM_SALARY);
-}
-
-static bool Is_Pool_Team(int nTeam) { return nTeam >= FREE_AGENT_BATTERS && nTeam <= HALL_OF_FAME_PITCHERS; }
-
-int Get_Salary_Demand(int nTeam, int nSlot) {
-    // Last season counts less as this one proceeds.
-    int nGamesPlayed = Get_Team_Games(Is_Pool_Team(nTeam) ? Get_Human_Team() : nTeam);
-    int f = Mul_Div(1000, nGamesPlayed, Games_Per_Season());
-    int64_t nSum = int64_t{Get_Player_Rating(nTeam, nSlot)} + Evaluate_Season_Value(nTeam, nSlot, PERIOD_THIS_SEASON) +
-                   Mul_Div(Evaluate_Season_Value(nTeam, nSlot, PERIOD_LAST_SEASON), 1000 - f, 1000);
-    int v = static_cast<int>(nSum > INT32_MAX ? INT32_MAX : (nSum < INT32_MIN ? INT32_MIN : nSum));
-
-    int d = Get_Universe_Value(UV_DIFFICULTY);
-    if (Is_Pool_Team(nTeam)) {
-        v = Mul_Div(v, 50 * d + 950, 1000);
-    } else if (Is_Human_Team(nTeam)) {
-        v = Mul_Div(v, 100 * d + 900, 1000);
-    }
-    v = Soften_High_Value(v);
-    v = Mul_Div(v, Salary_Curve_Percent(v), 100);
-    return Round_Salary(v);
 }

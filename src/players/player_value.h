@@ -1,5 +1,5 @@
-// What a player is worth: the player rating, season evaluations, future
-// views and the salary he asks (thousands of dollars).
+// What a player is worth: the player rating, season evaluations and future
+// views.
 #pragma once
 
 int Get_Player_Rating(int nTeam, int nSlot);
@@ -25,7 +25,3 @@ int Get_Experience_Factor(int nTeam, int nSlot);
 int Get_Player_Future_Rating(int nTeam, int nSlot);
 int Get_Player_Peak_Rating(int nTeam, int nSlot);
 int Get_Potential_Tier(int nTeam, int nSlot);
-
-int Get_Salary_Demand(int nTeam, int nSlot);
-int Round_Salary(int nAmount);
-int Soften_High_Value(int nValue);

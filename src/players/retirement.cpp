@@ -11,16 +11,12 @@
 #include "model/player.h"
 #include "model/player_stats.h"
 #include "model/report_file.h"
-#include "model/roster.h"
 #include "model/text.h"
 #include "model/text_file.h"
 #include "model/universe.h"
-#include "news/news_kinds.h"
-#include "news/story_writers.h"
 #include "platform/message_box.h"
 #include "players/hall_of_fame.h"
 #include "players/player_value.h"
-#include "season/contracts.h"
 
 static constexpr int HALL_OF_FAME_SEASONS = 10;
 static constexpr int HALL_OF_FAME_MARK = 75;
@@ -38,13 +34,6 @@ static int Career_Pitching(int nTeam, int nSlot, int nStat) {
     return Get_Player_Pitching_Stat(nTeam, nSlot, PERIOD_CAREER, nStat);
 }
 static bool Is_Pitcher_By_Position(int nTeam, int nSlot) { return Attribute(nTeam, nSlot, PA_POSITION) == PITCHER; }
-
-// The released player goes to the free-agent pool; his old slot is closed
-// at once so the roster never holds a hole.
-static void Release_To_Free_Agency(int nTeam, int nSlot) {
-    Release_Player_From_Team(nTeam, nSlot, true);
-    Compact_Team_Roster(nTeam);
-}
 
 // Bonus of one milestone band: the total counts from the band's lower bound.
 static int Band_Bonus(int nTotal, int nLow, int nHigh, int nMul, int nDiv) {
@@ -87,37 +76,6 @@ static std::string Format_Line(const char* pszFormat, auto... args) {
     char sz[256];
     std::snprintf(sz, sizeof sz, pszFormat, args...);
     return sz;
-}
-
-int Renew_Contract(int nTeam, int nSlot) {
-    if (!Check_Slot(nTeam, nSlot, "Renew_Contract")) return 0;
-    bool bRenewed = false;
-    if (Get_Universe_Value(UV_COMMISSIONER) != 0) {
-        Set_Player_Contract_Demand(nTeam, nSlot);
-        bRenewed = true;
-    } else if (Is_Human_Team(nTeam)) {
-        Set_Player_Contract_Demand(nTeam, nSlot);
-        if (Get_Team_Financial_Stat(nTeam, FS_CASH) < 0 && Attribute(nTeam, nSlot, PA_ASK_SALARY) > MINIMUM_SALARY) {
-            std::string text = "Teams in debt may not discuss contracts for more than the minimum salary. " +
-                               Get_Player_Full_Name(nTeam, nSlot) + " is being released.";
-            Show_Message(Get_Team_Full_Name(nTeam), text);
-        } else {
-            Set_Player_Attribute(nTeam, nSlot, PA_RENEWING, 1);
-            int nAgreed = Open_Contract_Offer(nTeam, nSlot);
-            Set_Player_Attribute(nTeam, nSlot, PA_RENEWING, 0);
-            bRenewed = nAgreed != 0;
-        }
-    } else {
-        Set_Player_Contract_Demand(nTeam, nSlot);
-        bRenewed = Attribute(nTeam, nSlot, PA_ASK_SALARY) < Get_Renewal_Offer(nTeam, nSlot);
-    }
-    if (!bRenewed) {
-        Release_To_Free_Agency(nTeam, nSlot);
-        return 0;
-    }
-    Accept_Contract_Demand(nTeam, nSlot);
-    Consider_Player_News_Story(NEWS_SIGNED, nTeam, nSlot);
-    return 1;
 }
 
 int Get_Renewal_Offer(int nTeam, int nSlot) {

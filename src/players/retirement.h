@@ -1,10 +1,8 @@
-// Contract expiry at the year-end rollover, retirement and the player hall of fame.
+// What a renewing player is offered and asks for, retirement and the player hall of fame.
 #pragma once
 
 #include <string>
 
-// 1 when the player stays with his team on new terms, 0 when he was released.
-int Renew_Contract(int nTeam, int nSlot);
 // What a computer team offers, on the scale of the salary demand.
 int Get_Renewal_Offer(int nTeam, int nSlot);
 // Years the player asks for, 1-7.

@@ -8,12 +8,14 @@
 #include "model/dialog_ids.h"
 #include "model/game_state.h"
 #include "model/player_stats.h"
+#include "model/team.h"
 #include "model/text.h"
 #include "model/universe.h"
 #include "platform/message_box.h"
 #include "platform/modal_dialog.h"
 #include "players/player_value.h"
 #include "players/retirement.h"
+#include "season/season_value.h"
 
 static int Attribute(int nTeam, int nSlot, int n) { return Get_Player_Attribute(nTeam, nSlot, n); }
 
@@ -27,6 +29,46 @@ static std::string Year_Word(int nYears) { return nYears == 1 ? "year" : "years"
 
 static std::string Format_Salary(int nThousands) {
     return Format_With_Commas(static_cast<long long>(nThousands) * 1000);
+}
+
+int Soften_High_Value(int nValue) { return nValue > 6666 ? nValue / 2 + 3333 : nValue; }
+
+// Per cent of the value asked, by band: dear for mid-range players, cheaper
+// again for the very best.
+static int Salary_Curve_Percent(int v) {
+    if (v < 200) return 100;
+    if (v < 500) return 100 - 1000 * (v - 200) / 7500;
+    if (v < 1300) return 100 - (1300 - v) / 20;
+    if (v < 1500) return 100 + (v - 1300) / 8;
+    if (v < 4000) return 125;
+    if (v < 6000) return 100 + (6000 - v) / 80;
+    return 100 - (v - 6000) / 600;
+}
+
+int Round_Salary(int nAmount) {
+    int nStep = nAmount < 1000 ? 10 : (nAmount < 1500 ? 50 : 100);
+    return Clamp_Int(MINIMUM_SALARY, nAmount - nAmount % nStep, MAXIMUM_SALARY);
+}
+
+static bool Is_Pool_Team(int nTeam) { return nTeam >= FREE_AGENT_BATTERS && nTeam <= HALL_OF_FAME_PITCHERS; }
+
+int Get_Salary_Demand(int nTeam, int nSlot) {
+    // Last season counts less as this one proceeds.
+    int nGamesPlayed = Get_Team_Games(Is_Pool_Team(nTeam) ? Get_Human_Team() : nTeam);
+    int f = Mul_Div(1000, nGamesPlayed, Get_League_Setting(LS_GAMES_PER_SEASON));
+    int64_t nSum = int64_t{Get_Player_Rating(nTeam, nSlot)} + Evaluate_Season_Value(nTeam, nSlot, PERIOD_THIS_SEASON) +
+                   Mul_Div(Evaluate_Season_Value(nTeam, nSlot, PERIOD_LAST_SEASON), 1000 - f, 1000);
+    int v = static_cast<int>(nSum > INT32_MAX ? INT32_MAX : (nSum < INT32_MIN ? INT32_MIN : nSum));
+
+    int d = Get_Universe_Value(UV_DIFFICULTY);
+    if (Is_Pool_Team(nTeam)) {
+        v = Mul_Div(v, 50 * d + 950, 1000);
+    } else if (Is_Human_Team(nTeam)) {
+        v = Mul_Div(v, 100 * d + 900, 1000);
+    }
+    v = Soften_High_Value(v);
+    v = Mul_Div(v, Salary_Curve_Percent(v), 100);
+    return Round_Salary(v);
 }
 
 void Set_Player_Contract_Demand(int nTeam, int nSlot) {
@@ -99,4 +141,11 @@ std::string Format_Contract_Player_Text(int nTeam, int nSlot) {
     bool bCurrent = Attribute(nTeam, nSlot, PA_RENEWING) == 0 && nTeam < FREE_AGENT_BATTERS;
     return "Age: " + std::to_string(Attribute(nTeam, nSlot, PA_AGE)) + (bCurrent ? "\nCurrent" : "\nPrevious") +
            " Salary: $" + Format_Salary(Attribute(nTeam, nSlot, PA_SALARY));
+}
+
+void Randomize_Player_Contract(int nTeam, int nSlot) {
+    Set_Player_Contract_Demand(nTeam, nSlot);
+    Accept_Contract_Demand(nTeam, nSlot);
+    int nYears = Get_Player_Attribute(nTeam, nSlot, PA_CONTRACT_YEARS);
+    Set_Player_Attribute(nTeam, nSlot, PA_CONTRACT_YEARS, nYears - Random_Int(nYears));
 }

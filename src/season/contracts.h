@@ -3,8 +3,19 @@
 
 #include <string>
 
+// The salary the player asks (thousands of dollars): his rating and his
+// seasons' values, scaled by difficulty for the user's club and the pools.
+int Get_Salary_Demand(int nTeam, int nSlot);
+// A salary rounded down to its step and held between the minimum and the maximum.
+int Round_Salary(int nAmount);
+// A value above 6666 counts half beyond it.
+int Soften_High_Value(int nValue);
+
 // Stores the terms the player asks for: PA_ASK_YEARS and PA_ASK_SALARY.
 void Set_Player_Contract_Demand(int nTeam, int nSlot);
+// A contract of the asked terms already partly served: a random number of
+// its years is taken off.
+void Randomize_Player_Contract(int nTeam, int nSlot);
 
 // Prices PA_ASK_SALARY again for the years now in PA_ASK_YEARS: longer deals
 // for young players and shorter ones for old players cost more a year, and a

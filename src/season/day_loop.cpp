@@ -22,6 +22,7 @@
 #include "season/all_star_game.h"
 #include "season/computer_free_agency.h"
 #include "season/computer_trades.h"
+#include "season/daily_injuries.h"
 #include "season/day_loop_screen.h"
 #include "season/game_finances.h"
 #include "season/new_game.h"

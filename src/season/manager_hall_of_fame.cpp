@@ -116,6 +116,8 @@ void Store_Hall_Of_Fame_Manager_Name(std::string_view name) {
     if (Write_Hall_Of_Fame_File(pFame)) bFameFromFile = true;
 }
 
+void Set_Hall_Of_Fame_Manager_Name(std::string_view name) { Store_Hall_Of_Fame_Manager_Name(name); }
+
 int Get_Rated_Human_Team() {
     int nBest = NO_TEAM;
     int nBestRating = -1;

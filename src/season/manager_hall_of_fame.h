@@ -46,6 +46,8 @@ std::string Get_Hall_Of_Fame_Manager_Name();
 // the table was first read, is created with the built-in table; one that
 // exists but could not be read is left for the player rather than replaced.
 void Store_Hall_Of_Fame_Manager_Name(std::string_view name);
+// The manager name the user typed for a new game, kept in the file.
+void Set_Hall_Of_Fame_Manager_Name(std::string_view name);
 
 // The human club with the highest rating; on a tie the later club.
 int Get_Rated_Human_Team();

@@ -12,7 +12,6 @@
 #include "model/player.h"
 #include "model/player_moves.h"
 #include "model/player_stats.h"
-#include "model/roster.h"
 #include "model/saved_game.h"
 #include "model/standings.h"
 #include "model/team.h"
@@ -24,6 +23,7 @@
 #include "season/club_finances.h"
 #include "season/day_loop.h"
 #include "season/manager_hall_of_fame.h"
+#include "season/roster_moves.h"
 #include "season/strategy_settings.h"
 
 // Clubs whose players take part in aging and shuffling: the league clubs and

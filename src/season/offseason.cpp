@@ -25,7 +25,9 @@
 #include "players/new_players.h"
 #include "players/player_value.h"
 #include "players/retirement.h"
+#include "season/contracts.h"
 #include "season/fan_loyalty.h"
+#include "season/player_year_end.h"
 #include "season/season_awards.h"
 #include "season/season_text_reports.h"
 

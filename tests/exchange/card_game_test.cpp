@@ -11,6 +11,7 @@
 #include "players/grades.h"
 #include "players/player_value.h"
 #include "players/ratings.h"
+#include "season/contracts.h"
 
 namespace {
 

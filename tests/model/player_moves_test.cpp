@@ -21,68 +21,6 @@ protected:
     }
 };
 
-TEST_F(PlayerMovesTest, MoveToNoTeamDeletes) {
-    EXPECT_EQ(Move_Player_To_Team(NO_TEAM_TARGET, 0, 47), 1);
-    EXPECT_EQ(Find_Player_ID(nullptr, 147), 0);
-    EXPECT_EQ(Get_Player_ID(0, 47), 148);
-    EXPECT_EQ(Get_Player_ID(0, 51), 0);
-}
-
-TEST_F(PlayerMovesTest, MoveToAPoolGoesToThePoolOfHisKind) {
-    EXPECT_EQ(Move_Player_To_Team(FREE_AGENT_PITCHERS, 0, 10), 1);  // a batter
-    EXPECT_EQ(Get_Player_ID(FREE_AGENT_BATTERS, 0), 110);
-    EXPECT_EQ(Get_Player_ID(FREE_AGENT_PITCHERS, 0), 0);
-    EXPECT_EQ(Move_Player_To_Team(FREE_AGENT_BATTERS, 0, 47), 1);  // a pitcher
-    EXPECT_EQ(Get_Player_ID(FREE_AGENT_PITCHERS, 0), 147);
-    // Both old slots are closed.
-    EXPECT_EQ(Get_Player_ID(0, 10), 111);
-    EXPECT_EQ(Get_Player_ID(0, 13), 0);
-    EXPECT_EQ(Get_Player_ID(0, 47), 148);
-    EXPECT_EQ(Get_Player_ID(0, 51), 0);
-}
-
-TEST_F(PlayerMovesTest, MoveToAnotherTeam) {
-    Add_Test_Player(2, 0, CATCHER, 200);
-    EXPECT_EQ(Move_Player_To_Team(2, 0, 12), 1);
-    EXPECT_EQ(Get_Player_ID(2, 1), 112);
-    EXPECT_EQ(Get_Player_ID(0, 12), 113);
-    EXPECT_EQ(Move_Player_To_Team(2, 0, 48), 1);
-    EXPECT_EQ(Get_Player_ID(2, 40), 148);
-    EXPECT_EQ(Get_Player_ID(0, 48), 149);
-
-    // A pool player signs with a club: he takes the club's first free slot.
-    Add_Test_Player(FREE_AGENT_PITCHERS, 0, PITCHER, 300);
-    Add_Test_Player(FREE_AGENT_PITCHERS, 1, PITCHER, 301);
-    EXPECT_EQ(Move_Player_To_Team(2, FREE_AGENT_PITCHERS, 0), 1);
-    EXPECT_EQ(Get_Player_ID(2, 41), 300);
-    EXPECT_EQ(Get_Player_ID(FREE_AGENT_PITCHERS, 0), 301);
-}
-
-TEST_F(PlayerMovesTest, NoRoomLeavesThePlayerWhereHeWas) {
-    for (int s = 40; s < 70; ++s) Add_Test_Player(1, s, PITCHER, 400 + s);
-    EXPECT_EQ(Move_Player_To_Team(1, 0, 45), 0);
-    EXPECT_EQ(Get_Player_ID(0, 45), 145);
-    EXPECT_EQ(Get_Player_ID(1, 69), 469);
-}
-
-TEST_F(PlayerMovesTest, ARefusedMoveKeepsThePlayerAndSaysSo) {
-    bExpectErrors = true;
-    struct {
-        int nTarget, nTeam, nSlot;
-    } aCases[] = {
-        {2, 0, ROSTER_SLOTS},  // no such source slot
-        {2, 0, -2},
-        {2, NUM_TEAM_SLOTS, 0},      // no such source club
-        {NO_TEAM_TARGET + 1, 0, 3},  // no such target club
-        {-5, 0, 3},
-    };
-    for (const auto& c : aCases) {
-        EXPECT_EQ(Move_Player_To_Team(c.nTarget, c.nTeam, c.nSlot), 0) << c.nTarget << " " << c.nTeam << " " << c.nSlot;
-    }
-    EXPECT_EQ(Get_Player_ID(0, 3), 103);
-    EXPECT_EQ(Get_Player_ID(2, 0), 0);
-}
-
 TEST_F(PlayerMovesTest, PitcherRolesFromThePredictedLine) {
     struct {
         int nG, nGS, nSV, nBS, nHLD, nGF, nCG;

@@ -1,12 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <memory>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -19,9 +14,6 @@
 #include "model/standings.h"
 #include "model/team.h"
 #include "model/universe.h"
-#include "season/contracts.h"
-#include "season/hall_of_fame_file.h"
-#include "season/manager_hall_of_fame.h"
 #include "test_support.h"
 
 namespace {
@@ -39,15 +31,6 @@ protected:
         for (int s = 0; s < nCount; ++s) Add_Test_Player(nTeam, s, s % 8 + 1, Id(nTeam, s));
     }
     static int Id(int nTeam, int nSlot) { return 1000 * (nTeam + 1) + nSlot; }
-    static void Set_Key(int nTeam, int nSlot, int nKey) {
-        gU.aTeams[nTeam].aRoster[nSlot].anAttribute[PA_ASK_SALARY] = static_cast<int16_t>(nKey);
-        gU.aTeams[nTeam].aRoster[nSlot].anAttribute[PA_ASK_YEARS] = 0;
-    }
-    // The key the player at team 1 slot 10 asks for when he is released.
-    static int Release_Key() {
-        Set_Player_Contract_Demand(1, 10);
-        return Get_Player_Attribute(1, 10, PA_ASK_SALARY) + Get_Player_Attribute(1, 10, PA_ASK_YEARS);
-    }
 };
 
 // ---------------------------------------------------------------------------
@@ -103,116 +86,6 @@ TEST_F(RosterTest, CountsAndPoolSearch) {
     for (int s = 0; s < 4; ++s) Add_Test_Player(FREE_AGENT_BATTERS, s, anPositions[s], 500 + s);
     EXPECT_EQ(Find_Pool_Slot_By_Position(SECOND_BASEMAN), 2);
     EXPECT_EQ(Find_Pool_Slot_By_Position(DESIGNATED_HITTER), 4);  // stops at the first empty slot
-}
-
-// ---------------------------------------------------------------------------
-// Releasing
-// ---------------------------------------------------------------------------
-TEST_F(RosterTest, ReleaseWithContractBuyOut) {
-    const std::string sShort =
-        "You cannot release First2010 Last2010 because you don't have the $500,000 needed to buy out the "
-        "remainder of his contract.";
-    const std::string sAsk = "To release First2010 Last2010, you must buy out the remaining $500,000 on his contract.";
-    struct {
-        const char* pszCase;
-        bool bHuman, bCommissioner;
-        int nCash, nAnswer;
-        int nResult, nCashAfter;
-        std::string sCaption, sText;
-    } cases[] = {
-        {"human short of cash", true, false, 400000, IDOK, 0, 400000, "Can't release player", sShort},
-        {"human agrees", true, false, 600000, IDOK, 1, 100000, "Releasing player...", sAsk},
-        {"human cancels", true, false, 600000, IDCANCEL, 0, 600000, "Releasing player...", sAsk},
-        {"computer pays into debt", false, false, 400000, 0, 1, -100000, "", ""},
-        {"commissioner pays nothing", true, true, 0, 0, 1, 0, "", ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.pszCase);
-        std::memset(&gU.aTeams[1].aRoster, 0, sizeof gU.aTeams[1].aRoster);
-        std::memset(&gU.aTeams[FREE_AGENT_BATTERS].aRoster, 0, sizeof gU.aTeams[FREE_AGENT_BATTERS].aRoster);
-        Fill_Batters(1, 14);
-        gU.aTeams[1].anTeamStats[TS_CONTROL] = c.bHuman ? CONTROL_HUMAN : CONTROL_COMPUTER;
-        gU.aTeams[1].anFinancialStats[FS_CASH] = c.nCash;
-        gU.anUniverseValues[UV_COMMISSIONER] = c.bCommissioner;
-        Headless_Clear_Calls();
-        if (!c.sCaption.empty()) Answer(c.sCaption, c.nAnswer);
-
-        EXPECT_EQ(Release_Player(1, 10), c.nResult);
-        EXPECT_EQ(gU.aTeams[1].anFinancialStats[FS_CASH], c.nCashAfter);
-        EXPECT_EQ(Headless_Calls().size(), c.sCaption.empty() ? 0u : 1u);
-        if (!c.sCaption.empty() && !Headless_Calls().empty()) {
-            EXPECT_EQ(Headless_Calls()[0].sText, c.sText);
-        }
-        bool bReleased = c.nResult == 1;
-        EXPECT_EQ(Get_Player_ID(1, 10), bReleased ? Id(1, 11) : Id(1, 10));
-        EXPECT_EQ(Count_Team_Batters(1), bReleased ? 13 : 14);
-        EXPECT_EQ(Get_Player_ID(FREE_AGENT_BATTERS, 0), bReleased ? Id(1, 10) : 0);
-        Headless_Set_Responder(nullptr);
-    }
-}
-
-TEST_F(RosterTest, ReleaseWithoutFreeAgencyDeletes) {
-    Fill_Batters(1, 14);
-    Release_Player_From_Team(1, 12, false);
-    EXPECT_EQ(Get_Player_ID(1, 12), Id(1, 13));
-    EXPECT_EQ(Get_Player_ID(FREE_AGENT_BATTERS, 0), 0);
-}
-
-TEST_F(RosterTest, FreeAgentGoesBeforeEqualKeysAndTheOldRosterCloses) {
-    Fill_Batters(1, 20);
-    int nKey = Release_Key();
-    for (int s = 0; s < 20; ++s) {
-        Add_Test_Player(FREE_AGENT_BATTERS, s, SHORTSTOP, 500 + s);
-        Set_Key(FREE_AGENT_BATTERS, s, s < 10 ? nKey + 10 * (10 - s) : nKey - (s - 10));
-    }
-    EXPECT_EQ(Add_Player_To_Free_Agents(1, 10), 1);
-    EXPECT_EQ(Get_Player_ID(FREE_AGENT_BATTERS, 9), 509);
-    EXPECT_EQ(Get_Player_ID(FREE_AGENT_BATTERS, 10), Id(1, 10));
-    EXPECT_EQ(Get_Player_ID(FREE_AGENT_BATTERS, 11), 510);
-    EXPECT_EQ(Get_Player_ID(FREE_AGENT_BATTERS, 20), 519);
-    EXPECT_EQ(Get_Player_ID(FREE_AGENT_BATTERS, 21), 0);
-    // No hole is left behind on his old team.
-    EXPECT_EQ(Get_Player_ID(1, 10), Id(1, 11));
-    EXPECT_EQ(Get_Player_ID(1, 18), Id(1, 19));
-    EXPECT_EQ(Get_Player_ID(1, 19), 0);
-}
-
-TEST_F(RosterTest, FullPoolOfHigherKeysRetiresTheNewcomer) {
-    Fill_Batters(1, 14);
-    int nKey = Release_Key();
-    for (int s = 0; s < 70; ++s) {
-        Add_Test_Player(FREE_AGENT_BATTERS, s, SHORTSTOP, 500 + s);
-        Set_Key(FREE_AGENT_BATTERS, s, nKey + 100 - s);
-    }
-    EXPECT_EQ(Add_Player_To_Free_Agents(1, 10), 0);
-    EXPECT_EQ(Get_Player_ID(1, 10), Id(1, 11));  // retired, and his slot closed
-    EXPECT_EQ(Find_Player_ID(nullptr, Id(1, 10)), 0);
-    EXPECT_EQ(Get_Player_ID(FREE_AGENT_BATTERS, 69), 569);
-}
-
-TEST_F(RosterTest, FullPoolRetiresItsLastPlayerForABetterOne) {
-    Fill_Batters(1, 14);
-    int nKey = Release_Key();
-    for (int s = 0; s < 70; ++s) {
-        Add_Test_Player(FREE_AGENT_BATTERS, s, SHORTSTOP, 500 + s);
-        Set_Key(FREE_AGENT_BATTERS, s, nKey + 61 - s);  // slot 61 asks the same, 62-69 less
-    }
-    EXPECT_EQ(Add_Player_To_Free_Agents(1, 10), 1);
-    EXPECT_EQ(Get_Player_ID(FREE_AGENT_BATTERS, 60), 560);
-    EXPECT_EQ(Get_Player_ID(FREE_AGENT_BATTERS, 61), Id(1, 10));
-    EXPECT_EQ(Get_Player_ID(FREE_AGENT_BATTERS, 62), 561);
-    EXPECT_EQ(Get_Player_ID(FREE_AGENT_BATTERS, 69), 568);
-    EXPECT_EQ(Find_Player_ID(nullptr, 569), 0);
-}
-
-TEST_F(RosterTest, ReplacingAPoolPlayerInHisOwnPoolKeepsThePoolIntact) {
-    for (int s = 0; s < 5; ++s) Add_Test_Player(FREE_AGENT_BATTERS, s, SHORTSTOP, 500 + s);
-    for (int s = 0; s < 5; ++s) Set_Key(FREE_AGENT_BATTERS, s, s == 1 ? 30000 : 0);
-    EXPECT_EQ(Add_Player_To_Free_Agents(FREE_AGENT_BATTERS, 1), 1);
-    std::set<int> ids;
-    for (int s = 0; s < 5; ++s) ids.insert(Get_Player_ID(FREE_AGENT_BATTERS, s));
-    EXPECT_EQ(ids, (std::set<int>{500, 501, 502, 503, 504}));
-    EXPECT_EQ(Get_Player_ID(FREE_AGENT_BATTERS, 5), 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -351,73 +224,6 @@ TEST_F(RosterTest, HumanTeamNickname) {
     Set_Human_Team_Nickname("Rockets");
     EXPECT_EQ(Get_Team_String(3, TSTR_NICKNAME), "Rockets");
     EXPECT_EQ(Get_Human_Team_Nickname(), "Rockets");
-}
-
-// Runs in a fresh folder of its own, so the hall-of-fame file is the test's.
-class HallOfFameNameTest : public RosterTest {
-protected:
-    void SetUp() override {
-        RosterTest::SetUp();
-        sOld = std::filesystem::current_path();
-        sDir = std::filesystem::temp_directory_path() / ("zurbo_players_" + std::to_string(getpid()));
-        std::filesystem::create_directories(sDir);
-        std::filesystem::current_path(sDir);
-        Forget_Hall_Of_Fame();
-    }
-    void TearDown() override {
-        Forget_Hall_Of_Fame();
-        std::filesystem::current_path(sOld);
-        std::filesystem::remove_all(sDir);
-        RosterTest::TearDown();
-    }
-    std::filesystem::path sOld, sDir;
-};
-
-TEST_F(HallOfFameNameTest, StoresTheManagerNameAndKeepsTheRest) {
-    // The built-in table with its reserved bytes marked.
-    std::vector<uint8_t> abFile(HALL_OF_FAME_FILE_BYTES);
-    Make_Default_Hall_Of_Fame(abFile.data());
-    const size_t nTableBytes = sizeof(HALL_OF_FAME_ENTRY) * HALL_OF_FAME_LEVELS * HALL_OF_FAME_ENTRIES;
-    std::memset(abFile.data() + nTableBytes, 0x5A, HALL_OF_FAME_MANAGER_NAME_OFFSET - nTableBytes);
-    FILE* pFile = std::fopen("ZrbFame.dat", "wb");
-    ASSERT_NE(pFile, nullptr);
-    std::fwrite(abFile.data(), 1, abFile.size(), pFile);
-    std::fclose(pFile);
-
-    Set_Hall_Of_Fame_Manager_Name("Casey Jones");
-
-    uint8_t abRead[HALL_OF_FAME_FILE_BYTES];
-    ASSERT_EQ(Read_Hall_Of_Fame_File(abRead), 1);
-    EXPECT_STREQ(reinterpret_cast<const char*>(abRead + HALL_OF_FAME_MANAGER_NAME_OFFSET), "Casey Jones");
-    EXPECT_EQ(std::memcmp(abRead, abFile.data(), HALL_OF_FAME_MANAGER_NAME_OFFSET), 0);
-}
-
-// A missing file is reported once, when the table is first read; the name
-// is stored all the same, in a file made of the built-in table. A file that
-// exists but is short is left as it is.
-TEST_F(HallOfFameNameTest, AMissingFileIsReportedOnceAndWrittenWithTheName) {
-    Answer("Quick Message", IDOK);
-    Set_Hall_Of_Fame_Manager_Name("Casey Jones");
-    Set_Hall_Of_Fame_Manager_Name("Casey Jones");
-    ASSERT_EQ(Headless_Calls().size(), 1u);
-    EXPECT_EQ(Headless_Calls()[0].sText, "Couldn't open 'ZrbFame.dat'.");
-    std::vector<uint8_t> abBuiltIn(HALL_OF_FAME_FILE_BYTES);
-    Make_Default_Hall_Of_Fame(abBuiltIn.data());
-    uint8_t abRead[HALL_OF_FAME_FILE_BYTES];
-    ASSERT_EQ(Read_Hall_Of_Fame_File(abRead), 1);
-    EXPECT_EQ(std::memcmp(abRead, abBuiltIn.data(), HALL_OF_FAME_MANAGER_NAME_OFFSET), 0);
-    EXPECT_STREQ(reinterpret_cast<const char*>(abRead + HALL_OF_FAME_MANAGER_NAME_OFFSET), "Casey Jones");
-    Forget_Hall_Of_Fame();
-    EXPECT_EQ(Get_Hall_Of_Fame_Manager_Name(), "Casey Jones");
-
-    Forget_Hall_Of_Fame();
-    FILE* pFile = std::fopen("ZrbFame.dat", "wb");
-    ASSERT_NE(pFile, nullptr);
-    std::fputs("short", pFile);
-    std::fclose(pFile);
-    Set_Hall_Of_Fame_Manager_Name("Pat Doe");
-    EXPECT_EQ(std::filesystem::file_size("ZrbFame.dat"), 5u);
-    EXPECT_EQ(Get_Hall_Of_Fame_Manager_Name(), "Pat Doe");  // kept for this run
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/league_fixture.h"
+#include "model/universe.h"
 #include "news/story_filing.h"
 #include "test_support.h"
 
@@ -71,6 +72,63 @@ TEST_F(StoryFilingTest, DatelineNamesTheCityOfTheSecondClub) {
     Add_Story_Dateline(&full);
     EXPECT_EQ(std::strlen(full.szBody), 2047u);
     EXPECT_EQ(std::string(full.szBody, 9), "City 2 - ");
+}
+
+NEWS_STORY Make_Story(int nHomeTeam, const char* pszHeadline, const char* pszBody) {
+    NEWS_STORY story;
+    std::memset(&story, 0, sizeof story);
+    story.nNewsFlag = 38;
+    Copy_Field(story.szHeadline, pszHeadline);
+    Copy_Field(story.szBody, pszBody);
+    story.Game.nTeam[1] = static_cast<int8_t>(nHomeTeam);
+    return story;
+}
+
+TEST_F(StoryFilingTest, FilingMakesTheFirstStoryCurrentAndDropsThe101st) {
+    Make_Test_League(4, 1);
+    Clear_News_Stories();
+    NEWS_STORY story = Make_Story(2, "first", "one");
+    EXPECT_EQ(Add_News_Story(&story), 1);
+    EXPECT_EQ(Get_Current_Story_Index(), 0);
+
+    Set_Current_Story(0);
+    for (int i = 1; i < MAX_NEWS_STORIES; ++i) {
+        story = Make_Story(1, "more", "again");
+        Add_News_Story(&story);
+    }
+    EXPECT_EQ(Get_News_Story_Count(), 100);
+    EXPECT_EQ(Get_Current_Story_Index(), 0);
+
+    story = Make_Story(3, "one too many", "lost");
+    EXPECT_EQ(Add_News_Story(&story), 100);
+    EXPECT_EQ(Get_News_Story_Count(), 100);
+    EXPECT_STREQ(gU.aNewsStories[99].szHeadline, "More");
+}
+
+// Asking for a story below -1 with none stored must not keep the first filed
+// story from becoming current.
+TEST_F(StoryFilingTest, FirstStoryBecomesCurrentAfterANegativeRequest) {
+    Make_Test_League(4, 1);
+    Clear_News_Stories();
+    Set_Current_Story(-3);
+    NEWS_STORY story = Make_Story(2, "first", "one");
+    Add_News_Story(&story);
+    EXPECT_EQ(Get_Current_Story_Index(), 0);
+}
+
+TEST_F(StoryFilingTest, FilingTidiesDatesAndDatelinesTheStory) {
+    Make_Test_League(4, 1);
+    Set_League_Setting(LS_START_YEAR, 2001);
+    gU.anUniverseValues[UV_CURRENT_DAY] = 45;
+    Clear_News_Stories();
+    NEWS_STORY story = Make_Story(3, "sox win 23th straight", "the team won.");
+    story.Game.dwDate = 0xF0000000u;
+    Add_News_Story(&story);
+
+    const NEWS_STORY* pFiled = Get_Current_Story();
+    EXPECT_STREQ(pFiled->szHeadline, "Sox Win 23rd Straight");
+    EXPECT_STREQ(pFiled->szBody, "City 3 - The team won.");
+    EXPECT_EQ(pFiled->Game.dwDate, 0xF0000000u | (45u << 16) | 2001u);
 }
 
 }  // namespace

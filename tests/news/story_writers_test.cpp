@@ -8,7 +8,6 @@
 
 #include "model/calendar.h"
 #include "model/player_stats.h"
-#include "model/roster.h"
 #include "model/standings.h"
 #include "model/universe.h"
 #include "news/game_story_choice.h"
@@ -19,6 +18,8 @@
 #include "news/story_writers.h"
 #include "news/trade_summary.h"
 #include "players/injuries.h"
+#include "season/daily_injuries.h"
+#include "season/roster_moves.h"
 #include "test_support.h"
 
 namespace {

@@ -9,6 +9,7 @@
 #include "model/player.h"
 #include "players/injuries.h"
 #include "players/player_value.h"
+#include "season/player_year_end.h"
 #include "test_support.h"
 
 namespace {

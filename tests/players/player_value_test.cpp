@@ -8,6 +8,7 @@
 #include "players/development.h"
 #include "players/player_value.h"
 #include "players/rating_players.h"
+#include "season/contracts.h"
 #include "test_support.h"
 
 class PlayerValueTest : public GameTest {

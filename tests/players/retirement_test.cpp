@@ -15,6 +15,7 @@
 #include "model/player_stats.h"
 #include "players/hall_of_fame.h"
 #include "players/player_value.h"
+#include "season/player_year_end.h"
 #include "test_support.h"
 
 namespace {

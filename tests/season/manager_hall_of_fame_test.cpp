@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <vector>
 
+#include "model/calendar.h"
 #include "model/league_fixture.h"
 #include "model/league_limits.h"
 #include "model/team.h"
@@ -318,6 +322,77 @@ TEST_F(ManagerHallOfFameTest, FirstPlaceAtTheTopLevelShowsTheCodeAndIneligibleRa
     std::string szSame = "port mercy";
     EXPECT_EQ(Compute_Verification_Code(szSame), nCode);
     EXPECT_GE(nCode, 0);
+}
+
+// Runs in a fresh folder of its own, so the hall-of-fame file is the test's.
+class HallOfFameNameTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Make_Test_League(4, 1);
+        gU.anUniverseValues[UV_HUMAN_TEAM] = 3;
+        gU.anUniverseValues[UV_CURRENT_TEAM] = 3;
+        gU.anUniverseValues[UV_CURRENT_DAY] = Get_First_Day_Of_Season();
+        sOld = std::filesystem::current_path();
+        sDir = std::filesystem::temp_directory_path() / ("zurbo_players_" + std::to_string(getpid()));
+        std::filesystem::create_directories(sDir);
+        std::filesystem::current_path(sDir);
+        Forget_Hall_Of_Fame();
+    }
+    void TearDown() override {
+        Forget_Hall_Of_Fame();
+        std::filesystem::current_path(sOld);
+        std::filesystem::remove_all(sDir);
+        GameTest::TearDown();
+    }
+    std::filesystem::path sOld, sDir;
+};
+
+TEST_F(HallOfFameNameTest, StoresTheManagerNameAndKeepsTheRest) {
+    // The built-in table with its reserved bytes marked.
+    std::vector<uint8_t> abFile(HALL_OF_FAME_FILE_BYTES);
+    Make_Default_Hall_Of_Fame(abFile.data());
+    const size_t nTableBytes = sizeof(HALL_OF_FAME_ENTRY) * HALL_OF_FAME_LEVELS * HALL_OF_FAME_ENTRIES;
+    std::memset(abFile.data() + nTableBytes, 0x5A, HALL_OF_FAME_MANAGER_NAME_OFFSET - nTableBytes);
+    FILE* pFile = std::fopen("ZrbFame.dat", "wb");
+    ASSERT_NE(pFile, nullptr);
+    std::fwrite(abFile.data(), 1, abFile.size(), pFile);
+    std::fclose(pFile);
+
+    Set_Hall_Of_Fame_Manager_Name("Casey Jones");
+
+    uint8_t abRead[HALL_OF_FAME_FILE_BYTES];
+    ASSERT_EQ(Read_Hall_Of_Fame_File(abRead), 1);
+    EXPECT_STREQ(reinterpret_cast<const char*>(abRead + HALL_OF_FAME_MANAGER_NAME_OFFSET), "Casey Jones");
+    EXPECT_EQ(std::memcmp(abRead, abFile.data(), HALL_OF_FAME_MANAGER_NAME_OFFSET), 0);
+}
+
+// A missing file is reported once, when the table is first read; the name
+// is stored all the same, in a file made of the built-in table. A file that
+// exists but is short is left as it is.
+TEST_F(HallOfFameNameTest, AMissingFileIsReportedOnceAndWrittenWithTheName) {
+    Answer("Quick Message", IDOK);
+    Set_Hall_Of_Fame_Manager_Name("Casey Jones");
+    Set_Hall_Of_Fame_Manager_Name("Casey Jones");
+    ASSERT_EQ(Headless_Calls().size(), 1u);
+    EXPECT_EQ(Headless_Calls()[0].sText, "Couldn't open 'ZrbFame.dat'.");
+    std::vector<uint8_t> abBuiltIn(HALL_OF_FAME_FILE_BYTES);
+    Make_Default_Hall_Of_Fame(abBuiltIn.data());
+    uint8_t abRead[HALL_OF_FAME_FILE_BYTES];
+    ASSERT_EQ(Read_Hall_Of_Fame_File(abRead), 1);
+    EXPECT_EQ(std::memcmp(abRead, abBuiltIn.data(), HALL_OF_FAME_MANAGER_NAME_OFFSET), 0);
+    EXPECT_STREQ(reinterpret_cast<const char*>(abRead + HALL_OF_FAME_MANAGER_NAME_OFFSET), "Casey Jones");
+    Forget_Hall_Of_Fame();
+    EXPECT_EQ(Get_Hall_Of_Fame_Manager_Name(), "Casey Jones");
+
+    Forget_Hall_Of_Fame();
+    FILE* pFile = std::fopen("ZrbFame.dat", "wb");
+    ASSERT_NE(pFile, nullptr);
+    std::fputs("short", pFile);
+    std::fclose(pFile);
+    Set_Hall_Of_Fame_Manager_Name("Pat Doe");
+    EXPECT_EQ(std::filesystem::file_size("ZrbFame.dat"), 5u);
+    EXPECT_EQ(Get_Hall_Of_Fame_Manager_Name(), "Pat Doe");  // kept for this run
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/window.h"
 #include "season/contracts.h"
 #include "season/offseason.h"
+#include "season/roster_moves.h"
 #include "ui/market/market_links.h"
 #include "ui/market/player_rows.h"
 #include "ui/market/scouting_report.h"

@@ -12,6 +12,7 @@
 #include "platform/message_box.h"
 #include "platform/window.h"
 #include "players/injuries.h"
+#include "season/daily_injuries.h"
 #include "ui/shell/dialog_styles.h"
 
 // Two columns of tools, Help, the hidden special tool and DONE below.

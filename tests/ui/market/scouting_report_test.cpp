@@ -29,6 +29,7 @@
 #include "platform/screen.h"
 #include "platform/window.h"
 #include "season/contracts.h"
+#include "season/roster_moves.h"
 #include "season/trade_offers.h"
 #include "test_support.h"
 #include "ui/market/contract_offer_dialog.h"

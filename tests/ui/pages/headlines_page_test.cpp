@@ -11,6 +11,7 @@
 #include "model/schedule.h"
 #include "model/universe.h"
 #include "news/news_kinds.h"
+#include "news/story_filing.h"
 #include "platform/draw_record.h"
 #include "platform/message_loop.h"
 #include "platform/temp_folder.h"
