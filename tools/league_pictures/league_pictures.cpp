@@ -323,14 +323,16 @@ static std::string Draw_City(const CITY_ROW& city) {
             const int y = Draw_Below(draws, 70);
             s += Format("<circle cx=\"%d.5\" cy=\"%d.5\" r=\"0.6\" fill=\"#e8ecf4\"/>\n", x, y);
         }
-        s += Format("<circle cx=\"%d\" cy=\"%d\" r=\"8\" fill=\"#f1ecd6\"/>\n", 30 + Draw_Below(draws, 290),
-                    14 + Draw_Below(draws, 16));
+        const int xMoon = 30 + Draw_Below(draws, 290);
+        const int yMoon = 14 + Draw_Below(draws, 16);
+        s += Format("<circle cx=\"%d\" cy=\"%d\" r=\"8\" fill=\"#f1ecd6\"/>\n", xMoon, yMoon);
     } else if (mood.bSunLow) {
         s += Format("<circle cx=\"%d\" cy=\"%.1f\" r=\"20\" fill=\"#f6c879\" opacity=\"0.9\"/>\n",
                     40 + Draw_Below(draws, 270), fGround - 30);
     } else {
-        s += Format("<circle cx=\"%d\" cy=\"%d\" r=\"9\" fill=\"#fbf3d2\" opacity=\"0.9\"/>\n",
-                    30 + Draw_Below(draws, 290), 16 + Draw_Below(draws, 14));
+        const int xSun = 30 + Draw_Below(draws, 290);
+        const int ySun = 16 + Draw_Below(draws, 14);
+        s += Format("<circle cx=\"%d\" cy=\"%d\" r=\"9\" fill=\"#fbf3d2\" opacity=\"0.9\"/>\n", xSun, ySun);
         for (int i = Draw_Below(draws, 4); i > 0; --i) {
             const int x = Draw_Below(draws, CITY_WIDTH);
             const int y = 12 + Draw_Below(draws, 40);
@@ -499,10 +501,13 @@ static std::string Surroundings(SCENE_DRAWS& draws, bool bArid, bool bWater) {
             if (nKind < 2) {  // a park or a yard of trees
                 s += Format("<rect x=\"%d\" y=\"%d\" width=\"%d\" height=\"%d\" fill=\"%s\"/>\n", bx + 3, by + 3,
                             nBlock - 6, nBlock - 6, bArid ? "#c9b27e" : "#8fa978");
-                for (int t = 0; t < 4; ++t)
-                    s +=
-                        Format("<circle cx=\"%d\" cy=\"%d\" r=\"%d\" fill=\"%s\"/>\n", bx + 6 + Draw_Below(draws, 13),
-                               by + 6 + Draw_Below(draws, 13), 2 + Draw_Below(draws, 3), bArid ? "#8a8f55" : "#5e7f4b");
+                for (int t = 0; t < 4; ++t) {
+                    const int xTree = bx + 6 + Draw_Below(draws, 13);
+                    const int yTree = by + 6 + Draw_Below(draws, 13);
+                    const int nRadius = 2 + Draw_Below(draws, 3);
+                    s += Format("<circle cx=\"%d\" cy=\"%d\" r=\"%d\" fill=\"%s\"/>\n", xTree, yTree, nRadius,
+                                bArid ? "#8a8f55" : "#5e7f4b");
+                }
                 continue;
             }
             // one to three buildings on the block
