@@ -16,15 +16,11 @@
 #include "platform/error_log.h"
 #include "platform/files.h"
 
-static bool Check_Team(int nTeam, int nLast, const char* pszFunction) {
-    return Check_Bounds(nTeam, 0, nLast, "nTeam", pszFunction);
-}
-
 // ---------------------------------------------------------------------------
 // Batting order, fielders, rotation
 // ---------------------------------------------------------------------------
 int Get_Batting_Order_Slot(int nTeam, int nOrder) {
-    if (!Check_Team(nTeam, NUM_TEAM_SLOTS - 1, "Get_Batting_Order_Slot")) return nOrder;
+    if (!Team_Ok(nTeam, NUM_TEAM_SLOTS - 1, "Get_Batting_Order_Slot")) return nOrder;
     if (nOrder >= 0 && nOrder < Get_Lineup_Size(nTeam)) return gU.aTeams[nTeam].anBattingOrder[nOrder];
     return nOrder;
 }
@@ -38,11 +34,8 @@ int Get_Batting_Order_Position(int nTeam, int nSlot) {
 }
 
 void Swap_Batting_Order(int nTeam, int nOrder, int nSlot) {
-    if (!Check_Team(nTeam, NUM_TEAM_SLOTS - 1, "Swap_Batting_Order")) return;
-    if (nOrder < 0 || nOrder > 8) {
-        Report_Error("nOrder out of bounds in Swap_Batting_Order()");
-        return;
-    }
+    if (!Team_Ok(nTeam, NUM_TEAM_SLOTS - 1, "Swap_Batting_Order")) return;
+    if (!Check_Bounds(nOrder, 0, 8, "nOrder", "Swap_Batting_Order")) return;
     int nHolder = Get_Batting_Order_Slot(nTeam, nOrder);
     if (nSlot == nHolder) return;
     int nLineup = Get_Lineup_Size(nTeam);
@@ -61,7 +54,7 @@ void Swap_Batting_Order(int nTeam, int nOrder, int nSlot) {
 }
 
 void Reset_Batting_Order(int nTeam) {
-    if (!Check_Team(nTeam, NUM_TEAM_SLOTS - 1, "Reset_Batting_Order")) return;
+    if (!Team_Ok(nTeam, NUM_TEAM_SLOTS - 1, "Reset_Batting_Order")) return;
     for (int nOrder = 0; nOrder < 9; ++nOrder) gU.aTeams[nTeam].anBattingOrder[nOrder] = static_cast<int8_t>(nOrder);
 }
 
@@ -74,12 +67,12 @@ void Set_Fielder_Slot(int nTeam, int nPosition, int nSlot) {
 }
 
 int Get_Next_Starter(int nTeam) {
-    if (!Check_Team(nTeam, NUM_TEAM_SLOTS - 1, "Get_Next_Starter")) return 0;
+    if (!Team_Ok(nTeam, NUM_TEAM_SLOTS - 1, "Get_Next_Starter")) return 0;
     return gU.aTeams[nTeam].nNextStarter;
 }
 
 void Set_Next_Starter(int nTeam, int nIndex) {
-    if (!Check_Team(nTeam, NUM_TEAM_SLOTS - 1, "Set_Next_Starter")) return;
+    if (!Team_Ok(nTeam, NUM_TEAM_SLOTS - 1, "Set_Next_Starter")) return;
     gU.aTeams[nTeam].nNextStarter = static_cast<int8_t>(nIndex);
 }
 
@@ -121,17 +114,17 @@ int Find_Pool_Slot_By_Position(int nValue) {
 // Team slots and records
 // ---------------------------------------------------------------------------
 void Backup_Team_Structure(TEAM* pBuffer, int nTeam) {
-    if (pBuffer == nullptr || !Check_Team(nTeam, FREE_AGENT_BATTERS, "Backup_Team_Structure")) return;
+    if (pBuffer == nullptr || !Team_Ok(nTeam, FREE_AGENT_BATTERS, "Backup_Team_Structure")) return;
     std::memcpy(pBuffer, &gU.aTeams[nTeam], sizeof(TEAM));
 }
 
 void Restore_Team_Structure(int nTeam, const TEAM* pBuffer) {
-    if (pBuffer == nullptr || !Check_Team(nTeam, FREE_AGENT_BATTERS, "Restore_Team_Structure")) return;
+    if (pBuffer == nullptr || !Team_Ok(nTeam, FREE_AGENT_BATTERS, "Restore_Team_Structure")) return;
     std::memmove(&gU.aTeams[nTeam], pBuffer, sizeof(TEAM));
 }
 
 void Clear_Team_Record(int nTeam) {
-    if (!Check_Team(nTeam, NUM_TEAM_SLOTS - 1, "Clear_Team_Record")) return;
+    if (!Team_Ok(nTeam, NUM_TEAM_SLOTS - 1, "Clear_Team_Record")) return;
     std::memset(&gU.aTeams[nTeam], 0, sizeof(TEAM));
     gU.aTeams[nTeam].anTeamStats[TS_CONTROL] = CONTROL_EMPTY;
 }
@@ -215,7 +208,7 @@ void Sort_Teams() {
 }
 
 void Swap_Teams(int nA, int nB) {
-    if (!Check_Team(nA, NUM_TEAM_SLOTS - 1, "Swap_Teams") || !Check_Team(nB, NUM_TEAM_SLOTS - 1, "Swap_Teams")) return;
+    if (!Team_Ok(nA, NUM_TEAM_SLOTS - 1, "Swap_Teams") || !Team_Ok(nB, NUM_TEAM_SLOTS - 1, "Swap_Teams")) return;
     if (nA == nB) return;
     static TEAM gTemp;
     std::memcpy(&gTemp, &gU.aTeams[nA], sizeof(TEAM));
@@ -231,8 +224,8 @@ void Swap_Teams(int nA, int nB) {
 }
 
 void Copy_Stadium(int nTo, int nFrom) {
-    if (!Check_Team(nTo, NUM_TEAM_SLOTS - 1, "Copy_Stadium") ||
-        !Check_Team(nFrom, NUM_TEAM_SLOTS - 1, "Copy_Stadium")) {
+    if (!Team_Ok(nTo, NUM_TEAM_SLOTS - 1, "Copy_Stadium") ||
+        !Team_Ok(nFrom, NUM_TEAM_SLOTS - 1, "Copy_Stadium")) {
         return;
     }
     if (nTo == nFrom) return;
@@ -240,7 +233,7 @@ void Copy_Stadium(int nTo, int nFrom) {
 }
 
 void Copy_Stadium_From_Record(int nTo, const TEAM* pFrom) {
-    if (pFrom == nullptr || !Check_Team(nTo, NUM_TEAM_SLOTS - 1, "Copy_Stadium_From_Record")) return;
+    if (pFrom == nullptr || !Team_Ok(nTo, NUM_TEAM_SLOTS - 1, "Copy_Stadium_From_Record")) return;
     if (pFrom == &gU.aTeams[nTo]) return;
     TEAM& to = gU.aTeams[nTo];
     const TEAM& from = *pFrom;

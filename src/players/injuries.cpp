@@ -211,10 +211,7 @@ std::string Get_Injury_Name(int nKind) {
 }
 
 std::string Get_Player_Injury_Text(int nTeam, int nSlot) {
-    if (!Is_Roster_Address(nTeam, nSlot)) {
-        Report_Error("nTeam or nSlot out of bounds in Get_Player_Injury_Text()");
-        return "";
-    }
+    if (!Roster_Address_Ok(nTeam, nSlot, "Get_Player_Injury_Text")) return "";
     int nKind = Attr(nTeam, nSlot, PA_INJURY);
     if (!Valid_Kind(nKind)) return "Injured";
     return INJURY_KINDS[nKind].pszName;
@@ -252,18 +249,12 @@ void Injury_Stub() {}
 // State of a player
 // ---------------------------------------------------------------------------
 bool Is_Player_Injured(int nTeam, int nSlot) {
-    if (!Is_Roster_Address(nTeam, nSlot)) {
-        Report_Error("nTeam or nSlot out of bounds in Is_Player_Injured()");
-        return false;
-    }
+    if (!Roster_Address_Ok(nTeam, nSlot, "Is_Player_Injured")) return false;
     return Attr(nTeam, nSlot, PA_INJURY_DAYS) > 0;
 }
 
 int Get_Pitcher_Tiredness(int nTeam, int nSlot) {
-    if (!Is_Roster_Address(nTeam, nSlot)) {
-        Report_Error("nTeam or nSlot out of bounds in Get_Pitcher_Tiredness()");
-        return 0;
-    }
+    if (!Roster_Address_Ok(nTeam, nSlot, "Get_Pitcher_Tiredness")) return 0;
     if (nSlot < FIRST_PITCHER_SLOT) return 0;
     int t = Attr(nTeam, nSlot, PA_REST) + Get_Team_Stat(nTeam, TS_START_ON_SHORT_REST) / 20;
     if (t >= 1000) return 0;
@@ -298,10 +289,7 @@ int Choose_Injury_Kind(int nTeam, int nSlot, int nColumn) {
 // Telling the user
 // ---------------------------------------------------------------------------
 void Show_Injury_Message(int nTeam, int nSlot) {
-    if (!Is_Roster_Address(nTeam, nSlot)) {
-        Report_Error("nTeam or nSlot out of bounds in Show_Injury_Message()");
-        return;
-    }
+    if (!Roster_Address_Ok(nTeam, nSlot, "Show_Injury_Message")) return;
     int nDays = Attr(nTeam, nSlot, PA_INJURY_DAYS);
     std::string name = Get_Injury_Name(Attr(nTeam, nSlot, PA_INJURY));
     const char* pszArticle = !name.empty() && Is_Vowel(name[0]) ? "an" : "a";
@@ -314,19 +302,13 @@ void Show_Injury_Message(int nTeam, int nSlot) {
 // Rest and healing
 // ---------------------------------------------------------------------------
 void Rest_Pitcher(int nTeam, int nSlot, int nDays) {
-    if (!Is_Roster_Address(nTeam, nSlot)) {
-        Report_Error("nTeam or nSlot out of bounds in Rest_Pitcher()");
-        return;
-    }
+    if (!Roster_Address_Ok(nTeam, nSlot, "Rest_Pitcher")) return;
     int64_t nRest = static_cast<int64_t>(Attr(nTeam, nSlot, PA_REST)) + 100LL * nDays;
     Set_Player_Attribute(nTeam, nSlot, PA_REST, static_cast<int>(nRest < 1000 ? nRest : 1000));
 }
 
 bool Count_Down_Injury(int nTeam, int nSlot, int nDays) {
-    if (!Is_Roster_Address(nTeam, nSlot)) {
-        Report_Error("nTeam or nSlot out of bounds in Count_Down_Injury()");
-        return false;
-    }
+    if (!Roster_Address_Ok(nTeam, nSlot, "Count_Down_Injury")) return false;
     int nLeft = Attr(nTeam, nSlot, PA_INJURY_DAYS);
     if (nLeft <= 0) return false;
     nLeft = Max_Int(0, nLeft - nDays);

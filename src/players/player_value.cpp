@@ -8,11 +8,11 @@
 #include <cstring>
 
 #include "model/arithmetic.h"
+#include "model/bounds.h"
 #include "model/game_state.h"
 #include "model/player.h"
 #include "model/player_stats.h"
 #include "model/universe.h"
-#include "platform/error_log.h"
 #include "players/development.h"
 #include "players/position_ability.h"
 #include "players/ratings.h"
@@ -79,10 +79,7 @@ static int64_t Shape_Term(int64_t q) { return q > 700 ? Mul_Div64(q, q, 1000) : 
 static int64_t Offense_Evaluation(int nTeam, int nSlot, int nPeriod) {
     int nPosition = Position_Of(nTeam, nSlot);
     if (nPosition == PITCHER) return 0;
-    if (nPosition < CATCHER || nPosition > DESIGNATED_HITTER) {
-        Report_Error("PA_POSITION out of bounds in Evaluate_Season_Offense()");
-        return 0;
-    }
+    if (!Check_Bounds(nPosition, CATCHER, DESIGNATED_HITTER, "PA_POSITION", "Evaluate_Season_Offense")) return 0;
     int nSteals = Get_Player_Batting_Stat(nTeam, nSlot, nPeriod, BAT_SB) -
                   Get_Player_Batting_Stat(nTeam, nSlot, nPeriod, BAT_CS) - 10;
     int nAppearances = Get_Player_Derived_Stat(nTeam, nSlot, nPeriod, DS_PA);
@@ -138,10 +135,7 @@ int Evaluate_Season_Pitching(int nTeam, int nSlot, int nPeriod) {
 // A rating of 95 earns the whole weight, 75 nothing, 55 loses it.
 static int Fielding_Value_For_Split(int nTeam, int nSlot, int nPeriod) {
     int nPosition = Position_Of(nTeam, nSlot);
-    if (nPosition < PITCHER || nPosition > DESIGNATED_HITTER) {
-        Report_Error("PA_POSITION out of bounds in Get_Fielding_Value()");
-        return 0;
-    }
+    if (!Check_Bounds(nPosition, PITCHER, DESIGNATED_HITTER, "PA_POSITION", "Get_Fielding_Value")) return 0;
     const int anRating[3] = {
         Get_Arm_Rating_For_Split(nTeam, nSlot, nPeriod),
         Get_Range_Rating_For_Split(nTeam, nSlot, nPeriod),
@@ -177,10 +171,7 @@ int Evaluate_Season_Defense(int nTeam, int nSlot, int nPeriod) {
 int Get_Position_Value(int nTeam, int nSlot) {
     int nPosition = Position_Of(nTeam, nSlot);
     if (nPosition == PITCHER) return 0;
-    if (nPosition < CATCHER || nPosition > DESIGNATED_HITTER) {
-        Report_Error("PA_POSITION out of bounds in Get_Position_Value()");
-        return 0;
-    }
+    if (!Check_Bounds(nPosition, CATCHER, DESIGNATED_HITTER, "PA_POSITION", "Get_Position_Value")) return 0;
     int anProfile[NUM_ROSTER_ROLES];
     std::memset(anProfile, 0, sizeof anProfile);
     Get_Player_Role_Profile(nTeam, nSlot, anProfile);
@@ -344,10 +335,7 @@ int Get_Player_Future_Rating(int nTeam, int nSlot) {
 // scratch copy that stands in the slot only while it is rated; the real
 // record goes back byte for byte before this returns.
 int Get_Player_Peak_Rating(int nTeam, int nSlot) {
-    if (nSlot < 0 || nSlot >= ROSTER_SLOTS) {
-        Report_Error("nSlot out of bounds in Get_Player_Peak_Rating()");
-        return 0;
-    }
+    if (!Check_Bounds(nSlot, 0, ROSTER_SLOTS - 1, "nSlot", "Get_Player_Peak_Rating")) return 0;
     if (!Player_Exists(nTeam, nSlot)) return 0;
     PLAYER Saved;
     Copy_Player_To_Memory(&Saved, nTeam, nSlot);

@@ -17,7 +17,6 @@
 #include "model/team.h"
 #include "model/universe.h"
 #include "news/story_writers.h"
-#include "platform/error_log.h"
 #include "players/development.h"
 #include "players/injuries.h"
 #include "season/simulation_stop.h"
@@ -120,18 +119,12 @@ static bool Roll_Pitcher_Injury(int nTeam, int nSlot) {
 }
 
 void Check_Batter_Injury(int nTeam, int nSlot) {
-    if (!Is_Roster_Address(nTeam, nSlot)) {
-        Report_Error("nTeam or nSlot out of bounds in Check_Batter_Injury()");
-        return;
-    }
+    if (!Roster_Address_Ok(nTeam, nSlot, "Check_Batter_Injury")) return;
     if (Roll_Batter_Injury(nTeam, nSlot)) Reset_Depth_Chart_For(nTeam, nSlot);
 }
 
 void Check_Pitcher_Injury(int nTeam, int nSlot) {
-    if (!Is_Roster_Address(nTeam, nSlot)) {
-        Report_Error("nTeam or nSlot out of bounds in Check_Pitcher_Injury()");
-        return;
-    }
+    if (!Roster_Address_Ok(nTeam, nSlot, "Check_Pitcher_Injury")) return;
     if (Roll_Pitcher_Injury(nTeam, nSlot)) Reset_Depth_Chart_For(nTeam, nSlot);
 }
 
@@ -157,10 +150,7 @@ static bool Hurt_Player(int nTeam, int nSlot, int nColumn) {
 }
 
 void Injure_Player(int nTeam, int nSlot, int nColumn) {
-    if (!Is_Roster_Address(nTeam, nSlot)) {
-        Report_Error("nTeam or nSlot out of bounds in Injure_Player()");
-        return;
-    }
+    if (!Roster_Address_Ok(nTeam, nSlot, "Injure_Player")) return;
     if (Hurt_Player(nTeam, nSlot, nColumn)) Reset_Depth_Chart_For(nTeam, nSlot);
 }
 
@@ -168,10 +158,7 @@ void Injure_Player(int nTeam, int nSlot, int nColumn) {
 // Telling the user
 // ---------------------------------------------------------------------------
 void Report_Injury_To_User(int nTeam, int nSlot, [[maybe_unused]] int nKind, int nDays) {
-    if (!Is_Roster_Address(nTeam, nSlot)) {
-        Report_Error("nTeam or nSlot out of bounds in Report_Injury_To_User()");
-        return;
-    }
+    if (!Roster_Address_Ok(nTeam, nSlot, "Report_Injury_To_User")) return;
     if (!Is_Human_Team(nTeam)) return;
     int nStopDays = Get_Universe_Value(UV_INJURY_STOP_DAYS);
     if (nStopDays > 0 && nDays - 1 >= nStopDays) {
@@ -184,10 +171,7 @@ void Report_Injury_To_User(int nTeam, int nSlot, [[maybe_unused]] int nKind, int
 // Healing
 // ---------------------------------------------------------------------------
 void Heal_Player_Injury(int nTeam, int nSlot, int nDays) {
-    if (!Is_Roster_Address(nTeam, nSlot)) {
-        Report_Error("nTeam or nSlot out of bounds in Heal_Player_Injury()");
-        return;
-    }
+    if (!Roster_Address_Ok(nTeam, nSlot, "Heal_Player_Injury")) return;
     if (Count_Down_Injury(nTeam, nSlot, nDays)) Reset_Depth_Chart_For(nTeam, nSlot);
 }
 
