@@ -6,20 +6,12 @@
 #include "model/player.h"
 #include "model/player_moves.h"
 #include "model/player_stats.h"
+#include "model/roster_fixture.h"
 #include "test_support.h"
 
 namespace {
 
-class PlayerMovesTest : public GameTest {
-protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        Make_Test_League(4, 1);
-        gU.anUniverseValues[UV_HUMAN_TEAM] = 3;
-        for (int s = 0; s < 14; ++s) Add_Test_Player(0, s, s % 8 + 1, 100 + s);
-        for (int s = 40; s < 52; ++s) Add_Test_Player(0, s, PITCHER, 100 + s);
-    }
-};
+class PlayerMovesTest : public PlayerMovesFixture {};
 
 TEST_F(PlayerMovesTest, PitcherRolesFromThePredictedLine) {
     struct {

@@ -11,6 +11,7 @@
 #include "model/player.h"
 #include "model/player_stats.h"
 #include "model/roster.h"
+#include "model/roster_fixture.h"
 #include "model/standings.h"
 #include "model/team.h"
 #include "model/universe.h"
@@ -18,20 +19,7 @@
 
 namespace {
 
-class RosterTest : public GameTest {
-protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        Make_Test_League(4, 1);
-        gU.anUniverseValues[UV_HUMAN_TEAM] = 3;
-        gU.anUniverseValues[UV_CURRENT_TEAM] = 3;
-        gU.anUniverseValues[UV_CURRENT_DAY] = Get_First_Day_Of_Season();
-    }
-    static void Fill_Batters(int nTeam, int nCount) {
-        for (int s = 0; s < nCount; ++s) Add_Test_Player(nTeam, s, s % 8 + 1, Id(nTeam, s));
-    }
-    static int Id(int nTeam, int nSlot) { return 1000 * (nTeam + 1) + nSlot; }
-};
+class RosterTest : public RosterFixture {};
 
 // ---------------------------------------------------------------------------
 // Batting order

@@ -12,6 +12,7 @@
 #include "model/calendar.h"
 #include "model/league_fixture.h"
 #include "model/league_limits.h"
+#include "model/roster_fixture.h"
 #include "model/team.h"
 #include "model/universe.h"
 #include "platform/temp_folder.h"
@@ -177,8 +178,7 @@ TEST_F(ManagerHallOfFameTest, AFileWithFiguresOutOfRangeIsRefused) {
         {"first year before any league", with(3, [](auto& e) { e.nFirstYear = MIN_START_YEAR - 1; }), true},
         {"first year after any league", with(12, [](auto& e) { e.nFirstYear = MAX_START_YEAR + 1; }), true},
         {"last year before the first", with(0, [](auto& e) { e.nLastYear = e.nFirstYear - 2; }), true},
-        {"longer than a game keeps", with(39, [](auto& e) { e.nLastYear = e.nFirstYear + NUM_SEASON_ROWS - 1; }),
-         true},
+        {"longer than a game keeps", with(39, [](auto& e) { e.nLastYear = e.nFirstYear + NUM_SEASON_ROWS - 1; }), true},
         {"negative wins", with(5, [](auto& e) { e.nWins = -1; }), true},
         {"more losses than seasons hold",
          with(6, [](auto& e) { e.nLosses = NUM_SEASON_ROWS * MAX_GAMES_PER_SEASON + 1; }), true},
@@ -325,14 +325,10 @@ TEST_F(ManagerHallOfFameTest, FirstPlaceAtTheTopLevelShowsTheCodeAndIneligibleRa
 }
 
 // Runs in a fresh folder of its own, so the hall-of-fame file is the test's.
-class HallOfFameNameTest : public GameTest {
+class HallOfFameNameTest : public RosterFixture {
 protected:
     void SetUp() override {
-        GameTest::SetUp();
-        Make_Test_League(4, 1);
-        gU.anUniverseValues[UV_HUMAN_TEAM] = 3;
-        gU.anUniverseValues[UV_CURRENT_TEAM] = 3;
-        gU.anUniverseValues[UV_CURRENT_DAY] = Get_First_Day_Of_Season();
+        RosterFixture::SetUp();
         sOld = std::filesystem::current_path();
         sDir = std::filesystem::temp_directory_path() / ("zurbo_players_" + std::to_string(getpid()));
         std::filesystem::create_directories(sDir);

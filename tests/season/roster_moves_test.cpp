@@ -9,6 +9,7 @@
 #include "model/player.h"
 #include "model/player_stats.h"
 #include "model/roster.h"
+#include "model/roster_fixture.h"
 #include "model/universe.h"
 #include "season/contracts.h"
 #include "season/roster_moves.h"
@@ -16,19 +17,8 @@
 
 namespace {
 
-class RosterMovesTest : public GameTest {
+class RosterMovesTest : public RosterFixture {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        Make_Test_League(4, 1);
-        gU.anUniverseValues[UV_HUMAN_TEAM] = 3;
-        gU.anUniverseValues[UV_CURRENT_TEAM] = 3;
-        gU.anUniverseValues[UV_CURRENT_DAY] = Get_First_Day_Of_Season();
-    }
-    static void Fill_Batters(int nTeam, int nCount) {
-        for (int s = 0; s < nCount; ++s) Add_Test_Player(nTeam, s, s % 8 + 1, Id(nTeam, s));
-    }
-    static int Id(int nTeam, int nSlot) { return 1000 * (nTeam + 1) + nSlot; }
     static void Set_Key(int nTeam, int nSlot, int nKey) {
         gU.aTeams[nTeam].aRoster[nSlot].anAttribute[PA_ASK_SALARY] = static_cast<int16_t>(nKey);
         gU.aTeams[nTeam].aRoster[nSlot].anAttribute[PA_ASK_YEARS] = 0;
@@ -153,16 +143,7 @@ TEST_F(RosterMovesTest, ReplacingAPoolPlayerInHisOwnPoolKeepsThePoolIntact) {
 // ---------------------------------------------------------------------------
 // Moving between clubs and pools
 // ---------------------------------------------------------------------------
-class MoveToTeamTest : public GameTest {
-protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        Make_Test_League(4, 1);
-        gU.anUniverseValues[UV_HUMAN_TEAM] = 3;
-        for (int s = 0; s < 14; ++s) Add_Test_Player(0, s, s % 8 + 1, 100 + s);
-        for (int s = 40; s < 52; ++s) Add_Test_Player(0, s, PITCHER, 100 + s);
-    }
-};
+class MoveToTeamTest : public PlayerMovesFixture {};
 
 TEST_F(MoveToTeamTest, MoveToNoTeamDeletes) {
     EXPECT_EQ(Move_Player_To_Team(NO_TEAM_TARGET, 0, 47), 1);
