@@ -257,6 +257,10 @@ void Add_Team_Playoff_Loss(int nTeam) {
 // ---------------------------------------------------------------------------
 // Franchise summary over the completed seasons
 // ---------------------------------------------------------------------------
+// What a playoff appearance, pennant or title a season adds to the manager
+// rating, per mille of a season's winning percentage.
+static constexpr int HONOUR_WEIGHT = 167;
+
 static int Count_Seasons_Finishing(int nTeam, int nSeasons, int nLevel) {
     int nCount = 0;
     for (int s = 0; s < nSeasons; ++s) {
@@ -274,9 +278,9 @@ static int Sum_Seasons(int nTeam, int nSeasons, int n) {
 int Get_Franchise_Summary(int nTeam, int nKind) {
     int nSeasons = Clamp_Int(0, Get_Season_Index(), NUM_SEASON_ROWS);
     switch (nKind) {
-        case 1: return Count_Seasons_Finishing(nTeam, nSeasons, 8);
-        case 2: return Count_Seasons_Finishing(nTeam, nSeasons, 7);
-        case 3: return Count_Seasons_Finishing(nTeam, nSeasons, 4);
+        case 1: return Count_Seasons_Finishing(nTeam, nSeasons, CHAMPION_LEVEL);
+        case 2: return Count_Seasons_Finishing(nTeam, nSeasons, PENNANT_LEVEL);
+        case 3: return Count_Seasons_Finishing(nTeam, nSeasons, PLAYOFF_LEVEL);
         case 4: return Sum_Seasons(nTeam, nSeasons, REC_WINS);
         case 5: return Sum_Seasons(nTeam, nSeasons, REC_LOSSES);
         case 0: {
@@ -285,7 +289,7 @@ int Get_Franchise_Summary(int nTeam, int nKind) {
             int nPct = Mul_Div(1000, nWins, nWins + nLosses);
             int nHonours =
                 Get_Franchise_Summary(nTeam, 3) + Get_Franchise_Summary(nTeam, 2) + Get_Franchise_Summary(nTeam, 1);
-            int nHistory = Mul_Div(167, nHonours, nSeasons);
+            int nHistory = Mul_Div(HONOUR_WEIGHT, nHonours, nSeasons);
             int nRating = nPct + nHistory + Get_Team_Financial_Stat(nTeam, FS_FRANCHISE_RANK);
             int nWeight = Min_Int(1000, Round_Sqrt(nSeasons * 100000));
             return Max_Int(0, Mul_Div(nRating, nWeight, 1000));

@@ -30,6 +30,14 @@ bool Uses_Designated_Hitter(int nTeam);
 
 int Get_Team_Record_Stat(int nTeam, int n);
 int Get_Team_Yearly_Stat(int nTeam, int nSeason, int n);
+// The finish levels a season is kept with (REC_FINISH): 0-3 the place in the
+// division from fourth up, 3-4 second (4 when it reached the playoffs), 5 the
+// division's winner, then how far the club went in the post-season.
+constexpr int PLAYOFF_LEVEL = 4;
+constexpr int DIVISION_LEVEL = 5;
+constexpr int SECOND_ROUND_LEVEL = 6;
+constexpr int PENNANT_LEVEL = 7;
+constexpr int CHAMPION_LEVEL = 8;
 void Set_Team_Record_Stat(int nTeam, int n, int nValue);
 void Set_Team_Yearly_Stat(int nTeam, int nSeason, int n, int nValue);
 int Get_Team_Wins(int nTeam);

@@ -20,8 +20,8 @@ static void Set_Loyalty(int nTeam, int nValue) { Set_Team_Financial_Stat(nTeam, 
 
 static int Place_Level(int nTeam) {
     switch (Get_Team_Standing(nTeam)) {
-        case 0: return 5;
-        case 1: return Get_Team_Playoff_Slot(nTeam) >= 0 ? 4 : 3;
+        case 0: return DIVISION_LEVEL;
+        case 1: return Get_Team_Playoff_Slot(nTeam) >= 0 ? PLAYOFF_LEVEL : 3;
         case 2: return 2;
         case 3: return 1;
         default: return 0;
@@ -71,8 +71,8 @@ void Update_Fan_Loyalty(int nTeam) {
 int Get_Season_Success_Level(int nTeam) {
     if (!Club_Ok(nTeam, "Get_Season_Success_Level")) return 0;
     int nSlot = Get_Team_Playoff_Slot(nTeam);
-    if (nSlot >= CHAMPION_SLOT) return 8;
-    if (nSlot >= FIRST_FINAL_SLOT) return 7;
-    if (nSlot >= FIRST_SECOND_ROUND_SLOT) return 6;
+    if (nSlot >= CHAMPION_SLOT) return CHAMPION_LEVEL;
+    if (nSlot >= FIRST_FINAL_SLOT) return PENNANT_LEVEL;
+    if (nSlot >= FIRST_SECOND_ROUND_SLOT) return SECOND_ROUND_LEVEL;
     return Place_Level(nTeam);
 }

@@ -2,15 +2,12 @@
 
 #include "model/game_state.h"
 #include "model/standings.h"
+#include "model/team.h"
 #include "model/text.h"
 #include "model/universe.h"
 #include "season/fan_loyalty.h"
 #include "ui/shell/bitmaps.h"
 #include "ui/shell/sound_help.h"
-
-static constexpr int CHAMPION_LEVEL = 8;
-static constexpr int PENNANT_LEVEL = 7;
-static constexpr int DIVISION_LEVEL = 5;
 
 int Get_Celebration_Level(int nTeam) {
     int nSuccess = Get_Season_Success_Level(nTeam);
