@@ -13,7 +13,6 @@
 
 static constexpr int NOT_RANKED_KEY = -2147483647;
 static constexpr int FAR_BEHIND = INT_MAX;
-static constexpr int ELIMINATED = INT_MIN;
 
 static bool Place_Ok(int nDivision, int nPlace, const char* pszFunction) {
     return Check_Bounds(nDivision, 0, NUM_DIVISIONS - 1, "nDivision", pszFunction) &&
@@ -236,7 +235,7 @@ int Get_Wild_Card_Games_Behind(int nTeam) {
 // Any other team gets its negative distance from elimination.
 int Get_Playoff_Magic_Number(int nTeam) {
     int nDivision = Get_Team_Division(nTeam);
-    if (nDivision < 0 || nDivision >= NUM_DIVISIONS) return ELIMINATED;
+    if (nDivision < 0 || nDivision >= NUM_DIVISIONS) return ELIMINATED_MAGIC_NUMBER;
     int nGames = Get_League_Setting(LS_GAMES_PER_SEASON);
     int nWins = Get_Team_Wins(nTeam);
     int nLeague = Get_Division_League(nDivision);
@@ -257,10 +256,10 @@ int Get_Playoff_Magic_Number(int nTeam) {
     if (Count_Divisions_In_League(nLeague) == DIVISIONS_PER_LEAGUE)
         nToWildCard = nGames - Get_Team_Wins(nWildCard) - nLosses + 1;
     int nMargin = Max_Int(nToDivision, nToWildCard);
-    return nMargin > 0 ? -nMargin : ELIMINATED;
+    return nMargin > 0 ? -nMargin : ELIMINATED_MAGIC_NUMBER;
 }
 
-bool Is_Eliminated(int nTeam) { return Get_Playoff_Magic_Number(nTeam) == ELIMINATED; }
+bool Is_Eliminated(int nTeam) { return Get_Playoff_Magic_Number(nTeam) == ELIMINATED_MAGIC_NUMBER; }
 
 bool Has_Clinched(int nTeam) {
     if (nTeam == NO_TEAM) return false;

@@ -2,6 +2,11 @@
 // the store of the playoff bracket.
 #pragma once
 
+#include <climits>
+
+// The magic number of a club that can no longer reach the playoffs.
+constexpr int ELIMINATED_MAGIC_NUMBER = INT_MIN;
+
 bool Is_Valid_Team(int nTeam);
 int Count_Teams();
 int Get_Teams_In_Division(int nDivision);

@@ -17,8 +17,6 @@
 #include "news/story_writers.h"
 #include "platform/error_log.h"
 
-static constexpr int ELIMINATED = INT_MIN;
-
 // The race values of the three clubs a game story reads.
 struct RACE {
     int nGamesBehindAfter;
@@ -45,7 +43,8 @@ static int Choose_Standings_Kind(NEWS_STORY* pStory, int W, int L, int S, const 
     const RULE RULES[] = {
         {NEWS_CLINCH_DIVISION, w.nMagicAfter == 0 && w.nMagicBefore >= 1 && w.nGamesBehindAfter == 0 && w.nGames > 100},
         {NEWS_CLINCH_WILD_CARD, w.nMagicAfter == 0 && w.nMagicBefore >= 1 && w.nGames > 100},
-        {NEWS_ELIMINATED, l.nMagicAfter == ELIMINATED && l.nMagicBefore != ELIMINATED && l.nGames > 100},
+        {NEWS_ELIMINATED,
+         l.nMagicAfter == ELIMINATED_MAGIC_NUMBER && l.nMagicBefore != ELIMINATED_MAGIC_NUMBER && l.nGames > 100},
         {NEWS_TAKE_FIRST_FROM_LOSER, w.nGamesBehindBefore >= 1 && w.nGamesBehindAfter == 0 &&
                                          l.nGamesBehindAfter >= 1 && l.nGamesBehindBefore == 0 && bSameDivision},
         {NEWS_SHARE_LEAD_WITH_LOSER, w.nGamesBehindBefore >= 1 && w.nGamesBehindAfter == 0 &&
