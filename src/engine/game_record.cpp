@@ -487,3 +487,8 @@ HALF_SUMMARY Read_Half_Summary(const PLAY_RESULT* pPlay) {
 
 int Get_Play_Outs(const PLAY_RESULT* pPlay) { return Get_Field(pPlay->dwCount, 6, 2); }
 void Set_Play_Outs(PLAY_RESULT* pPlay, int nOuts) { Set_Field(&pPlay->dwCount, 6, 2, nOuts); }
+
+void Set_Play_Count(PLAY_RESULT* pPlay, int nBalls, int nStrikes) {
+    Set_Field(&pPlay->dwCount, 0, 3, nBalls);
+    Set_Field(&pPlay->dwCount, 3, 3, nStrikes);
+}

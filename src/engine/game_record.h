@@ -127,6 +127,8 @@ void Clear_Play_Result(PLAY_RESULT* pPlay);
 // Outs made on a play (bits 6-7 of the count word).
 int Get_Play_Outs(const PLAY_RESULT* pPlay);
 void Set_Play_Outs(PLAY_RESULT* pPlay, int nOuts);
+// The count the batter finished on: balls in bits 0-2, strikes in bits 3-5.
+void Set_Play_Count(PLAY_RESULT* pPlay, int nBalls, int nStrikes);
 
 // End-of-half records reuse the bytes of a play record.
 struct HALF_SUMMARY {

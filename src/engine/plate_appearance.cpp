@@ -228,5 +228,5 @@ void Draw_Play_Count(const GAME* g, PLAY_RESULT* pPlay) {
     int b = Clamp_Int(0, nBalls / 100, 3);
     if (nCode == PR_STRIKEOUT) s = 3;
     if (nCode == PR_WALK) b = 4;
-    pPlay->dwCount = (pPlay->dwCount & ~0x3Fu) | static_cast<uint32_t>(b) | (static_cast<uint32_t>(s) << 3);
+    Set_Play_Count(pPlay, b, s);
 }

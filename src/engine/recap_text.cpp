@@ -107,8 +107,6 @@ static const char* const kaszRunsScored[4] = {
 
 static bool Is_Error_Result(int nResult) { return nResult >= PR_FIELDING_ERROR && nResult <= PR_RECEIVING_ERROR; }
 
-static int Outs_On_Play(const PLAY_RESULT* pPlay) { return static_cast<int>((pPlay->dwCount >> 6) & 3); }
-
 // ---------------------------------------------------------------------------
 // Play sentences
 // ---------------------------------------------------------------------------
@@ -214,7 +212,7 @@ std::string Format_Run_Phrase(const PLAY_RESULT* pPlay) {
     int nScored = Count_Scoring_Runners(pPlay);
     // The batter's own run is the home run itself.
     if (nResult == PR_HOME_RUN && nScored == 1) nScored = 0;
-    if (Outs_On_Play(pPlay) == 2 && nResult == PR_GROUND_OUT) return " for a double play";
+    if (Get_Play_Outs(pPlay) == 2 && nResult == PR_GROUND_OUT) return " for a double play";
     if (nScored == 0) {
         if (nResult == PR_SINGLE && pPlay->nAdvance[1] == 2) return ", advancing the runner to third";
         return "";
