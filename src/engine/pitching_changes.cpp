@@ -8,8 +8,8 @@
 #include "engine/game_situation.h"
 #include "engine/substitutions.h"
 #include "model/arithmetic.h"
+#include "model/pitcher_roles.h"
 #include "model/player.h"
-#include "model/player_moves.h"
 #include "model/player_stats.h"
 #include "model/team.h"
 

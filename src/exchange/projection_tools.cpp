@@ -4,8 +4,8 @@
 
 #include "model/arithmetic.h"
 #include "model/game_state.h"
+#include "model/pitcher_roles.h"
 #include "model/player.h"
-#include "model/player_moves.h"
 #include "model/player_stats.h"
 #include "players/development.h"
 #include "players/new_players.h"

@@ -224,8 +224,7 @@ void Swap_Teams(int nA, int nB) {
 }
 
 void Copy_Stadium(int nTo, int nFrom) {
-    if (!Team_Ok(nTo, NUM_TEAM_SLOTS - 1, "Copy_Stadium") ||
-        !Team_Ok(nFrom, NUM_TEAM_SLOTS - 1, "Copy_Stadium")) {
+    if (!Team_Ok(nTo, NUM_TEAM_SLOTS - 1, "Copy_Stadium") || !Team_Ok(nFrom, NUM_TEAM_SLOTS - 1, "Copy_Stadium")) {
         return;
     }
     if (nTo == nFrom) return;
@@ -255,3 +254,15 @@ std::string Get_Stadium_Bitmap_Name(int nTeam) {
 std::string Get_Human_Team_Nickname() { return Get_Team_String(Get_Human_Team(), TSTR_NICKNAME); }
 
 void Set_Human_Team_Nickname(std::string_view text) { Set_Team_String(text, Get_Human_Team(), TSTR_NICKNAME); }
+
+// Every filled roster slot loses the mark and the club link that the all-star
+// selection and the imports leave on players.
+void Clear_Roster_Marks() {
+    for (int t = 0; t < NUM_TEAM_SLOTS; ++t) {
+        for (int s = 0; s < ROSTER_SLOTS; ++s) {
+            if (Get_Player_ID(t, s) == 0) continue;
+            Set_Player_Attribute(t, s, PA_LINK_TEAM, NO_TEAM);
+            Set_Player_Attribute(t, s, PA_MARK, 0);
+        }
+    }
+}

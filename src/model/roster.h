@@ -42,3 +42,4 @@ std::string Get_Stadium_Bitmap_Name(int nTeam);
 std::string Get_Human_Team_Nickname();
 // Nothing in the game calls this yet.
 void Set_Human_Team_Nickname(std::string_view text);
+void Clear_Roster_Marks();

@@ -10,8 +10,8 @@
 
 #include "model/arithmetic.h"
 #include "model/game_state.h"
+#include "model/pitcher_roles.h"
 #include "model/player.h"
-#include "model/player_moves.h"
 #include "model/player_stats.h"
 #include "model/text.h"
 #include "model/text_file.h"

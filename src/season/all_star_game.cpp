@@ -12,7 +12,6 @@
 #include "model/arithmetic.h"
 #include "model/league.h"
 #include "model/player.h"
-#include "model/player_moves.h"
 #include "model/player_stats.h"
 #include "model/report_file.h"
 #include "model/roster.h"

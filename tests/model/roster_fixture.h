@@ -25,7 +25,7 @@ protected:
 
 // Four clubs; club 0 holds fourteen batters (IDs 100-113) and twelve
 // pitchers (IDs 140-151); the user runs club 3.
-class PlayerMovesFixture : public GameTest {
+class FilledClubFixture : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();

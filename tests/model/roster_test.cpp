@@ -214,4 +214,21 @@ TEST_F(RosterTest, HumanTeamNickname) {
     EXPECT_EQ(Get_Human_Team_Nickname(), "Rockets");
 }
 
+class RosterMarksTest : public FilledClubFixture {};
+
+TEST_F(RosterMarksTest, ClearRosterMarksTouchesFilledSlotsOnly) {
+    Add_Test_Player(HALL_OF_FAME_PITCHERS, 3, PITCHER, 900);
+    gU.aTeams[HALL_OF_FAME_PITCHERS].aRoster[3].anAttribute[PA_MARK] = 1;
+    gU.aTeams[HALL_OF_FAME_PITCHERS].aRoster[3].anAttribute[PA_LINK_TEAM] = 2;
+    gU.aTeams[0].aRoster[5].anAttribute[PA_MARK] = 1;
+    gU.aTeams[0].aRoster[30].anAttribute[PA_MARK] = 1;  // empty slot
+    Clear_Roster_Marks();
+    EXPECT_EQ(Get_Player_Attribute(HALL_OF_FAME_PITCHERS, 3, PA_MARK), 0);
+    EXPECT_EQ(Get_Player_Attribute(HALL_OF_FAME_PITCHERS, 3, PA_LINK_TEAM), NO_TEAM);
+    EXPECT_EQ(Get_Player_Attribute(0, 5, PA_MARK), 0);
+    EXPECT_EQ(Get_Player_Attribute(0, 5, PA_LINK_TEAM), NO_TEAM);
+    EXPECT_EQ(Get_Player_Attribute(0, 30, PA_MARK), 1);
+    EXPECT_EQ(Get_Player_Attribute(0, 30, PA_LINK_TEAM), 0);
+}
+
 }  // namespace

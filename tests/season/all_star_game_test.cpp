@@ -16,7 +16,6 @@
 #include "model/league.h"
 #include "model/league_fixture.h"
 #include "model/player.h"
-#include "model/player_moves.h"
 #include "model/player_stats.h"
 #include "model/roster.h"
 #include "model/saved_game.h"

@@ -143,7 +143,7 @@ TEST_F(RosterMovesTest, ReplacingAPoolPlayerInHisOwnPoolKeepsThePoolIntact) {
 // ---------------------------------------------------------------------------
 // Moving between clubs and pools
 // ---------------------------------------------------------------------------
-class MoveToTeamTest : public PlayerMovesFixture {};
+class MoveToTeamTest : public FilledClubFixture {};
 
 TEST_F(MoveToTeamTest, MoveToNoTeamDeletes) {
     EXPECT_EQ(Move_Player_To_Team(NO_TEAM_TARGET, 0, 47), 1);

@@ -2,8 +2,8 @@
 
 #include "model/finances.h"
 #include "model/game_state.h"
+#include "model/pitcher_roles.h"
 #include "model/player.h"
-#include "model/player_moves.h"
 #include "model/player_stats.h"
 #include "model/roster.h"
 #include "model/text.h"

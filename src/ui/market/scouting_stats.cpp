@@ -1,8 +1,8 @@
 #include "ui/market/scouting_stats.h"
 
 #include "model/game_state.h"
+#include "model/pitcher_roles.h"
 #include "model/player.h"
-#include "model/player_moves.h"
 #include "model/player_stats.h"
 #include "model/text.h"
 #include "model/universe.h"

@@ -11,8 +11,8 @@
 
 #include "model/game_state.h"
 #include "model/league_fixture.h"
+#include "model/pitcher_roles.h"
 #include "model/player.h"
-#include "model/player_moves.h"
 #include "model/player_stats.h"
 #include "model/text.h"
 #include "model/universe.h"

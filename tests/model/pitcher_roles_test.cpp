@@ -3,17 +3,17 @@
 #include <string>
 
 #include "model/league_fixture.h"
+#include "model/pitcher_roles.h"
 #include "model/player.h"
-#include "model/player_moves.h"
 #include "model/player_stats.h"
 #include "model/roster_fixture.h"
 #include "test_support.h"
 
 namespace {
 
-class PlayerMovesTest : public PlayerMovesFixture {};
+class PitcherRolesTest : public FilledClubFixture {};
 
-TEST_F(PlayerMovesTest, PitcherRolesFromThePredictedLine) {
+TEST_F(PitcherRolesTest, PitcherRolesFromThePredictedLine) {
     struct {
         int nG, nGS, nSV, nBS, nHLD, nGF, nCG;
         int nRole;
@@ -39,21 +39,6 @@ TEST_F(PlayerMovesTest, PitcherRolesFromThePredictedLine) {
         EXPECT_EQ(Get_Pitcher_Role_Abbrev(0, 45), c.pszAbbrev) << c.nRole;
         EXPECT_EQ(Is_Starting_Pitcher(0, 45), std::string(c.pszName) == "Starter") << c.nRole;
     }
-}
-
-TEST_F(PlayerMovesTest, ClearRosterMarksTouchesFilledSlotsOnly) {
-    Add_Test_Player(HALL_OF_FAME_PITCHERS, 3, PITCHER, 900);
-    gU.aTeams[HALL_OF_FAME_PITCHERS].aRoster[3].anAttribute[PA_MARK] = 1;
-    gU.aTeams[HALL_OF_FAME_PITCHERS].aRoster[3].anAttribute[PA_LINK_TEAM] = 2;
-    gU.aTeams[0].aRoster[5].anAttribute[PA_MARK] = 1;
-    gU.aTeams[0].aRoster[30].anAttribute[PA_MARK] = 1;  // empty slot
-    Clear_Roster_Marks();
-    EXPECT_EQ(Get_Player_Attribute(HALL_OF_FAME_PITCHERS, 3, PA_MARK), 0);
-    EXPECT_EQ(Get_Player_Attribute(HALL_OF_FAME_PITCHERS, 3, PA_LINK_TEAM), NO_TEAM);
-    EXPECT_EQ(Get_Player_Attribute(0, 5, PA_MARK), 0);
-    EXPECT_EQ(Get_Player_Attribute(0, 5, PA_LINK_TEAM), NO_TEAM);
-    EXPECT_EQ(Get_Player_Attribute(0, 30, PA_MARK), 1);
-    EXPECT_EQ(Get_Player_Attribute(0, 30, PA_LINK_TEAM), 0);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Pitcher roles from the predicted line, and the marks left on rosters.
+// Pitcher roles from the predicted line.
 #pragma once
 
 #include <string>
@@ -7,4 +7,3 @@ int Get_Pitcher_Role(int nTeam, int nSlot);
 std::string Get_Pitcher_Role_Name(int nTeam, int nSlot);
 std::string Get_Pitcher_Role_Abbrev(int nTeam, int nSlot);
 bool Is_Starting_Pitcher(int nTeam, int nSlot);
-void Clear_Roster_Marks();

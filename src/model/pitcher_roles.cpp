@@ -1,5 +1,5 @@
-// Pitcher roles from the predicted line, and the marks left on rosters.
-#include "model/player_moves.h"
+// Pitcher roles from the predicted line.
+#include "model/pitcher_roles.h"
 
 #include "model/game_state.h"
 #include "model/player_stats.h"
@@ -34,14 +34,4 @@ bool Is_Starting_Pitcher(int nTeam, int nSlot) {
     std::string sName = Get_Pitcher_Role_Name(nTeam, nSlot);
     Str_Upper(sName);
     return sName == "STARTER";
-}
-
-void Clear_Roster_Marks() {
-    for (int t = 0; t < NUM_TEAM_SLOTS; ++t) {
-        for (int s = 0; s < ROSTER_SLOTS; ++s) {
-            if (Get_Player_ID(t, s) == 0) continue;
-            Set_Player_Attribute(t, s, PA_LINK_TEAM, NO_TEAM);
-            Set_Player_Attribute(t, s, PA_MARK, 0);
-        }
-    }
 }
