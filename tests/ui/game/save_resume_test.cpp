@@ -24,6 +24,18 @@
 #include "ui/shell/page_ids.h"
 #include "ui/shell/start_up_fixture.h"
 
+// The Save Game dialog as the player meets it: the name typed and OK
+// pressed. The dialog's result.
+static int Save_Through_Dialog(const char* pszName) {
+    HWND hDlg = Kit_Open(Save_Game_Template(), &Save_Game_Dialog_Proc);
+    Set_Dlg_Item_Text(hDlg, IDC_SAVE_NAME, pszName);
+    Send_Message(hDlg, WM_COMMAND, IDOK);
+    intptr_t nResult = 0;
+    Kit_Ended(hDlg, &nResult);
+    Kit_Done(hDlg);
+    return static_cast<int>(nResult);
+}
+
 TEST_F(StartUpTest, LeavingAsksAboutTheRatingAndUnsavedChanges) {
     Make_Main_Window();
     std::vector<std::string> asked;
@@ -141,13 +153,7 @@ TEST_F(StartUpTest, AFailedSaveKeepsThePreviousFileNameAndChecksum) {
     std::vector<std::string> captions;
     Headless_Set_Responder([&](const UI_CALL& c) -> std::optional<int> {
         if (c.sKind == "dialog") {
-            HWND hDlg = Kit_Open(Save_Game_Template(), &Save_Game_Dialog_Proc);
-            Set_Dlg_Item_Text(hDlg, IDC_SAVE_NAME, "Blocked");
-            Send_Message(hDlg, WM_COMMAND, IDOK);
-            intptr_t nResult = 0;
-            Kit_Ended(hDlg, &nResult);
-            Kit_Done(hDlg);
-            return static_cast<int>(nResult);
+            return Save_Through_Dialog("Blocked");
         }
         captions.push_back(c.sCaption);
         return IDOK;
@@ -205,13 +211,7 @@ TEST_F(StartUpTest, ASaveIntoAFolderThatCannotBeWrittenSaysSo) {
     std::vector<std::string> messages;
     Headless_Set_Responder([&](const UI_CALL& c) -> std::optional<int> {
         if (c.sKind == "dialog") {
-            HWND hDlg = Kit_Open(Save_Game_Template(), &Save_Game_Dialog_Proc);
-            Set_Dlg_Item_Text(hDlg, IDC_SAVE_NAME, "Season");
-            Send_Message(hDlg, WM_COMMAND, IDOK);
-            intptr_t nResult = 0;
-            Kit_Ended(hDlg, &nResult);
-            Kit_Done(hDlg);
-            return static_cast<int>(nResult);
+            return Save_Through_Dialog("Season");
         }
         messages.push_back(c.sCaption + ": " + c.sText);
         return IDOK;
