@@ -96,8 +96,17 @@ static void Build_Career_Projection(int t, int s) {
 
 void Build_Career_Projections() { For_Each_Player(NUM_TEAM_SLOTS, Build_Career_Projection); }
 
+// Every slot of the league clubs, filled or not, takes its draws, so the
+// draws of a player do not hang on how many slots before him are empty.
+template <typename F>
+static void For_Each_Slot(int nTeams, F f) {
+    for (int t = 0; t < nTeams; ++t) {
+        for (int s = 0; s < ROSTER_SLOTS; ++s) f(t, s);
+    }
+}
+
 void Randomize_Player_Physicals() {
-    For_Each_Player(MAX_LEAGUE_TEAMS, [](int t, int s) {
+    For_Each_Slot(MAX_LEAGUE_TEAMS, [](int t, int s) {
         int nVariant = Random_Int(3) == 0 ? 1 : 0;
         Set_Player_Attribute(t, s, PA_PHOTO_VARIANT, nVariant);
         int nLean = Is_Pitcher_Slot(s) ? Get_Control_Rating(t, s) : Get_Speed_Rating(t, s);
