@@ -174,14 +174,14 @@ static int Get_Stat(int nTeam, int nSlot, int nPeriod, STAT_KIND kind, int nStat
     return 0;
 }
 
-// Writes a statistic (already held to 0..EDIT_MAX_STAT) into the period;
+// Writes a statistic (already held to its 16-bit field) into the period;
 // Career adds to what is stored, the sum held to the same range. The
 // fielding line is the one at the position given; a designated hitter has
 // none, so nothing is written for him.
 static void Store_Stat(int nTeam, int nSlot, int nPeriod, STAT_KIND kind, int nStat, int nPosition, int nValue) {
     if (kind == KIND_FIELDING && (nPosition < 0 || nPosition >= NUM_FIELDING_POSITIONS)) return;
     if (nPeriod == PERIOD_CAREER) {
-        nValue = Sum_Of(Get_Stat(nTeam, nSlot, nPeriod, kind, nStat, nPosition), nValue, 0, EDIT_MAX_STAT);
+        nValue = Sum_Of(Get_Stat(nTeam, nSlot, nPeriod, kind, nStat, nPosition), nValue, INT16_MIN, INT16_MAX);
     }
     switch (kind) {
         case KIND_BATTING: Set_Player_Batting_Stat(nTeam, nSlot, nPeriod, nStat, nValue); break;
@@ -295,13 +295,13 @@ static bool Read_Innings(std::string_view text, int* pnOuts, bool* pbHeld) {
     // and 0x1p30 are as many innings as 1000000000 (the reader gives no outs
     // at all for so many).
     double dInnings = std::strtod(std::string(text).c_str(), nullptr);
-    if (dInnings < 0 || dInnings >= EDIT_MAX_STAT / 3 + 1) {
-        *pnOuts = dInnings < 0 ? 0 : EDIT_MAX_STAT;
+    if (dInnings <= INT16_MIN / 3 - 1 || dInnings >= INT16_MAX / 3 + 1) {
+        *pnOuts = dInnings < 0 ? INT16_MIN : INT16_MAX;
         *pbHeld = true;
         return true;
     }
     int nOuts = Innings_Text_To_Outs(text);
-    *pnOuts = Clamp_Int(0, nOuts, EDIT_MAX_STAT);
+    *pnOuts = Clamp_Int(INT16_MIN, nOuts, INT16_MAX);
     *pbHeld = *pnOuts != nOuts;
     return true;
 }
@@ -314,7 +314,7 @@ IMPORT_VALUE_RESULT Import_Stat_Value(int nTeam, int nSlot, int nPeriod, int nCa
     int nValue = 0;
     bool bHeld = false;
     bool bNumber = nCategory == IC_INNINGS_PITCHED ? Read_Innings(text, &nValue, &bHeld)
-                                                   : Read_Number(text, 0, EDIT_MAX_STAT, &nValue, &bHeld);
+                                                   : Read_Number(text, INT16_MIN, INT16_MAX, &nValue, &bHeld);
     switch (nCategory) {
         case IC_GAMES_PLAYED:
             if (!bNumber) break;

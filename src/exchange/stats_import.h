@@ -78,10 +78,9 @@ bool Is_Period_Free_Category(int nCode);
 // How one value went: stored as read, stored held to its field's range, or
 // refused (no number, an unknown hand or position) with the stored value kept.
 enum IMPORT_VALUE_RESULT { IMPORT_VALUE_STORED, IMPORT_VALUE_HELD, IMPORT_VALUE_REFUSED };
-// Stores one value of a line into the player by its category. A statistic is
-// a count held to 0..32767, an attribute is held only to its 16-bit field; a
-// position outside 1..10 or an unknown hand is refused, and text that holds
-// no number stores nothing.
+// Stores one value of a line into the player by its category, held only to
+// its 16-bit field; a position outside 1..10 or an unknown hand is refused,
+// and text that holds no number stores nothing.
 IMPORT_VALUE_RESULT Import_Stat_Value(int nTeam, int nSlot, int nPeriod, int nCategory, std::string_view text);
 
 struct IMPORT_RESULT {

@@ -68,11 +68,13 @@ TEST_F(StatsImport, PeriodsAndRunningTotals) {
     EXPECT_EQ(Bat(1, 0, BAT_H, PERIOD_CAREER), 4);
     EXPECT_EQ(Attr(1, 0, PA_ALL_STAR_GAMES), 12);
     EXPECT_EQ(Attr(1, 0, PA_SEASONS), 12);
-    // Sums are held to the 16-bit limit; a negative count adds nothing.
+    // Sums are held to the 16-bit field, a negative number taken as it is.
     Import("First3 Last3,32000\nFirst3 Last3,32000\n", {IC_HITS}, PERIOD_CAREER);
     EXPECT_EQ(Bat(1, 0, BAT_H, PERIOD_CAREER), 32767);
-    Import("First3 Last3,-40000\nFirst3 Last3,-40000\n", {IC_HITS}, PERIOD_CAREER);
-    EXPECT_EQ(Bat(1, 0, BAT_H, PERIOD_CAREER), 32767);
+    Import("First3 Last3,-40000\n", {IC_HITS}, PERIOD_CAREER);
+    EXPECT_EQ(Bat(1, 0, BAT_H, PERIOD_CAREER), -1);
+    Import("First3 Last3,-40000\n", {IC_HITS}, PERIOD_CAREER);
+    EXPECT_EQ(Bat(1, 0, BAT_H, PERIOD_CAREER), INT16_MIN);
     // Award counts are added as they come; only their 16-bit field holds them.
     Import("First3 Last3,0,99\n", categories, PERIOD_THIS_SEASON);
     EXPECT_EQ(Attr(1, 0, PA_ALL_STAR_GAMES), 111);
@@ -113,7 +115,8 @@ TEST_F(StatsImport, EachConversion) {
         {"contract length as written", IC_CONTRACT_LENGTH, "12", [] { return Attr(1, 0, PA_CONTRACT_YEARS); }, 12},
         {"injured days as written", IC_INJURED_DAYS, "-3", [] { return Attr(1, 0, PA_INJURY_DAYS); }, -3},
         {"weight as written", IC_WEIGHT, "40", [] { return Attr(1, 0, PA_WEIGHT); }, 40},
-        {"a count that would be negative is held at 0", IC_HITS, "-7", [] { return Bat(1, 0, BAT_H); }, 0},
+        {"a negative count as written", IC_HITS, "-7", [] { return Bat(1, 0, BAT_H); }, -7},
+        {"negative innings as written", IC_INNINGS_PITCHED, "-2.1", [] { return Pit(1, 0, PIT_OUTS); }, -7},
     };
     for (const CASE& c : aCases) {
         gU.aTeams[1].aRoster[0] = PLAYER{};
@@ -128,7 +131,7 @@ TEST_F(StatsImport, EachConversion) {
 }
 
 // A cell that holds no number stores nothing; a number is held to what its
-// field can take: a count to 0..32767, an attribute to its 16 bits.
+// field can take, its 16 bits.
 TEST_F(StatsImport, CellsAreHeldToTheirFieldsOrRefused) {
     struct FIELD {
         int nCategory;
@@ -144,9 +147,9 @@ TEST_F(StatsImport, CellsAreHeldToTheirFieldsOrRefused) {
         {IC_INJURED_DAYS, [] { return Attr(1, 0, PA_INJURY_DAYS); }, 10, INT16_MIN, INT16_MAX},
         {IC_HEIGHT, [] { return Attr(1, 0, PA_HEIGHT); }, 72, 0, INT16_MAX},
         {IC_SEASONS_PLAYED, [] { return Attr(1, 0, PA_SEASONS); }, 4, INT16_MIN, INT16_MAX},
-        {IC_HITS, [] { return Bat(1, 0, BAT_H); }, 50, 0, EDIT_MAX_STAT},
-        {IC_ERRORS, [] { return Fld(1, 0, SHORTSTOP, FLD_E); }, 5, 0, EDIT_MAX_STAT},
-        {IC_INNINGS_PITCHED, [] { return Pit(1, 0, PIT_OUTS); }, 30, 0, EDIT_MAX_STAT},
+        {IC_HITS, [] { return Bat(1, 0, BAT_H); }, 50, INT16_MIN, INT16_MAX},
+        {IC_ERRORS, [] { return Fld(1, 0, SHORTSTOP, FLD_E); }, 5, INT16_MIN, INT16_MAX},
+        {IC_INNINGS_PITCHED, [] { return Pit(1, 0, PIT_OUTS); }, 30, INT16_MIN, INT16_MAX},
     };
     auto Store = [](const FIELD& f) {
         Set_Player_Attribute(1, 0, PA_AGE, 30);
@@ -188,14 +191,13 @@ TEST_F(StatsImport, CellsAreHeldToTheirFieldsOrRefused) {
         }
     }
 
-    // Through a file: the refused and held cells are counted and told; an
-    // export of the line shows no negative count.
+    // Through a file: the refused and held cells are counted and told.
     IMPORT_RESULT r =
-        Import("First3 Last3,,abc,-2099,99999\n", {IC_AGE, IC_WEIGHT, IC_HITS, IC_INJURED_DAYS}, PERIOD_THIS_SEASON);
+        Import("First3 Last3,,abc,-40000,99999\n", {IC_AGE, IC_WEIGHT, IC_HITS, IC_INJURED_DAYS}, PERIOD_THIS_SEASON);
     EXPECT_EQ(r.nImported, 1);
     EXPECT_EQ(r.nRefused, 2);
     EXPECT_EQ(r.nHeld, 2);
-    EXPECT_EQ(Bat(1, 0, BAT_H), 0);
+    EXPECT_EQ(Bat(1, 0, BAT_H), INT16_MIN);
     EXPECT_EQ(Attr(1, 0, PA_INJURY_DAYS), INT16_MAX);
     // A clean import has nothing to tell; one that matched nobody does.
     r = Import("First3 Last3,12\n", {IC_HITS}, PERIOD_THIS_SEASON);
@@ -217,7 +219,8 @@ TEST_F(StatsImport, LargeInningsAreHeldAndCounted) {
         {"1e9", EDIT_MAX_STAT, 1},
         {"0x1p30", EDIT_MAX_STAT, 1},
         {"1e999", EDIT_MAX_STAT, 1},
-        {"-1e9", 0, 1},
+        {"-1e9", INT16_MIN, 1},
+        {"-10922.2", INT16_MIN, 0},
         {"10922.1", 32767, 0},
         {"10922.2", EDIT_MAX_STAT, 1},
         {"3e1", 90, 0},
