@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "exchange/depth_chart_reset.h"
 #include "exchange/exchange_fixture.h"
 #include "model/arithmetic.h"
@@ -117,14 +119,15 @@ TEST_F(ProjectionTools, PhysicalsAndAges) {
 
 // Every slot of the league clubs takes nine draws in turn, empty ones too:
 // the photo variant, then the peak's start, its end, the growth and the
-// decline rates, each spread as the difference of two draws.
+// decline rates, each spread as the difference of two draws. An empty slot
+// keeps nothing of its draws.
 TEST_F(ProjectionTools, PhysicalsDrawForEverySlotInTurn) {
     Make_Card_League();
     Set_Player_Attribute(1, 44, PA_AGE, 40);
+    const PLAYER empty = gU.aTeams[0].aRoster[30];
     Seed_Random(4321);
     Randomize_Player_Physicals();
-    EXPECT_EQ(Get_Player_Attribute(0, 30, PA_INJURY), -1);  // an empty slot
-    EXPECT_EQ(Get_Player_Attribute(0, 30, PA_REST), 1000);
+    EXPECT_EQ(std::memcmp(&gU.aTeams[0].aRoster[30], &empty, sizeof empty), 0);
 
     Seed_Random(4321);
     for (int n = 0; n < (ROSTER_SLOTS + 44) * 9; ++n) Random_Int(2);
