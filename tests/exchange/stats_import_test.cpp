@@ -95,7 +95,7 @@ TEST_F(StatsImport, EachConversion) {
         {"height with marks", IC_HEIGHT, "6'2\"", [] { return Attr(1, 0, PA_HEIGHT); }, 74},
         {"height with a hyphen", IC_HEIGHT, "5-10", [] { return Attr(1, 0, PA_HEIGHT); }, 70},
         {"height with marks, five ten", IC_HEIGHT, "5'10\"", [] { return Attr(1, 0, PA_HEIGHT); }, 70},
-        {"a blank is part of the number's end", IC_HEIGHT, "5' 10\"", [] { return Attr(1, 0, PA_HEIGHT); }, 5},
+        {"a blank ends the number", IC_HEIGHT, "5' 10\"", [] { return Attr(1, 0, PA_HEIGHT); }, 5},
         {"height as a bare number", IC_HEIGHT, "72", [] { return Attr(1, 0, PA_HEIGHT); }, 86},
         {"innings in thirds", IC_INNINGS_PITCHED, "0.2", [] { return Pit(1, 0, PIT_OUTS); }, 2},
         {"salary in thousands", IC_SALARY, "250999", [] { return Attr(1, 0, PA_SALARY); }, 250},
