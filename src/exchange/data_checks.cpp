@@ -52,11 +52,10 @@ static std::string Name_And_Club(int t, int s) {
     return Format_Text("%s (%s)", Get_Player_Full_Name(t, s).c_str(), Get_Team_Abbrev(t).c_str());
 }
 
-// Games at a position last season; the outfield positions count all three.
+// Games at a position last season; left field counts the games of all three
+// outfield positions.
 static int Position_Games(int t, int s, int nPosition) {
-    if (nPosition < LEFT_FIELDER || nPosition > RIGHT_FIELDER) {
-        return Get_Player_Fielding_Stat(t, s, PERIOD_LAST_SEASON, nPosition, FLD_G);
-    }
+    if (nPosition != LEFT_FIELDER) return Get_Player_Fielding_Stat(t, s, PERIOD_LAST_SEASON, nPosition, FLD_G);
     int nGames = 0;
     for (int p = LEFT_FIELDER; p <= RIGHT_FIELDER; ++p)
         nGames += Get_Player_Fielding_Stat(t, s, PERIOD_LAST_SEASON, p, FLD_G);
@@ -246,16 +245,14 @@ bool Write_Struct_Sizes() {
 }
 
 int Check_Misplaced_Pitchers() {
-    std::string text;
     int nFound = 0;
     for (int t = 0; t < MAX_LEAGUE_TEAMS; ++t) {
         if (!Is_Valid_Team(t)) continue;
         for (int s = 0; s <= LAST_BATTER_SLOT; ++s) {
             if (!Player_Exists(t, s) || Get_Player_Attribute(t, s, PA_POSITION) != PITCHER) continue;
-            if (nFound++ > 0) text += "\r";
-            text += Format_Text("Misplaced PITCHER: Team: %d, Player: %d", t, s);
+            Quick_Message(Format_Text("Misplaced PITCHER: Team: %d, Player: %d", t, s));
+            ++nFound;
         }
     }
-    if (nFound > 0) Quick_Message(text);
     return nFound;
 }

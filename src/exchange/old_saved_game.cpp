@@ -85,9 +85,11 @@ void Convert_Old_Team(int nTeam) {
     std::memcpy(team.anBattingOrder, pOld + OLD_BATTING_ORDER_OFFSET, OLD_BATTING_ORDER_BYTES);
 }
 
+// Writes the old image over the running game where the old layout has
+// something to give; everything else (the league and division names, the
+// cities, the stories, the rest of each club record) stays as it was.
 void Convert_Old_Universe() {
     if (gOldImage.size() != OLD_IMAGE_BYTES) return;
-    std::memset(&gU, 0, sizeof gU);
     std::memcpy(&gU, gOldImage.data(), OLD_TEAMS_OFFSET);
     for (int t = 0; t < OLD_TEAMS; ++t) {
         Convert_Old_Team(t);

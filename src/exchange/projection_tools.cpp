@@ -96,25 +96,31 @@ static void Build_Career_Projection(int t, int s) {
 
 void Build_Career_Projections() { For_Each_Player(NUM_TEAM_SLOTS, Build_Career_Projection); }
 
+// Every slot of the league clubs, filled or not, takes its draws, so the
+// draws of a player do not hang on how many slots before him are empty. An
+// empty slot keeps nothing of them: a saved game holds empty slots empty.
 void Randomize_Player_Physicals() {
-    For_Each_Player(MAX_LEAGUE_TEAMS, [](int t, int s) {
-        int nVariant = Random_Int(3) == 0 ? 1 : 0;
-        Set_Player_Attribute(t, s, PA_PHOTO_VARIANT, nVariant);
-        int nLean = Is_Pitcher_Slot(s) ? Get_Control_Rating(t, s) : Get_Speed_Rating(t, s);
-        int nHeight = anBaseHeight[Player_Position(t, s)] - (nLean - 75) / 10;
-        Set_Player_Attribute(t, s, PA_HEIGHT, nHeight);
-        Set_Player_Attribute(t, s, PA_WEIGHT, (nHeight - 66) * 5 + 155 + (Get_Power_Rating(t, s) - 75));
-        int nPeakStart = 24 + Random_Spread(4);
-        Set_Player_Attribute(t, s, PA_PEAK_START, Min_Int(nPeakStart, Get_Player_Attribute(t, s, PA_AGE)));
-        int nPeakEnd = 30 + Random_Spread(6);
-        Set_Player_Attribute(t, s, PA_PEAK_END, nPeakEnd);
-        int nGrowth = 1000 / (10 + Random_Spread(7));
-        Set_Player_Attribute(t, s, PA_GROWTH_RATE, nGrowth);
-        int nDecline = 1000 / (10 + Random_Spread(7));
-        Set_Player_Attribute(t, s, PA_DECLINE_RATE, nDecline);
-        Set_Player_Attribute(t, s, PA_INJURY, -1);
-        Set_Player_Attribute(t, s, PA_REST, 1000);
-    });
+    for (int t = 0; t < MAX_LEAGUE_TEAMS; ++t) {
+        for (int s = 0; s < ROSTER_SLOTS; ++s) {
+            int nVariant = Random_Int(3) == 0 ? 1 : 0;
+            int nPeakStart = 24 + Random_Spread(4);
+            int nPeakEnd = 30 + Random_Spread(6);
+            int nGrowth = 1000 / (10 + Random_Spread(7));
+            int nDecline = 1000 / (10 + Random_Spread(7));
+            if (!Player_Exists(t, s)) continue;
+            Set_Player_Attribute(t, s, PA_PHOTO_VARIANT, nVariant);
+            int nLean = Is_Pitcher_Slot(s) ? Get_Control_Rating(t, s) : Get_Speed_Rating(t, s);
+            int nHeight = anBaseHeight[Player_Position(t, s)] - (nLean - 75) / 10;
+            Set_Player_Attribute(t, s, PA_HEIGHT, nHeight);
+            Set_Player_Attribute(t, s, PA_WEIGHT, (nHeight - 66) * 5 + 155 + (Get_Power_Rating(t, s) - 75));
+            Set_Player_Attribute(t, s, PA_PEAK_START, Min_Int(nPeakStart, Get_Player_Attribute(t, s, PA_AGE)));
+            Set_Player_Attribute(t, s, PA_PEAK_END, nPeakEnd);
+            Set_Player_Attribute(t, s, PA_GROWTH_RATE, nGrowth);
+            Set_Player_Attribute(t, s, PA_DECLINE_RATE, nDecline);
+            Set_Player_Attribute(t, s, PA_INJURY, -1);
+            Set_Player_Attribute(t, s, PA_REST, 1000);
+        }
+    }
 }
 
 void Estimate_Player_Ages() {

@@ -23,6 +23,7 @@
 #include "platform/progress_window.h"
 #include "players/retirement.h"
 #include "season/league_check.h"
+#include "season/new_game.h"
 #include "season/roster_moves.h"
 
 static constexpr const char* HEADING_RULE = "--------------------";
@@ -180,6 +181,14 @@ static bool Is_Pitcher_By_Position(int nTeam, int nSlot) {
     return Get_Player_Attribute(nTeam, nSlot, PA_POSITION) == PITCHER;
 }
 
+// A player's kind: a club player's by the half of the roster he stands in; a
+// player of the free-agent pools, which hold one kind in all their slots, by
+// his position.
+static bool Is_Pitcher_Kind(int nTeam, int nSlot) {
+    if (nTeam == FREE_AGENT_BATTERS || nTeam == FREE_AGENT_PITCHERS) return Is_Pitcher_By_Position(nTeam, nSlot);
+    return nSlot >= FIRST_PITCHER_SLOT;
+}
+
 int Read_Roster_Line(INPUT_FILE& file, int8_t* pnSection) {
     std::string sLine;
     bool bCut = false;
@@ -198,11 +207,9 @@ int Read_Roster_Line(INPUT_FILE& file, int8_t* pnSection) {
     int nTeam, nSlot;
     if (!Find_Player_By_Name(&nTeam, &nSlot, sLine)) return 0;
     // Free Agents and Retired both release a player into the pool of his
-    // kind. The kind is his position, the pool the move puts him in, so a
-    // pool player listed under his own pool stays where he is.
+    // kind, so a pool player listed under his own pool stays where he is.
     if (*pnSection >= ROSTER_SECTION_FREE_AGENTS) {
-        *pnSection =
-            static_cast<int8_t>(Is_Pitcher_By_Position(nTeam, nSlot) ? FREE_AGENT_PITCHERS : FREE_AGENT_BATTERS);
+        *pnSection = static_cast<int8_t>(Is_Pitcher_Kind(nTeam, nSlot) ? FREE_AGENT_PITCHERS : FREE_AGENT_BATTERS);
     }
     if (*pnSection != NO_TEAM && nTeam != *pnSection) Set_Player_Attribute(nTeam, nSlot, PA_LINK_TEAM, *pnSection);
     return 0;
@@ -212,39 +219,25 @@ int Read_Roster_Line(INPUT_FILE& file, int8_t* pnSection) {
 // Checking the limits
 // ---------------------------------------------------------------------------
 
-// Where a player will be once the file's moves are made, and whether he will
-// fill a pitcher's place there: a player who stays keeps his slot's kind, a
-// player who moves is placed by his position.
-static int Destination_Of(int nTeam, int nSlot, bool* pbPitcher) {
-    int nDestination = Get_Player_Attribute(nTeam, nSlot, PA_LINK_TEAM);
-    if (nDestination == NO_TEAM || nDestination == nTeam) {
-        *pbPitcher = nSlot >= FIRST_PITCHER_SLOT;
-        return nTeam;
-    }
-    *pbPitcher = Is_Pitcher_By_Position(nTeam, nSlot);
-    return nDestination;
-}
-
 static int Limit_Failed(const std::string& sText) {
     Show_Message(ROSTER_ERROR_CAPTION, sText);
     return 0;
 }
 
 int Check_Roster_Limits() {
-    // The rosters as they will stand: the players who stay and those bound
-    // for each club, so that a club that loses players can take as many.
+    // The batters and pitchers bound for each club by the file.
     int anBatters[NUM_TEAM_SLOTS] = {};
     int anPitchers[NUM_TEAM_SLOTS] = {};
     for (int nTeam = 0; nTeam < NUM_TEAM_SLOTS; ++nTeam) {
         for (int nSlot = 0; nSlot < ROSTER_SLOTS; ++nSlot) {
             if (!Player_Exists(nTeam, nSlot)) continue;
-            if (Get_Player_Attribute(nTeam, nSlot, PA_LINK_TEAM) == NO_TEAM) {
+            int nDestination = Get_Player_Attribute(nTeam, nSlot, PA_LINK_TEAM);
+            if (nDestination == NO_TEAM) {
                 Append_To_List(gOrphans, Get_Player_Full_Name(nTeam, nSlot));
+                continue;
             }
-            bool bPitcher = false;
-            int nWhere = Destination_Of(nTeam, nSlot, &bPitcher);
-            if (nWhere < 0 || nWhere >= NUM_TEAM_SLOTS) continue;
-            ++(bPitcher ? anPitchers : anBatters)[nWhere];
+            if (nDestination < 0 || nDestination >= NUM_TEAM_SLOTS) continue;
+            ++(Is_Pitcher_Kind(nTeam, nSlot) ? anPitchers : anBatters)[nDestination];
         }
     }
 
@@ -261,7 +254,7 @@ int Check_Roster_Limits() {
                             anPitchers[nTeam], Get_Team_Full_Name(nTeam).c_str(), ROSTER_PITCHER_LIMIT));
         }
     }
-    // Each pool holds one kind in all its slots.
+    // Everyone bound for a pool is of its kind.
     int nPoolBatters = anBatters[FREE_AGENT_BATTERS] + anPitchers[FREE_AGENT_BATTERS];
     int nPoolPitchers = anBatters[FREE_AGENT_PITCHERS] + anPitchers[FREE_AGENT_PITCHERS];
     if (nPoolBatters > FREE_AGENT_POOL_LIMIT) {
@@ -279,15 +272,6 @@ int Check_Roster_Limits() {
 // Moving the players
 // ---------------------------------------------------------------------------
 static bool Is_Marked(int nTeam, int nSlot) { return Get_Player_Attribute(nTeam, nSlot, PA_MARK) != 0; }
-
-static bool Every_Player_Placed() {
-    for (int nTeam = 0; nTeam < NUM_TEAM_SLOTS; ++nTeam) {
-        for (int nSlot = 0; nSlot < ROSTER_SLOTS; ++nSlot) {
-            if (Player_Exists(nTeam, nSlot) && !Is_Marked(nTeam, nSlot)) return false;
-        }
-    }
-    return true;
-}
 
 // Marks the players who stay; the number left to move.
 static int Mark_Staying_Players() {
@@ -332,23 +316,25 @@ static int Move_Pass() {
 }
 
 int Move_Roster_Players() {
-    // Moves into full clubs wait for the clubs' own leavers; clubs that wait
-    // on each other never move, and then every roster goes back as it was.
-    std::vector<TEAM> before(gU.aTeams, gU.aTeams + NUM_TEAM_SLOTS);
+    // Moves into full clubs wait for the clubs' own leavers; players left
+    // waiting in the pools do not hold up the end.
     int nToMove = Mark_Staying_Players();
+    int nMovedInAll = 0;
     Open_Progress_Window(Format_Text("Moving %d Players", nToMove), 1, nToMove);
-    for (int nPass = 0; nPass < MAX_ROSTER_MOVE_PASSES && !Every_Player_Placed(); ++nPass) {
+    // The passes end once every league player is placed, checked after each
+    // pass, so the pools' and the hall of fame's players move at least once.
+    for (int nPass = 0; nPass < MAX_ROSTER_MOVE_PASSES; ++nPass) {
         int nMoved = Move_Pass();
+        nMovedInAll += nMoved;
         Step_Progress(nMoved);
+        if (All_Players_Assigned()) break;
         // A pass that moves nobody leaves the next one nothing new to try.
         if (nMoved == 0) break;
     }
     Close_Progress_Window();
-    if (Every_Player_Placed()) return 1;
-
-    std::copy(before.begin(), before.end(), gU.aTeams);
+    if (All_Players_Assigned()) return 1;
     Show_Message(ROSTER_ERROR_CAPTION,
-                 "Unable to move the players because one or more teams are full. No player was moved.");
+                 Format_Text("Only able to move %d players because one or more teams are full.", nMovedInAll));
     return 0;
 }
 
@@ -459,11 +445,18 @@ void Input_Rosters() {
     // A player released to the pools may retire on the way; his box and his
     // line in the retirements file wait until the moves stand.
     Hold_Retirement_Notices();
-    if (bLimitsKept && Move_Roster_Players() && Keep_League_Sound(before, bSoundBefore)) {
-        Release_Retirement_Notices();
-        Show_Message("Task Completed.", Processed_Text());
-    } else {
+    if (!bLimitsKept) {
         Discard_Retirement_Notices();
+    } else {
+        // Moves that cannot all be made because clubs are full stand as far
+        // as they went, unless they leave the league unsound.
+        bool bAllMoved = Move_Roster_Players() != 0;
+        if (Keep_League_Sound(before, bSoundBefore)) {
+            Release_Retirement_Notices();
+            if (bAllMoved) Show_Message("Task Completed.", Processed_Text());
+        } else {
+            Discard_Retirement_Notices();
+        }
     }
     Close_Input_File(file);
 }

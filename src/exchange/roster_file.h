@@ -33,8 +33,10 @@ int Output_Rosters();
 // 1 when "INPUT\ROSTERS.TXT" can be opened for reading.
 int Rosters_File_Exists();
 // Called by Advanced Tools' "Input Rosters": the whole import, with its
-// messages. Either every move the file asks for is made or none is; the
-// closing message says what the file asked for that was not done.
+// messages. Moves that full clubs stop stand as far as they went, unless they
+// would leave a club without a full line-up or rotation, when every roster
+// goes back as it was; the closing message says what the file asked for that
+// was not done.
 void Input_Rosters();
 
 // What the last import left undone: names that matched no player (blank
@@ -56,11 +58,11 @@ int Parse_Roster_Header(std::string_view text);
 // nobody has goes to the unknowns list; a name several players share goes
 // once to the doubles list as "name (count)", and none of them is meant.
 int Find_Player_By_Name(int* pnTeam, int* pnSlot, std::string_view text);
-// 1 when the rosters after the file's moves keep the limits, else 0 after a
-// message. Lists the players without a destination in the orphans list.
+// 1 when the batters and pitchers bound for each club keep the limits, else 0
+// after a message. Lists the players without a destination in the orphans list.
 int Check_Roster_Limits();
-// 1 when every player was moved, else 0 after a message with every roster
-// as it was before.
+// 1 when every player of the league clubs ended placed, else 0 after a
+// message giving how many were moved; the moves made stand.
 int Move_Roster_Players();
 // Appends the full name of every player of clubs 0-39 not yet placed.
 void Write_Unplaced_Players(std::string_view path);

@@ -11,9 +11,10 @@
 #include "model/player_stats.h"
 #include "model/text_file.h"
 
-// The field of the name; the columns follow it.
-static constexpr int NAME_FIELD = 1;
-static constexpr int FIRST_COLUMN_FIELD = 2;
+// The name is the first comma-separated field; the columns follow it,
+// numbered from 0.
+static constexpr int NAME_FIELD = 0;
+static constexpr int FIRST_COLUMN_FIELD = 1;
 static constexpr int SEASON_TEAMS = MAX_LEAGUE_TEAMS;
 
 // Counting columns and the statistics they add to.

@@ -84,9 +84,16 @@ static void Add_Stat(int nKind, int t, int s, int nPeriod, int nPosition, int nS
     }
 }
 
+// A league club in use, a free-agent pool or a hall-of-fame club.
+static bool Is_Import_Club(int nTeam) {
+    if (nTeam >= MAX_LEAGUE_TEAMS && nTeam < NUM_TEAM_SLOTS) return true;
+    return Is_Valid_Team(nTeam);
+}
+
 // Reads the fields of one record in order. The player's ID comes before any
-// statistic; a record whose player is unknown, or whose club or position
-// number is out of range, is refused as a whole before anything is stored.
+// statistic; a record whose player is unknown or on no valid club (the pools
+// and the hall of fame count as clubs), or whose position number names no
+// fielding line, is refused as a whole before anything is stored.
 static bool Read_Stat_Record(const std::string& line, int nPeriod, const STAT_FIELD* pFields, int nFields, int nKind,
                              std::string* pReason) {
     int t = NO_TEAM, s = NO_PLAYER, nPosition = 0, nLinkTeam = NO_TEAM;
@@ -99,8 +106,7 @@ static bool Read_Stat_Record(const std::string& line, int nPeriod, const STAT_FI
         if (pFields[k].nTarget == FIELD_PLAYER_ID) {
             int nID = Parse_Saturated_Int(field, 0, INT32_MAX);
             int8_t nTeam = 0, nSlot = 0;
-            if (nID == 0 || Find_Player_ID_Parts(nID, &nTeam, &nSlot) == 0 || nTeam < 0 || nTeam >= MAX_LEAGUE_TEAMS ||
-                !Is_Valid_Team(nTeam)) {
+            if (nID == 0 || Find_Player_ID_Parts(nID, &nTeam, &nSlot) == 0 || !Is_Import_Club(nTeam)) {
                 if (pReason != nullptr) *pReason = "unknown player ID: " + line;
                 return false;
             }
@@ -108,12 +114,10 @@ static bool Read_Stat_Record(const std::string& line, int nPeriod, const STAT_FI
             s = nSlot;
             bFound = true;
         } else if (pFields[k].nTarget == FIELD_CLUB && bFound) {
+            // A number outside the published ones names no club: the player
+            // gets no destination, and his statistics still count.
             int nNumber = Parse_Saturated_Int(field, 0, 1000);
-            if (nNumber < 1 || nNumber > NUM_IMPORT_CLUBS) {
-                if (pReason != nullptr) *pReason = "club number out of range: " + line;
-                return false;
-            }
-            nLinkTeam = Get_Import_Team_Index(nNumber);
+            if (nNumber >= 1 && nNumber <= NUM_IMPORT_CLUBS) nLinkTeam = Get_Import_Team_Index(nNumber);
         } else if (pFields[k].nTarget == FIELD_POSITION && bFound) {
             nPosition = Parse_Saturated_Int(field, -1000, 1000) - 1;
             if (nPosition < 0 || nPosition >= NUM_FIELDING_POSITIONS) {
@@ -188,9 +192,50 @@ IMPORT_SUMMARY Import_Pitching_Stat_File(std::string_view path, int nPeriod) {
         path, [nPeriod](const std::string& l, std::string* r) { return Read_Pitching_Stat_Record(l, nPeriod, r); });
 }
 
+// The fielding file after its title line is one run of records of this many
+// characters, the line ends among them: a line end counts as a character of
+// the record it falls in, the first of the next record's first field when
+// the records are written one a line.
+static int Defense_Record_Width() {
+    int nWidth = 0;
+    for (const STAT_FIELD& field : aDefenseFields) nWidth += field.nWidth;
+    return nWidth;
+}
+
+// The rest of the file as read in text mode: a CR before a line end dropped.
+static std::string Read_Rest_Of_File(INPUT_FILE& file) {
+    std::string sText;
+    int c;
+    while ((c = getc(file.pFile)) != EOF) {
+        if (c == '\n' && !sText.empty() && sText.back() == '\r') sText.pop_back();
+        sText.push_back(static_cast<char>(c));
+    }
+    return sText;
+}
+
 IMPORT_SUMMARY Import_Defense_Stat_File(std::string_view path, int nPeriod) {
-    return Import_Records(
-        path, [nPeriod](const std::string& l, std::string* r) { return Read_Defense_Stat_Record(l, nPeriod, r); });
+    IMPORT_SUMMARY summary;
+    INPUT_FILE file;
+    if (!Open_Input_File(file, path)) return summary;
+    summary.bOpened = true;
+    std::string title;
+    Read_Input_Line(file, title);
+    const std::string sRecords = Read_Rest_Of_File(file);
+    Close_Input_File(file);
+    const size_t nWidth = static_cast<size_t>(Defense_Record_Width());
+    for (size_t nStart = 0; nStart < sRecords.size(); nStart += nWidth) {
+        std::string record = sRecords.substr(nStart, nWidth);
+        // What is left after the last record is only its line end.
+        if (record.find_first_not_of(" \n") == std::string::npos) continue;
+        ++summary.nRecords;
+        std::string reason;
+        if (Read_Defense_Stat_Record(record, nPeriod, &reason)) {
+            ++summary.nStored;
+        } else {
+            summary.asRefused.push_back(reason);
+        }
+    }
+    return summary;
 }
 
 int Get_Import_Team_Index(int nNumber) {
@@ -203,10 +248,11 @@ bool Import_Stat_Files() {
     bool bOk = Import_Batting_Stat_File(BATTING_FILE, PERIOD_THIS_SEASON).bOpened;
     if (!Import_Pitching_Stat_File(PITCHING_FILE, PERIOD_THIS_SEASON).bOpened) bOk = false;
     if (!Import_Defense_Stat_File(DEFENSE_FILE, PERIOD_THIS_SEASON).bOpened) bOk = false;
-    if (!bOk) return false;
+    // A file that could not be opened adds nothing; the season of the others
+    // still goes into the careers and into last season.
     Add_Season_To_Career_All();
     Roll_Season_Stats_All();
-    return true;
+    return bOk;
 }
 
 void Add_Season_To_Career_All() {

@@ -36,13 +36,15 @@ constexpr int NUM_IMPORT_CLUBS = 30;
 constexpr int NUM_ABBREVIATED_CLUBS = 36;
 
 // Runs the three statistics files of "C:\Stats\" into this season, adds the
-// season to the careers and rolls it into last season. The totals are left
-// alone when a file could not be opened.
+// season to the careers and rolls it into last season, whichever files could
+// be opened; false when one could not.
 bool Import_Stat_Files();
 IMPORT_SUMMARY Import_Batting_Stat_File(std::string_view path, int nPeriod);
 IMPORT_SUMMARY Import_Pitching_Stat_File(std::string_view path, int nPeriod);
 IMPORT_SUMMARY Import_Defense_Stat_File(std::string_view path, int nPeriod);
-// One record (one line); false when it was refused (the reason in *pReason).
+// One record (a line of the batting and pitching files, a run of 62
+// characters of the fielding file); false when it was refused (the reason in
+// *pReason).
 bool Read_Batting_Stat_Record(const std::string& line, int nPeriod, std::string* pReason);
 bool Read_Pitching_Stat_Record(const std::string& line, int nPeriod, std::string* pReason);
 bool Read_Defense_Stat_Record(const std::string& line, int nPeriod, std::string* pReason);

@@ -174,14 +174,14 @@ static int Get_Stat(int nTeam, int nSlot, int nPeriod, STAT_KIND kind, int nStat
     return 0;
 }
 
-// Writes a statistic (already held to 0..EDIT_MAX_STAT) into the period;
+// Writes a statistic (already held to its 16-bit field) into the period;
 // Career adds to what is stored, the sum held to the same range. The
 // fielding line is the one at the position given; a designated hitter has
 // none, so nothing is written for him.
 static void Store_Stat(int nTeam, int nSlot, int nPeriod, STAT_KIND kind, int nStat, int nPosition, int nValue) {
     if (kind == KIND_FIELDING && (nPosition < 0 || nPosition >= NUM_FIELDING_POSITIONS)) return;
     if (nPeriod == PERIOD_CAREER) {
-        nValue = Sum_Of(Get_Stat(nTeam, nSlot, nPeriod, kind, nStat, nPosition), nValue, 0, EDIT_MAX_STAT);
+        nValue = Sum_Of(Get_Stat(nTeam, nSlot, nPeriod, kind, nStat, nPosition), nValue, INT16_MIN, INT16_MAX);
     }
     switch (kind) {
         case KIND_BATTING: Set_Player_Batting_Stat(nTeam, nSlot, nPeriod, nStat, nValue); break;
@@ -190,28 +190,32 @@ static void Store_Stat(int nTeam, int nSlot, int nPeriod, STAT_KIND kind, int nS
     }
 }
 
-// The value of an attribute row: set, or added to what is stored (the sum
-// held to the same range).
-static IMPORT_VALUE_RESULT Store_Attribute(int nTeam, int nSlot, int nAttribute, std::string_view text, int nMin,
-                                           int nMax, bool bAdd) {
+// The value of an attribute row: set, or added to what is stored. The
+// number, or the sum, is held only to what the 16-bit field can take.
+static IMPORT_VALUE_RESULT Store_Attribute(int nTeam, int nSlot, int nAttribute, std::string_view text, bool bAdd) {
     int nValue = 0;
     bool bHeld = false;
-    if (!Read_Number(text, nMin, nMax, &nValue, &bHeld)) return IMPORT_VALUE_REFUSED;
-    if (bAdd) nValue = Sum_Of(Get_Player_Attribute(nTeam, nSlot, nAttribute), nValue, nMin, nMax);
+    if (!Read_Number(text, INT16_MIN, INT16_MAX, &nValue, &bHeld)) return IMPORT_VALUE_REFUSED;
+    if (bAdd) {
+        int nSum = Sum_Of(Get_Player_Attribute(nTeam, nSlot, nAttribute), nValue, INT16_MIN, INT16_MAX);
+        bHeld = bHeld || nSum != Get_Player_Attribute(nTeam, nSlot, nAttribute) + nValue;
+        nValue = nSum;
+    }
     Set_Player_Attribute(nTeam, nSlot, nAttribute, nValue);
     return Result_Of(bHeld);
 }
 
-// Feet and inches however they were written: 6'2", 6-2, 6 2 and 62 are all
-// six feet two; three or more digits are feet and two digits of inches.
+// Feet and inches: every double quote, hyphen and apostrophe is dropped
+// (6'2", 6-2); three or more digits are feet and two digits of inches, fewer
+// are feet and one digit of inches.
 static IMPORT_VALUE_RESULT Store_Height(int nTeam, int nSlot, std::string_view text) {
     std::string s(text);
-    for (char c : {'"', '-', '\'', ' '}) Remove_Char(s, c);
+    for (char c : {'"', '-', '\''}) Remove_Char(s, c);
     int v = 0;
     bool bHeld = false;
     if (!Read_Number(s, 0, INT_MAX, &v, &bHeld)) return IMPORT_VALUE_REFUSED;
-    int nInches = v >= 100 ? 12 * (v / 100) + v % 100 : 12 * (v / 10) + v % 10;
-    int nHeight = Clamp_Int(IMPORT_MIN_HEIGHT, nInches, IMPORT_MAX_HEIGHT);
+    int64_t nInches = v >= 100 ? 12 * int64_t{v / 100} + v % 100 : 12 * int64_t{v / 10} + v % 10;
+    int nHeight = static_cast<int>(nInches > INT16_MAX ? INT16_MAX : nInches);
     Set_Player_Attribute(nTeam, nSlot, PA_HEIGHT, nHeight);
     return Result_Of(bHeld || nHeight != nInches);
 }
@@ -240,14 +244,14 @@ static IMPORT_VALUE_RESULT Store_Position(int nTeam, int nSlot, std::string_view
     return IMPORT_VALUE_STORED;
 }
 
-// Dollars to thousands (whole thousands, cut), held to the salaries the game
-// pays.
+// Dollars to thousands (whole thousands, cut), held only to what the 16-bit
+// field can take.
 static IMPORT_VALUE_RESULT Store_Salary(int nTeam, int nSlot, std::string_view text) {
     int nDollars = 0;
     bool bHeld = false;
-    if (!Read_Number(text, 0, INT_MAX, &nDollars, &bHeld)) return IMPORT_VALUE_REFUSED;
+    if (!Read_Number(text, INT_MIN, INT_MAX, &nDollars, &bHeld)) return IMPORT_VALUE_REFUSED;
     int nThousands = nDollars / 1000;
-    int nSalary = Clamp_Int(MINIMUM_SALARY, nThousands, MAXIMUM_SALARY);
+    int nSalary = Clamp_Int(INT16_MIN, nThousands, INT16_MAX);
     Set_Player_Attribute(nTeam, nSlot, PA_SALARY, nSalary);
     return Result_Of(bHeld || nSalary != nThousands);
 }
@@ -255,30 +259,23 @@ static IMPORT_VALUE_RESULT Store_Salary(int nTeam, int nSlot, std::string_view t
 // The attribute rows; false for a statistic row.
 static bool Import_Attribute(int nTeam, int nSlot, int nPeriod, int nCategory, std::string_view text,
                              IMPORT_VALUE_RESULT* pResult) {
-    auto Set = [&](int nAttribute, int nMin, int nMax) {
-        return Store_Attribute(nTeam, nSlot, nAttribute, text, nMin, nMax, false);
-    };
-    auto Add = [&](int nAttribute, int nMin, int nMax) {
-        return Store_Attribute(nTeam, nSlot, nAttribute, text, nMin, nMax, true);
-    };
+    auto Set = [&](int nAttribute) { return Store_Attribute(nTeam, nSlot, nAttribute, text, false); };
+    auto Add = [&](int nAttribute) { return Store_Attribute(nTeam, nSlot, nAttribute, text, true); };
     switch (nCategory) {
         case IC_NO_STAT: *pResult = IMPORT_VALUE_STORED; break;
-        case IC_AGE: *pResult = Set(PA_AGE, EDIT_MIN_AGE, EDIT_MAX_AGE); break;
-        case IC_ALL_STAR_GAMES: *pResult = Add(PA_ALL_STAR_GAMES, 0, EDIT_MAX_SEASONS); break;
+        case IC_AGE: *pResult = Set(PA_AGE); break;
+        case IC_ALL_STAR_GAMES: *pResult = Add(PA_ALL_STAR_GAMES); break;
         case IC_BATTING_HAND: *pResult = Store_Hand(nTeam, nSlot, PA_BATS, text, true); break;
-        case IC_CONTRACT_LENGTH: *pResult = Set(PA_CONTRACT_YEARS, EDIT_MIN_CONTRACT, EDIT_MAX_CONTRACT); break;
-        case IC_GOLD_GLOVES: *pResult = Add(PA_GOLD_GLOVES, 0, EDIT_MAX_SEASONS); break;
+        case IC_CONTRACT_LENGTH: *pResult = Set(PA_CONTRACT_YEARS); break;
+        case IC_GOLD_GLOVES: *pResult = Add(PA_GOLD_GLOVES); break;
         case IC_HEIGHT: *pResult = Store_Height(nTeam, nSlot, text); break;
-        case IC_INJURED_DAYS: *pResult = Set(PA_INJURY_DAYS, 0, EDIT_MAX_INJURY_DAYS); break;
-        case IC_PLAYOFF_APPEARANCES: *pResult = Add(PA_PLAYOFFS, 0, EDIT_MAX_SEASONS); break;
+        case IC_INJURED_DAYS: *pResult = Set(PA_INJURY_DAYS); break;
+        case IC_PLAYOFF_APPEARANCES: *pResult = Add(PA_PLAYOFFS); break;
         case IC_POSITION: *pResult = Store_Position(nTeam, nSlot, text); break;
         case IC_SALARY: *pResult = Store_Salary(nTeam, nSlot, text); break;
-        case IC_SEASONS_PLAYED:
-            *pResult =
-                nPeriod == PERIOD_CAREER ? Add(PA_SEASONS, 0, EDIT_MAX_SEASONS) : Set(PA_SEASONS, 0, EDIT_MAX_SEASONS);
-            break;
+        case IC_SEASONS_PLAYED: *pResult = nPeriod == PERIOD_CAREER ? Add(PA_SEASONS) : Set(PA_SEASONS); break;
         case IC_THROWING_HAND: *pResult = Store_Hand(nTeam, nSlot, PA_THROWS, text, false); break;
-        case IC_WEIGHT: *pResult = Set(PA_WEIGHT, IMPORT_MIN_WEIGHT, IMPORT_MAX_WEIGHT); break;
+        case IC_WEIGHT: *pResult = Set(PA_WEIGHT); break;
         default: return false;
     }
     return true;
@@ -298,13 +295,13 @@ static bool Read_Innings(std::string_view text, int* pnOuts, bool* pbHeld) {
     // and 0x1p30 are as many innings as 1000000000 (the reader gives no outs
     // at all for so many).
     double dInnings = std::strtod(std::string(text).c_str(), nullptr);
-    if (dInnings < 0 || dInnings >= EDIT_MAX_STAT / 3 + 1) {
-        *pnOuts = dInnings < 0 ? 0 : EDIT_MAX_STAT;
+    if (dInnings <= INT16_MIN / 3 - 1 || dInnings >= INT16_MAX / 3 + 1) {
+        *pnOuts = dInnings < 0 ? INT16_MIN : INT16_MAX;
         *pbHeld = true;
         return true;
     }
     int nOuts = Innings_Text_To_Outs(text);
-    *pnOuts = Clamp_Int(0, nOuts, EDIT_MAX_STAT);
+    *pnOuts = Clamp_Int(INT16_MIN, nOuts, INT16_MAX);
     *pbHeld = *pnOuts != nOuts;
     return true;
 }
@@ -317,7 +314,7 @@ IMPORT_VALUE_RESULT Import_Stat_Value(int nTeam, int nSlot, int nPeriod, int nCa
     int nValue = 0;
     bool bHeld = false;
     bool bNumber = nCategory == IC_INNINGS_PITCHED ? Read_Innings(text, &nValue, &bHeld)
-                                                   : Read_Number(text, 0, EDIT_MAX_STAT, &nValue, &bHeld);
+                                                   : Read_Number(text, INT16_MIN, INT16_MAX, &nValue, &bHeld);
     switch (nCategory) {
         case IC_GAMES_PLAYED:
             if (!bNumber) break;

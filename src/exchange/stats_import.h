@@ -75,18 +75,12 @@ std::string Get_Import_Category_Name(int nCode);
 // and "(No Stat)").
 bool Is_Period_Free_Category(int nCode);
 
-// The ranges of the fields the Edit Player dialog does not edit: a height in
-// inches and a weight in pounds. Every statistic is a count from 0.
-constexpr int IMPORT_MIN_HEIGHT = 48;
-constexpr int IMPORT_MAX_HEIGHT = 96;
-constexpr int IMPORT_MIN_WEIGHT = 80;
-constexpr int IMPORT_MAX_WEIGHT = 400;
-
 // How one value went: stored as read, stored held to its field's range, or
 // refused (no number, an unknown hand or position) with the stored value kept.
 enum IMPORT_VALUE_RESULT { IMPORT_VALUE_STORED, IMPORT_VALUE_HELD, IMPORT_VALUE_REFUSED };
-// Stores one value of a line into the player by its category. Every value is
-// held to its field's range; text that holds no number stores nothing.
+// Stores one value of a line into the player by its category, held only to
+// its 16-bit field; a position outside 1..10 or an unknown hand is refused,
+// and text that holds no number stores nothing.
 IMPORT_VALUE_RESULT Import_Stat_Value(int nTeam, int nSlot, int nPeriod, int nCategory, std::string_view text);
 
 struct IMPORT_RESULT {

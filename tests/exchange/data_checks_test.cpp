@@ -14,20 +14,24 @@ namespace {
 
 using DataChecks = ExchangeTest;
 
-TEST_F(DataChecks, PositionListOfLeagueZeroCountsTheWholeOutfield) {
+// Left field counts the games of all three outfield positions; centre and
+// right field count their own.
+TEST_F(DataChecks, PositionListOfLeagueZeroCountsTheOutfieldInLeftField) {
     Make_Card_League();
     Rating_Player(RP_STAR).anFielding[PERIOD_LAST_SEASON][SHORTSTOP][FLD_G] = 20;
     Rating_Player(RP_REGULAR).anFielding[PERIOD_LAST_SEASON][CENTER_FIELDER][FLD_G] = 10;
     Rating_Player(RP_REGULAR).anFielding[PERIOD_LAST_SEASON][RIGHT_FIELDER][FLD_G] = 10;
+    Rating_Player(RP_ROOKIE).anFielding[PERIOD_LAST_SEASON][RIGHT_FIELDER][FLD_G] = 25;
     gU.aTeams[1].aRoster[0].anFielding[PERIOD_LAST_SEASON][CATCHER][FLD_G] = 100;  // league 1
 
     ASSERT_TRUE(Write_Position_List());
 
     std::string text = dir.Get("Position.txt");
     EXPECT_NE(text.find("\r\nSHORTSTOP\r\nLast4, First4\r\n\r\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\r\nLEFT FIELDER\r\nLast5, First5\r\n\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\r\nLEFT FIELDER\r\nLast5, First5\r\nLast20, First20\r\n\r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\r\nCATCHER\r\n\r\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("\r\nRIGHT FIELDER\r\nLast5, First5\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\r\nCENTER FIELDER\r\n\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\r\nRIGHT FIELDER\r\nLast20, First20\r\n\r\n"), std::string::npos) << text;
 }
 
 TEST_F(DataChecks, CountsByClassCoverEveryPlayer) {
@@ -146,16 +150,16 @@ TEST_F(DataChecks, StructSizesAreAppended) {
     EXPECT_EQ(dir.Get("structs.txt"), block + block);
 }
 
-// Every misplaced pitcher is named in one message, not a box each.
-TEST_F(DataChecks, MisplacedPitchersShareOneMessage) {
+// Each batter slot holding a pitcher has a message of its own.
+TEST_F(DataChecks, MisplacedPitchersOneMessageEach) {
     Make_Card_League();
     Set_Player_Attribute(0, RP_STAR, PA_POSITION, PITCHER);
     Set_Player_Attribute(1, 0, PA_POSITION, PITCHER);
 
     EXPECT_EQ(Check_Misplaced_Pitchers(), 2);
 
-    std::vector<std::string> expected = {
-        "Quick Message: Misplaced PITCHER: Team: 0, Player: 4\rMisplaced PITCHER: Team: 1, Player: 0"};
+    std::vector<std::string> expected = {"Quick Message: Misplaced PITCHER: Team: 0, Player: 4",
+                                         "Quick Message: Misplaced PITCHER: Team: 1, Player: 0"};
     EXPECT_EQ(Messages(), expected);
 }
 

@@ -66,6 +66,7 @@ std::string Make_Old_File(const std::vector<uint8_t>& image, int nBadChunk = -1,
 
 TEST_F(OldSavedGame, ConvertedGameIsSavedBesideItAndTheRunningGameKept) {
     Make_Card_League();
+    Copy_Field(gU.aCities[5].szName, "Kept Town");
     dir.Put("old.zrb", Make_Old_File(Make_Old_Image()));
 
     ASSERT_TRUE(Convert_Old_Saved_Game("old.zrb"));
@@ -88,7 +89,11 @@ TEST_F(OldSavedGame, ConvertedGameIsSavedBesideItAndTheRunningGameKept) {
     EXPECT_EQ(pSaved->aTeams[28].anTeamStats[TS_CONTROL], CONTROL_EMPTY);
     EXPECT_EQ(pSaved->aTeams[35].anTeamStats[TS_CONTROL], CONTROL_EMPTY);
     EXPECT_EQ(pSaved->anUniverseValues[UV_CURRENT_DAY], 42);
-    EXPECT_EQ(pSaved->aCities[0].szName[0], '\0');  // the new image starts from zeros
+    // Where the old image gives nothing, the running game's data stays.
+    EXPECT_EQ(std::string(Field_Text(team.aszStrings[TSTR_MANAGER])), "Manager 0");
+    EXPECT_EQ(std::string(Field_Text(pSaved->aTeams[1].aszStrings[TSTR_MANAGER])), "Manager 1");
+    EXPECT_EQ(std::string(Field_Text(pSaved->aszLeagueNames[1])), "League 1");
+    EXPECT_EQ(std::string(Field_Text(pSaved->aCities[5].szName)), "Kept Town");
 }
 
 // A chunk length out of bounds, a short file, a chunk that expands to the

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "exchange/depth_chart_reset.h"
 #include "exchange/exchange_fixture.h"
+#include "model/arithmetic.h"
 #include "model/player.h"
 #include "model/player_stats.h"
 #include "players/ratings.h"
@@ -112,6 +115,40 @@ TEST_F(ProjectionTools, PhysicalsAndAges) {
     EXPECT_EQ(Get_Player_Attribute(0, RP_PITCHER, PA_REST), 1000);
     EXPECT_LE(Get_Player_Attribute(0, RP_ROOKIE, PA_PEAK_START), 25);
     EXPECT_GE(Get_Player_Attribute(0, RP_PITCHER, PA_GROWTH_RATE), 1000 / 16);
+}
+
+// Every slot of the league clubs takes nine draws in turn, empty ones too:
+// the photo variant, then the peak's start, its end, the growth and the
+// decline rates, each spread as the difference of two draws. An empty slot
+// keeps nothing of its draws.
+TEST_F(ProjectionTools, PhysicalsDrawForEverySlotInTurn) {
+    Make_Card_League();
+    Set_Player_Attribute(1, 44, PA_AGE, 40);
+    const PLAYER empty = gU.aTeams[0].aRoster[30];
+    Seed_Random(4321);
+    Randomize_Player_Physicals();
+    EXPECT_EQ(std::memcmp(&gU.aTeams[0].aRoster[30], &empty, sizeof empty), 0);
+
+    Seed_Random(4321);
+    for (int n = 0; n < (ROSTER_SLOTS + 44) * 9; ++n) Random_Int(2);
+    const int nVariant = Random_Int(3) == 0 ? 1 : 0;
+    int nUp = Random_Int(4);
+    int nDown = Random_Int(4);
+    const int nPeakStart = 24 + nUp - nDown;
+    nUp = Random_Int(6);
+    nDown = Random_Int(6);
+    const int nPeakEnd = 30 + nUp - nDown;
+    nUp = Random_Int(7);
+    nDown = Random_Int(7);
+    const int nGrowth = 1000 / (10 + nUp - nDown);
+    nUp = Random_Int(7);
+    nDown = Random_Int(7);
+    const int nDecline = 1000 / (10 + nUp - nDown);
+    EXPECT_EQ(Get_Player_Attribute(1, 44, PA_PHOTO_VARIANT), nVariant);
+    EXPECT_EQ(Get_Player_Attribute(1, 44, PA_PEAK_START), nPeakStart);
+    EXPECT_EQ(Get_Player_Attribute(1, 44, PA_PEAK_END), nPeakEnd);
+    EXPECT_EQ(Get_Player_Attribute(1, 44, PA_GROWTH_RATE), nGrowth);
+    EXPECT_EQ(Get_Player_Attribute(1, 44, PA_DECLINE_RATE), nDecline);
 }
 
 // Fielders by starts last season, relievers by saves and games, empty slots

@@ -47,6 +47,10 @@ public:
     void Fill_Batters(int nTeam, int nFirst, int nID) {
         for (int s = nFirst; s <= LAST_BATTER_SLOT; ++s) Add_Test_Player(nTeam, s, RIGHT_FIELDER, nID++);
     }
+    // Fills a club's pitcher slots from nFirst on likewise.
+    void Fill_Pitchers(int nTeam, int nFirst, int nID) {
+        for (int s = nFirst; s <= LAST_PITCHER_SLOT; ++s) Add_Test_Player(nTeam, s, PITCHER, nID++);
+    }
     std::vector<std::string> Messages() const {
         std::vector<std::string> a;
         for (const UI_CALL& c : Headless_Calls()) {
@@ -67,6 +71,13 @@ public:
 };
 
 const char* const PROCESSED = "Task Completed.: INPUT\\ROSTERS.TXT processed.";
+
+// "Firstn Lastn" lines for the IDs from nFirst to nLast.
+std::string Name_Lines(int nFirst, int nLast) {
+    std::string s;
+    for (int n = nFirst; n <= nLast; ++n) s += "First" + std::to_string(n) + " Last" + std::to_string(n) + "\n";
+    return s;
+}
 
 void Name_Player(int nTeam, int nSlot, const char* szFirst, const char* szLast) {
     Copy_Field(gU.aTeams[nTeam].aRoster[nSlot].szFirstName, szFirst);
@@ -155,37 +166,58 @@ TEST_F(RosterFile, HandEditedFiles) {
          {{31, 2}, {51, 2}},
          {PROCESSED},
          sRule + "City 2 Team 2\r\n" + sRule},
-        {"a club over its limit: nothing moves",
+        {"41 batters bound for a club from other clubs: nothing moves",
          [](RosterFile& f) { f.Fill_Batters(1, 1, 100); },
-         "City 1 Team 1\nFirst1 Last1\nCity 0 Team 0\nFirst21 Last21\n",
+         "City 2 Team 2\nFirst11 Last11\n" + Name_Lines(100, 138) + "First1 Last1\n",
          {},
-         {"ROSTERS.TXT Error: ROSTERS.TXT lists 41 batters for City 1 Team 1. There is a limit of 40 batters per "
+         {"ROSTERS.TXT Error: ROSTERS.TXT lists 41 batters for City 2 Team 2. There is a limit of 40 batters per "
           "team."},
-         sRule + "City 1 Team 1\r\n" + sRule + sRule + "City 0 Team 0\r\n" + sRule},
+         sRule + "City 2 Team 2\r\n" + sRule},
+        {"the players a full club keeps count for nothing against its limit",
+         [](RosterFile& f) { f.Fill_Batters(1, 1, 100); },
+         "City 1 Team 1\nFirst21 Last21\n",
+         {},
+         {"ROSTERS.TXT Error: Only able to move 0 players because one or more teams are full."},
+         sRule + "City 1 Team 1\r\n" + sRule},
         {"a full club that loses a player takes one",
          [](RosterFile& f) { f.Fill_Batters(1, 1, 100); },
          "City 1 Team 1\nFirst1 Last1\nCity 2 Team 2\nFirst11 Last11\n",
          {{1, 1}, {11, 2}},
          {PROCESSED},
          sRule + "City 1 Team 1\r\n" + sRule + sRule + "City 2 Team 2\r\n" + sRule},
-        {"too many free-agent pitchers",
-         [](RosterFile&) {
-             for (int s = 1; s < ROSTER_SLOTS; ++s) Add_Test_Player(FREE_AGENT_PITCHERS, s, PITCHER, 200 + s);
+        {"71 pitchers bound for the free agents",
+         [](RosterFile& f) {
+             f.Fill_Pitchers(0, 41, 300);
+             f.Fill_Pitchers(1, 41, 400);
+             f.Fill_Pitchers(2, 40, 500);
          },
-         "Free Agents\nFirst12 Last12\n",
+         "Free Agents\nFirst3 Last3\nFirst12 Last12\n" + Name_Lines(300, 328) + Name_Lines(400, 428) +
+             Name_Lines(500, 510),
          {},
          {"ROSTERS.TXT Error: ROSTERS.TXT lists 71 free agent pitchers. There is a limit of 70."},
          sRule + "Free Agents\r\n" + sRule},
-        {"two full clubs swapping players cannot move: every roster stays",
+        {"a full pool takes nobody more; the other moves stand",
+         [](RosterFile& f) { f.Fill_Pitchers(FREE_AGENT_PITCHERS, 1, 200); },
+         "Free Agents\nFirst12 Last12\nCity 2 Team 2\nFirst1 Last1\n",
+         {{1, 2}},
+         {"ROSTERS.TXT Error: Only able to move 1 players because one or more teams are full."},
+         sRule + "Free Agents\r\n" + sRule + sRule + "City 2 Team 2\r\n" + sRule},
+        {"two full clubs swapping players cannot move; the move to a club with room stands",
          [](RosterFile& f) {
              f.Fill_Batters(0, 2, 100);
              f.Fill_Batters(1, 1, 200);
          },
          "City 1 Team 1\nFirst1 Last1\nCity 0 Team 0\nFirst11 Last11\nCity 2 Team 2\nFirst3 Last3\n",
-         {},
-         {"ROSTERS.TXT Error: Unable to move the players because one or more teams are full. No player was moved."},
+         {{3, 2}},
+         {"ROSTERS.TXT Error: Only able to move 1 players because one or more teams are full."},
          sRule + "City 1 Team 1\r\n" + sRule + sRule + "City 0 Team 0\r\n" + sRule + sRule + "City 2 Team 2\r\n" +
              sRule},
+        {"a free agent bound for a full club waits without holding up the import",
+         [](RosterFile& f) { f.Fill_Batters(2, 1, 100); },
+         "City 2 Team 2\nFirst31 Last31\nCity 0 Team 0\nFirst41 Last41\n",
+         {{41, 0}},
+         {PROCESSED},
+         sRule + "City 2 Team 2\r\n" + sRule + sRule + "City 0 Team 0\r\n" + sRule},
         {"a name two players share moves neither, and is reported once",
          [](RosterFile&) { Name_Player(1, 0, "First1", "Last1"); },
          "City 2 Team 2\nFIRST1 LAST1\nFirst21 Last21\nCity 0 Team 0\nFirst1 Last1\nFirst2 Last2\n",
@@ -223,31 +255,24 @@ TEST_F(RosterFile, HandEditedFiles) {
 }
 
 // A player released to the pools may retire on the way. His box and his line
-// in the retirements file come only with moves that stand: an import undone
-// because two full clubs wait on each other leaves neither behind.
-TEST_F(RosterFile, RetirementsComeOnlyWithMovesThatStand) {
+// in the retirements file come with the moves that stand: a release made
+// before two full clubs were found waiting on each other stands.
+TEST_F(RosterFile, RetirementsComeWithTheMovesThatStand) {
     gU.anUniverseValues[UV_OUTPUT_RETIREMENTS] = 1;
     PLAYER& old = gU.aTeams[0].aRoster[40];  // player 3, of the human club
     old.anAttribute[PA_AGE] = 50;
     old.anAttribute[PA_SEASONS] = 12;
     Fill_Batters(0, 2, 100);
     Fill_Batters(1, 1, 200);
-    const std::map<int, int> before = Clubs_Of_Players();
+    std::map<int, int> expected = Clubs_Of_Players();
+    expected.erase(3);
     dir.Put("INPUT/ROSTERS.TXT",
             "City 1 Team 1\nFirst1 Last1\nCity 0 Team 0\nFirst11 Last11\nFree Agents\nFirst3 Last3\n");
     Input_Rosters();
-    EXPECT_EQ(Messages(), std::vector<std::string>{"ROSTERS.TXT Error: Unable to move the players because one or "
-                                                   "more teams are full. No player was moved."});
-    EXPECT_EQ(Clubs_Of_Players(), before);
-    EXPECT_EQ(dir.Get("output/Retired.txt"), "<missing>");
-
-    // His release alone stands: the box comes before the closing message.
-    dir.Put("INPUT/ROSTERS.TXT", "Free Agents\nFirst3 Last3\n");
-    Headless_Clear_Calls();
-    Input_Rosters();
     EXPECT_EQ(Messages(), (std::vector<std::string>{
-                              "Retiring Player: First3 Last3 is retiring from baseball at the age of 50.", PROCESSED}));
-    EXPECT_EQ(Clubs_Of_Players().count(3), 0u);
+                              "ROSTERS.TXT Error: Only able to move 1 players because one or more teams are full.",
+                              "Retiring Player: First3 Last3 is retiring from baseball at the age of 50."}));
+    EXPECT_EQ(Clubs_Of_Players(), expected);
     EXPECT_EQ(dir.Get("output/Retired.txt").rfind("First3 Last3 (", 0), 0u);
 }
 

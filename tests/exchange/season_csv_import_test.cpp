@@ -12,11 +12,11 @@ namespace {
 
 using SeasonCsvImport = ExchangeTest;
 
-// A season line: a first field, the name, then columns 0-29 as given.
+// A season line: the name, then columns 0-29 as given.
 std::string Season_Line(const std::string& name, std::vector<std::pair<int, std::string>> columns) {
     std::vector<std::string> cells(30);
     for (auto& [c, text] : columns) cells[c] = text;
-    std::string line = "1999," + name;
+    std::string line = name;
     for (const std::string& cell : cells) line += "," + cell;
     return line;
 }
@@ -51,7 +51,7 @@ TEST_F(SeasonCsvImport, BattingSeasonsAddUpInTheCareer) {
     EXPECT_EQ(summary.nRecords, 4);
     EXPECT_EQ(summary.nStored, 2);
     ASSERT_EQ(summary.asRefused.size(), 1u);
-    EXPECT_EQ(summary.asRefused[0].rfind("unknown player: 1999,Nobody Here", 0), 0u);
+    EXPECT_EQ(summary.asRefused[0].rfind("unknown player: Nobody Here,", 0), 0u);
     EXPECT_EQ(p.anAttribute[PA_AGE], 26);
     EXPECT_EQ(p.anAttribute[PA_SEASONS], 2);
     EXPECT_EQ(p.anAttribute[PA_THROWS], 1);

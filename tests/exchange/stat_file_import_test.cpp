@@ -46,25 +46,33 @@ std::string Batting_Record(const std::string& id, const std::string& club, const
 
 // The file of another editor: a byte-order mark, CR LF line ends, a blank
 // line and no newline after the last record. Known players are added to,
-// with the club number linking the one who changed clubs; an unknown ID and
-// an out-of-range club number are refused and listed; a value that would
-// pass the 16-bit field is held to it.
+// free agents and the hall of fame's included, with the club number linking
+// the one who changed clubs; an unknown ID is refused and listed; a club
+// number outside 1-30 gives no destination but the line still counts; a
+// value that would pass the 16-bit field is held to it.
 TEST_F(StatFileImport, BattingRecordsAreAddedByPlayerID) {
     Make_Card_League();
     Rating_Player(RP_REGULAR).anBatting[PERIOD_THIS_SEASON][BAT_G] = 32700;
+    Set_Player_Attribute(0, RP_ROOKIE, PA_LINK_TEAM, NO_TEAM);
+    Add_Test_Player(FREE_AGENT_BATTERS, 5, LEFT_FIELDER, 3605);
+    Add_Test_Player(HALL_OF_FAME_BATTERS, 0, CATCHER, 3800);
     dir.Put("bat.txt", "\xEF\xBB\xBFtitle line\r\n" + Batting_Record("1001", "3", "150", "600", "190", "32") +
                            "\r\n\r\n" + Batting_Record("1002", "1", "99", "10", "3", "1") + "\r\n" +
                            Batting_Record("9999", "3", "10", "10", "3", "1") + "\r\n" +
+                           Batting_Record("3605", "3", "20", "40", "9", "2") + "\r\n" +
+                           Batting_Record("3800", "3", "30", "50", "11", "0") + "\r\n" +
                            Batting_Record("1003", "31", "10", "10", "3", "1"));
 
     IMPORT_SUMMARY summary = Import_Batting_Stat_File(dir / "bat.txt", PERIOD_THIS_SEASON);
 
     EXPECT_TRUE(summary.bOpened);
-    EXPECT_EQ(summary.nRecords, 4);
-    EXPECT_EQ(summary.nStored, 2);
-    ASSERT_EQ(summary.asRefused.size(), 2u);
+    EXPECT_EQ(summary.nRecords, 6);
+    EXPECT_EQ(summary.nStored, 5);
+    ASSERT_EQ(summary.asRefused.size(), 1u);
     EXPECT_EQ(summary.asRefused[0].rfind("unknown player ID: ", 0), 0u);
-    EXPECT_EQ(summary.asRefused[1].rfind("club number out of range: ", 0), 0u);
+    EXPECT_EQ(Get_Player_Batting_Stat(FREE_AGENT_BATTERS, 5, PERIOD_THIS_SEASON, BAT_H), 9);
+    EXPECT_EQ(Get_Player_Attribute(FREE_AGENT_BATTERS, 5, PA_LINK_TEAM), 0);
+    EXPECT_EQ(Get_Player_Batting_Stat(HALL_OF_FAME_BATTERS, 0, PERIOD_THIS_SEASON, BAT_AB), 50);
     EXPECT_EQ(Get_Player_Batting_Stat(0, RP_STAR, PERIOD_THIS_SEASON, BAT_AB), 600);
     EXPECT_EQ(Get_Player_Batting_Stat(0, RP_STAR, PERIOD_THIS_SEASON, BAT_H), 190);
     EXPECT_EQ(Get_Player_Batting_Stat(0, RP_STAR, PERIOD_THIS_SEASON, BAT_HR), 32);
@@ -72,7 +80,29 @@ TEST_F(StatFileImport, BattingRecordsAreAddedByPlayerID) {
     EXPECT_EQ(Get_Player_Attribute(0, RP_STAR, PA_LINK_TEAM), 0);  // club number 3 is club 0: his own
     EXPECT_EQ(Get_Player_Batting_Stat(0, RP_REGULAR, PERIOD_THIS_SEASON, BAT_G), 32767);
     EXPECT_EQ(Get_Player_Attribute(0, RP_REGULAR, PA_LINK_TEAM), 3);
-    EXPECT_EQ(Get_Player_Batting_Stat(0, RP_ROOKIE, PERIOD_THIS_SEASON, BAT_G), 0);
+    EXPECT_EQ(Get_Player_Batting_Stat(0, RP_ROOKIE, PERIOD_THIS_SEASON, BAT_G), 10);
+    EXPECT_EQ(Get_Player_Attribute(0, RP_ROOKIE, PA_LINK_TEAM), NO_TEAM);
+}
+
+// A whole fielding record of 62 characters.
+std::string Defense_Record(const std::string& id, const std::string& pos, const std::string& g, const std::string& gs,
+                           const std::string& po, const std::string& a, const std::string& e, const std::string& dp,
+                           const std::string& pb) {
+    return Fixed({{15, "F"},
+                  {4, id},
+                  {2, ""},
+                  {2, pos},
+                  {3, g},
+                  {3, gs},
+                  {6, ""},
+                  {4, po},
+                  {3, a},
+                  {3, e},
+                  {3, dp},
+                  {2, ""},
+                  {3, pb},
+                  {5, ""},
+                  {4, "x"}});
 }
 
 TEST_F(StatFileImport, PitchingInningsAndFieldingPositions) {
@@ -96,19 +126,14 @@ TEST_F(StatFileImport, PitchingInningsAndFieldingPositions) {
                                   {4, "850"},
                                   {3, "190"}}) +
                            "\n");
-    dir.Put("fld.txt", "title\n" +
-                           Fixed({{15, "F"},
-                                  {4, "1001"},
-                                  {2, ""},
-                                  {2, "6"},
-                                  {3, "150"},
-                                  {3, "149"},
-                                  {6, ""},
-                                  {4, "250"},
-                                  {3, "460"},
-                                  {3, "12"},
-                                  {3, "105"}}) +
-                           "\n" + Fixed({{15, "F"}, {4, "1002"}, {2, ""}, {2, "12"}, {3, "1"}}) + "\n");
+    // The fielding records run back to back, 62 characters each: the line
+    // end after a record is the first character of the next one's first
+    // field, so each line after the first holds 61.
+    const std::string sRecord1 = Defense_Record("1001", "6", "150", "149", "250", "460", "12", "105", "");
+    const std::string sRecord2 = Defense_Record("1002", "12", "1", "", "", "", "", "", "");
+    const std::string sRecord3 = Defense_Record("1004", "2", "40", "38", "300", "20", "4", "3", "9");
+    ASSERT_EQ(sRecord1.size(), 62u);
+    dir.Put("fld.txt", "title\r\n" + sRecord1 + "\r\n" + sRecord2.substr(1) + "\r\n" + sRecord3.substr(1) + "\r\n");
 
     EXPECT_EQ(Import_Pitching_Stat_File(dir / "pit.txt", PERIOD_THIS_SEASON).nStored, 1);
     IMPORT_SUMMARY fielding = Import_Defense_Stat_File(dir / "fld.txt", PERIOD_THIS_SEASON);
@@ -116,22 +141,33 @@ TEST_F(StatFileImport, PitchingInningsAndFieldingPositions) {
     EXPECT_EQ(Get_Player_Pitching_Stat(0, RP_PITCHER, PERIOD_THIS_SEASON, PIT_OUTS), 631);
     EXPECT_EQ(Get_Player_Pitching_Stat(0, RP_PITCHER, PERIOD_THIS_SEASON, PIT_W), 14);
     EXPECT_EQ(Get_Player_Pitching_Stat(0, RP_PITCHER, PERIOD_THIS_SEASON, PIT_BF), 850);
-    EXPECT_EQ(fielding.nStored, 1);
+    EXPECT_EQ(fielding.nRecords, 3);
+    EXPECT_EQ(fielding.nStored, 2);
     ASSERT_EQ(fielding.asRefused.size(), 1u);
     EXPECT_EQ(fielding.asRefused[0].rfind("position number out of range: ", 0), 0u);
     EXPECT_EQ(Get_Player_Fielding_Stat(0, RP_STAR, PERIOD_THIS_SEASON, SHORTSTOP, FLD_GS), 149);
     EXPECT_EQ(Get_Player_Fielding_Stat(0, RP_STAR, PERIOD_THIS_SEASON, SHORTSTOP, FLD_DP), 105);
     EXPECT_EQ(Get_Player_Fielding_Stat(0, RP_STAR, PERIOD_THIS_SEASON, SHORTSTOP, FLD_E), 12);
+    EXPECT_EQ(Get_Player_Fielding_Stat(0, RP_PITCHER, PERIOD_THIS_SEASON, CATCHER, FLD_GS), 38);
+    EXPECT_EQ(Get_Player_Fielding_Stat(0, RP_PITCHER, PERIOD_THIS_SEASON, CATCHER, FLD_PO), 300);
+    EXPECT_EQ(Get_Player_Fielding_Stat(0, RP_PITCHER, PERIOD_THIS_SEASON, CATCHER, FLD_PB), 9);
 }
 
-// Without all three files nothing is added to the careers or rolled over.
-TEST_F(StatFileImport, MissingFilesLeaveTheSeasonAsItWas) {
+// A missing file adds nothing; the other two are still read, and their
+// season still goes into the careers and into last season.
+TEST_F(StatFileImport, MissingFileLeavesTheOthersToBeReadAndRolled) {
     Make_Card_League();
-    Rating_Player(RP_STAR).anBatting[PERIOD_THIS_SEASON][BAT_H] = 50;
+    PLAYER& star = Rating_Player(RP_STAR);
+    star.anBatting[PERIOD_CAREER][BAT_H] = 1000;
     EXPECT_FALSE(Import_Batting_Stat_File(dir / "none.txt", 0).bOpened);
+    dir.Put("C:/Stats/Batting.txt", "title\n" + Batting_Record("1001", "3", "150", "600", "190", "32") + "\n");
+    dir.Put("C:/Stats/Defense.txt",
+            "title\n" + Defense_Record("1001", "6", "150", "149", "250", "460", "12", "105", "") + "\n");
     EXPECT_FALSE(Import_Stat_Files());
-    EXPECT_EQ(Get_Player_Batting_Stat(0, RP_STAR, PERIOD_THIS_SEASON, BAT_H), 50);
-    EXPECT_EQ(Get_Player_Batting_Stat(0, RP_STAR, PERIOD_LAST_SEASON, BAT_H), 0);
+    EXPECT_EQ(star.anBatting[PERIOD_THIS_SEASON][BAT_H], 0);
+    EXPECT_EQ(star.anBatting[PERIOD_LAST_SEASON][BAT_H], 190);
+    EXPECT_EQ(star.anBatting[PERIOD_CAREER][BAT_H], 1190);
+    EXPECT_EQ(star.anFielding[PERIOD_LAST_SEASON][SHORTSTOP][FLD_PO], 250);
 }
 
 TEST_F(StatFileImport, SeasonIsAddedToCareerThenRolled) {

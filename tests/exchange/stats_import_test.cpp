@@ -12,7 +12,7 @@ TEST_F(StatsImport, FileWithEveryHazard) {
     std::string sLong = "First3 Last3,12," + std::string(600, '9') + ",4";
     IMPORT_RESULT r = Import(
         "\xEF\xBB\xBF"
-        "first5 LAST5,70000,6' 2\",11,-5,,1500000,7.1,s\r\n"
+        "first5 LAST5,70000,6'2\",11,-5,,1500000,7.1,s\r\n"
         "Nobody Here,5,5\r\n"
         "First1 Last1,9\r\n"
         "\r\n"
@@ -28,19 +28,19 @@ TEST_F(StatsImport, FileWithEveryHazard) {
     EXPECT_EQ(r.nUnmatched, 1);
     EXPECT_EQ(r.nShared, 1);
     EXPECT_EQ(r.nRefused, 2);  // position 11, the blank assists
-    EXPECT_EQ(r.nHeld, 3);     // 70000 hits, age -5, the long height
+    EXPECT_EQ(r.nHeld, 2);     // 70000 hits, the long height
     EXPECT_EQ(r.nCut, 1);
     EXPECT_EQ(Describe_Import("stats.csv", r),
               "input\\stats.csv: 3 lines imported. 1 line names no player. 1 name belongs to more than one player; "
               "nobody of that name was changed (see output\\doubles.txt). 2 values hold no number or no valid "
-              "entry and were left as stored. 3 values were outside their field's range and held to it. 1 line was "
+              "entry and were left as stored. 2 values were outside their field's range and held to it. 1 line was "
               "longer than 511 characters and cut.");
 
     // The byte-order mark and the name's case hide nothing.
     EXPECT_EQ(Bat(1, 2, BAT_H), 32767);
     EXPECT_EQ(Attr(1, 2, PA_HEIGHT), 74);
     EXPECT_EQ(Attr(1, 2, PA_POSITION), CATCHER);  // 11 is no position
-    EXPECT_EQ(Attr(1, 2, PA_AGE), EDIT_MIN_AGE);
+    EXPECT_EQ(Attr(1, 2, PA_AGE), -5);
     EXPECT_EQ(Fld(1, 2, CATCHER, FLD_A), 0);
     EXPECT_EQ(Attr(1, 2, PA_SALARY), 1500);
     EXPECT_EQ(Pit(1, 2, PIT_OUTS), 22);
@@ -49,9 +49,9 @@ TEST_F(StatsImport, FileWithEveryHazard) {
     EXPECT_EQ(Bat(0, 0, BAT_H), 0);
     EXPECT_EQ(Bat(1, 1, BAT_H), 0);
     // The overlong line keeps its first fields; its long number is held to
-    // the tallest height.
+    // what the height's field can take.
     EXPECT_EQ(Bat(1, 0, BAT_H), 12);
-    EXPECT_EQ(Attr(1, 0, PA_HEIGHT), IMPORT_MAX_HEIGHT);
+    EXPECT_EQ(Attr(1, 0, PA_HEIGHT), INT16_MAX);
     EXPECT_EQ(Attr(1, 0, PA_POSITION), SHORTSTOP);
     // The last line has no newline; a name alone imports nothing.
     EXPECT_EQ(Bat(0, 40, BAT_H), 3);
@@ -68,14 +68,20 @@ TEST_F(StatsImport, PeriodsAndRunningTotals) {
     EXPECT_EQ(Bat(1, 0, BAT_H, PERIOD_CAREER), 4);
     EXPECT_EQ(Attr(1, 0, PA_ALL_STAR_GAMES), 12);
     EXPECT_EQ(Attr(1, 0, PA_SEASONS), 12);
-    // Sums are held to the 16-bit limit; a negative count adds nothing.
+    // Sums are held to the 16-bit field, a negative number taken as it is.
     Import("First3 Last3,32000\nFirst3 Last3,32000\n", {IC_HITS}, PERIOD_CAREER);
     EXPECT_EQ(Bat(1, 0, BAT_H, PERIOD_CAREER), 32767);
-    Import("First3 Last3,-40000\nFirst3 Last3,-40000\n", {IC_HITS}, PERIOD_CAREER);
-    EXPECT_EQ(Bat(1, 0, BAT_H, PERIOD_CAREER), 32767);
-    // Award counts held to one a season at most.
+    Import("First3 Last3,-40000\n", {IC_HITS}, PERIOD_CAREER);
+    EXPECT_EQ(Bat(1, 0, BAT_H, PERIOD_CAREER), -1);
+    Import("First3 Last3,-40000\n", {IC_HITS}, PERIOD_CAREER);
+    EXPECT_EQ(Bat(1, 0, BAT_H, PERIOD_CAREER), INT16_MIN);
+    // Award counts are added as they come; only their 16-bit field holds them.
     Import("First3 Last3,0,99\n", categories, PERIOD_THIS_SEASON);
-    EXPECT_EQ(Attr(1, 0, PA_ALL_STAR_GAMES), EDIT_MAX_SEASONS);
+    EXPECT_EQ(Attr(1, 0, PA_ALL_STAR_GAMES), 111);
+    Set_Player_Attribute(1, 0, PA_GOLD_GLOVES, 32760);
+    IMPORT_RESULT r = Import("First3 Last3,99\nFirst3 Last3,-40000\n", {IC_GOLD_GLOVES}, PERIOD_THIS_SEASON);
+    EXPECT_EQ(r.nHeld, 2);
+    EXPECT_EQ(Attr(1, 0, PA_GOLD_GLOVES), INT16_MAX - 32768);
 }
 
 TEST_F(StatsImport, EachConversion) {
@@ -88,11 +94,13 @@ TEST_F(StatsImport, EachConversion) {
     } aCases[] = {
         {"height with marks", IC_HEIGHT, "6'2\"", [] { return Attr(1, 0, PA_HEIGHT); }, 74},
         {"height with a hyphen", IC_HEIGHT, "5-10", [] { return Attr(1, 0, PA_HEIGHT); }, 70},
-        {"height with blanks", IC_HEIGHT, "5' 10\"", [] { return Attr(1, 0, PA_HEIGHT); }, 70},
+        {"height with marks, five ten", IC_HEIGHT, "5'10\"", [] { return Attr(1, 0, PA_HEIGHT); }, 70},
+        {"a blank ends the number", IC_HEIGHT, "5' 10\"", [] { return Attr(1, 0, PA_HEIGHT); }, 5},
         {"height as a bare number", IC_HEIGHT, "72", [] { return Attr(1, 0, PA_HEIGHT); }, 86},
         {"innings in thirds", IC_INNINGS_PITCHED, "0.2", [] { return Pit(1, 0, PIT_OUTS); }, 2},
         {"salary in thousands", IC_SALARY, "250999", [] { return Attr(1, 0, PA_SALARY); }, 250},
-        {"salary below the least paid", IC_SALARY, "999", [] { return Attr(1, 0, PA_SALARY); }, MINIMUM_SALARY},
+        {"salary of one and a half million", IC_SALARY, "1500000", [] { return Attr(1, 0, PA_SALARY); }, 1500},
+        {"salary below a thousand", IC_SALARY, "999", [] { return Attr(1, 0, PA_SALARY); }, 0},
         {"position 10 is the designated hitter", IC_POSITION, "10", [] { return Attr(1, 0, PA_POSITION); }, 9},
         {"position 0 is refused", IC_POSITION, "0", [] { return Attr(1, 0, PA_POSITION); }, SHORTSTOP},
         {"position 1 is the pitcher", IC_POSITION, "1", [] { return Attr(1, 0, PA_POSITION); }, PITCHER},
@@ -102,7 +110,13 @@ TEST_F(StatsImport, EachConversion) {
         {"batting hand with a blank", IC_BATTING_HAND, "L ", [] { return Attr(1, 0, PA_BATS); }, 0},
         {"passed balls go to the catcher's line", IC_PASSED_BALLS, "4", [] { return Fld(1, 0, CATCHER, FLD_PB); }, 4},
         {"assists at his position", IC_ASSISTS, "9", [] { return Fld(1, 0, SHORTSTOP, FLD_A); }, 9},
-        {"age is held to the oldest", IC_AGE, "123456789", [] { return Attr(1, 0, PA_AGE); }, EDIT_MAX_AGE},
+        {"age as written", IC_AGE, "14", [] { return Attr(1, 0, PA_AGE); }, 14},
+        {"age held to its field", IC_AGE, "123456789", [] { return Attr(1, 0, PA_AGE); }, INT16_MAX},
+        {"contract length as written", IC_CONTRACT_LENGTH, "12", [] { return Attr(1, 0, PA_CONTRACT_YEARS); }, 12},
+        {"injured days as written", IC_INJURED_DAYS, "-3", [] { return Attr(1, 0, PA_INJURY_DAYS); }, -3},
+        {"weight as written", IC_WEIGHT, "40", [] { return Attr(1, 0, PA_WEIGHT); }, 40},
+        {"a negative count as written", IC_HITS, "-7", [] { return Bat(1, 0, BAT_H); }, -7},
+        {"negative innings as written", IC_INNINGS_PITCHED, "-2.1", [] { return Pit(1, 0, PIT_OUTS); }, -7},
     };
     for (const CASE& c : aCases) {
         gU.aTeams[1].aRoster[0] = PLAYER{};
@@ -116,8 +130,8 @@ TEST_F(StatsImport, EachConversion) {
     EXPECT_EQ(Attr(1, 0, PA_BATS), 2);
 }
 
-// A cell that holds no number stores nothing; a number is held to its
-// field's range, for every kind of field.
+// A cell that holds no number stores nothing; a number is held to what its
+// field can take, its 16 bits.
 TEST_F(StatsImport, CellsAreHeldToTheirFieldsOrRefused) {
     struct FIELD {
         int nCategory;
@@ -126,16 +140,16 @@ TEST_F(StatsImport, CellsAreHeldToTheirFieldsOrRefused) {
         int nLow, nHigh;
     };
     const FIELD aFields[] = {
-        {IC_AGE, [] { return Attr(1, 0, PA_AGE); }, 30, EDIT_MIN_AGE, EDIT_MAX_AGE},
-        {IC_SALARY, [] { return Attr(1, 0, PA_SALARY); }, 500, MINIMUM_SALARY, MAXIMUM_SALARY},
-        {IC_CONTRACT_LENGTH, [] { return Attr(1, 0, PA_CONTRACT_YEARS); }, 3, EDIT_MIN_CONTRACT, EDIT_MAX_CONTRACT},
-        {IC_WEIGHT, [] { return Attr(1, 0, PA_WEIGHT); }, 200, IMPORT_MIN_WEIGHT, IMPORT_MAX_WEIGHT},
-        {IC_INJURED_DAYS, [] { return Attr(1, 0, PA_INJURY_DAYS); }, 10, 0, EDIT_MAX_INJURY_DAYS},
-        {IC_HEIGHT, [] { return Attr(1, 0, PA_HEIGHT); }, 72, IMPORT_MIN_HEIGHT, IMPORT_MAX_HEIGHT},
-        {IC_SEASONS_PLAYED, [] { return Attr(1, 0, PA_SEASONS); }, 4, 0, EDIT_MAX_SEASONS},
-        {IC_HITS, [] { return Bat(1, 0, BAT_H); }, 50, 0, EDIT_MAX_STAT},
-        {IC_ERRORS, [] { return Fld(1, 0, SHORTSTOP, FLD_E); }, 5, 0, EDIT_MAX_STAT},
-        {IC_INNINGS_PITCHED, [] { return Pit(1, 0, PIT_OUTS); }, 30, 0, EDIT_MAX_STAT},
+        {IC_AGE, [] { return Attr(1, 0, PA_AGE); }, 30, INT16_MIN, INT16_MAX},
+        {IC_SALARY, [] { return Attr(1, 0, PA_SALARY); }, 500, INT16_MIN, INT16_MAX},
+        {IC_CONTRACT_LENGTH, [] { return Attr(1, 0, PA_CONTRACT_YEARS); }, 3, INT16_MIN, INT16_MAX},
+        {IC_WEIGHT, [] { return Attr(1, 0, PA_WEIGHT); }, 200, INT16_MIN, INT16_MAX},
+        {IC_INJURED_DAYS, [] { return Attr(1, 0, PA_INJURY_DAYS); }, 10, INT16_MIN, INT16_MAX},
+        {IC_HEIGHT, [] { return Attr(1, 0, PA_HEIGHT); }, 72, 0, INT16_MAX},
+        {IC_SEASONS_PLAYED, [] { return Attr(1, 0, PA_SEASONS); }, 4, INT16_MIN, INT16_MAX},
+        {IC_HITS, [] { return Bat(1, 0, BAT_H); }, 50, INT16_MIN, INT16_MAX},
+        {IC_ERRORS, [] { return Fld(1, 0, SHORTSTOP, FLD_E); }, 5, INT16_MIN, INT16_MAX},
+        {IC_INNINGS_PITCHED, [] { return Pit(1, 0, PIT_OUTS); }, 30, INT16_MIN, INT16_MAX},
     };
     auto Store = [](const FIELD& f) {
         Set_Player_Attribute(1, 0, PA_AGE, 30);
@@ -161,7 +175,6 @@ TEST_F(StatsImport, CellsAreHeldToTheirFieldsOrRefused) {
         {"   ", IMPORT_VALUE_REFUSED, kStored},
         {"n/a", IMPORT_VALUE_REFUSED, kStored},
         {"-", IMPORT_VALUE_REFUSED, kStored},
-        {"-2099", IMPORT_VALUE_HELD, kLow},
         {"99999999999999999999", IMPORT_VALUE_HELD, kHigh},
         {"-99999999999999999999", IMPORT_VALUE_HELD, kLow},
     };
@@ -178,15 +191,14 @@ TEST_F(StatsImport, CellsAreHeldToTheirFieldsOrRefused) {
         }
     }
 
-    // Through a file: the refused and held cells are counted and told; an
-    // export of the line shows no negative count.
+    // Through a file: the refused and held cells are counted and told.
     IMPORT_RESULT r =
-        Import("First3 Last3,,abc,-2099,99999\n", {IC_AGE, IC_WEIGHT, IC_HITS, IC_INJURED_DAYS}, PERIOD_THIS_SEASON);
+        Import("First3 Last3,,abc,-40000,99999\n", {IC_AGE, IC_WEIGHT, IC_HITS, IC_INJURED_DAYS}, PERIOD_THIS_SEASON);
     EXPECT_EQ(r.nImported, 1);
     EXPECT_EQ(r.nRefused, 2);
     EXPECT_EQ(r.nHeld, 2);
-    EXPECT_EQ(Bat(1, 0, BAT_H), 0);
-    EXPECT_EQ(Attr(1, 0, PA_INJURY_DAYS), EDIT_MAX_INJURY_DAYS);
+    EXPECT_EQ(Bat(1, 0, BAT_H), INT16_MIN);
+    EXPECT_EQ(Attr(1, 0, PA_INJURY_DAYS), INT16_MAX);
     // A clean import has nothing to tell; one that matched nobody does.
     r = Import("First3 Last3,12\n", {IC_HITS}, PERIOD_THIS_SEASON);
     EXPECT_EQ(Describe_Import("stats.csv", r), "");
@@ -207,7 +219,8 @@ TEST_F(StatsImport, LargeInningsAreHeldAndCounted) {
         {"1e9", EDIT_MAX_STAT, 1},
         {"0x1p30", EDIT_MAX_STAT, 1},
         {"1e999", EDIT_MAX_STAT, 1},
-        {"-1e9", 0, 1},
+        {"-1e9", INT16_MIN, 1},
+        {"-10922.2", INT16_MIN, 0},
         {"10922.1", 32767, 0},
         {"10922.2", EDIT_MAX_STAT, 1},
         {"3e1", 90, 0},

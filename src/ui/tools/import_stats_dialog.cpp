@@ -52,9 +52,10 @@ void Fill_Import_File_Combo(HWND hDlg) {
     Send_Message(hCombo, CB_RESETCONTENT);
     if (!Path_Exists("input")) {
         Message_Box("No files found",
-                    "There are no files in the Input directory. Stat files must be copied to Baseball Zurbo's 'Input' "
+                    "There no files in Input directory. Stat files must be copied to Baseball Zurbo's 'Input' "
                     "directory before importing.",
                     MB_ICONEXCLAMATION | MB_TASKMODAL);
+        Enable_Window(hCombo, false);
         return;
     }
     // The folder search lists files only, so folders never reach the list.

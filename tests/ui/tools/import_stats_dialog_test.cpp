@@ -91,12 +91,16 @@ TEST_F(StatsImport, DialogWithoutFiles) {
     EXPECT_FALSE(Kit_Enabled(hDlg, IDC_IMPORT_FILE));
     Kit_Click(hDlg, IDOK);
     Kit_Done(hDlg);
-    // No input folder at all: the dialog says so as it opens.
+    // No input folder at all: the dialog says so as it opens, and the file
+    // combo is disabled too.
     std::filesystem::remove_all(dir / "input");
     hDlg = Kit_Open(Import_Stats_Template(), &Import_Stats_Dialog_Proc);
+    EXPECT_FALSE(Kit_Enabled(hDlg, IDC_IMPORT_FILE));
+    Kit_Click(hDlg, IDOK);
     Kit_Done(hDlg);
     EXPECT_EQ(messages, (std::vector<std::string>{
                             "No file selected: You must select a file that contains the stats to be imported.",
-                            "No files found: There are no files in the Input directory. Stat files must be copied to "
-                            "Baseball Zurbo's 'Input' directory before importing."}));
+                            "No files found: There no files in Input directory. Stat files must be copied to "
+                            "Baseball Zurbo's 'Input' directory before importing.",
+                            "No file selected: You must select a file that contains the stats to be imported."}));
 }
