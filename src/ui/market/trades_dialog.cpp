@@ -550,8 +550,9 @@ static void Submit_Trade_Offer(HWND hDlg) {
     }
     const int nPartner = gTradeOffer.nTeam[1];
     if (Is_Human_Team(nPartner)) {
-        // The other human manager is asked only about a trade that can be made.
-        if (!Check_Trade_Legality(true)) return;
+        // The other human manager is asked only about a trade within the
+        // roster limits; the clubs' cash is theirs to weigh.
+        if (!Check_Trade_Legality(false)) return;
         const std::string sQuestion =
             Format_Text("Does %s give permission for this trade?", Get_Team_String(nPartner, TSTR_MANAGER).c_str());
         if (Message_Box("Permission Needed", sQuestion, MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL, hDlg) == IDYES) {
@@ -600,8 +601,6 @@ static void Open_Trades_Dialog(HWND hDlg) {
     Set_Universe_Value(UV_TRADE_PARTNER, gTradeOffer.nTeam[1]);
     Resolve_Offer(memory);
     Fill_Trade_Offer_Lists(hDlg);
-    // A proposal's cash stays part of the offer.
-    Show_Trade_Cash(hDlg);
     for (int nSide = 0; nSide < 2; ++nSide) Select_Offered_Player_In_Roster(hDlg, nSide);
     Push_Market_Host(MARKET_HOST_TRADES);
 }
