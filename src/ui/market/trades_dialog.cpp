@@ -1,5 +1,6 @@
 #include "ui/market/trades_dialog.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/lineup_manager.h"
@@ -487,11 +488,12 @@ static void Step_Trade_Cash(HWND hDlg, WPARAM wParam, LPARAM lParam) {
     for (int nSide = 0; nSide < 2; ++nSide) {
         if (nSpinId != SIDE_CONTROLS[nSide].nSpin) continue;
         const int nBox = SIDE_CONTROLS[nSide].nCash;
-        int nCash = Read_Trade_Cash_Box(hDlg, nBox) + (HIWORD(wParam) == 1 ? 1 : -1);
-        nCash = Min_Int(nCash, Get_Trade_Cash_Limit(gTradeOffer.nTeam[nSide]));
-        nCash = Min_Int(nCash, MAX_TRADE_CASH);
-        nCash = Max_Int(nCash, 0);
-        Set_Dlg_Item_Text(hDlg, nBox, Format_Text("%d", nCash));
+        // The box's number as it stands, typed past 999 or not.
+        long long nCash = static_cast<long long>(Get_Dlg_Item_Int(hDlg, nBox)) + (HIWORD(wParam) == 1 ? 1 : -1);
+        nCash = std::min<long long>(nCash, Get_Trade_Cash_Limit(gTradeOffer.nTeam[nSide]));
+        nCash = std::min<long long>(nCash, MAX_TRADE_CASH);
+        nCash = std::max<long long>(nCash, 0);
+        Set_Dlg_Item_Text(hDlg, nBox, Format_Text("%lld", nCash));
         if (nCash >= 1) Set_Dlg_Item_Text(hDlg, SIDE_CONTROLS[1 - nSide].nCash, "0");
     }
 }

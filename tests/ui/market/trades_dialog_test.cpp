@@ -272,8 +272,9 @@ TEST_F(TradesDialogTest, HumanPartnerGivesPermission) {
     Kit_Done(hDlg);
 }
 
-// Typed cash is read within 0-999; the arrows hold a box to the club's
-// cash, to 999 and to 0, and cash on one side clears the other.
+// Typed cash is offered within 0-999 (the partner's rating weighs no more);
+// the arrows step from the box's number and hold it to the club's cash, to
+// 999 and to 0, and cash on one side clears the other.
 TEST_F(TradesDialogTest, CashBoxesStayWithinTheirLimits) {
     Set_Team_Financial_Stat(USER, FS_CASH, 2000000000);
     Set_Team_Financial_Stat(PARTNER, FS_CASH, 2 * MILLION + 5);
@@ -284,6 +285,9 @@ TEST_F(TradesDialogTest, CashBoxesStayWithinTheirLimits) {
     nResponse = 0;
     Kit_Click(hDlg, IDC_TRADE_SUBMIT);
     EXPECT_EQ(gTradeOffer.nCash, 999);
+    // An arrow starts from the number in the box, then holds it to 999.
+    Kit_Spin(hDlg, IDC_TRADE_USER_CASH_SPIN, false);
+    EXPECT_EQ(Kit_Text(hDlg, IDC_TRADE_USER_CASH), "999");
 
     Kit_Type(hDlg, IDC_TRADE_USER_CASH, "998");
     Kit_Spin(hDlg, IDC_TRADE_USER_CASH_SPIN, true);
