@@ -29,14 +29,19 @@ static std::vector<PLAYER_PLACE> All_Players() {
     return aPlayers;
 }
 
+// True for a character no file name may hold: a folder separator or a
+// control character.
+static bool Is_Unusable_In_File_Name(char c) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    return c == '/' || c == '\\' || u < 0x20 || u == 0x7F;
+}
+
 std::string Make_Photo_Code(int nTeam, int nSlot) {
-    std::string sName = Get_Player_First_Name(nTeam, nSlot) + Get_Player_Last_Name(nTeam, nSlot);
-    Str_Lower(sName);
-    std::string sCode;
-    for (char c : sName) {
-        if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) sCode += c;
-        if (sCode.size() == PHOTO_CODE_FROM_NAME) break;
-    }
+    std::string sCode = Get_Player_First_Name(nTeam, nSlot) + Get_Player_Last_Name(nTeam, nSlot);
+    for (char c : {' ', '.', '\''}) Remove_Char(sCode, c);
+    std::erase_if(sCode, Is_Unusable_In_File_Name);
+    Str_Lower(sCode);
+    if (sCode.size() > PHOTO_CODE_FROM_NAME) sCode.resize(PHOTO_CODE_FROM_NAME);
     return sCode;
 }
 
@@ -50,9 +55,7 @@ static void Add_Report_Line(std::string& sReport, const PLAYER_PLACE& player) {
 
 void Personalize_Photos() {
     const std::vector<PLAYER_PLACE> aPlayers = All_Players();
-    // The codes given so far, beside the players they belong to. Every code
-    // is made of lower-case letters and digits, so equal ignoring case is
-    // simply equal.
+    // The codes given so far, beside the players they belong to.
     std::vector<std::string> asCodes;
     std::string sReport;
     for (size_t i = 0; i < aPlayers.size(); ++i) {
@@ -61,7 +64,7 @@ void Personalize_Photos() {
         Set_Player_Photo(player.nTeam, player.nSlot, sCode);
         asCodes.push_back(sCode);
         for (size_t j = 0; j < i; ++j) {
-            if (asCodes[j] != sCode) continue;
+            if (Str_Compare_No_Case(asCodes[j], sCode) != 0) continue;
             const PLAYER_PLACE& earlier = aPlayers[j];
             asCodes[j] += "1";
             asCodes[i] = sCode + "2";

@@ -12,9 +12,9 @@ constexpr size_t PHOTO_CODE_FROM_NAME = 10;
 // The Personalize Photos report stops growing at this many characters.
 constexpr size_t MAX_PHOTO_REPORT = 2047;
 
-// The first and last name run together, only the letters a-z (capitals
-// lowered) and digits kept, cut to ten: the code names a picture file, so
-// nothing else may reach it.
+// The first and last name run together without blanks, dots and
+// apostrophes (nor separators and control characters, which no file name may
+// hold), in lower case, cut to ten: "Jean-Paul Roy" gives "jean-paulr".
 std::string Make_Photo_Code(int nTeam, int nSlot);
 // Called by the "Personalize Photos" button: every player of clubs 0-39 gets
 // the photo code of his name; players whose codes would clash get "1" (the

@@ -341,6 +341,13 @@ bool Path_Exists(std::string_view path) {
     return !sDisk.empty() && stat(sDisk.c_str(), &st) == 0;
 }
 
+size_t Longest_File_Name(std::string_view folder) {
+    std::string sDisk = folder.empty() ? std::string(".") : Resolve_Path(folder);
+    errno = 0;
+    long nLongest = pathconf(sDisk.empty() ? "." : sDisk.c_str(), _PC_NAME_MAX);
+    return nLongest > 0 ? static_cast<size_t>(nLongest) : DEFAULT_LONGEST_FILE_NAME;
+}
+
 bool Read_Whole_File(std::string_view path, std::vector<unsigned char>& data) {
     data.clear();
     FILE* pFile = Open_File(path, "rb");
@@ -443,6 +450,12 @@ bool Begin_Atomic_Write(ATOMIC_FILE& file, std::string_view path) {
     size_t nSlash = sTarget.rfind('/');
     std::string sBase = nSlash == std::string::npos ? sTarget : sTarget.substr(nSlash + 1);
     Remove_Stale_Temporary_Files(sFolder);
+    // The temporary name is the target's with a dot before and the mark
+    // after: a target whose name is as long as the folder takes keeps only
+    // the start of it there, so that any name the folder takes can be written.
+    const size_t nAround = 1 + TEMP_FILE_MARK.size() + TEMP_FILE_SUFFIX_LENGTH;
+    const size_t nLongest = Longest_File_Name(sFolder);
+    if (nLongest > nAround && sBase.size() > nLongest - nAround) sBase.resize(nLongest - nAround);
     std::string sTemplate =
         Join_Path(sFolder == "." ? "" : sFolder, "." + sBase + std::string(TEMP_FILE_MARK) + "XXXXXX");
     std::vector<char> szTemp(sTemplate.begin(), sTemplate.end());

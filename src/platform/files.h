@@ -32,6 +32,11 @@ bool Delete_File(std::string_view path);
 bool Create_Folders(std::string_view path);
 // True when a file or folder of that name exists.
 bool Path_Exists(std::string_view path);
+// The longest name, in bytes, that a file in the folder may have (the
+// working folder for an empty one). Called before a typed name becomes a
+// file name, to refuse one the file system would not take.
+constexpr size_t DEFAULT_LONGEST_FILE_NAME = 255;  // when the system does not say
+size_t Longest_File_Name(std::string_view folder);
 // Reads a whole file in binary; false when it cannot be opened or read.
 bool Read_Whole_File(std::string_view path, std::vector<unsigned char>& data);
 // What tells one version of a file from the next: its identity on disk, size

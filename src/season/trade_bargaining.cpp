@@ -57,8 +57,10 @@ bool Balance_Trade_Offer_Cash(TRADE_OFFER* pOffer) {
         if (nScore < ACCEPTED_TRADE_SCORE) ++pOffer->nCash;
         return true;
     }
-    const int nLimit = Min_Int(Get_Trade_Cash_Limit(pOffer->nTeam[0]), MAX_TRADE_CASH);
-    while (nScore < ACCEPTED_TRADE_SCORE && pOffer->nCash + 1 <= nLimit) {
+    // The user adds a million at a time while a million more stays below his
+    // cash; past 999 the rating would no longer see the difference.
+    const int nLimit = Get_Trade_Cash_Limit(pOffer->nTeam[0]);
+    while (nScore < ACCEPTED_TRADE_SCORE && pOffer->nCash + 1 < nLimit && pOffer->nCash < MAX_TRADE_CASH) {
         ++pOffer->nCash;
         nScore = Evaluate_Trade(pOffer, anNeeds);
     }

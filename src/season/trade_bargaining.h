@@ -17,8 +17,9 @@ bool Find_Counter_Offer(TRADE_OFFER* pOffer);
 // Sets the offer's cash to the amount that makes it just acceptable to side
 // 1: an accepted offer gives back a million at a time while it stays
 // accepted (side 1 may end up paying, at most MAX_TRADE_CASH); a refused one
-// adds a million at a time while side 0 can pay it. True when the offer
-// ends accepted.
+// adds a million at a time while the amount plus one million stays below
+// side 0's cash in whole millions (and the amount below MAX_TRADE_CASH).
+// True when the offer ends accepted.
 bool Balance_Trade_Offer_Cash(TRADE_OFFER* pOffer);
 
 // After an answer to an accepted offer: a deal signed (+1) raises the human

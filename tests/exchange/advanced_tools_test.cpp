@@ -38,9 +38,10 @@ protected:
     }
 };
 
-// The code keeps only letters (lowered) and digits of the first and last
-// name, ten at most; namesakes get "1" (the one met first) and "2", and
-// both are listed.
+// The code is the first and last name without blanks, dots and apostrophes
+// (of two side by side, one stays) nor separators and control characters,
+// lowered and cut to ten; namesakes get "1" (the one met first) and "2",
+// and both are listed.
 TEST_F(AdvancedToolsTest, PersonalizePhotosMakesCodesFromTheNames) {
     struct CASE {
         int nTeam, nSlot;
@@ -49,9 +50,15 @@ TEST_F(AdvancedToolsTest, PersonalizePhotosMakesCodesFromTheNames) {
         const char* szCode;
     };
     const CASE aCases[] = {
-        {0, 0, "John", "Smith", "johnsmith1"},     {0, 1, "Mary Ann", "O'Neil-Smythe", "maryannone"},
-        {0, 40, "J.D.", "Drew", "jddrew"},         {1, 3, "JOHN", "smith", "johnsmith2"},
-        {2, 5, "Bo", "Jackson 2nd", "bojackson2"}, {FREE_AGENT_BATTERS, 0, "../../x", "\xC3\x89vil", "xvil"},
+        {0, 0, "John", "Smith", "johnsmith1"},
+        {0, 1, "Mary Ann", "O'Neil-Smythe", "maryannone"},
+        {0, 40, "J.D.", "Drew", "jddrew"},
+        {1, 3, "JOHN", "smith", "johnsmith2"},
+        {2, 5, "Bo", "Jackson 2nd", "bojackson2"},
+        {2, 6, "Jean-Paul", "Roy", "jean-paulr"},
+        {2, 7, "Jo  Ann", "O''Day", "jo anno'da"},
+        {2, 41, "A/b\\c", "D\tE#1", "abcde#1"},
+        {FREE_AGENT_BATTERS, 0, "../../x", "\xC3\x89vil", "..x\xC3\x89vil"},
     };
     int nID = 1;
     for (const CASE& c : aCases) Add_Named(c.nTeam, c.nSlot, c.szFirst, c.szLast, nID++);

@@ -71,9 +71,10 @@ TEST_F(TradeBargainingTest, CounterOfferGrowsTheUsersSideUntilAcceptedOrGivesUp)
 }
 
 // Balancing finds the least cash at which the partner accepts, from below
-// (the user adds millions) and from above (the user takes millions back,
-// and the partner may end up paying); a user whose cash runs out first
-// gets as far as he can pay and the offer stays refused.
+// (the user adds millions while one more stays below his cash) and from
+// above (the user takes millions back, and the partner may end up paying);
+// a user whose cash runs out first stops short and the offer stays refused:
+// with exactly the millions needed he stops one below them.
 TEST_F(TradeBargainingTest, BalancingFindsTheLeastCashThePartnerTakes) {
     Add_To_Trade_Offer(&Offer, 0, 14);
     Add_To_Trade_Offer(&Offer, 1, 13);
@@ -95,7 +96,9 @@ TEST_F(TradeBargainingTest, BalancingFindsTheLeastCashThePartnerTakes) {
     const CASE cases[] = {
         {"refused, the user can pay", 0, 50, true, nLeast},
         {"accepted with room to spare", nLeast + 20, 50, true, nLeast},
-        {"the user cannot pay enough", 0, nLeast - 1, false, nLeast - 1},
+        {"one million to spare", 0, nLeast + 1, true, nLeast},
+        {"exactly the millions needed", 0, nLeast, false, nLeast - 1},
+        {"the user cannot pay enough", 0, nLeast - 1, false, nLeast - 2},
         {"a club in debt adds nothing", 0, -5, false, 0},
     };
     for (const CASE& c : cases) {

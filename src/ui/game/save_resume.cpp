@@ -57,10 +57,16 @@ int Save_Game_Command(HWND /*hwnd*/) {
     return nEndCode == 1 && !gbSaveFailed ? 1 : 0;
 }
 
-bool Is_Valid_Save_Name(std::string_view sName) {
-    if (sName.empty() || sName.size() > MAX_SAVE_NAME || sName.front() == '.') return false;
-    return Is_Safe_File_Name(sName);
+bool Is_Usable_File_Name(std::string_view sName, std::string_view sExtension, std::string_view sFolder) {
+    if (sName.empty() || sName == "." || sName == "..") return false;
+    for (char c : sName) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || u < 0x20 || u == 0x7F) return false;
+    }
+    return sName.size() + sExtension.size() <= Longest_File_Name(sFolder);
 }
+
+bool Is_Valid_Save_Name(std::string_view sName) { return Is_Usable_File_Name(sName, ".zrb", ""); }
 
 // True when something other than a file is at the path.
 static bool Is_Other_Than_File(const std::string& sPath) {
@@ -265,10 +271,6 @@ bool Run_Resume_Game_Dialog() {
 }
 
 void Choose_Game_To_Resume() {
-    if (Find_Files("*.zrb").empty()) {
-        Say_No_Saved_Games();
-        return;
-    }
     if (Confirm_Leave_Game(Get_Main_Window())) Do_Dialog(RESUME_GAME_TEMPLATE);
 }
 

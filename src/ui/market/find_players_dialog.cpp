@@ -27,10 +27,6 @@ static constexpr int FIND_RESULTS_TAB_STOP = 96;
 static constexpr int LAST_SEARCHED_TEAM = FREE_AGENT_PITCHERS;  // the hall of fame is not searched
 static constexpr int NO_FOUND_SLOT = 255;
 static constexpr int LAST_GRADE = 12;  // A+
-// What a typed box may hold; more is read as the limit.
-static constexpr int MAX_TYPED_AGE = 99;
-static constexpr int MAX_TYPED_SALARY = 99999;  // thousands
-static constexpr int MAX_TYPED_BOUND = 99999;
 static constexpr int RESET_MAX_AGE = 50;
 static constexpr int RESET_MAX_SALARY = 15000;
 static constexpr int BOUNDS_KIND_SLOT = 0;  // window data: the choice the bounds were last reset for
@@ -174,8 +170,9 @@ static void Set_Combo_Choice(HWND hDlg, int nId, int nChoice) {
     Send_Dlg_Item_Message(hDlg, nId, CB_SETCURSEL, static_cast<WPARAM>(nChoice));
 }
 
-// A typed number within 0..nMax; what is no number reads as 0.
-static int Read_Typed_Number(HWND hDlg, int nId, int nMax) { return Clamp_Int(0, Get_Dlg_Item_Int(hDlg, nId), nMax); }
+// A typed number as typed; what is no number reads as 0, and a number past
+// what the value holds as the largest (or smallest) it takes.
+static int Read_Typed_Number(HWND hDlg, int nId) { return Get_Dlg_Item_Int(hDlg, nId); }
 
 static int Get_Position_Choice(HWND hDlg) { return Get_Combo_Choice(hDlg, IDC_FIND_POSITION); }
 
@@ -235,10 +232,10 @@ static void Load_Find_Criteria(HWND hDlg) {
 }
 
 static void Store_Find_Criteria(HWND hDlg) {
-    Set_Universe_Value(UV_FIND_MAX_AGE, Read_Typed_Number(hDlg, IDC_FIND_MAX_AGE, MAX_TYPED_AGE));
-    Set_Universe_Value(UV_FIND_MAX_SALARY, Read_Typed_Number(hDlg, IDC_FIND_MAX_SALARY, MAX_TYPED_SALARY));
+    Set_Universe_Value(UV_FIND_MAX_AGE, Read_Typed_Number(hDlg, IDC_FIND_MAX_AGE));
+    Set_Universe_Value(UV_FIND_MAX_SALARY, Read_Typed_Number(hDlg, IDC_FIND_MAX_SALARY));
     for (int n = 0; n < FIND_STAT_CRITERIA; ++n) {
-        Set_Universe_Value(UV_FIND_STAT1 + n, Read_Typed_Number(hDlg, IDC_FIND_STATS[n], MAX_TYPED_BOUND));
+        Set_Universe_Value(UV_FIND_STAT1 + n, Read_Typed_Number(hDlg, IDC_FIND_STATS[n]));
     }
     for (int n = 0; n < FIND_GRADE_CRITERIA; ++n) {
         Set_Universe_Value(UV_FIND_RATING1 + n, Get_Combo_Choice(hDlg, IDC_FIND_GRADES[n]));
@@ -264,14 +261,14 @@ struct FIND_CRITERIA {
 static FIND_CRITERIA Read_Find_Criteria(HWND hDlg) {
     FIND_CRITERIA c{};
     c.nPosition = Get_Position_Choice(hDlg);
-    c.nMaxAge = Read_Typed_Number(hDlg, IDC_FIND_MAX_AGE, MAX_TYPED_AGE);
-    c.nMaxSalary = Read_Typed_Number(hDlg, IDC_FIND_MAX_SALARY, MAX_TYPED_SALARY);
+    c.nMaxAge = Read_Typed_Number(hDlg, IDC_FIND_MAX_AGE);
+    c.nMaxSalary = Read_Typed_Number(hDlg, IDC_FIND_MAX_SALARY);
     c.nPeriod = Get_Combo_Choice(hDlg, IDC_FIND_PERIOD);
     c.sName = Get_Dlg_Item_Text(hDlg, IDC_FIND_NAME);
     Str_Upper(c.sName);
     for (int n = 0; n < FIND_GRADE_CRITERIA; ++n) c.anGrades[n] = Get_Combo_Choice(hDlg, IDC_FIND_GRADES[n]);
     for (int n = 0; n < FIND_STAT_CRITERIA; ++n)
-        c.anBounds[n] = Read_Typed_Number(hDlg, IDC_FIND_STATS[n], MAX_TYPED_BOUND);
+        c.anBounds[n] = Read_Typed_Number(hDlg, IDC_FIND_STATS[n]);
     return c;
 }
 
@@ -344,9 +341,12 @@ static void Resolve_Found_Players() {
 // The result list and the buttons
 // ---------------------------------------------------------------------------
 
-static void Fill_Found_Players_List(HWND hDlg) {
+// A row per found player. A new search starts with no row selected; after
+// the found players were looked up again (a nested dialog moved them) the
+// selected player stays selected.
+static void Fill_Found_Players_List(HWND hDlg, bool bKeepSelection) {
     HWND hList = Get_Dlg_Item(hDlg, IDC_FIND_RESULTS);
-    const int32_t nSelected = Get_Selected_Player_ID(hList);
+    const int32_t nSelected = bKeepSelection ? Get_Selected_Player_ID(hList) : 0;
     Reset_Player_List(hList, &FIND_RESULTS_TAB_STOP, 1);
     for (const FOUND_PLAYER& found : gFindPlayersResults) {
         if (found.nTeam == NO_TEAM) break;
@@ -372,10 +372,14 @@ static bool Can_Go_Get(const FOUND_PLAYER* pFound) {
     return Is_Free_Agent_Team(pFound->nTeam) || pFound->nTeam != Get_Trade_User_Team();
 }
 
+// Go Get stays enabled for the commissioner; otherwise it needs a selected
+// player of another club than the human club in focus.
 static void Update_Find_Buttons(HWND hDlg) {
     const FOUND_PLAYER* pFound = Selected_Found_Player(hDlg);
     Enable_Window(Get_Dlg_Item(hDlg, IDC_FIND_SCOUTING), pFound != nullptr);
-    Enable_Window(Get_Dlg_Item(hDlg, IDC_FIND_GO_GET), Can_Go_Get(pFound));
+    const bool bGoGet =
+        Get_Universe_Value(UV_COMMISSIONER) != 0 || (pFound != nullptr && pFound->nTeam != Get_Human_Team());
+    Enable_Window(Get_Dlg_Item(hDlg, IDC_FIND_GO_GET), bGoGet);
 }
 
 static void Find_Command(HWND hDlg) {
@@ -385,7 +389,7 @@ static void Find_Command(HWND hDlg) {
         Set_Universe_Value(UV_FIND_MANAGED, 1);
     }
     Search_Players(hDlg);
-    Fill_Found_Players_List(hDlg);
+    Fill_Found_Players_List(hDlg, false);
 }
 
 static void Show_Found_Player_Report(HWND hDlg) {
@@ -395,10 +399,11 @@ static void Show_Found_Player_Report(HWND hDlg) {
     // The commissioner may have edited players in the report: search again.
     if (Get_Universe_Value(UV_COMMISSIONER) != 0) {
         Search_Players(hDlg);
+        Fill_Found_Players_List(hDlg, false);
     } else {
         Resolve_Found_Players();
+        Fill_Found_Players_List(hDlg, true);
     }
-    Fill_Found_Players_List(hDlg);
 }
 
 // A free agent is shown in the Free Agents dialog, a league player is put
@@ -417,7 +422,7 @@ static void Go_Get_Found_Player(HWND hDlg) {
         Do_Dialog(hDlg, TRADES_TEMPLATE);
     }
     Resolve_Found_Players();
-    Fill_Found_Players_List(hDlg);
+    Fill_Found_Players_List(hDlg, true);
 }
 
 static void Init_Find_Players_Dialog(HWND hDlg) {

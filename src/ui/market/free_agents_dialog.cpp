@@ -97,10 +97,14 @@ static int Signing_Team() {
 
 static HWND List_Of(HWND hDlg, const FREE_AGENT_LIST& pool) { return Get_Dlg_Item(hDlg, pool.nList); }
 
-// Refills the pool's list in pool order; the selected player stays selected
-// when he is still in the pool.
+// Refills the pool's list in pool order; the selected position stays
+// selected, so after a signing the player who moved up into it is.
 static void Fill_Free_Agent_List(HWND hDlg, const FREE_AGENT_LIST& pool) {
-    Fill_Pool_List(List_Of(hDlg, pool), pool.nPool, FREE_AGENT_TAB_STOPS, &Format_Free_Agent_Row);
+    HWND hList = List_Of(hDlg, pool);
+    const LRESULT nPosition = Send_Message(hList, LB_GETCURSEL);
+    Fill_Pool_List(hList, pool.nPool, FREE_AGENT_TAB_STOPS, &Format_Free_Agent_Row);
+    const LRESULT nRows = Send_Message(hList, LB_GETCOUNT);
+    Send_Message(hList, LB_SETCURSEL, static_cast<WPARAM>(nPosition < nRows ? nPosition : -1));
 }
 
 static void Fill_Free_Agent_Lists(HWND hDlg) {
@@ -156,20 +160,16 @@ static void Show_Free_Agent_Report(HWND hDlg, const FREE_AGENT_LIST& pool) {
     Refresh_After_Nested_Dialog(hDlg);
 }
 
-static bool Has_Roster_Room(int nTeam, int nPool, int nSlot) {
-    const bool bPitcher = Get_Player_Attribute(nPool, nSlot, PA_POSITION) == PITCHER;
-    return (bPitcher ? Find_Empty_Pitcher_Slot(nTeam) : Find_Empty_Batter_Slot(nTeam)) >= 0;
-}
-
 static void Show_No_Roster_Room(const FREE_AGENT_LIST& pool, int nSlot) {
     Show_Message(pool.szCaption, Format_Text("Your team is currently filled with %s. You must release one in order to "
                                              "add %s.",
                                              pool.szKind, Get_Player_Full_Name(pool.nPool, nSlot).c_str()));
 }
 
-// The negotiation runs only when the club may pay and has room for him;
-// the agreed player is found again by his ID, as the contract dialog may
-// have led to others that moved the pools.
+// The negotiation runs only when the club may pay; a roster without room
+// for him is found once the contract is agreed, and the agreement is then
+// undone. The agreed player is found again by his ID, as the contract
+// dialog may have led to others that moved the pools.
 static void Sign_Free_Agent(HWND hDlg, const FREE_AGENT_LIST& pool) {
     const int nTeam = Signing_Team();
     int nSlot = Get_Selected_Team_Slot(List_Of(hDlg, pool), pool.nPool);
@@ -177,10 +177,6 @@ static void Sign_Free_Agent(HWND hDlg, const FREE_AGENT_LIST& pool) {
     const int32_t nID = Get_Player_ID(pool.nPool, nSlot);
     if (Get_Team_Financial_Stat(nTeam, FS_CASH) < 0) {
         Show_Message("Debt", "Teams in debt are not allowed to sign free agents or increase payroll.");
-        return;
-    }
-    if (!Has_Roster_Room(nTeam, pool.nPool, nSlot)) {
-        Show_No_Roster_Room(pool, nSlot);
         return;
     }
     const int nResult = Open_Contract_Offer(pool.nPool, nSlot);

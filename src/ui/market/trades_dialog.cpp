@@ -1,5 +1,6 @@
 #include "ui/market/trades_dialog.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/lineup_manager.h"
@@ -487,11 +488,12 @@ static void Step_Trade_Cash(HWND hDlg, WPARAM wParam, LPARAM lParam) {
     for (int nSide = 0; nSide < 2; ++nSide) {
         if (nSpinId != SIDE_CONTROLS[nSide].nSpin) continue;
         const int nBox = SIDE_CONTROLS[nSide].nCash;
-        int nCash = Read_Trade_Cash_Box(hDlg, nBox) + (HIWORD(wParam) == 1 ? 1 : -1);
-        nCash = Min_Int(nCash, Get_Trade_Cash_Limit(gTradeOffer.nTeam[nSide]));
-        nCash = Min_Int(nCash, MAX_TRADE_CASH);
-        nCash = Max_Int(nCash, 0);
-        Set_Dlg_Item_Text(hDlg, nBox, Format_Text("%d", nCash));
+        // The box's number as it stands, typed past 999 or not.
+        long long nCash = static_cast<long long>(Get_Dlg_Item_Int(hDlg, nBox)) + (HIWORD(wParam) == 1 ? 1 : -1);
+        nCash = std::min<long long>(nCash, Get_Trade_Cash_Limit(gTradeOffer.nTeam[nSide]));
+        nCash = std::min<long long>(nCash, MAX_TRADE_CASH);
+        nCash = std::max<long long>(nCash, 0);
+        Set_Dlg_Item_Text(hDlg, nBox, Format_Text("%lld", nCash));
         if (nCash >= 1) Set_Dlg_Item_Text(hDlg, SIDE_CONTROLS[1 - nSide].nCash, "0");
     }
 }
@@ -550,8 +552,9 @@ static void Submit_Trade_Offer(HWND hDlg) {
     }
     const int nPartner = gTradeOffer.nTeam[1];
     if (Is_Human_Team(nPartner)) {
-        // The other human manager is asked only about a trade that can be made.
-        if (!Check_Trade_Legality(true)) return;
+        // The other human manager is asked only about a trade within the
+        // roster limits; the clubs' cash is theirs to weigh.
+        if (!Check_Trade_Legality(false)) return;
         const std::string sQuestion =
             Format_Text("Does %s give permission for this trade?", Get_Team_String(nPartner, TSTR_MANAGER).c_str());
         if (Message_Box("Permission Needed", sQuestion, MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL, hDlg) == IDYES) {
@@ -600,8 +603,6 @@ static void Open_Trades_Dialog(HWND hDlg) {
     Set_Universe_Value(UV_TRADE_PARTNER, gTradeOffer.nTeam[1]);
     Resolve_Offer(memory);
     Fill_Trade_Offer_Lists(hDlg);
-    // A proposal's cash stays part of the offer.
-    Show_Trade_Cash(hDlg);
     for (int nSide = 0; nSide < 2; ++nSide) Select_Offered_Player_In_Roster(hDlg, nSide);
     Push_Market_Host(MARKET_HOST_TRADES);
 }

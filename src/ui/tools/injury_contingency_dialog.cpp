@@ -1,6 +1,7 @@
 #include "ui/tools/injury_contingency_dialog.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -33,12 +34,9 @@ void Update_Injury_Days_Edit(HWND hDlg) {
     Enable_Window(Get_Dlg_Item(hDlg, IDC_INJURY_DAYS), Is_Dlg_Button_Checked(hDlg, IDC_INJURY_STOP) != 0);
 }
 
-// The number of days without its on/off sign, as the three-digit box can show
-// it: any stored value (a saved game may hold INT_MIN) is taken in 64 bits
-// and held to 999.
-static int Shown_Injury_Days(int nDays) {
-    return static_cast<int>(std::min<int64_t>(std::llabs(nDays), MAX_INJURY_STOP_DAYS));
-}
+// The number of days without its on/off sign, taken in 64 bits so that any
+// stored value (a saved game may hold INT_MIN) has one.
+static int64_t Shown_Injury_Days(int nDays) { return std::llabs(static_cast<int64_t>(nDays)); }
 
 void Init_Injury_Contingency_Dialog(HWND hDlg) {
     int nDays = Get_Universe_Value(UV_INJURY_STOP_DAYS);
@@ -47,14 +45,14 @@ void Init_Injury_Contingency_Dialog(HWND hDlg) {
         nDays = -DEFAULT_INJURY_STOP_DAYS;
         Set_Universe_Value(UV_INJURY_STOP_DAYS, nDays);
     }
-    Send_Dlg_Item_Message(hDlg, IDC_INJURY_DAYS, EM_LIMITTEXT, 3);
     Set_Dlg_Item_Text(hDlg, IDC_INJURY_DAYS, std::to_string(Shown_Injury_Days(nDays)));
     Update_Injury_Days_Edit(hDlg);
 }
 
-// The typed days held to 1..999 however they were typed.
+// The typed number, at least 1 (a number too long for the value is held to
+// the largest it takes).
 static void Store_Injury_Stop_Days(HWND hDlg) {
-    int nDays = Parse_Saturated_Int(Get_Dlg_Item_Text(hDlg, IDC_INJURY_DAYS), 1, MAX_INJURY_STOP_DAYS);
+    int nDays = std::max(1, Parse_Saturated_Int(Get_Dlg_Item_Text(hDlg, IDC_INJURY_DAYS), INT_MIN, INT_MAX));
     if (!Is_Window_Enabled(Get_Dlg_Item(hDlg, IDC_INJURY_DAYS))) nDays = -nDays;
     Set_Universe_Value(UV_INJURY_STOP_DAYS, nDays);
 }

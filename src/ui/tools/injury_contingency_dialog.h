@@ -8,7 +8,6 @@
 constexpr int IDC_INJURY_DAYS = 1021;
 constexpr int IDC_INJURY_STOP = 1022;
 constexpr int DEFAULT_INJURY_STOP_DAYS = 14;  // shown, switched off, until first set
-constexpr int MAX_INJURY_STOP_DAYS = 999;     // what the three-digit box holds
 
 DIALOG_TEMPLATE Injury_Contingency_Template();
 // OK stores the days (1 or more), negative while the stop is switched off,

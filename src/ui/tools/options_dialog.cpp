@@ -136,10 +136,9 @@ bool Read_Options_Dialog(HWND hDlg) {
     Set_Universe_Value(UV_DIFFICULTY, nDifficulty);
     Set_Universe_Value(UV_HOF_LEVEL, nDifficulty);
     for (const OPTION_CHECK& check : gaSwitches) Set_Universe_Value(check.nValue, Checked(hDlg, check.nId));
-    // Only a change goes through the switch: leaving the box checked must not
-    // ask for the league password (and, mistyped, end the mode) each time.
-    const int nCommissioner = Checked(hDlg, IDC_OPTION_COMMISSIONER);
-    if (nCommissioner != (Get_Universe_Value(UV_COMMISSIONER) != 0 ? 1 : 0)) Set_Commissioner_Mode(nCommissioner);
+    // The box goes through the switch each time: with a league password set,
+    // a checked box asks for it again.
+    Set_Commissioner_Mode(Checked(hDlg, IDC_OPTION_COMMISSIONER));
     for (const OPTION_PAIR& pair : gaPairs) Set_Universe_Value(pair.nValue, Pair_Value(hDlg, pair));
     Set_Universe_Value(UV_CLEAR_OUTPUT, Checked(hDlg, IDC_OPTION_CLEAR_OUTPUT));
     for (const OPTION_CHECK& check : gaAutomaticOutputs) Set_Universe_Value(check.nValue, Checked(hDlg, check.nId));

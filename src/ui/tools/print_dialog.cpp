@@ -192,25 +192,15 @@ void Store_Print_Choices(HWND hDlg) {
 
 static std::string Typed_Name(HWND hDlg) { return Get_Dlg_Item_Text(hDlg, IDC_PRINT_NAME).substr(0, MAX_PRINT_NAME); }
 
-// A name typed with the extension of one of the file forms loses it: the
-// chosen form's extension takes its place rather than following it.
-static std::string Without_Form_Extension(const std::string& sName) {
-    for (const char* szExtension : gaszExtensions) {
-        const std::string sExtension = szExtension;
-        if (sName.size() <= sExtension.size()) continue;
-        const std::string sEnd = sName.substr(sName.size() - sExtension.size());
-        if (Str_Compare_No_Case(sEnd, sExtension) == 0) return sName.substr(0, sName.size() - sExtension.size());
-    }
-    return sName;
-}
-
 bool Get_Print_Path(HWND hDlg, std::string* psPath) {
     psPath->clear();
     const std::string sName = Typed_Name(hDlg);
-    // The name becomes part of a path: the Save dialog's rules keep it a
-    // plain file name inside the Output folder.
-    if (!Is_Valid_Save_Name(sName)) return false;
-    *psPath = std::string(OUTPUT_FOLDER) + "\\" + Without_Form_Extension(sName) + gaszExtensions[Chosen_Format(hDlg)];
+    const char* szExtension = gaszExtensions[Chosen_Format(hDlg)];
+    // The name becomes part of a path: it must stay one plain file name
+    // inside the Output folder. A name typed with an extension keeps it, and
+    // the chosen form's follows.
+    if (!Is_Usable_File_Name(sName, szExtension, OUTPUT_FOLDER)) return false;
+    *psPath = std::string(OUTPUT_FOLDER) + "\\" + sName + szExtension;
     return true;
 }
 
@@ -286,9 +276,8 @@ intptr_t Print_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM) 
     }
     if (nMessage != WM_COMMAND) return 0;
     const int nId = LOWORD(wParam);
-    // A new page brings its own columns; merely opening the list or moving
-    // the focus through it keeps the sort column chosen.
-    if (nId == IDC_PRINT_PAGE && HIWORD(wParam) == CBN_SELCHANGE) {
+    // Whatever the page combo reports, the sort list is filled for its page.
+    if (nId == IDC_PRINT_PAGE) {
         Fill_Sort_Combo(hDlg);
         Enable_Period_Combo(hDlg);
         return 1;

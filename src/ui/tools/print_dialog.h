@@ -31,7 +31,8 @@ void Enable_Period_Combo(HWND hDlg);
 // The page and file form are offered again next time.
 void Store_Print_Choices(HWND hDlg);
 // "Output\<name><extension>" for a typed name that may become a file name
-// (the Save dialog's rules); false, with an empty path, for any other.
+// there, an extension typed with it kept; false, with an empty path, for
+// any other.
 bool Get_Print_Path(HWND hDlg, std::string* psPath);
 // Writes the file and says how it went; true only when the file was written.
 bool Write_Print_File(HWND hDlg);

@@ -61,25 +61,37 @@ TEST_F(StartUpTest, LeavingAsksAboutTheRatingAndUnsavedChanges) {
     EXPECT_EQ(asked, (std::vector<std::string>{"Game Not Saved", "Game Not Saved"}));
 }
 
-// With no saved game there is nothing to leave the running game for: the
-// player hears so before any question about his rating or his changes.
-TEST_F(StartUpTest, ResumeWithNoSavedGamesSaysSoBeforeAskingAboutLeaving) {
+// Resume Game asks about leaving the running game first; then the Resume
+// dialog opens, whose list says when there is no saved game and closes. No
+// to a question ends it there.
+TEST_F(StartUpTest, ResumeAsksAboutLeavingThenTheDialogSaysWhenThereIsNoGame) {
     Make_Main_Window();
-    Record_Modals();
+    std::vector<std::string> asked;
+    int nRatingAnswer = IDYES;
+    Headless_Set_Responder([&](const UI_CALL& c) -> std::optional<int> {
+        if (c.sKind != "dialog") {
+            asked.push_back(c.sCaption);
+            if (c.sCaption == "Zurbo Rating Warning") return nRatingAnswer;
+            return c.sCaption == "Game Not Saved" ? IDNO : IDOK;
+        }
+        asked.push_back("dialog " + std::to_string(c.nId));
+        HWND hDlg = Kit_Open(Resume_Game_Template(), &Resume_Game_Dialog_Proc, 0, Get_Main_Window());
+        Process_Pending_Messages();
+        intptr_t nResult = 0;
+        EXPECT_TRUE(Kit_Ended(hDlg, &nResult));
+        Kit_Done(hDlg);
+        return static_cast<int>(nResult);
+    });
     Set_Universe_Value(UV_RATING_VALID, 1);
     gU.aTeams[0].anTeamStats[TS_CONTROL] ^= 1;  // an unsaved change
     Choose_Game_To_Resume();
-    EXPECT_EQ(boxes, std::vector<std::string>{
-                         "No games to resume: There are no Baseball Zurbo game files in the current directory."});
-    EXPECT_TRUE(dialogs.empty());
+    EXPECT_EQ(asked, (std::vector<std::string>{"Zurbo Rating Warning", "Game Not Saved", "dialog 118",
+                                               "No games to resume"}));
 
-    folder.Put("Old.zrb", "x");
-    Mark_Saved();
-    boxes.clear();
+    asked.clear();
+    nRatingAnswer = IDNO;
     Choose_Game_To_Resume();
-    ASSERT_EQ(boxes.size(), 1u);
-    EXPECT_EQ(boxes[0].rfind("Zurbo Rating Warning: ", 0), 0u);
-    EXPECT_EQ(dialogs, std::vector<int>{118});
+    EXPECT_EQ(asked, std::vector<std::string>{"Zurbo Rating Warning"});
 }
 
 TEST_F(StartUpTest, SaveDialogChecksTheNameAsksBeforeOverwritingAndSaves) {
@@ -90,13 +102,14 @@ TEST_F(StartUpTest, SaveDialogChecksTheNameAsksBeforeOverwritingAndSaves) {
     HWND hDlg = Kit_Open(Save_Game_Template(), &Save_Game_Dialog_Proc);
     EXPECT_EQ(Kit_Text(hDlg, IDC_SAVE_NAME), "Robins - Pat (Rookie)");
     EXPECT_TRUE(Kit_Checked(hDlg, IDC_COMPRESS));
-    for (const char* szBad : {"", "../up", "a/b", ".hidden", "tab\there"}) {
-        Set_Dlg_Item_Text(hDlg, IDC_SAVE_NAME, szBad);
+    const size_t nLongest = Longest_File_Name("");
+    const std::string asBad[] = {"", ".", "..", "../up", "a/b", "a\\b", "tab\there", std::string(nLongest - 3, 'a')};
+    for (const std::string& sBad : asBad) {
+        Set_Dlg_Item_Text(hDlg, IDC_SAVE_NAME, sBad);
         Send_Message(hDlg, WM_COMMAND, IDOK);
-        EXPECT_FALSE(Kit_Ended(hDlg)) << szBad;
+        EXPECT_FALSE(Kit_Ended(hDlg)) << sBad;
     }
-    EXPECT_FALSE(Is_Valid_Save_Name(std::string(201, 'a')));
-    EXPECT_EQ(boxes.size(), 5u);
+    EXPECT_EQ(boxes.size(), std::size(asBad));
     EXPECT_TRUE(Find_Files("*").empty());
 
     Kit_Click(hDlg, IDC_COMPRESS);  // raw this time
@@ -108,6 +121,14 @@ TEST_F(StartUpTest, SaveDialogChecksTheNameAsksBeforeOverwritingAndSaves) {
     EXPECT_EQ(std::filesystem::file_size(folder / "First.zrb"), SAVE_RAW_FILE_BYTES);
     EXPECT_EQ(Get_Saved_Game_Name(), "First");
     EXPECT_EQ(static_cast<uint32_t>(Get_Last_Saved_Checksum()), Compute_Teams_Checksum());
+
+    // A leading dot, dots side by side and a name as long as the file
+    // system takes are plain file names.
+    for (const std::string& sName : {std::string(".hidden"), std::string("a..b"), std::string(nLongest - 4, 'n')}) {
+        EXPECT_EQ(Save_Through_Dialog(sName.c_str()), 1) << sName;
+        EXPECT_TRUE(std::filesystem::is_regular_file(folder / (sName + ".zrb"))) << sName;
+        EXPECT_EQ(Get_Saved_Game_Name(), sName);
+    }
 
     // The same name again asks first; Cancel keeps the dialog open.
     boxes.clear();

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <functional>
 #include <optional>
@@ -167,8 +168,9 @@ TEST_F(MarketListsTest, OpeningSelectsTheShownFreeAgentAfterTheSort) {
 }
 
 // The real Contract Offer dialog is accepted with Enter: the player joins
-// the club's first free batter slot on the terms he asked, and no row stays
-// selected, so the next Sign cannot take the player who moved up.
+// the club's first free batter slot on the terms he asked, and the list
+// keeps its selected position, so the player who moved up into it is
+// selected next. A declined offer changes nothing.
 TEST_F(MarketListsTest, SigningAFreeAgentMovesHimOnHisTerms) {
     HWND hDlg = Kit_Open(FREE_AGENTS_TEMPLATE);
     Kit_Select(hDlg, IDC_FREE_AGENT_BATTERS, 1);
@@ -187,20 +189,27 @@ TEST_F(MarketListsTest, SigningAFreeAgentMovesHimOnHisTerms) {
     EXPECT_EQ(signed_.anAttribute[PA_FA_SIGNED], 1);
 
     EXPECT_EQ(Kit_Items(hDlg, IDC_FREE_AGENT_BATTERS).size(), 2u);
-    EXPECT_EQ(Kit_Sel(hDlg, IDC_FREE_AGENT_BATTERS), -1);
-    EXPECT_FALSE(Kit_Enabled(hDlg, IDC_SIGN_FREE_AGENT_BATTER));
-    Headless_Clear_Calls();
-    Kit_Click(hDlg, IDC_SIGN_FREE_AGENT_BATTER);
-    EXPECT_FALSE(Was_Opened(CONTRACT_OFFER_TEMPLATE));
+    EXPECT_EQ(Kit_Sel(hDlg, IDC_FREE_AGENT_BATTERS), 1);
+    EXPECT_EQ(Row_Name(hDlg, IDC_FREE_AGENT_BATTERS), "First302 Last302");
+    EXPECT_TRUE(Kit_Enabled(hDlg, IDC_SIGN_FREE_AGENT_BATTER));
 
     // Declined: nothing changes.
-    Kit_Select(hDlg, IDC_FREE_AGENT_BATTERS, 1);
+    Headless_Clear_Calls();
     Headless_Script_Key(VK_ESCAPE);
     Kit_Click(hDlg, IDC_SIGN_FREE_AGENT_BATTER);
     Headless_Clear_Script();
+    EXPECT_TRUE(Was_Opened(CONTRACT_OFFER_TEMPLATE));
     EXPECT_EQ(Slot_Of(FA_BATTERS, 302), 1);
     EXPECT_EQ(Attribute(FA_BATTERS, 302, PA_FA_SIGNED), 0);
     EXPECT_EQ(Row_Name(hDlg, IDC_FREE_AGENT_BATTERS), "First302 Last302");
+
+    // Signing the last row leaves no row at its position: none is selected.
+    Headless_Script_Key(VK_RETURN);
+    Kit_Click(hDlg, IDC_SIGN_FREE_AGENT_BATTER);
+    Headless_Clear_Script();
+    EXPECT_EQ(Get_Player_ID(HUMAN, 4), 302);
+    EXPECT_EQ(Kit_Sel(hDlg, IDC_FREE_AGENT_BATTERS), -1);
+    EXPECT_FALSE(Kit_Enabled(hDlg, IDC_SIGN_FREE_AGENT_BATTER));
     Kit_Done(hDlg);
 }
 
@@ -237,8 +246,11 @@ TEST_F(MarketListsTest, GoGetInsideAContractOfferLeavesTheOfferWithItsPlayer) {
     Kit_Done(hDlg);
 }
 
-// A club in debt, or without room for the player's kind, is told so before
-// any negotiation; the player stays in his pool untouched.
+// A club in debt is told so before any negotiation, and its player stays
+// in his pool untouched. A roster without room for the player's kind is
+// found once the contract is agreed: the agreement is undone (no salary,
+// no contract years, not signed), the player stays in his pool, and the
+// club hears why.
 TEST_F(MarketListsTest, SigningIsRefusedForDebtOrAFullRoster) {
     struct CASE {
         const char* pszName;
@@ -260,32 +272,47 @@ TEST_F(MarketListsTest, SigningIsRefusedForDebtOrAFullRoster) {
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.pszName);
+        const bool bDebt = c.nCash < 0;
         gU.aTeams[HUMAN].anFinancialStats[FS_CASH] = c.nCash;
         for (int s = 0; s <= LAST_BATTER_SLOT; ++s)
             if (c.bFullBatters && !Player_Exists(HUMAN, s)) Add_Test_Player(HUMAN, s, SHORTSTOP, 1000 + s);
         for (int s = FIRST_PITCHER_SLOT; s < ROSTER_SLOTS; ++s)
             if (c.bFullPitchers && !Player_Exists(HUMAN, s)) Add_Test_Player(HUMAN, s, PITCHER, 1000 + s);
         HWND hDlg = Kit_Open(FREE_AGENTS_TEMPLATE);
-        const PLAYER before = gU.aTeams[c.nPool].aRoster[Slot_Of(c.nPool, c.nID)];
-        Kit_Select(hDlg, c.nList, Slot_Of(c.nPool, c.nID));
+        const int nSlot = Slot_Of(c.nPool, c.nID);
+        const PLAYER before = gU.aTeams[c.nPool].aRoster[nSlot];
+        Kit_Select(hDlg, c.nList, nSlot);
         Headless_Clear_Calls();
-        Answer(c.pszCaption, IDOK);
+        Headless_Set_Responder([&](const UI_CALL& call) -> std::optional<int> {
+            if (call.sKind == "dialog" && call.nId == CONTRACT_OFFER_TEMPLATE) return IDOK;
+            if (call.sCaption == c.pszCaption) return IDOK;
+            return std::nullopt;
+        });
         Kit_Click(hDlg, c.nSign);
-        EXPECT_FALSE(Was_Opened(CONTRACT_OFFER_TEMPLATE));
+        EXPECT_EQ(Was_Opened(CONTRACT_OFFER_TEMPLATE), !bDebt);
         ASSERT_FALSE(Headless_Calls().empty());
         EXPECT_EQ(Headless_Calls().back().sCaption, c.pszCaption);
         EXPECT_EQ(Headless_Calls().back().sText, c.pszText);
-        const int nSlot = Slot_Of(c.nPool, c.nID);
-        ASSERT_GE(nSlot, 0);
-        EXPECT_EQ(std::memcmp(&before, &gU.aTeams[c.nPool].aRoster[nSlot], sizeof before), 0);
+        ASSERT_EQ(Slot_Of(c.nPool, c.nID), nSlot);
+        const PLAYER& after = gU.aTeams[c.nPool].aRoster[nSlot];
+        if (bDebt) {
+            EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
+        } else {
+            EXPECT_EQ(after.anAttribute[PA_SALARY], 0);
+            EXPECT_EQ(after.anAttribute[PA_CONTRACT_YEARS], 0);
+            EXPECT_EQ(after.anAttribute[PA_FA_SIGNED], 0);
+            EXPECT_GE(after.anAttribute[PA_ASK_SALARY], 170);
+        }
+        EXPECT_EQ(Kit_Sel(hDlg, c.nList), nSlot);
         Kit_Done(hDlg);
     }
 }
 
 // A report opened from the dialog hands its Go Get player over, and an edit
-// behind it reorders the pool: the selection stays on the same players and
-// the next Sign signs the one the user chose.
-TEST_F(MarketListsTest, AfterAReportTheListsFollowThePlayersByID) {
+// behind it reorders the pool: the lists are filled again keeping their
+// selected positions, the player handed over is selected, and the next Sign
+// signs the player whose row is selected.
+TEST_F(MarketListsTest, AfterAReportTheListsKeepTheirPositions) {
     HWND hDlg = Kit_Open(FREE_AGENTS_TEMPLATE);
     Kit_Select(hDlg, IDC_FREE_AGENT_BATTERS, 0);
     int nHostSeen = -1;
@@ -298,8 +325,8 @@ TEST_F(MarketListsTest, AfterAReportTheListsFollowThePlayersByID) {
     });
     Kit_Click(hDlg, IDC_FREE_AGENT_BATTER_SCOUTING);
     EXPECT_EQ(nHostSeen, MARKET_HOST_FREE_AGENTS);
-    EXPECT_EQ(Kit_Sel(hDlg, IDC_FREE_AGENT_BATTERS), 2);
-    EXPECT_EQ(Row_Name(hDlg, IDC_FREE_AGENT_BATTERS), "First300 Last300");
+    EXPECT_EQ(Kit_Sel(hDlg, IDC_FREE_AGENT_BATTERS), 0);
+    EXPECT_EQ(Row_Name(hDlg, IDC_FREE_AGENT_BATTERS), "First302 Last302");
     EXPECT_EQ(Row_Name(hDlg, IDC_FREE_AGENT_PITCHERS), "First401 Last401");
     EXPECT_TRUE(Kit_Enabled(hDlg, IDC_SIGN_FREE_AGENT_PITCHER));
 
@@ -307,8 +334,8 @@ TEST_F(MarketListsTest, AfterAReportTheListsFollowThePlayersByID) {
     Headless_Script_Key(VK_RETURN);
     Kit_Click(hDlg, IDC_SIGN_FREE_AGENT_BATTER);
     Headless_Clear_Script();
-    EXPECT_EQ(Get_Player_ID(HUMAN, 3), 300);
-    EXPECT_EQ(Slot_Of(FA_BATTERS, 302), 0);
+    EXPECT_EQ(Get_Player_ID(HUMAN, 3), 302);
+    EXPECT_EQ(Slot_Of(FA_BATTERS, 300), 1);
     Kit_Done(hDlg);
 }
 
@@ -401,6 +428,11 @@ TEST_F(FindPlayersTest, SearchesByPositionAgeSalaryAndStatistics) {
          {"Last140", "Last141", "Last401", "Last600"}},
         {"a typed age beyond any limit", CATCHER, "99999999999999", "15000", 3, "40", {"Last502"}},
         {"an age box of no number", CATCHER, "old", "15000", 3, "0", {}},
+        {"a salary bound past five digits", SHORTSTOP, "31", "150000", 3, "10", {"Last300", "Last500", "Last501"}},
+        // bounds are read as typed: below zero nobody passes
+        {"a negative salary bound", SHORTSTOP, "50", "-1", 3, "0", {}},
+        {"a negative ERA bound", PITCHER, "50", "15000", 5, "-1", {}},
+        {"a negative homer bound", SHORTSTOP, "50", "15000", 3, "-3", {"Last300", "Last500", "Last501", "Last503"}},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.pszName);
@@ -424,7 +456,8 @@ TEST_F(FindPlayersTest, SearchesByPositionAgeSalaryAndStatistics) {
 
 // Moving among batter positions keeps the typed bounds; a move to or from
 // the pitchers puts the defaults of the new kind in place. Done stores the
-// criteria within their limits; the statistic bounds are not restored.
+// criteria as typed (a number past what a value holds as the largest it
+// takes); the statistic bounds are not restored.
 TEST_F(FindPlayersTest, CriteriaFollowThePositionKindAndAreStoredOnDone) {
     Set_Universe_Value(UV_FIND_PERIOD, PERIOD_PREDICTED);  // only the commissioner may see it
     Set_Universe_Value(UV_FIND_POSITION, CATCHER);
@@ -455,12 +488,14 @@ TEST_F(FindPlayersTest, CriteriaFollowThePositionKindAndAreStoredOnDone) {
 
     Kit_Type(hDlg, IDC_FIND_MAX_AGE, "123456");
     Kit_Type(hDlg, IDC_FIND_MAX_SALARY, "-5");
+    Kit_Type(hDlg, IDC_FIND_STATS[4], "99999999999");
     Kit_Type(hDlg, IDC_FIND_STATS[5], "12");
     Kit_Click(hDlg, IDOK);
     EXPECT_TRUE(Kit_Ended(hDlg));
     Kit_Done(hDlg);
-    EXPECT_EQ(Get_Universe_Value(UV_FIND_MAX_AGE), 99);
-    EXPECT_EQ(Get_Universe_Value(UV_FIND_MAX_SALARY), 0);
+    EXPECT_EQ(Get_Universe_Value(UV_FIND_MAX_AGE), 123456);
+    EXPECT_EQ(Get_Universe_Value(UV_FIND_MAX_SALARY), -5);
+    EXPECT_EQ(Get_Universe_Value(UV_FIND_STAT5), INT_MAX);
     EXPECT_EQ(Get_Universe_Value(UV_FIND_STAT6), 12);
     EXPECT_EQ(Get_Universe_Value(UV_FIND_POSITION), CATCHER);
     EXPECT_EQ(Get_Universe_Value(UV_FIND_PERIOD), PERIOD_THIS_SEASON);
@@ -477,7 +512,7 @@ TEST_F(FindPlayersTest, CriteriaFollowThePositionKindAndAreStoredOnDone) {
     Kit_Key(VK_ESCAPE);
     EXPECT_TRUE(Kit_Ended(hDlg));
     Kit_Done(hDlg);
-    EXPECT_EQ(Get_Universe_Value(UV_FIND_MAX_AGE), 99);
+    EXPECT_EQ(Get_Universe_Value(UV_FIND_MAX_AGE), 123456);
 }
 
 // Go Get leads a free agent into the Free Agents dialog, where he is
@@ -516,18 +551,19 @@ TEST_F(FindPlayersTest, GoGetOpensTheFreeAgentsOrATradeButNeverForTheOwnClub) {
     Kit_Done(hDlg);
 }
 
-// Go Get is greyed where it cannot act: with no row, and on a player of the
-// club the user trades for (his own, or in commissioner mode the viewed
-// club), where the command is refused even when it comes. In commissioner
-// mode a player of any other club, the user's own included, goes into a
-// trade with the viewed club.
-TEST_F(FindPlayersTest, GoGetIsGreyedWhereItCannotAct) {
+// Go Get is greyed without a row and on the user's own player; for the
+// commissioner it stays enabled. Where it cannot act (no row, a player of
+// the club the user trades for: his own, or in commissioner mode the viewed
+// club) the command does nothing even when it comes. In commissioner mode a
+// player of any other club, the user's own included, goes into a trade with
+// the viewed club.
+TEST_F(FindPlayersTest, GoGetActsOnlyWhereItCan) {
     struct CASE {
         const char* pszName;
         int nCommissioner;
         int nViewed;
         const char* pszRow;  // nullptr: no row selected
-        int nPartner;        // side 1 of the trade Go Get opens; NO_TEAM: greyed
+        int nPartner;        // side 1 of the trade Go Get opens; NO_TEAM: none
     };
     const CASE cases[] = {
         {"no row", 0, HUMAN, nullptr, NO_TEAM},
@@ -546,7 +582,7 @@ TEST_F(FindPlayersTest, GoGetIsGreyedWhereItCannotAct) {
         Kit_Click(hDlg, IDC_FIND);
         if (c.pszRow != nullptr) Kit_Select(hDlg, IDC_FIND_RESULTS, Row_Of(hDlg, c.pszRow));
         EXPECT_EQ(Kit_Enabled(hDlg, IDC_FIND_SCOUTING), c.pszRow != nullptr);
-        EXPECT_EQ(Kit_Enabled(hDlg, IDC_FIND_GO_GET), c.nPartner != NO_TEAM);
+        EXPECT_EQ(Kit_Enabled(hDlg, IDC_FIND_GO_GET), c.nCommissioner != 0 || c.nPartner != NO_TEAM);
         int anSides[2] = {NO_TEAM, NO_TEAM};
         int32_t nWanted = 0;
         On_Dialog(TRADES_TEMPLATE, [&] {
@@ -571,7 +607,8 @@ TEST_F(FindPlayersTest, GoGetIsGreyedWhereItCannotAct) {
 }
 
 // A free agent signed behind a Go Get is followed to his new club: his row
-// names it, stays selected, and the next report shows him.
+// names it, stays selected, and the next report shows him. A new search
+// selects nothing.
 TEST_F(FindPlayersTest, AfterASigningTheResultsFollowThePlayer) {
     HWND hDlg = Kit_Open(FIND_PLAYERS_TEMPLATE);
     Kit_Type(hDlg, IDC_FIND_STATS[2], "20");
@@ -598,6 +635,11 @@ TEST_F(FindPlayersTest, AfterASigningTheResultsFollowThePlayer) {
     EXPECT_EQ(nShown, 300);
     // The report gives back the player in focus when it closes.
     EXPECT_EQ(Get_Universe_Value(UV_PLAYER_TEAM), nTeamBefore);
+
+    // A new search fills the list afresh, with no row selected.
+    Kit_Click(hDlg, IDC_FIND);
+    EXPECT_EQ(Kit_Sel(hDlg, IDC_FIND_RESULTS), -1);
+    EXPECT_FALSE(Kit_Enabled(hDlg, IDC_FIND_SCOUTING));
     Kit_Done(hDlg);
 }
 

@@ -57,6 +57,9 @@ TEST_F(TradeTalkTest, ReplyFollowsTheScoresTierAndPlace) {
         {1001, "A good end to a long day."},
         {1249, "The board should be impressed with this deal."},  // index 16 held to 15
         {1172, "A \"win-win\" situation. I love this job!"},
+        // word for word, the full stop after a question and the apostrophe included
+        {656, "I think we're getting there. What else can you put together."},
+        {1156, "That seem's mutually beneficial. Let's do it!"},
     };
     for (const CASE& c : cases) EXPECT_EQ(Get_Trade_Reply_Text(c.nScore), c.pszReply) << c.nScore;
     std::set<std::string> asEmpty;

@@ -174,10 +174,12 @@ TEST_F(TradesDialogTest, AnswersThatMakeNoTrade) {
     Kit_Done(hDlg);
 }
 
-// What is refused before the partner is asked, for a computer partner and a
-// human one alike: the roster limits, the cash the user adds, and payroll
-// taken on by a club in debt.
+// What is refused before the partner is asked: for a computer partner the
+// roster limits, the cash the user adds, and payroll taken on by a club in
+// debt; a human partner is asked about anything within the roster limits
+// (here he says No).
 TEST_F(TradesDialogTest, IllegalOffersAreRefusedBeforeAnyoneIsAsked) {
+    nPermission = IDNO;
     struct CASE {
         const char* pszName;
         int nPartnerControl;
@@ -215,13 +217,20 @@ TEST_F(TradesDialogTest, IllegalOffersAreRefusedBeforeAnyoneIsAsked) {
          {51},
          "0",
          "Illegal Trade: That trade would leave the Team 0 with less than 14 batters."},
-        {"a human partner and the cash",
+        {"a human partner and more cash than the club has",
          CONTROL_HUMAN,
          3 * MILLION,
          {14},
          {14},
          "4",
-         "Illegal Trade: You do not have enough cash to cover that offer."},
+         "Permission Needed: Does Manager 1 give permission for this trade?"},
+        {"a human partner and a club in debt taking on payroll",
+         CONTROL_HUMAN,
+         -1,
+         {51},
+         {14},
+         "0",
+         "Permission Needed: Does Manager 1 give permission for this trade?"},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.pszName);
@@ -263,8 +272,9 @@ TEST_F(TradesDialogTest, HumanPartnerGivesPermission) {
     Kit_Done(hDlg);
 }
 
-// Typed cash is read within 0-999; the arrows hold a box to the club's
-// cash, to 999 and to 0, and cash on one side clears the other.
+// Typed cash is offered within 0-999 (the partner's rating weighs no more);
+// the arrows step from the box's number and hold it to the club's cash, to
+// 999 and to 0, and cash on one side clears the other.
 TEST_F(TradesDialogTest, CashBoxesStayWithinTheirLimits) {
     Set_Team_Financial_Stat(USER, FS_CASH, 2000000000);
     Set_Team_Financial_Stat(PARTNER, FS_CASH, 2 * MILLION + 5);
@@ -275,6 +285,9 @@ TEST_F(TradesDialogTest, CashBoxesStayWithinTheirLimits) {
     nResponse = 0;
     Kit_Click(hDlg, IDC_TRADE_SUBMIT);
     EXPECT_EQ(gTradeOffer.nCash, 999);
+    // An arrow starts from the number in the box, then holds it to 999.
+    Kit_Spin(hDlg, IDC_TRADE_USER_CASH_SPIN, false);
+    EXPECT_EQ(Kit_Text(hDlg, IDC_TRADE_USER_CASH), "999");
 
     Kit_Type(hDlg, IDC_TRADE_USER_CASH, "998");
     Kit_Spin(hDlg, IDC_TRADE_USER_CASH_SPIN, true);
@@ -341,7 +354,9 @@ TEST_F(TradesDialogTest, BalanceCashFindsTheLeastAcceptableAmount) {
     Kit_Click(hDlg, IDC_TRADE_BALANCE);
     EXPECT_EQ(gTradeOffer.nCash, nCash);
 
-    Set_Team_Financial_Stat(USER, FS_CASH, (nCash - 1) * MILLION);
+    // A million more must stay below the user's cash: with exactly the
+    // millions needed he stops one short.
+    Set_Team_Financial_Stat(USER, FS_CASH, nCash * MILLION);
     gTradeOffer.nCash = 0;
     Kit_Click(hDlg, IDC_TRADE_BALANCE);
     EXPECT_EQ(asCalls.back(), "Illegal Trade: You don't have enough cash to balance this trade.");
@@ -420,7 +435,8 @@ TEST_F(TradesDialogTest, StaleSlotsAfterANestedReportFollowThePlayers) {
 
 // In commissioner mode with a third club on view, a computer club's
 // proposal to the human club opens between the two clubs it names, with
-// both sides' players, and Force Trade carries out the deal proposed.
+// both sides' players; the cash boxes start at 0, as for every opening, and
+// Force Trade carries out the players' exchange as the boxes show it.
 TEST_F(TradesDialogTest, AProposalStaysBetweenItsClubsWhicheverClubIsOnView) {
     Set_Universe_Value(UV_COMMISSIONER, 1);
     Set_Universe_Value(UV_CURRENT_TEAM, OTHER);
@@ -430,6 +446,7 @@ TEST_F(TradesDialogTest, AProposalStaysBetweenItsClubsWhicheverClubIsOnView) {
     proposal.nTeam[1] = USER;
     Add_To_Trade_Offer(&proposal, 0, 14);
     Add_To_Trade_Offer(&proposal, 1, 51);
+    proposal.nCash = 3;
     const int32_t nTheirs = ID_Of(PARTNER, 14), nOurs = ID_Of(USER, 51), nViewed = ID_Of(OTHER, 51);
     bool bTalked = false;
     Headless_Set_Responder([&](const UI_CALL& c) -> std::optional<int> {
@@ -445,6 +462,8 @@ TEST_F(TradesDialogTest, AProposalStaysBetweenItsClubsWhicheverClubIsOnView) {
         EXPECT_EQ(Kit_Items(hDlg, IDC_TRADE_PARTNER_OFFER),
                   std::vector<std::string>{Format_Text("First%d Last%d (1B)", nTheirs, nTheirs)});
         EXPECT_EQ(Kit_Text(hDlg, IDC_TRADE_SUBMIT), "&Force Trade");
+        EXPECT_EQ(Kit_Text(hDlg, IDC_TRADE_USER_CASH), "0");
+        EXPECT_EQ(Kit_Text(hDlg, IDC_TRADE_PARTNER_CASH), "0");
         Kit_Click(hDlg, IDC_TRADE_SUBMIT);
         Kit_Done(hDlg);
         return 1;
@@ -455,6 +474,8 @@ TEST_F(TradesDialogTest, AProposalStaysBetweenItsClubsWhicheverClubIsOnView) {
     EXPECT_EQ(Team_Of(nOurs), PARTNER);
     EXPECT_EQ(Team_Of(nViewed), OTHER);
     EXPECT_EQ(Get_Universe_Value(UV_CURRENT_TEAM), OTHER);
+    EXPECT_EQ(Get_Team_Financial_Stat(USER, FS_CASH), 50 * MILLION);
+    EXPECT_EQ(Get_Team_Financial_Stat(PARTNER, FS_CASH), 50 * MILLION);
 }
 
 // The Trades dialog over the main window with an offer on both sides.

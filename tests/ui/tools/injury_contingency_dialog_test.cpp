@@ -10,9 +10,10 @@
 #include "ui/shell/small_dialogs_fixture.h"
 
 // What the box shows for the stored value, and what OK stores after the box
-// is set and the days typed: never below 1, never past the three-digit box
-// (also for a stored value out of its reach), negative while the stop is off.
-TEST_F(SmallDialogsTest, InjuryContingencyShowsAndStoresClampedDays) {
+// is set and the days typed: the number without its sign, whatever its size
+// (a saved game's INT_MIN included), at least 1 once typed, negative while
+// the stop is off.
+TEST_F(SmallDialogsTest, InjuryContingencyShowsAndStoresTheDays) {
     struct CASE {
         int nStored;
         bool bShownChecked;
@@ -27,12 +28,13 @@ TEST_F(SmallDialogsTest, InjuryContingencyShowsAndStoresClampedDays) {
         {-20, false, "20", true, nullptr, 20},  // switched on again: the kept number
         {20, true, "20", false, nullptr, -20},
         {7, true, "7", true, "5", 5},
-        {7, true, "7", true, "99999", MAX_INJURY_STOP_DAYS},
-        // a saved game's number past the box is shown, and kept, as 999
-        {1000, true, "999", true, nullptr, MAX_INJURY_STOP_DAYS},
-        {-5000, false, "999", true, nullptr, MAX_INJURY_STOP_DAYS},
-        {INT_MIN, false, "999", false, nullptr, -MAX_INJURY_STOP_DAYS},
-        {INT_MAX, true, "999", false, nullptr, -MAX_INJURY_STOP_DAYS},
+        {7, true, "7", true, "1500", 1500},
+        {1000, true, "1000", true, nullptr, 1000},
+        {-5000, false, "5000", true, nullptr, 5000},
+        // a number past what the value holds keeps the largest it takes
+        {7, true, "7", true, "99999999999", INT_MAX},
+        {INT_MIN, false, "2147483648", false, nullptr, -INT_MAX},
+        {INT_MAX, true, "2147483647", false, nullptr, -INT_MAX},
     };
     for (const CASE& c : cases) {
         SCOPED_TRACE(std::to_string(c.nStored) + " " + (c.pszTyped ? c.pszTyped : "-"));

@@ -177,9 +177,10 @@ TEST_F(OptionsDialogTest, ADifficultyChangeThatVoidsTheRatingAsks) {
     }
 }
 
-// Checking the box goes through the league password; leaving it checked
-// asks for nothing again, and unchecking it ends the mode.
-TEST_F(OptionsDialogTest, CommissionerModeAsksForThePasswordOnlyWhenSwitchedOn) {
+// OK passes the box to the commissioner switch every time: a checked box
+// asks for the league password each time (a wrong one ends the mode), and a
+// cleared box ends the mode without asking.
+TEST_F(OptionsDialogTest, CommissionerModeGoesThroughTheSwitchOnEveryOk) {
     Set_Universe_String(0, "Secret9");
     Set_Universe_Value(UV_RATING_VALID, 0);
     int nPasswordAsked = 0;
@@ -198,7 +199,15 @@ TEST_F(OptionsDialogTest, CommissionerModeAsksForThePasswordOnlyWhenSwitchedOn) 
         int nAsked;
         int nCommissioner;
     };
-    const CASE aCases[] = {{true, 0, 1, 0}, {true, 1, 1, 1}, {false, 0, 0, 1}, {true, 0, 0, 0}};
+    const CASE aCases[] = {
+        {true, 0, 1, 0},   // checked, wrong password
+        {true, 1, 1, 1},   // checked, right password
+        {false, 1, 1, 1},  // left checked: asked again
+        {false, 0, 1, 0},  // left checked, mistyped: the mode ends
+        {true, 1, 1, 1},
+        {true, 0, 0, 0},  // cleared: off without a question
+        {false, 0, 0, 0},
+    };
     for (const CASE& c : aCases) {
         nPasswordAsked = 0;
         nPasswordAnswer = c.nAnswer;

@@ -9,7 +9,9 @@
 #include "model/league_fixture.h"
 #include "model/universe.h"
 #include "platform/dialog_kit.h"
+#include "platform/files.h"
 #include "platform/headless.h"
+#include "platform/message_loop.h"
 #include "platform/shell.h"
 #include "platform/window.h"
 #include "season/output_folder_test.h"
@@ -116,6 +118,16 @@ TEST_F(PrintDialogTest, OpensOnTheViewedClubAndTheSavedChoicesHeldToTheLists) {
     Kit_Select(hDlg, IDC_PRINT_PAGE, 2);
     EXPECT_TRUE(Kit_Enabled(hDlg, IDC_STAT_VIEW_COMBO));
     EXPECT_EQ(Kit_Items(hDlg, IDC_PRINT_SORT).back(), "Assists Per Game");
+    // Any word from the page combo fills the sort list afresh, also choosing
+    // the page already shown or merely opening its list.
+    Kit_Select(hDlg, IDC_PRINT_SORT, 3);
+    Kit_Select(hDlg, IDC_PRINT_PAGE, 2);
+    EXPECT_EQ(Kit_Sel(hDlg, IDC_PRINT_SORT), 0);
+    Kit_Select(hDlg, IDC_PRINT_SORT, 3);
+    Send_Message(hDlg, WM_COMMAND, MAKEWPARAM(IDC_PRINT_PAGE, CBN_DROPDOWN),
+                 static_cast<LPARAM>(Get_Dlg_Item(hDlg, IDC_PRINT_PAGE)));
+    EXPECT_EQ(Kit_Sel(hDlg, IDC_PRINT_SORT), 0);
+    EXPECT_EQ(Kit_Items(hDlg, IDC_PRINT_SORT).back(), "Assists Per Game");
     Kit_Done(hDlg);
 }
 
@@ -154,11 +166,14 @@ TEST_F(PrintDialogTest, PrintWritesTheChosenPageToTheNamedFile) {
     Kit_Done(hDlg);
 }
 
-// The typed name follows the Save dialog's rules; a refused name writes
+// Only a name that cannot be one plain file name in the Output folder is
+// refused: empty, "." or "..", a separator, a control character, or longer
+// than the file system takes with the extension. A refused name writes
 // nothing anywhere and hands nothing to the shell, even with both boxes
-// checked. An accepted name gets the form's extension (in place of a form's
-// extension typed with it), is printed, then opened.
-TEST_F(PrintDialogTest, TheTypedNameFollowsTheSaveNameRules) {
+// checked. An accepted name gets the form's extension, also after an
+// extension typed with it, and is printed, then opened.
+TEST_F(PrintDialogTest, OnlyAnUnsafeNameIsRefused) {
+    const size_t nLongest = Longest_File_Name("Output");
     struct CASE {
         std::string sName;
         const char* szCaption;   // nullptr: written
@@ -169,16 +184,17 @@ TEST_F(PrintDialogTest, TheTypedNameFollowsTheSaveNameRules) {
         {"../escape", "Invalid Filename"},
         {"sub/name", "Invalid Filename"},
         {"sub\\name", "Invalid Filename"},
+        {".", "Invalid Filename"},
         {"..", "Invalid Filename"},
-        {"a..b", "Invalid Filename"},
-        {".hidden", "Invalid Filename"},
         {"tab\tname", "Invalid Filename"},
-        {std::string(201, 'x'), "Invalid Filename"},
-        {std::string(200, 'x'), nullptr},
-        {"stats.txt", nullptr, "stats.xls"},
-        {"Stats.HTM", nullptr, "Stats.xls"},
-        {"bat.xls", nullptr, "bat.xls"},
-        {"notes.v2", nullptr, "notes.v2.xls"},
+        {std::string(nLongest - 3, 'x'), "Invalid Filename"},
+        {std::string(nLongest - 4, 'x'), nullptr},
+        {"a..b", nullptr},
+        {".hidden", nullptr},
+        {"...", nullptr},
+        {"stats.txt", nullptr, "stats.txt.xls"},
+        {"Stats.HTM", nullptr, "Stats.HTM.xls"},
+        {"bat.xls", nullptr, "bat.xls.xls"},
         {"My Stats", nullptr},
     };
     for (const CASE& c : aCases) {
@@ -287,7 +303,7 @@ TEST_F(PrintDialogTest, TheOutputFolderIsMadeAndFailuresNameTheirCause) {
         Headless_Clear_Calls();
         HWND hDlg = Kit_Open(PRINT_TEMPLATE);
         ASSERT_NE(hDlg, 0);
-        Kit_Type(hDlg, IDC_PRINT_NAME, "bat.txt");
+        Kit_Type(hDlg, IDC_PRINT_NAME, "bat");
         Kit_Click(hDlg, IDOK);
         Kit_Done(hDlg);
         EXPECT_EQ(Calls("message"), std::vector<std::string>{c.sMessage});
