@@ -3,8 +3,11 @@
 // club's franchise rank, and the highest Zurbo Rating.
 #pragma once
 
-constexpr int MIN_START_YEAR = 1876;
+// The inflator of a start year doubles every ten years: after
+// MAX_START_YEAR it would overflow. The earliest year keeps every sum and
+// difference of years well inside an int.
 constexpr int MAX_START_YEAR = 2100;
+constexpr int MIN_START_YEAR = -MAX_START_YEAR;
 // +100 for the smallest franchise, -100 for the largest.
 constexpr int MAX_FRANCHISE_RANK = 100;
 // In tenths: a perfect record (1000), all three honours in every season

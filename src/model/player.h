@@ -5,8 +5,7 @@
 
 #include "model/game_state.h"
 
-// The limits a value typed into the player editor or read from an imported
-// file is held to.
+// The limits a value read from an imported statistics file is held to.
 constexpr int EDIT_MIN_AGE = 15;
 constexpr int EDIT_MAX_AGE = 60;
 constexpr int EDIT_MAX_SEASONS = 45;
@@ -14,7 +13,6 @@ constexpr int EDIT_MIN_CONTRACT = 1;
 constexpr int EDIT_MAX_CONTRACT = 10;
 constexpr int EDIT_MAX_INJURY_DAYS = 365;
 constexpr int EDIT_MAX_STAT = 32767;
-constexpr int EDIT_MAX_PHOTO_CODE = 12;
 
 bool Player_Exists(int nTeam, int nSlot);
 bool Slot_Player_Exists(const PLAYER_SLOT* pSlot);

@@ -158,6 +158,32 @@ TEST_F(ScreenTest, RoundRectCutsItsCornersSymmetrically) {
     EXPECT_EQ(Bounds_Of(BLUE), (RECT{10, 10, 49, 29}));
 }
 
+// The two sizes are those of the ellipse whose quarters make the corners:
+// a corner of radius r takes an ellipse 2r across. Pixels whose centres lie
+// well outside the circle of radius r about the corner's centre stay
+// unpainted, those well inside are painted, for radii 5 and 10.
+TEST_F(ScreenTest, RoundRectCornersAreQuartersOfTheGivenEllipse) {
+    for (const int r : {5, 10}) {
+        SCOPED_TRACE(r);
+        Clear_Screen(WHITE);
+        Select_Pen(hdc, Solid_Pen(RED));
+        Select_Brush(hdc, Solid_Brush(BLUE));
+        Draw_Round_Rect(hdc, 10, 10, 70, 50, 2 * r, 2 * r);
+        for (int y = 10; y < 10 + r; ++y) {
+            for (int x = 10; x < 10 + r; ++x) {
+                const double dx = x + 0.5 - (10 + r);
+                const double dy = y + 0.5 - (10 + r);
+                const double d = dx * dx + dy * dy;
+                if (d > (r + 0.75) * (r + 0.75)) EXPECT_EQ(Get_Screen_Pixel(x, y), WHITE) << x << "," << y;
+                if (d < (r - 1.0) * (r - 1.0)) EXPECT_NE(Get_Screen_Pixel(x, y), WHITE) << x << "," << y;
+            }
+        }
+        // The straight edges begin where the corners end.
+        EXPECT_EQ(Get_Screen_Pixel(10 + r, 10), RED);
+        EXPECT_EQ(Get_Screen_Pixel(10, 10 + r), RED);
+    }
+}
+
 TEST_F(ScreenTest, RecordingKeepsEachCallWithItsState) {
     HDC hWindow = Create_Dc(POINT{20, 30}, RECT{0, 0, 640, 480});
     RECT rcBefore{0, 0, 100, 20};

@@ -280,8 +280,8 @@ static void Add_City_Command(HWND hDlg) {
     Show_City_Fields(hDlg);
 }
 
-// A city that a club plays in stays; any other goes only when the player
-// says so.
+// A city that a club plays in stays (its clubs would be left in no city);
+// any other goes at once.
 static void Erase_City_Command(HWND hDlg) {
     const int nCity = Shown_City();
     if (!Is_Commissioner() || !City_Exists(nCity)) return;
@@ -292,9 +292,6 @@ static void Erase_City_Command(HWND hDlg) {
                                                      Get_Team_Full_Name(nClub).c_str()));
         return;
     }
-    if (Message_Box("Erase City", Format_Text("Do you really want to erase %s?", sName.c_str()),
-                    MB_YESNO | MB_ICONQUESTION, hDlg) != IDYES)
-        return;
     Erase_City();
     Fill_City_Combo(hDlg);
     Show_City_Fields(hDlg);

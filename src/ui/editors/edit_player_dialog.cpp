@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
-#include <string_view>
 
 #include "exchange/projection_tools.h"
 #include "model/arithmetic.h"
@@ -133,8 +131,8 @@ static bool Has_Peak_Period() { return Attribute(PA_AGE) < Attribute(PA_PEAK_STA
 static bool Has_Fielding_Line(int nPosition) { return nPosition >= PITCHER && nPosition < DESIGNATED_HITTER; }
 static bool Is_Fielding_Box(int k) { return k >= EDIT_STAT_BOXES; }
 
-// The league changes only in commissioner mode, and never under a Play run.
-static bool May_Edit() { return Get_Universe_Value(UV_COMMISSIONER) != 0 && Get_Universe_Value(UV_SIMULATING) == 0; }
+// The player changes only in commissioner mode.
+static bool May_Edit() { return Get_Universe_Value(UV_COMMISSIONER) != 0; }
 
 // The period shown: Peak only while the player still has one to grow into.
 static int Shown_Period() {
@@ -192,8 +190,8 @@ static void Fill_Combo(HWND hDlg, int nId, int nSelection, auto&& fill) {
     Send_Dlg_Item_Message(hDlg, nId, CB_SETCURSEL, static_cast<WPARAM>(nSelection));
 }
 
-// Batters choose among the eight fielding positions; a designated hitter
-// sees his own position as a ninth entry, so the box shows what he is.
+// Batters choose among the eight fielding positions (a designated hitter
+// finds none selected); a pitcher sees his one entry.
 static void Show_Position(HWND hDlg) {
     const bool bPitcher = Is_Edited_Pitcher();
     const int nPosition = Attribute(PA_POSITION);
@@ -202,8 +200,7 @@ static void Show_Position(HWND hDlg) {
             Add_Combo_String(hDlg, IDC_EDIT_POSITION, "Pitcher");
             return;
         }
-        const int nLast = nPosition == DESIGNATED_HITTER ? DESIGNATED_HITTER : BATTER_POSITIONS;
-        for (int n = 1; n <= nLast; ++n) Add_Combo_String(hDlg, IDC_EDIT_POSITION, Get_Position_Name(n));
+        for (int n = 1; n <= BATTER_POSITIONS; ++n) Add_Combo_String(hDlg, IDC_EDIT_POSITION, Get_Position_Name(n));
     });
     Enable_Window(Get_Dlg_Item(hDlg, IDC_EDIT_POSITION), !bPitcher);
 }
@@ -318,130 +315,47 @@ void Show_Edit_Player_Fields(HWND hDlg) {
 // ---------------------------------------------------------------------------
 // Storing
 // ---------------------------------------------------------------------------
-static std::string_view Trimmed(std::string_view s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-    return s;
+// A box read as a number: leading digits after an optional sign (a comma or
+// any other character ends the number), 0 when there are none. The setters
+// hold the value to the 16 bits its field keeps.
+static int Box_Number(HWND hDlg, int nId) { return Get_Dlg_Item_Int(hDlg, nId); }
+
+static void Store_Number(HWND hDlg, int nId, int nAttribute) { Set_Attribute(nAttribute, Box_Number(hDlg, nId)); }
+
+static int Box_Stat(HWND hDlg, int k) {
+    if (Is_Edited_Pitcher() && k == INNINGS_BOX)
+        return Innings_Text_To_Outs(Get_Dlg_Item_Text(hDlg, IDC_EDIT_STAT + k));
+    return Box_Number(hDlg, IDC_EDIT_STAT + k);
 }
 
-// Innings as "45" or "45.2" (a third of an inning per tenth).
-static bool Parse_Innings(std::string_view sText, int* pnOuts) {
-    const std::string_view s = Trimmed(sText);
-    const size_t nDot = s.find('.');
-    int nWhole = 0;
-    if (!Parse_Clamped_Int(s.substr(0, nDot), 0, EDIT_MAX_STAT, &nWhole)) return false;
-    if (nDot != std::string_view::npos) {
-        const std::string_view sThirds = s.substr(nDot + 1);
-        if (sThirds.size() != 1 || sThirds[0] < '0' || sThirds[0] > '2') return false;
-    }
-    *pnOuts = Clamp_Int(0, Innings_Text_To_Outs(s), EDIT_MAX_STAT);
-    return true;
-}
-
-bool Is_Plain_Photo_Code(std::string_view sCode) {
-    if (sCode.empty() || sCode.size() > EDIT_MAX_PHOTO_CODE) return false;
-    for (char c : sCode)
-        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-') return false;
-    return true;
-}
-
-// Everything the boxes hold, read and checked before anything is stored.
-struct EDIT_PLAYER_VALUES {
-    int nAge = 0;
-    int nSeasons = 0;
-    int nSalary = 0;
-    int nContract = 0;
-    int nInjuryDays = 0;
-    int nPeakStart = 0;
-    int nPeakEnd = 0;
-    int anStats[EDIT_STAT_BOXES + EDIT_FIELDING_BOXES] = {};
-};
-
-static bool Read_Box(HWND hDlg, int nId, int nLow, int nHigh, int* pnValue) {
-    return Parse_Clamped_Int(Get_Dlg_Item_Text(hDlg, nId), nLow, nHigh, pnValue);
-}
-
-static bool Read_Statistics(HWND hDlg, EDIT_PLAYER_VALUES* pValues) {
-    for (int k = 0; k < EDIT_STAT_BOXES + EDIT_FIELDING_BOXES; ++k) {
-        const std::string sText = Get_Dlg_Item_Text(hDlg, IDC_EDIT_STAT + k);
-        const bool bOk = Is_Edited_Pitcher() && k == INNINGS_BOX
-                             ? Parse_Innings(sText, &pValues->anStats[k])
-                             : Parse_Clamped_Int(sText, 0, EDIT_MAX_STAT, &pValues->anStats[k]);
-        if (!bOk) return false;
-    }
-    return true;
-}
-
-static bool Read_Values(HWND hDlg, EDIT_PLAYER_VALUES* pValues) {
-    int nDollars = 0;
-    const bool bOk = Read_Box(hDlg, IDC_EDIT_AGE, EDIT_MIN_AGE, EDIT_MAX_AGE, &pValues->nAge) &&
-                     Read_Box(hDlg, IDC_EDIT_SEASONS, 0, EDIT_MAX_SEASONS, &pValues->nSeasons) &&
-                     Read_Box(hDlg, IDC_EDIT_SALARY, 0, MAXIMUM_SALARY * 1000, &nDollars) &&
-                     Read_Box(hDlg, IDC_EDIT_CONTRACT, EDIT_MIN_CONTRACT, EDIT_MAX_CONTRACT, &pValues->nContract) &&
-                     Read_Box(hDlg, IDC_EDIT_INJURY, 0, EDIT_MAX_INJURY_DAYS, &pValues->nInjuryDays) &&
-                     Read_Box(hDlg, IDC_EDIT_PEAK_START, EDIT_MIN_AGE, EDIT_MAX_AGE, &pValues->nPeakStart) &&
-                     Read_Box(hDlg, IDC_EDIT_PEAK_END, EDIT_MIN_AGE, EDIT_MAX_AGE, &pValues->nPeakEnd) &&
-                     Read_Statistics(hDlg, pValues);
-    pValues->nSalary = Clamp_Int(MINIMUM_SALARY, Mul_Div(nDollars, 1, 1000), MAXIMUM_SALARY);
-    return bOk;
-}
-
-// A field is written only when its box no longer shows the stored value:
-// an open-and-close changes nothing, so a free agent or a hall-of-famer keeps
-// his zero salary and contract, and a value outside the limits set elsewhere
-// stays as it was until typed anew.
-static void Store_Typed(HWND hDlg, int nId, int nAttribute, int nValue) {
-    if (Trimmed(Get_Dlg_Item_Text(hDlg, nId)) != Format_Text("%d", Attribute(nAttribute)))
-        Set_Attribute(nAttribute, nValue);
-}
-
-static void Store_Statistics(const EDIT_PLAYER_VALUES& values, int nPeriod) {
+static void Store_Statistics(HWND hDlg, int nPeriod) {
     if (nPeriod == PERIOD_PEAK) return;
-    for (int k = 0; k < EDIT_STAT_BOXES + EDIT_FIELDING_BOXES; ++k) Set_Box_Stat(nPeriod, k, values.anStats[k]);
+    for (int k = 0; k < EDIT_STAT_BOXES + EDIT_FIELDING_BOXES; ++k) Set_Box_Stat(nPeriod, k, Box_Stat(hDlg, k));
     if (nPeriod == PERIOD_PREDICTED) Estimate_Pitcher_Derived_Stats(Edited_Team(), Edited_Slot(), nPeriod);
-}
-
-static void Refuse_Entry(HWND hDlg, int nFocus, std::string_view sText) {
-    Message_Box("Edit Player", sText, MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL, hDlg);
-    Set_Focus(Get_Dlg_Item(hDlg, nFocus));
 }
 
 bool Store_Edit_Player_Fields(HWND hDlg) {
     if (!May_Edit()) return false;
-    const std::string sPhoto(Trimmed(Get_Dlg_Item_Text(hDlg, IDC_EDIT_PHOTO)));
-    const bool bPhotoChanged = sPhoto != Upper_Case(Get_Player_Photo(Edited_Team(), Edited_Slot()));
-    if (bPhotoChanged && !Is_Plain_Photo_Code(sPhoto)) {
-        Refuse_Entry(hDlg, IDC_EDIT_PHOTO, "A photo code holds up to 12 letters, digits, '_' or '-'.");
-        return false;
-    }
-    EDIT_PLAYER_VALUES values;
-    if (!Read_Values(hDlg, &values)) {
-        Refuse_Entry(hDlg, IDC_EDIT_AGE, "Please type a whole number in every box.");
-        return false;
-    }
     const int nTeam = Edited_Team();
     const int nSlot = Edited_Slot();
     Set_Player_First_Name(nTeam, nSlot, Get_Dlg_Item_Text(hDlg, IDC_EDIT_FIRST_NAME));
     Set_Player_Last_Name(nTeam, nSlot, Get_Dlg_Item_Text(hDlg, IDC_EDIT_LAST_NAME));
-    if (bPhotoChanged) Set_Player_Photo(nTeam, nSlot, sPhoto);
+    Set_Player_Photo(nTeam, nSlot, Get_Dlg_Item_Text(hDlg, IDC_EDIT_PHOTO));
     const int nSex = static_cast<int>(Send_Dlg_Item_Message(hDlg, IDC_EDIT_SEX, CB_GETCURSEL));
     if (nSex >= 0) Set_Attribute(PA_SEX, nSex);
+    // A grade left as shown keeps the exact stored health.
     const int nGrade = static_cast<int>(Send_Dlg_Item_Message(hDlg, IDC_EDIT_HEALTH, CB_GETCURSEL));
     if (nGrade >= 0 && nGrade != Durability_To_Grade(Attribute(PA_HEALTH)))
         Set_Attribute(PA_HEALTH, Grade_To_Durability(nGrade));
-    Store_Typed(hDlg, IDC_EDIT_AGE, PA_AGE, values.nAge);
-    Store_Typed(hDlg, IDC_EDIT_SEASONS, PA_SEASONS, values.nSeasons);
-    Store_Typed(hDlg, IDC_EDIT_CONTRACT, PA_CONTRACT_YEARS, values.nContract);
-    if (Trimmed(Get_Dlg_Item_Text(hDlg, IDC_EDIT_SALARY)) != Salary_Text()) Set_Attribute(PA_SALARY, values.nSalary);
-    Store_Typed(hDlg, IDC_EDIT_INJURY, PA_INJURY_DAYS, values.nInjuryDays);
-    Store_Typed(hDlg, IDC_EDIT_PEAK_START, PA_PEAK_START, values.nPeakStart);
-    Store_Typed(hDlg, IDC_EDIT_PEAK_END, PA_PEAK_END, values.nPeakEnd);
-    // The hidden ID box stores only a changed ID, so a player's ID is never
-    // rewritten by the other fields' stores.
-    const std::string sID(Trimmed(Get_Dlg_Item_Text(hDlg, IDC_EDIT_PLAYER_ID)));
-    if (sID != std::to_string(Get_Player_ID(nTeam, nSlot)))
-        Set_Player_ID(nTeam, nSlot, static_cast<int32_t>(std::atoi(sID.c_str())));
-    Store_Statistics(values, Shown_Period());
+    Store_Number(hDlg, IDC_EDIT_AGE, PA_AGE);
+    Store_Number(hDlg, IDC_EDIT_SEASONS, PA_SEASONS);
+    Set_Attribute(PA_SALARY, std::max(MINIMUM_SALARY, Mul_Div(Box_Number(hDlg, IDC_EDIT_SALARY), 1, 1000)));
+    Set_Attribute(PA_CONTRACT_YEARS, std::max(1, Box_Number(hDlg, IDC_EDIT_CONTRACT)));
+    Store_Number(hDlg, IDC_EDIT_INJURY, PA_INJURY_DAYS);
+    Store_Number(hDlg, IDC_EDIT_PEAK_START, PA_PEAK_START);
+    Store_Number(hDlg, IDC_EDIT_PEAK_END, PA_PEAK_END);
+    Set_Player_ID(nTeam, nSlot, Box_Number(hDlg, IDC_EDIT_PLAYER_ID));
+    Store_Statistics(hDlg, Shown_Period());
     return true;
 }
 
@@ -455,7 +369,7 @@ static void Repaint_Photo(HWND hDlg) {
 }
 
 static void Refresh_Display(HWND hDlg) {
-    if (!Store_Edit_Player_Fields(hDlg)) return;
+    Store_Edit_Player_Fields(hDlg);
     Show_Edit_Player_Fields(hDlg);
     Repaint_Photo(hDlg);
 }
@@ -463,11 +377,7 @@ static void Refresh_Display(HWND hDlg) {
 static void Choose_Period(HWND hDlg) {
     const int nChoice = static_cast<int>(Send_Dlg_Item_Message(hDlg, IDC_EDIT_PERIOD, CB_GETCURSEL));
     if (nChoice < 0) return;
-    if (!Store_Edit_Player_Fields(hDlg) && May_Edit()) {
-        // A box the store refused keeps the old period on screen.
-        Send_Dlg_Item_Message(hDlg, IDC_EDIT_PERIOD, CB_SETCURSEL, static_cast<WPARAM>(Shown_Period()));
-        return;
-    }
+    Store_Edit_Player_Fields(hDlg);
     Set_Universe_Value(UV_EDIT_PERIOD, nChoice);
     Show_Edit_Player_Fields(hDlg);
 }
@@ -584,9 +494,8 @@ static bool Run_Command(HWND hDlg, int nId, int nNotify) {
         case IDC_EDIT_PLUS: Step_Prediction(hDlg, true); return true;
         case IDC_EDIT_MINUS: Step_Prediction(hDlg, false); return true;
         case IDC_EDIT_DONE:
-            // A box the store refused keeps the dialog open for mending;
-            // outside commissioner mode nothing is stored and Done just closes.
-            if (Store_Edit_Player_Fields(hDlg) || !May_Edit()) Close_Edit_Player(hDlg, 1);
+            Store_Edit_Player_Fields(hDlg);
+            Close_Edit_Player(hDlg, 1);
             return true;
         case IDCANCEL: Close_Edit_Player(hDlg, 1); return true;
         default: return false;

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "model/dialog_ids.h"
 #include "model/player.h"
@@ -49,10 +48,7 @@ intptr_t Edit_Player_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LP
 // Every control filled from the player of UV_PLAYER_TEAM / UV_PLAYER_SLOT.
 void Show_Edit_Player_Fields(HWND hDlg);
 // Every field back into the player and, unless the period is Peak, the 18
-// statistics into the shown period. Stores nothing and returns false when a
-// box holds text that is not a number or a photo code that is not a plain
-// name, or outside commissioner mode.
+// statistics into the shown period; typed numbers are read up to their first
+// character that is no digit. Stores nothing, and returns false, outside
+// commissioner mode.
 bool Store_Edit_Player_Fields(HWND hDlg);
-// A photo code the player may carry: letters, digits, '_' and '-', at most
-// EDIT_MAX_PHOTO_CODE characters, not empty.
-bool Is_Plain_Photo_Code(std::string_view sCode);

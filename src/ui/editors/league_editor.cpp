@@ -162,11 +162,15 @@ static void Fill_City_Combo(HWND hDlg) {
     for (int nCity = 0; nCity < Count_Cities(); ++nCity) Add_Combo_String(hCombo, Get_City_Name(nCity));
 }
 
+// Every club may be erased: then no club is shown and its boxes stay empty.
+static bool Is_Club_Shown() { return Is_Valid_Team(Get_Universe_Value(UV_CURRENT_TEAM)); }
+
 static void Fill_Division_Combo(HWND hDlg) {
     HWND hCombo = Get_Dlg_Item(hDlg, IDC_LE_DIVISION);
     Clear_Combo_Box(hCombo);
     for (int d = 0; d < NUM_DIVISIONS; ++d) Add_Combo_String(hCombo, Get_Division_Name(d));
-    Select_Combo(hDlg, IDC_LE_DIVISION, Get_Team_Stat(Get_Universe_Value(UV_CURRENT_TEAM), TS_DIVISION));
+    const int nTeam = Get_Universe_Value(UV_CURRENT_TEAM);
+    Select_Combo(hDlg, IDC_LE_DIVISION, Is_Club_Shown() ? Get_Team_Stat(nTeam, TS_DIVISION) : -1);
 }
 
 // Each division's club count; a league of an odd number of clubs cannot pair
@@ -213,9 +217,29 @@ static void Show_League_Fields(HWND hDlg) {
     Update_Division_Labels(hDlg);
 }
 
+static void Show_No_Club(HWND hDlg) {
+    for (int nId : {IDC_LE_HOME, IDC_LE_NICKNAME, IDC_LE_ABBREV, IDC_LE_MANAGER}) {
+        Set_Dlg_Item_Text(hDlg, nId, "");
+        Enable(hDlg, nId, false);
+    }
+    for (int nId : {IDC_LE_CITY, IDC_LE_DIVISION, IDC_LE_FAN_LOYALTY, IDC_LE_FARM_SYSTEM}) {
+        Select_Combo(hDlg, nId, -1);
+        Enable(hDlg, nId, false);
+    }
+    Check_Radio_Button(hDlg, IDC_LE_HUMAN, IDC_LE_COMPUTER, 0);
+    Enable(hDlg, IDC_LE_HUMAN, false);
+    Enable(hDlg, IDC_LE_COMPUTER, false);
+    Enable(hDlg, IDC_LE_ADD_TEAM, Is_Structure_Editable());
+    Enable(hDlg, IDC_LE_ERASE_TEAM, false);
+}
+
 static void Show_League_Editor_Team(HWND hDlg) {
     const int nTeam = Get_Universe_Value(UV_CURRENT_TEAM);
     const bool bEdit = Is_Editing();
+    if (!Is_Club_Shown()) {
+        Show_No_Club(hDlg);
+        return;
+    }
     Set_Dlg_Item_Text(hDlg, IDC_LE_HOME, Get_Team_String(nTeam, TSTR_CITY));
     Set_Dlg_Item_Text(hDlg, IDC_LE_NICKNAME, Get_Team_String(nTeam, TSTR_NICKNAME));
     Set_Dlg_Item_Text(hDlg, IDC_LE_ABBREV, Get_Team_String(nTeam, TSTR_ABBREV));
@@ -235,7 +259,7 @@ static void Show_League_Editor_Team(HWND hDlg) {
     Set_Dlg_Item_Text(hDlg, IDC_LE_MANAGER, Get_Team_String(nTeam, TSTR_MANAGER));
     Enable(hDlg, IDC_LE_MANAGER, bEdit && bHuman);
     Enable(hDlg, IDC_LE_ADD_TEAM, Is_Structure_Editable());
-    Enable(hDlg, IDC_LE_ERASE_TEAM, Is_Structure_Editable() && Count_Teams() > MIN_LEAGUE_TEAMS);
+    Enable(hDlg, IDC_LE_ERASE_TEAM, Is_Structure_Editable() && Count_Teams() > 0);
 }
 
 static void Show_Everything(HWND hDlg) {
@@ -295,20 +319,14 @@ static void Save_League_Names(HWND hDlg) {
         Set_Division_Name(d, Box_Text(hDlg, IDC_LE_DIVISION_NAMES[d], MAX_LEAGUE_TEXT));
 }
 
-// A typed number held to its limits, or the stored value when the text is no
-// number.
-static int Typed_Number(HWND hDlg, int nId, int nMin, int nMax, int nStored) {
-    int nValue = nStored;
-    if (!Parse_Clamped_Int(Get_Dlg_Item_Text(hDlg, nId), nMin, nMax, &nValue)) nValue = nStored;
-    return nValue;
-}
+// A typed number: the digits after an optional sign up to the first other
+// character (a comma ends it), 0 when there are none.
+static int Typed_Number(HWND hDlg, int nId) { return Get_Dlg_Item_Int(hDlg, nId); }
 
 static void Save_Start_Year(HWND hDlg) {
-    const int nInflator = Get_League_Setting(LS_INFLATOR);
-    Set_League_Setting(LS_INFLATOR,
-                       Typed_Number(hDlg, IDC_LE_INFLATOR, 0, Get_Start_Year_Inflator(MAX_START_YEAR), nInflator));
+    Set_League_Setting(LS_INFLATOR, Typed_Number(hDlg, IDC_LE_INFLATOR));
     const int nStored = Get_League_Setting(LS_START_YEAR);
-    const int nYear = Typed_Number(hDlg, IDC_LE_START_YEAR, MIN_START_YEAR, MAX_START_YEAR, nStored);
+    const int nYear = Clamp_Int(MIN_START_YEAR, Typed_Number(hDlg, IDC_LE_START_YEAR), MAX_START_YEAR);
     if (nYear != nStored &&
         Message_Box("Start Year",
                     "Editing the Start Year is a method to create custom databases. This will reset any seasons "
@@ -325,20 +343,16 @@ static void Save_Start_Year(HWND hDlg) {
 // Season length and interleague play are part of the structure.
 static void Save_Games_Per_Season(HWND hDlg) {
     if (!Is_Structure_Editable()) return;
-    int nGames = Get_League_Setting(LS_GAMES_PER_SEASON);
-    if (Parse_Clamped_Int(Get_Dlg_Item_Text(hDlg, IDC_LE_GAMES_PER_SEASON), 0, 1000000, &nGames)) {
-        if (nGames < MIN_GAMES_PER_SEASON)
-            Show_Message("Limit Exceeded",
-                         "'Games per season' has been set to 154 - the minimum allowed by this version of Baseball "
-                         "Zurbo.");
-        if (nGames > MAX_GAMES_PER_SEASON)
-            Show_Message("Limit Exceeded",
-                         "'Games per season' has been set to 162 - the maximum allowed by this version of Baseball "
-                         "Zurbo.");
-        nGames = Clamp_Int(MIN_GAMES_PER_SEASON, nGames, MAX_GAMES_PER_SEASON);
-        nGames -= nGames % 2;
-        Set_League_Setting(LS_GAMES_PER_SEASON, nGames);
-    }
+    int nGames = Typed_Number(hDlg, IDC_LE_GAMES_PER_SEASON);
+    if (nGames < MIN_GAMES_PER_SEASON)
+        Show_Message("Limit Exceeded",
+                     "'Games per season' has been set to 154 - the minimum allowed by this version of Baseball Zurbo.");
+    if (nGames > MAX_GAMES_PER_SEASON)
+        Show_Message("Limit Exceeded",
+                     "'Games per season' has been set to 162 - the maximum allowed by this version of Baseball Zurbo.");
+    nGames = Clamp_Int(MIN_GAMES_PER_SEASON, nGames, MAX_GAMES_PER_SEASON);
+    nGames -= nGames % 2;
+    Set_League_Setting(LS_GAMES_PER_SEASON, nGames);
     Set_Dlg_Item_Text(hDlg, IDC_LE_GAMES_PER_SEASON, Format_With_Commas(Get_League_Setting(LS_GAMES_PER_SEASON)));
     Set_League_Setting(LS_INTERLEAGUE, Is_Dlg_Button_Checked(hDlg, IDC_LE_INTERLEAGUE) == BST_CHECKED ? 1 : 0);
 }
@@ -465,13 +479,16 @@ static int Club_Key(int nTeam) { return Get_Player_ID(nTeam, 0); }
 static void Add_Team(HWND hDlg) {
     if (!Is_Structure_Editable()) return;
     Save_League_Editor_Team(hDlg);
+    // A league already unsound (fewer than two clubs left by Erase Team) is
+    // being built up again: only a club that breaks a sound league goes.
+    const bool bWasSound = Check_League_Soundness(nullptr);
     const int nTeam = Add_League_Team();
     if (nTeam < 0) {
         Show_Message("Add Team Failed", Format_Text("Cannot exceed %d teams in database", MAX_LEAGUE_TEAMS));
         return;
     }
     std::string sReason;
-    if (!Check_League_Structure(hDlg) || !Check_League_Soundness(&sReason)) {
+    if (!Check_League_Structure(hDlg) || (bWasSound && !Check_League_Soundness(&sReason))) {
         // The new club would break the league: it goes again.
         if (!sReason.empty())
             Show_Message("Add Team Failed", "The team would leave the league unsound (" + sReason + ").");
@@ -486,7 +503,7 @@ static void Add_Team(HWND hDlg) {
 
 static void Erase_Shown_Team(HWND hDlg) {
     const int nTeam = Get_Universe_Value(UV_CURRENT_TEAM);
-    if (!Is_Structure_Editable() || !Is_Valid_Team(nTeam) || Count_Teams() <= MIN_LEAGUE_TEAMS) return;
+    if (!Is_Structure_Editable() || !Is_Valid_Team(nTeam)) return;
     const std::string sText =
         "This will destroy the " + Get_Team_Full_Name(nTeam) + " and all associated players and data.";
     if (Message_Box("Erase Team", sText, MB_OKCANCEL | MB_ICONEXCLAMATION, hDlg) != IDOK) return;
@@ -571,13 +588,16 @@ static void Leave(HWND hDlg) {
 // ---------------------------------------------------------------------------
 // The dialog
 // ---------------------------------------------------------------------------
+// "No" to Commissioner Mode opens the editor read-only and says no more.
 void Confirm_Editing_Enabled(HWND hDlg) {
-    if (Get_Universe_Value(UV_COMMISSIONER) == 0 &&
-        Message_Box("Editing Disabled",
-                    "You must be in Commissioner Mode for full access to editing features. Would you like to turn "
-                    "on Commissioner Mode now?",
-                    MB_YESNO, hDlg) == IDYES)
+    if (Get_Universe_Value(UV_COMMISSIONER) == 0) {
+        if (Message_Box("Editing Disabled",
+                        "You must be in Commissioner Mode for full access to editing features. Would you like to "
+                        "turn on Commissioner Mode now?",
+                        MB_YESNO, hDlg) != IDYES)
+            return;
         Set_Commissioner_Mode(1);
+    }
     if (!Is_Structure_Time())
         Show_Message("Some Features Disabled",
                      "You cannot alter the league structure or schedule attributes during the season because this "

@@ -1,7 +1,5 @@
 #include "ui/editors/stadium_editor.h"
 
-#include <algorithm>
-
 #include "model/arithmetic.h"
 #include "model/game_state.h"
 #include "model/park_factors.h"
@@ -75,20 +73,16 @@ static const char* const STADIUM_PICTURES = "dialogs\\stadiums\\*.bmp";
 // ---------------------------------------------------------------------------
 // Shared by the stadium and city editors
 // ---------------------------------------------------------------------------
-bool Is_Plain_Picture_Name(std::string_view sName, size_t nMaxLength) {
-    if (sName.empty() || sName.size() > nMaxLength) return false;
-    return std::all_of(sName.begin(), sName.end(),
-                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; });
+bool Is_Listed_Picture_Name(std::string_view sName, size_t nMaxLength) {
+    return sName.size() <= nMaxLength && Is_Safe_File_Name(sName);
 }
 
 std::vector<std::string> List_Picture_Names(std::string_view sPattern, size_t nMaxLength) {
     std::vector<std::string> asNames;
     for (const std::string& sFile : Find_Files(sPattern)) {
         std::string sName = Strip_Extension(sFile);
-        if (Is_Plain_Picture_Name(sName, nMaxLength)) asNames.push_back(sName);
+        if (Is_Listed_Picture_Name(sName, nMaxLength)) asNames.push_back(sName);
     }
-    std::sort(asNames.begin(), asNames.end(),
-              [](const std::string& a, const std::string& b) { return Str_Compare_No_Case(a, b) < 0; });
     return asNames;
 }
 

@@ -47,10 +47,11 @@ void Show_Stadium(HWND hDlg);
 void Store_Stadium(HWND hDlg);
 
 // Shared by the picture combos of the stadium and city editors.
-// True for a name of [A-Za-z0-9_-] of 1 to nMaxLength characters.
-bool Is_Plain_Picture_Name(std::string_view sName, size_t nMaxLength);
-// The plain names (up to nMaxLength) of the pictures matching the pattern,
-// without extension, sorted without regard to case.
+// True for a picture name that is safe to put into a path and fits its
+// record (up to nMaxLength characters, so that it is stored whole).
+bool Is_Listed_Picture_Name(std::string_view sName, size_t nMaxLength);
+// The names of the pictures matching the pattern, in the order the folder
+// lists them, without extension: every one Is_Listed_Picture_Name takes.
 std::vector<std::string> List_Picture_Names(std::string_view sPattern, size_t nMaxLength);
 // Fills a combo with the names and selects the one equal to sName without
 // regard to case, or none.

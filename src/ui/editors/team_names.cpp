@@ -126,20 +126,13 @@ static void Show_Page(HWND hDlg) {
     Show_Window(Get_Dlg_Item(hDlg, IDC_TEAM_NAMES_MORE), nPages > 1 ? SW_SHOW : SW_HIDE);
 }
 
-static std::string Trimmed(const std::string& s) {
-    const size_t nFirst = s.find_first_not_of(" \t");
-    if (nFirst == std::string::npos) return {};
-    return s.substr(nFirst, s.find_last_not_of(" \t") - nFirst + 1);
-}
-
 // What the page's boxes hold, into the typed nicknames.
 static void Keep_Page(HWND hDlg) {
     for (int d = 0; d < TEAM_NAMES_DIVISIONS; ++d)
         for (int i = 0; i < TEAM_NAMES_PLACES; ++i) {
             const int nTeam = Team_At(d, i);
             if (nTeam == NO_TEAM) continue;
-            gasTypedNicknames[nTeam] =
-                Trimmed(Get_Dlg_Item_Text(hDlg, gaanTeamNamesEdits[d][i])).substr(0, MAX_NICKNAME_LENGTH);
+            gasTypedNicknames[nTeam] = Get_Dlg_Item_Text(hDlg, gaanTeamNamesEdits[d][i]).substr(0, MAX_NICKNAME_LENGTH);
         }
 }
 

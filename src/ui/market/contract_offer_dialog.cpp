@@ -26,6 +26,7 @@ static constexpr int CONTRACT_TEXT_FONT = 3;
 static constexpr COLORREF OFFER_TEXT_COLOR = RGB(0, 0, 128);
 static constexpr COLORREF PLAYER_TEXT_COLOR = RGB(63, 63, 63);
 static constexpr COLORREF PLAYER_BOX_COLOR = RGB(192, 192, 192);
+static constexpr int PANEL_CORNER_RADIUS = 10;
 
 DIALOG_TEMPLATE Contract_Offer_Template() {
     DIALOG_TEMPLATE t;
@@ -76,7 +77,8 @@ static RECT Centered_Box(int nWidth, int nHeight, int x, int y) {
 static void Paint_Text_Panel(HDC hdc, const RECT& rc, BRUSH brush, PEN pen, const std::string& sText, COLORREF crText) {
     const BRUSH oldBrush = Select_Brush(hdc, brush);
     const PEN oldPen = Select_Pen(hdc, pen);
-    Draw_Round_Rect(hdc, rc.left, rc.top, rc.right, rc.bottom, 10, 10);
+    // The corners are quarters of an ellipse twice the radius across.
+    Draw_Round_Rect(hdc, rc.left, rc.top, rc.right, rc.bottom, 2 * PANEL_CORNER_RADIUS, 2 * PANEL_CORNER_RADIUS);
     Select_Brush(hdc, oldBrush);
     Select_Pen(hdc, oldPen);
     RECT rcText{rc.left + 3, rc.top + 3, rc.right - 3, rc.bottom - 3};

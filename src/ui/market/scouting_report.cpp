@@ -101,12 +101,9 @@ static bool Is_Report_Pitcher(int nTeam, int nSlot) {
 
 static bool Is_Valid_Slot(int nSlot) { return nSlot >= 0 && nSlot < ROSTER_SLOTS; }
 
-// The members a report steps through: the occupied slots, and in the hall of
-// fame only those inducted by now (the Hall Of Fame dialog lists no more).
-static bool Is_Listed_Member(int nTeam, int nSlot) {
-    if (!Is_Valid_Slot(nSlot) || !Player_Exists(nTeam, nSlot)) return false;
-    return !Is_Hall_Of_Fame_Team(nTeam) || Get_Player_Attribute(nTeam, nSlot, PA_DECLINE_RATE) <= Get_Current_Year();
-}
+// The players a report steps through: every occupied slot of the roster or
+// pool, in the hall of fame also the members still waiting for their year.
+static bool Is_Listed_Member(int nTeam, int nSlot) { return Is_Valid_Slot(nSlot) && Player_Exists(nTeam, nSlot); }
 
 static void Show_Player(int nTeam, int nSlot) {
     Set_Universe_Value(UV_PLAYER_TEAM, nTeam);
@@ -339,9 +336,8 @@ static void Draw_Notice_Box(HDC hdc, const RECT& rc) {
 
 static const char* Day_Word(int n) { return n == 1 ? "day" : "days"; }
 
-// Over the photo: how long an injured player is out; at the foot of the
-// photo, below the face it would otherwise hide, how long a tired pitcher
-// needs before he is fully rested.
+// Over the photo: how long an injured player is out, or how long a tired
+// pitcher needs before he is fully rested.
 static void Paint_Notice(HDC hdc, int nTeam, int nSlot) {
     const HFONT hOldFont = Select_Font(hdc, Get_Font(NOTICE_FONT));
     if (Is_Player_Injured(nTeam, nSlot)) {
@@ -353,11 +349,11 @@ static void Paint_Notice(HDC hdc, int nTeam, int nSlot) {
         Draw_Text(hdc, Format_Text("Out %d %s", nDays, Day_Word(nDays)), NOTICE_GREY, RECT{30, 122, 150, 148},
                   DT_CENTER | DT_WORDBREAK);
     } else if (const int nTired = Get_Pitcher_Tiredness(nTeam, nSlot); nTired > 0) {
-        Draw_Notice_Box(hdc, RECT{20, 166, 160, 206});
+        Draw_Notice_Box(hdc, RECT{20, 90, 160, 130});
         std::string sDays = Cardinal_To_Words(nTired);
         Capitalize_First_Letter(sDays);
-        Draw_Text(hdc, sDays + " more " + Day_Word(nTired), NOTICE_GREY, RECT{30, 169, 150, 186}, DT_CENTER);
-        Draw_Text(hdc, "until fully rested", NOTICE_GREY, RECT{30, 186, 150, 203}, DT_CENTER);
+        Draw_Text(hdc, sDays + " more " + Day_Word(nTired), NOTICE_GREY, RECT{30, 93, 150, 110}, DT_CENTER);
+        Draw_Text(hdc, "until fully rested", NOTICE_GREY, RECT{30, 110, 150, 127}, DT_CENTER);
     }
     Select_Font(hdc, hOldFont);
 }
@@ -475,10 +471,10 @@ static void Step_Player(HWND hDlg, int nStep) {
     Invalidate_Rect(hDlg, nullptr, true);
 }
 
+// The editor's 0 means the player was deleted; otherwise the report goes on
+// with the player the editor left in focus (after Copy, the copy).
 static void Edit_Player(HWND hDlg) {
-    const int32_t nID = Get_Player_ID(Shown_Team(), Shown_Slot());
-    const int nResult = Do_Dialog(EDIT_PLAYER_TEMPLATE);
-    if (nResult == 0 || !Find_Shown_Player_Again(nID)) {
+    if (Do_Dialog(EDIT_PLAYER_TEMPLATE) == 0) {
         End_Dialog(hDlg, 1);
         return;
     }

@@ -106,7 +106,9 @@ static RECT Cell(int nTop, int nColumn) {
     return RECT{CELL_LEFT[nColumn], nTop, CELL_LEFT[nColumn] + CELL_WIDTH[nColumn], nTop + ROW_HEIGHT};
 }
 
-static unsigned Cell_Format(int nColumn) { return (nColumn == 0 ? DT_LEFT : DT_CENTER) | DT_VCENTER | DT_SINGLELINE; }
+// The text stands at the top of its cell: the first column left-aligned,
+// the others centred across.
+static unsigned Cell_Format(int nColumn) { return nColumn == 0 ? DT_LEFT : DT_CENTER; }
 
 // An entry earned with the game's aids is printed in grey, as the player was
 // told when it was recorded; the others in the columns' own ink.

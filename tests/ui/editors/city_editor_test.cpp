@@ -75,7 +75,8 @@ protected:
         GameTest::SetUp();
         previous = std::filesystem::current_path();
         std::filesystem::create_directories(folder / "dialogs/cities");
-        for (const char* sz : {"Default.bmp", "zeta.bmp", "bad name.bmp", "muchtoolongname.bmp", "Alpha.bmp"})
+        for (const char* sz :
+             {"Default.bmp", "zeta.bmp", "bad name.bmp", "St. Paul's.bmp", "muchtoolongname.bmp", "Alpha.bmp"})
             folder.Put(std::string("dialogs/cities/") + sz, Skyline_Bmp(2, 2));
         folder.Put("dialogs/cities/Harbor.bmp", Skyline_Bmp(CITY_PICTURE_WIDTH, CITY_PICTURE_HEIGHT));
         std::filesystem::current_path(folder.sPath);
@@ -174,8 +175,10 @@ TEST_F(CityEditorTest, TemplatesPassTheLintAndTheCityIsShown) {
     EXPECT_EQ(Kit_Text(hDlg, IDC_CITY_LONGITUDE), "-73.950");
     EXPECT_EQ(Kit_Text(hDlg, IDC_CITY_LATITUDE), "42.050");
     EXPECT_EQ(Kit_Text(hDlg, IDC_CITY_TIME_ZONE), "1");
-    // The picture list: plain names that fit the record, sorted.
-    EXPECT_EQ(Kit_Items(hDlg, IDC_CITY_PHOTO), (std::vector<std::string>{"Alpha", "Default", "Harbor", "zeta"}));
+    // The picture list: every name that fits the record (blanks, dots and
+    // apostrophes too), in the folder's order.
+    EXPECT_EQ(Kit_Items(hDlg, IDC_CITY_PHOTO),
+              (std::vector<std::string>{"Alpha", "bad name", "Default", "Harbor", "St. Paul's", "zeta"}));
     EXPECT_EQ(Kit_Text(hDlg, IDC_CITY_PHOTO), "Harbor");
     EXPECT_FALSE(Kit_Visible(hDlg, IDC_CITY_PHOTO));
     // Outside commissioner mode only the city can be chosen.
@@ -365,21 +368,15 @@ TEST_F(CityEditorTest, AddCityAppendsANewCityUpToOneHundred) {
     EXPECT_EQ(Count_Cities(), NUM_CITIES);
 }
 
-// A city that a club plays in is never erased; a spare one goes when the
-// player says yes, and every club keeps its city.
-TEST_F(CityEditorTest, EraseCityAsksAndRefusesWhileAClubPlaysThere) {
+// A city that a club plays in is never erased; a spare one goes at once,
+// without a question, and every club keeps its city.
+TEST_F(CityEditorTest, EraseCityErasesAtOnceUnlessAClubPlaysThere) {
     const std::vector<std::string> asClubCities = Club_City_Names();
     answers["Can't Erase City"] = IDOK;
     Edit(HARBOR, [](HWND hDlg) { Kit_Click(hDlg, IDC_ERASE_CITY); });
     EXPECT_EQ(boxes, std::vector<std::string>{"Can't Erase City"});
     EXPECT_EQ(Count_Cities(), CITIES);
 
-    answers["Erase City"] = IDNO;
-    Edit(3, [](HWND hDlg) { Kit_Click(hDlg, IDC_ERASE_CITY); });
-    EXPECT_EQ(Count_Cities(), CITIES);
-    EXPECT_EQ(Get_City_Name(3), "City 3");
-
-    answers["Erase City"] = IDYES;
     Edit(3, [](HWND hDlg) {
         Kit_Click(hDlg, IDC_ERASE_CITY);
         EXPECT_EQ(Kit_Items(hDlg, IDC_CITY_COMBO).size(), static_cast<size_t>(CITIES - 1));
@@ -391,7 +388,7 @@ TEST_F(CityEditorTest, EraseCityAsksAndRefusesWhileAClubPlaysThere) {
               (std::vector<std::string>{"City 0", "City 1", "City 2", "City 4", "City 5", "City 6", "City 7"}));
     EXPECT_EQ(Club_City_Names(), asClubCities);
     EXPECT_EQ(Get_City_Stat(3, CS_POPULATION), 500004);
-    EXPECT_EQ(boxes, (std::vector<std::string>{"Can't Erase City", "Erase City", "Erase City"}));
+    EXPECT_EQ(boxes, std::vector<std::string>{"Can't Erase City"});
 }
 
 // The name typed in Rename City is stored and the table sorted: the same

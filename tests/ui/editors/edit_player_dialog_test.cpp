@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "season/league_check.h"
 #include "test_support.h"
 #include "ui/editors/edit_player_dialog.h"
+#include "ui/shell/bitmaps.h"
 
 namespace {
 
@@ -63,20 +65,38 @@ TEST_F(EditPlayerDialogTest, TemplatePassesTheLayoutLint) {
     EXPECT_EQ(Lint_Dialog_Template(Edit_Player_Template()), std::vector<std::string>{});
 }
 
-// Open and Done change nothing: a league batter and pitcher with statistics,
-// a lower-case photo code, and a free agent with no salary or contract.
-TEST_F(EditPlayerDialogTest, OpenAndDoneKeepEveryField) {
-    Set_Player_Photo(CLUB, BATTER, "p1003");
+// Open and Done store every field as shown: a league batter and pitcher
+// with statistics come back unchanged (a health between two grades keeps its
+// exact value, as the grade was not changed), while a free agent with no
+// salary or contract gets the least of each.
+TEST_F(EditPlayerDialogTest, OpenAndDoneStoreEveryFieldAsShown) {
+    Set_Player_Photo(CLUB, BATTER, "P1003");
     Set_Player_Attribute(CLUB, BATTER, PA_HEALTH, 77);
     Set_Player_Batting_Stat(CLUB, BATTER, PERIOD_THIS_SEASON, BAT_H, 120);
     Set_Player_Fielding_Stat(CLUB, BATTER, PERIOD_THIS_SEASON, 6, FLD_E, 4);
     Set_Player_Pitching_Stat(CLUB, PITCHER, PERIOD_THIS_SEASON, PIT_OUTS, 137);
     Set_Player_Pitching_Stat(CLUB, PITCHER, PERIOD_THIS_SEASON, PIT_BF, 612);
-    for (auto [nTeam, nSlot] : {std::pair{CLUB, BATTER}, {CLUB, PITCHER}, {FREE_AGENT_BATTERS, 0}}) {
+    for (auto [nTeam, nSlot] : {std::pair{CLUB, BATTER}, {CLUB, PITCHER}}) {
         const PLAYER before = P(nTeam, nSlot);
         Done(Open(nTeam, nSlot));
         EXPECT_EQ(std::memcmp(&before, &P(nTeam, nSlot), sizeof(PLAYER)), 0) << nTeam << "/" << nSlot;
     }
+    Done(Open(FREE_AGENT_BATTERS, 0));
+    EXPECT_EQ(Get_Player_Attribute(FREE_AGENT_BATTERS, 0, PA_SALARY), MINIMUM_SALARY);
+    EXPECT_EQ(Get_Player_Attribute(FREE_AGENT_BATTERS, 0, PA_CONTRACT_YEARS), 1);
+}
+
+// The photo code is stored as shown and typed (upper case, blanks and dots
+// kept); only the path drawn from it is cleaned.
+TEST_F(EditPlayerDialogTest, ThePhotoCodeIsStoredAsTyped) {
+    Set_Player_Photo(CLUB, BATTER, "p1003");
+    Done(Open(CLUB, BATTER));
+    EXPECT_EQ(Get_Player_Photo(CLUB, BATTER), "P1003");
+    HWND hDlg = Open(CLUB, BATTER);
+    Kit_Type(hDlg, IDC_EDIT_PHOTO, " ../a b.c");
+    Done(hDlg);
+    EXPECT_EQ(Get_Player_Photo(CLUB, BATTER), " ../a b.c");
+    EXPECT_EQ(Photo_Path(Get_Player_Photo(CLUB, BATTER)), "photos/abc.bmp");
 }
 
 TEST_F(EditPlayerDialogTest, ShowsThePlayer) {
@@ -94,8 +114,8 @@ TEST_F(EditPlayerDialogTest, ShowsThePlayer) {
     Kit_Done(hDlg);
 }
 
-// The hidden ID box stores the ID it holds when that was changed, and only then.
-TEST_F(EditPlayerDialogTest, TheHiddenIdBoxStoresAChangedId) {
+// The hidden ID box is stored with the other fields.
+TEST_F(EditPlayerDialogTest, TheHiddenIdBoxIsStored) {
     HWND hDlg = Open(CLUB, BATTER);
     const int32_t nOld = Get_Player_ID(CLUB, BATTER);
     Set_Dlg_Item_Text(hDlg, IDC_EDIT_PLAYER_ID, std::to_string(nOld + 5000));
@@ -103,8 +123,11 @@ TEST_F(EditPlayerDialogTest, TheHiddenIdBoxStoresAChangedId) {
     EXPECT_EQ(Get_Player_ID(CLUB, BATTER), nOld + 5000);
 }
 
-// Typed numbers are held to their fields.
-TEST_F(EditPlayerDialogTest, TypedNumbersAreClamped) {
+// Typed texts are read as far as they are a number (a comma or a letter ends
+// it; no number at all is 0) and kept in the 16 bits of their fields; the
+// salary (typed in dollars, kept in thousands) is at least the minimum and
+// the contract at least one year.
+TEST_F(EditPlayerDialogTest, TypedNumbersAreReadUpToTheirFirstNonDigit) {
     struct CASE {
         int nBox;
         const char* szTyped;
@@ -113,16 +136,22 @@ TEST_F(EditPlayerDialogTest, TypedNumbersAreClamped) {
     };
     const CASE aCases[] = {
         {IDC_EDIT_SALARY, "250400", PA_SALARY, 250},
-        {IDC_EDIT_SALARY, "170499", PA_SALARY, 170},
-        {IDC_EDIT_SALARY, "-5", PA_SALARY, 170},
-        {IDC_EDIT_SALARY, "99999999999", PA_SALARY, 20000},
+        {IDC_EDIT_SALARY, "170499", PA_SALARY, MINIMUM_SALARY},
+        {IDC_EDIT_SALARY, "250,400", PA_SALARY, MINIMUM_SALARY},
+        {IDC_EDIT_SALARY, "-5", PA_SALARY, MINIMUM_SALARY},
+        {IDC_EDIT_SALARY, "25000000", PA_SALARY, 25000},
+        {IDC_EDIT_SALARY, "99999999999", PA_SALARY, INT16_MAX},
         {IDC_EDIT_CONTRACT, "0", PA_CONTRACT_YEARS, 1},
-        {IDC_EDIT_CONTRACT, "40", PA_CONTRACT_YEARS, 10},
-        {IDC_EDIT_AGE, "3", PA_AGE, EDIT_MIN_AGE},
-        {IDC_EDIT_AGE, "200", PA_AGE, EDIT_MAX_AGE},
-        {IDC_EDIT_INJURY, "-3", PA_INJURY_DAYS, 0},
+        {IDC_EDIT_CONTRACT, "none", PA_CONTRACT_YEARS, 1},
+        {IDC_EDIT_CONTRACT, "40", PA_CONTRACT_YEARS, 40},
+        {IDC_EDIT_AGE, "3", PA_AGE, 3},
+        {IDC_EDIT_AGE, "27 years", PA_AGE, 27},
+        {IDC_EDIT_AGE, "abc", PA_AGE, 0},
+        {IDC_EDIT_AGE, "70000", PA_AGE, INT16_MAX},
+        {IDC_EDIT_INJURY, "-3", PA_INJURY_DAYS, -3},
+        {IDC_EDIT_INJURY, "400", PA_INJURY_DAYS, 400},
         {IDC_EDIT_SEASONS, " 7 ", PA_SEASONS, 7},
-        {IDC_EDIT_PEAK_END, "99", PA_PEAK_END, EDIT_MAX_AGE},
+        {IDC_EDIT_PEAK_END, "99", PA_PEAK_END, 99},
     };
     for (const CASE& c : aCases) {
         HWND hDlg = Open(CLUB, BATTER);
@@ -130,34 +159,23 @@ TEST_F(EditPlayerDialogTest, TypedNumbersAreClamped) {
         Done(hDlg);
         EXPECT_EQ(Get_Player_Attribute(CLUB, BATTER, c.nAttribute), c.nStored) << c.szTyped;
     }
-    HWND hDlg = Open(CLUB, BATTER);
-    Kit_Type(hDlg, IDC_EDIT_STAT + 2, "40000");
-    Done(hDlg);
-    EXPECT_EQ(Get_Player_Batting_Stat(CLUB, BATTER, PERIOD_THIS_SEASON, BAT_H), EDIT_MAX_STAT);
-}
-
-// Text that is not a number, or a photo code that is not a plain name, is
-// refused: nothing stored and the dialog stays open.
-TEST_F(EditPlayerDialogTest, BadTextIsRefused) {
-    struct CASE {
+    struct STAT_CASE {
         int nBox;
         const char* szTyped;
+        int nStored;
     };
-    const CASE aCases[] = {{IDC_EDIT_AGE, "abc"},      {IDC_EDIT_SALARY, "250,400"}, {IDC_EDIT_STAT, "-"},
-                           {IDC_EDIT_PHOTO, "../x"},   {IDC_EDIT_PHOTO, "A B"},      {IDC_EDIT_PHOTO, "ABCDEFGHIJKLM"},
-                           {IDC_EDIT_STAT + 13, "1e3"}};
-    for (const CASE& c : aCases) {
-        Answer("Edit Player", IDOK);
-        const PLAYER before = P(CLUB, BATTER);
+    const STAT_CASE aStats[] = {{2, "40000", INT16_MAX}, {2, "-", 0}, {2, "1,234", 1}, {5, "-2", -2}};
+    for (const STAT_CASE& c : aStats) {
         HWND hDlg = Open(CLUB, BATTER);
-        Kit_Type(hDlg, IDC_EDIT_LAST_NAME, "Changed");
-        Kit_Type(hDlg, c.nBox, c.szTyped);
-        Kit_Click(hDlg, IDC_EDIT_DONE);
-        EXPECT_FALSE(Kit_Ended(hDlg)) << c.szTyped;
-        EXPECT_EQ(std::memcmp(&before, &P(CLUB, BATTER), sizeof(PLAYER)), 0) << c.szTyped;
-        Kit_Done(hDlg);
+        Kit_Type(hDlg, IDC_EDIT_STAT + c.nBox, c.szTyped);
+        Done(hDlg);
+        const int nStat = c.nBox == 2 ? BAT_H : BAT_HR;
+        EXPECT_EQ(Get_Player_Batting_Stat(CLUB, BATTER, PERIOD_THIS_SEASON, nStat), c.nStored) << c.szTyped;
     }
-    EXPECT_TRUE(Is_Plain_Photo_Code("Ab_9-Z"));
+    HWND hDlg = Open(CLUB, BATTER);
+    Kit_Type(hDlg, IDC_EDIT_STAT + EDIT_STAT_BOXES + 4, "1e3");  // errors at his position
+    Done(hDlg);
+    EXPECT_EQ(Get_Player_Fielding_Stat(CLUB, BATTER, PERIOD_THIS_SEASON, 6, FLD_E), 1);
 }
 
 TEST_F(EditPlayerDialogTest, TypedStatisticsAndFieldsAreStored) {
@@ -195,10 +213,10 @@ TEST_F(EditPlayerDialogTest, StoresNothingOutsideCommissionerMode) {
     EXPECT_EQ(std::memcmp(&before, &P(CLUB, BATTER), sizeof(PLAYER)), 0);
 }
 
-// A designated hitter: the position box shows his position, his statistics
-// are stored through Refresh and Done without a word in the error log, his
-// fielding boxes (no line of his own) are shown but not editable, and moving
-// him to a fielding position gives him the eight choices again.
+// A designated hitter: the position box offers the eight fielding positions
+// with none selected, his statistics are stored through Refresh and Done
+// without a word in the error log, and his fielding boxes (the fielding
+// table has no column for him) are shown but not editable.
 TEST_F(EditPlayerDialogTest, ADesignatedHitterIsShownAndStored) {
     constexpr int DH = 1;
     Add_Test_Player(CLUB, DH, DESIGNATED_HITTER, 1009);
@@ -206,8 +224,8 @@ TEST_F(EditPlayerDialogTest, ADesignatedHitterIsShownAndStored) {
     Set_Player_Fielding_Stat(CLUB, DH, PERIOD_THIS_SEASON, 2, FLD_G, 4);
     Set_Player_Fielding_Stat(CLUB, DH, PERIOD_PREDICTED, 2, FLD_PO, 70);
     HWND hDlg = Open(CLUB, DH);
-    EXPECT_EQ(Kit_Text(hDlg, IDC_EDIT_POSITION), "Designated Hitter");
-    EXPECT_EQ(Kit_Items(hDlg, IDC_EDIT_POSITION).size(), 9u);
+    EXPECT_EQ(Kit_Text(hDlg, IDC_EDIT_POSITION), "");
+    EXPECT_EQ(Kit_Items(hDlg, IDC_EDIT_POSITION).size(), 8u);
     EXPECT_EQ(Kit_Text(hDlg, IDC_EDIT_STAT + EDIT_STAT_BOXES), "26");  // games out of the field
     EXPECT_FALSE(Kit_Enabled(hDlg, IDC_EDIT_STAT + EDIT_STAT_BOXES));
     EXPECT_TRUE(Kit_Enabled(hDlg, IDC_EDIT_STAT));

@@ -242,7 +242,10 @@ TEST_F(LeagueEditorTest, TheLastHumanClubCannotBeLeftToTheComputer) {
     Expect_Sound();
 }
 
-TEST_F(LeagueEditorTest, TypedNumbersAreClampedAndTextRefused) {
+// Typed numbers are read up to their first character that is no digit (a
+// comma ends them, no number at all is 0); games per season are then held to
+// 154-162 with a message, a start year only to the latest one.
+TEST_F(LeagueEditorTest, TypedNumbersAreReadUpToTheirFirstNonDigit) {
     struct CASE {
         int nId;
         const char* szTyped;
@@ -255,12 +258,13 @@ TEST_F(LeagueEditorTest, TypedNumbersAreClampedAndTextRefused) {
         {IDC_LE_GAMES_PER_SEASON, "170", LS_GAMES_PER_SEASON, 162, "Limit Exceeded"},
         {IDC_LE_GAMES_PER_SEASON, "100", LS_GAMES_PER_SEASON, 154, "Limit Exceeded"},
         {IDC_LE_GAMES_PER_SEASON, "-5", LS_GAMES_PER_SEASON, 154, "Limit Exceeded"},
-        {IDC_LE_GAMES_PER_SEASON, "many", LS_GAMES_PER_SEASON, 158, ""},
-        {IDC_LE_START_YEAR, "1800", LS_START_YEAR, 1876, "Start Year"},
-        {IDC_LE_START_YEAR, "99999999999", LS_START_YEAR, 2100, "Start Year"},
-        {IDC_LE_START_YEAR, "19x5", LS_START_YEAR, 1990, ""},
+        {IDC_LE_GAMES_PER_SEASON, "many", LS_GAMES_PER_SEASON, 154, "Limit Exceeded"},
+        {IDC_LE_GAMES_PER_SEASON, "1,000", LS_GAMES_PER_SEASON, 154, "Limit Exceeded"},
+        {IDC_LE_START_YEAR, "99999999999", LS_START_YEAR, MAX_START_YEAR, "Start Year"},
+        {IDC_LE_START_YEAR, "-99999999999", LS_START_YEAR, MIN_START_YEAR, "Start Year"},
         {IDC_LE_START_YEAR, "2000", LS_START_YEAR, 2000, ""},
-        {IDC_LE_START_YEAR, " 2000 ", LS_START_YEAR, 2000, "Start Year"},
+        {IDC_LE_START_YEAR, "19x5", LS_START_YEAR, 19, "Start Year"},
+        {IDC_LE_START_YEAR, "1800", LS_START_YEAR, 1800, "Start Year"},
     };
     for (const CASE& c : aCases) {
         Set_League_Setting(LS_GAMES_PER_SEASON, 158);
@@ -278,9 +282,15 @@ TEST_F(LeagueEditorTest, TypedNumbersAreClampedAndTextRefused) {
             EXPECT_EQ(boxes[0].substr(0, std::strlen(c.szBox)), c.szBox);
         }
     }
-    // A confirmed start year resets the seasons and sets the inflator.
-    EXPECT_EQ(Get_League_Setting(LS_INFLATOR), 16228);
+    // A confirmed start year resets the seasons and sets the inflator, which
+    // is 3 for any year before 1886.
+    EXPECT_EQ(Get_League_Setting(LS_INFLATOR), 3);
     EXPECT_EQ(Get_Universe_Value(UV_SEASON_INDEX), 0);
+    HWND hDlg = Open();
+    Kit_Type(hDlg, IDC_LE_START_YEAR, "2000");
+    EXPECT_TRUE(Done(hDlg));
+    Kit_Done(hDlg);
+    EXPECT_EQ(Get_League_Setting(LS_INFLATOR), 16228);
 }
 
 TEST_F(LeagueEditorTest, ACancelledStartYearKeepsTheOldOne) {
@@ -407,18 +417,31 @@ TEST_F(LeagueEditorTest, AddingAndErasingClubsKeepsTheLeagueSound) {
     Expect_Sound();
 }
 
-TEST_F(LeagueEditorTest, ErasingStopsAtTwoClubs) {
+// Erase Team stays open while a club is left; leaving then waits for two.
+TEST_F(LeagueEditorTest, ErasingGoesOnWhileAClubIsLeft) {
     answers["Erase Team"] = IDOK;
     HWND hDlg = Open();
     for (int n = 0; n < 8; ++n) {
-        Kit_Select(hDlg, IDC_TEAM_COMBO, Count_Teams() - 1 == HUMAN ? 0 : Count_Teams() - 1);
+        EXPECT_TRUE(Kit_Enabled(hDlg, IDC_LE_ERASE_TEAM)) << n;
+        Kit_Select(hDlg, IDC_TEAM_COMBO, Count_Teams() - 1);
         Kit_Click(hDlg, IDC_LE_ERASE_TEAM);
-        Expect_Sound();
     }
-    EXPECT_EQ(Count_Teams(), 2);
+    EXPECT_EQ(Count_Teams(), 0);
     EXPECT_FALSE(Kit_Enabled(hDlg, IDC_LE_ERASE_TEAM));
+    EXPECT_EQ(Kit_Text(hDlg, IDC_LE_HOME), "");
+    // The last erase makes "club -1" current, which the error log notes.
+    EXPECT_EQ(Get_Reported_Errors(), std::vector<std::string>{"nTeam out of bounds in Get_Team_Stat()"});
+    Clear_Reported_Errors();
+    boxes.clear();
+    EXPECT_FALSE(Done(hDlg));
+    EXPECT_EQ(boxes.back().substr(0, 50), "Invalid League: There must always be at least two ");
+    Kit_Click(hDlg, IDC_LE_ADD_TEAM);
+    EXPECT_FALSE(Done(hDlg));
+    Kit_Click(hDlg, IDC_LE_ADD_TEAM);
+    Kit_Click(hDlg, IDC_LE_HUMAN);
     EXPECT_TRUE(Done(hDlg));
     Kit_Done(hDlg);
+    EXPECT_EQ(Count_Teams(), 2);
     Expect_Sound();
 }
 
@@ -527,14 +550,23 @@ TEST_F(LeagueEditorTest, AnUnsoundLeagueIsNotLeft) {
     Kit_Done(hDlg);
 }
 
+// Commissioner mode is offered on opening; "No" opens the editor read-only
+// and ends the check there, so a season under way is not mentioned.
 TEST_F(LeagueEditorTest, CommissionerModeIsOfferedOnOpening) {
-    Set_Universe_Value(UV_COMMISSIONER, 0);
-    answers["Editing Disabled"] = IDYES;
-    HWND hDlg = Open();
-    EXPECT_EQ(Get_Universe_Value(UV_COMMISSIONER), 1);
-    EXPECT_TRUE(Kit_Enabled(hDlg, IDC_LE_HOME));
-    EXPECT_TRUE(Done(hDlg));
-    Kit_Done(hDlg);
+    Set_Current_Day(Get_First_Day_Of_Season() + 30);
+    for (const int nAnswer : {IDNO, IDYES}) {
+        Set_Universe_Value(UV_COMMISSIONER, 0);
+        answers["Editing Disabled"] = nAnswer;
+        boxes.clear();
+        HWND hDlg = Open();
+        EXPECT_EQ(Get_Universe_Value(UV_COMMISSIONER), nAnswer == IDYES ? 1 : 0);
+        EXPECT_EQ(Kit_Enabled(hDlg, IDC_LE_HOME), nAnswer == IDYES);
+        ASSERT_EQ(boxes.size(), nAnswer == IDYES ? 2u : 1u);
+        EXPECT_EQ(boxes[0].substr(0, 18), "Editing Disabled: ");
+        if (nAnswer == IDYES) EXPECT_EQ(boxes[1].substr(0, 24), "Some Features Disabled: ");
+        EXPECT_TRUE(Done(hDlg));
+        Kit_Done(hDlg);
+    }
 }
 
 TEST_F(LeagueEditorTest, Golden) {

@@ -134,10 +134,12 @@ TEST_F(StadiumEditorTest, ChoosingAClubStoresTheShownStadium) {
     Kit_Done(hDlg);
 }
 
-TEST(PictureNames, OnlyPlainBoundedNamesPass) {
-    EXPECT_TRUE(Is_Plain_Picture_Name("Harbor_Field-2", 31));
-    for (const char* sz : {"", "..\\x", "a b", "a/b", "abcdefghijklm"})
-        EXPECT_FALSE(Is_Plain_Picture_Name(sz, 12)) << sz;
+// A picture is listed when its name is safe to open and fits its record.
+TEST(PictureNames, SafeNamesThatFitAreListed) {
+    for (const char* sz : {"Harbor_Fld-2", "St. Paul's", "a b", "x.y", "abcdefghijkl"})
+        EXPECT_TRUE(Is_Listed_Picture_Name(sz, 12)) << sz;
+    for (const char* sz : {"", "..", "..\\x", "a/b", "a\\b", "tab\there", "abcdefghijklm"})
+        EXPECT_FALSE(Is_Listed_Picture_Name(sz, 12)) << sz;
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST_F(TeamNamesTest, OpensWithTheLeaguesNamesAndDisablesEmptyPlaces) {
 TEST_F(TeamNamesTest, OkStoresTheNamesAndCancelStoresNothing) {
     HWND hDlg = Kit_Open(TEAM_NAMES_TEMPLATE);
     Kit_Type(hDlg, IDC_TEAM_NAMES_LEAGUE, "A League Name Far Too Long");
-    Kit_Type(hDlg, Edit_Of(0, 1), "  Comets ");
+    Kit_Type(hDlg, Edit_Of(0, 1), "Comets");
     Kit_Type(hDlg, Edit_Of(2, 0), std::string(40, 'x'));
     Kit_Click(hDlg, IDC_TEAM_NAMES_OK);
     intptr_t nResult = 0;
@@ -116,9 +116,9 @@ TEST_F(TeamNamesTest, OkStoresTheNamesAndCancelStoresNothing) {
     EXPECT_EQ(Get_Team_String(1, TSTR_NICKNAME), "Comets");
 }
 
-// OK stores every nickname as typed, blank or another club's (of either
-// league) alike, and says nothing; a blank one is counted for the start-up
-// check to ask for again.
+// OK stores every nickname exactly as typed (blanks around it kept), empty
+// or another club's (of either league) alike, and says nothing; an empty one
+// is counted for the start-up check to ask for again.
 TEST_F(TeamNamesTest, BlankOrRepeatedNicknamesAreStoredAsTyped) {
     struct CASE {
         const char* szTyped;
@@ -126,7 +126,8 @@ TEST_F(TeamNamesTest, BlankOrRepeatedNicknamesAreStoredAsTyped) {
         int nBlank;
     } aCases[] = {
         {"", "", 1},
-        {"   ", "", 1},
+        {"   ", "   ", 0},
+        {" Comets  ", " Comets  ", 0},
         {"Team 4", "Team 4", 0},
         {"TEAM 4", "TEAM 4", 0},
         {"Team 10", "Team 10", 0},  // a club of the other league

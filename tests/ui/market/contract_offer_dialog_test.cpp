@@ -19,6 +19,7 @@
 #include "platform/draw_record.h"
 #include "platform/headless.h"
 #include "platform/message_loop.h"
+#include "platform/screen.h"
 #include "platform/window.h"
 #include "platform/window_messages.h"
 #include "players/retirement.h"
@@ -124,6 +125,18 @@ TEST_F(ContractOfferDialogTest, PaintShowsThePicturesAndBothPanels) {
     EXPECT_EQ(nPanels, 2);
     EXPECT_TRUE(bOffer);
     EXPECT_TRUE(bPlayer);
+    // The offer panel's corners have a radius of 10 pixels: the black border
+    // starts 10 pixels from each corner, and a pixel that a radius of 5 would
+    // still cover is left to the dialog behind.
+    const auto it = std::find_if(Recorded_Draw_Calls().begin(), Recorded_Draw_Calls().end(), [](const DRAW_CALL& c) {
+        return c.sKind == "round-rect" && c.rc.right - c.rc.left == 212 && !c.bNullPen;
+    });
+    ASSERT_NE(it, Recorded_Draw_Calls().end());
+    const int x = it->ptOrigin.x + it->rc.left;
+    const int y = it->ptOrigin.y + it->rc.top;
+    EXPECT_EQ(Get_Screen_Pixel(x + 10, y), RGB(0, 0, 0));
+    EXPECT_EQ(Get_Screen_Pixel(x, y + 10), RGB(0, 0, 0));
+    EXPECT_EQ(Get_Screen_Pixel(x + 1, y + 4), Get_Screen_Pixel(x - 1, y + 4));
     Kit_Done(hDlg);
     Free_Bitmap_Cache();
     std::filesystem::current_path(previous);

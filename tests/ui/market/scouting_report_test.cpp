@@ -315,9 +315,9 @@ TEST_F(ScoutingReportTest, NextAndLastStepThroughTheRosterAndTheLineupOrder) {
     Kit_Done(hDlg);
 }
 
-// The hall of fame lists the members inducted by now: the report does not
-// step to those still waiting for their year.
-TEST_F(ScoutingReportTest, HallOfFameStepsOnlyThroughInductedMembers) {
+// In a hall-of-fame pool the report steps through every occupied slot, the
+// members still waiting for their year included.
+TEST_F(ScoutingReportTest, HallOfFameStepsThroughEveryMember) {
     const int anYears[] = {1990, 1998, 2000, 2003, 2005};
     for (int i = 0; i < 5; ++i) {
         Add_Test_Player(HALL_OF_FAME_BATTERS, i, 4, 500 + i);
@@ -329,9 +329,10 @@ TEST_F(ScoutingReportTest, HallOfFameStepsOnlyThroughInductedMembers) {
         Kit_Click(hDlg, IDC_SCOUTING_NEXT);
         slots.push_back(Shown_Slot());
     }
-    EXPECT_EQ(slots, (std::vector<int>{0, 1, 2, 0}));
+    EXPECT_EQ(slots, (std::vector<int>{3, 4, 0, 1}));
     Kit_Click(hDlg, IDC_SCOUTING_LAST);
-    EXPECT_EQ(Shown_Slot(), 2);
+    Kit_Click(hDlg, IDC_SCOUTING_LAST);
+    EXPECT_EQ(Shown_Slot(), 4);
     EXPECT_FALSE(Kit_Enabled(hDlg, IDC_SCOUTING_ACTION));
     Kit_Done(hDlg);
 }
@@ -408,20 +409,30 @@ TEST_F(ScoutingReportTest, ActionButtonFollowsThePlayerAndTheMode) {
         Kit_Done(hDlg);
     }
     // The player editor opens over the report: a non-zero result keeps the
-    // report on the player, zero ends it.
+    // report on the player in focus (the editor's copy after Copy, with an ID
+    // of its own), zero ends it.
     Set_Universe_Value(UV_COMMISSIONER, 1);
     for (const int nEdited : {1, 0}) {
         std::vector<int> anDialogs;
         Headless_Set_Responder([&](const UI_CALL& call) -> std::optional<int> {
             if (call.sKind != "dialog") return std::nullopt;
             anDialogs.push_back(call.nId);
+            Copy_Player(OTHER, 5, OTHER, 0);
+            Set_Player_ID(OTHER, 5, 705);
+            Set_Universe_Value(UV_PLAYER_SLOT, 5);
             return nEdited;
         });
         HWND hDlg = Open(OTHER, 0);
         Kit_Click(hDlg, IDC_SCOUTING_ACTION);
         EXPECT_EQ(anDialogs, std::vector<int>{EDIT_PLAYER_TEMPLATE}) << nEdited;
         EXPECT_EQ(Kit_Ended(hDlg), nEdited == 0);
+        if (nEdited != 0) {
+            EXPECT_EQ(Get_Universe_Value(UV_PLAYER_SLOT), 5);
+            Kit_Click(hDlg, IDC_SCOUTING_LAST);
+            EXPECT_EQ(Get_Universe_Value(UV_PLAYER_SLOT), 0);
+        }
         Kit_Done(hDlg);
+        Clear_Player(OTHER, 5);
     }
 }
 
@@ -608,9 +619,9 @@ TEST_F(ScoutingReportTest, ReportGolden) {
 
 namespace {
 
-// A tired pitcher's notice stands at the foot of his photo (11,10 to
-// 171,210), below the face, in its white box; the look is pinned by a golden.
-TEST_F(ScoutingReportTest, ATiredPitchersNoticeLeavesTheFaceFree) {
+// A tired pitcher's notice: its box and its two lines over the photo, in
+// their places; the look is pinned by a golden.
+TEST_F(ScoutingReportTest, ATiredPitchersNoticeStandsOverThePhoto) {
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(ZURBO_GAME_DIR);  // the pictures, read only
     Init_Bitmap_Cache();
@@ -626,18 +637,16 @@ TEST_F(ScoutingReportTest, ATiredPitchersNoticeLeavesTheFaceFree) {
     HWND hDlg = Open(OTHER, 40);
     Process_Pending_Messages();
     Stop_Draw_Recording();
-    std::vector<std::string> asNotice;
+    std::vector<std::pair<std::string, RECT>> aNotice;
     for (const DRAW_CALL& c : Recorded_Draw_Calls()) {
         const bool bBox = c.sKind == "rectangle" && c.rc.left == 20;
         if (c.sText != "Four more days" && c.sText != "until fully rested" && !bBox) continue;
-        asNotice.push_back(bBox ? "box" : c.sText);
-        EXPECT_GE(c.rc.top, 160) << c.sText;  // below the face
-        EXPECT_LE(c.rc.bottom, 210) << c.sText;
-        EXPECT_GE(c.rc.left, 11) << c.sText;
-        EXPECT_LE(c.rc.right, 171) << c.sText;
+        aNotice.push_back({bBox ? "box" : c.sText, c.rc});
     }
-    asNotice.resize(std::min<size_t>(asNotice.size(), 3));  // the first paint
-    EXPECT_EQ(asNotice, (std::vector<std::string>{"box", "Four more days", "until fully rested"}));
+    aNotice.resize(std::min<size_t>(aNotice.size(), 3));  // the first paint
+    EXPECT_EQ(aNotice, (std::vector<std::pair<std::string, RECT>>{{"box", RECT{20, 90, 160, 130}},
+                                                                  {"Four more days", RECT{30, 93, 150, 110}},
+                                                                  {"until fully rested", RECT{30, 110, 150, 127}}}));
     EXPECT_TRUE(Matches_Golden("ui/golden/scouting_report_tired.png", Capture_Screen(Get_Window_Rect(hDlg))));
     Kit_Done(hDlg);
     Free_Bitmap_Cache();

@@ -491,6 +491,10 @@ TEST_F(LeaguePagesTest, HallOfFameRowsAndTheCurrentManagersLine) {
     EXPECT_EQ(pYears->sText, std::to_string(pFirst->nFirstYear) + "-" + std::to_string(pFirst->nLastYear));
     EXPECT_EQ(pYears->crText, WHITE);
     EXPECT_EQ(pYears->crBack, NAVY);
+    // Text boxes: the name left-aligned, the figures centred across, both at
+    // the top of their cells.
+    EXPECT_EQ(pName->nFormat, static_cast<unsigned>(DT_LEFT));
+    EXPECT_EQ(pYears->nFormat, static_cast<unsigned>(DT_CENTER));
     EXPECT_EQ(Text_Or_None(calls, 564, 174), Format_Text("%d.%d", pFirst->nRating / 10, pFirst->nRating % 10));
     // An entry earned with the game's aids is printed in grey.
     EXPECT_EQ(Text_At(calls, 25, 174 + 3 * 21)->crText, RGB(127, 127, 127));
