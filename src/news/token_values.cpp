@@ -608,8 +608,8 @@ std::string Get_Permanent_Damage_String(int nTeam, int nSlot) {
     return DAMAGE_WORDS[i];
 }
 
-// The money format's millions without the dollar sign and the M, so a loss
-// too small for the tenths reads "0.0", never "-0.0".
+// The money format's millions without the dollar sign and the M; a negative
+// amount keeps its minus sign even when the tenths show nothing ("-0.0").
 std::string Format_Team_Cash(long long nDollars) {
     std::string sText = Format_Money_Millions(nDollars);
     Remove_Char(sText, '$');

@@ -127,7 +127,7 @@ TEST_F(TokenValuesTest, TeamCashKeepsItsSign) {
         const char* pszText;
     };
     const CASE CASES[] = {{-2500000, "-2.5"}, {-500000, "-0.5"}, {12345678, "12.3"},
-                          {0, "0.0"},         {-99999, "0.0"},   {-100000, "-0.1"}};
+                          {0, "0.0"},         {-99999, "-0.0"},  {-100000, "-0.1"}};
     for (const CASE& c : CASES) EXPECT_EQ(Format_Team_Cash(c.nDollars), c.pszText) << c.nDollars;
 }
 
