@@ -463,8 +463,7 @@ std::string Get_Score_Abbr_String(const GAME* pGame) {
 // Games behind, in half games, of the club the story kind is about: the
 // runner-up for a leader's margin, the winner closing in, or the loser
 // sliding. The templates use these tokens only in those kinds; any other
-// kind is a library fault, told to the user outside a season run and logged
-// silently during one.
+// kind is a library fault, told to the user, and reads as no games.
 std::string Get_News_Games_String(const NEWS_STORY* pStory, bool bDigits) {
     const GAME* g = &pStory->Game;
     int W = Get_Game_Winner_Or_Loser(g, true);
@@ -476,13 +475,7 @@ std::string Get_News_Games_String(const NEWS_STORY* pStory, bool bDigits) {
         case NEWS_MOVE_WITHIN:
         case NEWS_LEAPFROG: nClub = W; break;
         case NEWS_LOSING_STREAK: nClub = Get_Game_Winner_Or_Loser(g, false); break;
-        default:
-            if (Get_Universe_Value(UV_SIMULATING) != 0) {
-                Report_Error("Unhandled News Flag in Get_News_Games_String()");
-            } else {
-                Quick_Message("Unhandled News Flag in Get_News_Games_String()");
-            }
-            break;
+        default: Quick_Message("Unhandled News Flag in Get_News_Games_String()"); break;
     }
     int nHalves = Is_Valid_Team(nClub) ? Get_Games_Behind(nClub) : 0;
     if (bDigits) {

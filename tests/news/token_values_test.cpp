@@ -58,13 +58,13 @@ TEST_F(TokenValuesTest, GamesTokenOfAnotherKindIsToldNotFatal) {
     ASSERT_EQ(Headless_Calls().size(), 1u);
     EXPECT_EQ(Headless_Calls()[0].sText, "Unhandled News Flag in Get_News_Games_String()");
 
-    // During a season run it goes to the error log instead of stopping play.
+    // The same message during a season run.
     Headless_Clear_Calls();
     Set_Universe_Value(UV_SIMULATING, 1);
     EXPECT_EQ(Value(story, 1, 0, "GAMES NUMBER"), "0");
-    EXPECT_TRUE(Headless_Calls().empty());
-    EXPECT_EQ(Get_Reported_Errors().size(), 1u);
-    Clear_Reported_Errors();
+    ASSERT_EQ(Headless_Calls().size(), 1u);
+    EXPECT_EQ(Headless_Calls()[0].sText, "Unhandled News Flag in Get_News_Games_String()");
+    EXPECT_TRUE(Get_Reported_Errors().empty());
 }
 
 TEST_F(TokenValuesTest, WinSynonymsFollowMarginAndLength) {
