@@ -257,8 +257,7 @@ static std::string Format_Player_Sentence(const GAME* pGame, const GAME_FACTS& f
     text += Play_Verb(facts, pPlay);
     text += Format_Location_Phrase(pPlay->nResult, Error_Location(pGame, nEvent));
     text += Format_Run_Phrase(pPlay);
-    // An exclamation already closes the sentence.
-    if (text.empty() || text.back() != '!') text += '.';
+    text += '.';
     text += RECAP_LINE_END;
     return text;
 }

@@ -72,21 +72,16 @@ static std::string Millions_Text(unsigned long long nDollars) {
     return Format_Text("$%llu.%lluM", nDollars / 1000000, nDollars % 1000000 / 100000);
 }
 
-// A loss too small to show in the figure's last digit reads as nothing, not
-// as a negative zero (which the pages would paint red).
-static std::string Sign_Of_Shown(long long nDollars, unsigned long long nShownUnit) {
-    return nDollars < 0 && Magnitude(nDollars) >= nShownUnit ? "-" : "";
-}
+// A negative amount always carries its sign, also when its figure shows zero.
+static std::string Sign_Of(long long nDollars) { return nDollars < 0 ? "-" : ""; }
 
 std::string Format_Money_Short(long long nDollars) {
     unsigned long long nAmount = Magnitude(nDollars);
-    if (nAmount >= 1000000) return Sign_Of_Shown(nDollars, 100000) + Millions_Text(nAmount);
-    return Sign_Of_Shown(nDollars, 1000) + Format_Text("$%lluK", nAmount / 1000);
+    if (nAmount >= 1000000) return Sign_Of(nDollars) + Millions_Text(nAmount);
+    return Sign_Of(nDollars) + Format_Text("$%lluK", nAmount / 1000);
 }
 
-std::string Format_Money_Millions(long long nDollars) {
-    return Sign_Of_Shown(nDollars, 100000) + Millions_Text(Magnitude(nDollars));
-}
+std::string Format_Money_Millions(long long nDollars) { return Sign_Of(nDollars) + Millions_Text(Magnitude(nDollars)); }
 
 std::string Format_Money_Thousands(long long nThousands) { return "$" + Format_With_Commas(nThousands) + ",000"; }
 

@@ -104,17 +104,16 @@ static void Write_One_Game_Story(const GAME* pGame, const int* pnGbAfter, const 
 }
 
 // The first slot of the range, on the winner's side, that holds the highest
-// score among the players who took part.
+// score among the players who took part: every one with a box line of the
+// game, the pinch runner who only scored and the batter whose only trip to
+// the plate was a sacrifice fly included.
 static int Best_Performer_Slot(const GAME* pGame, int nSide, bool bPitchers) {
     const int nFirst = bPitchers ? FIRST_PITCHER_SLOT : 0;
     const int nLast = bPitchers ? LAST_PITCHER_SLOT : LAST_BATTER_SLOT;
     int nBest = -1;
     int nBestScore = INT_MIN;
     for (int s = nFirst; s <= nLast; ++s) {
-        bool bPlayed =
-            bPitchers
-                ? Get_Game_Pitching_Stat(pGame, nSide, s, PIT_BF) > 0
-                : Get_Game_Batting_Stat(pGame, nSide, s, BAT_AB) + Get_Game_Batting_Stat(pGame, nSide, s, BAT_BB) > 0;
+        bool bPlayed = bPitchers ? Game_Pitcher_Appeared(pGame, nSide, s) : Game_Batter_Played(pGame, nSide, s);
         if (!bPlayed) continue;
         int nScore = Get_Player_Game_Score(pGame, nSide, s, bPitchers);
         if (nScore > nBestScore) {

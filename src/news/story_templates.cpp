@@ -105,15 +105,10 @@ void Write_Player_Game_Line(const NEWS_STORY* pStory, const PLAYER_SLOT* pSlot, 
     auto bat = [&](int n) { return Get_Game_Batting_Stat(g, nSide, s, n); };
     auto pit = [&](int n) { return s >= FIRST_PITCHER_SLOT ? Get_Game_Pitching_Stat(g, nSide, s, n) : 0; };
 
-    // Each test picks a group of columns; the draw picks one of the group.
+    // Every category draws a column first; a batter's or a poor pitcher's
+    // line then picks a group of columns by its tests and draws within it.
     int nColumn = Random_Int(16);
-    int nBase = 0;
-    int nSize = 16;
-    auto Pick = [&](int nFirst, int nCount) {
-        nBase = nFirst;
-        nSize = nCount;
-        return nFirst + (nCount > 1 ? Random_Int(nCount) : 0);
-    };
+    auto Pick = [](int nFirst, int nCount) { return nFirst + Random_Int(nCount); };
     if (nCategory == 0 || nCategory == 1) {
         if (bat(BAT_R) >= 2) {
             nColumn = Pick(0, 4);
@@ -143,24 +138,11 @@ void Write_Player_Game_Line(const NEWS_STORY* pStory, const PLAYER_SLOT* pSlot, 
         } else if (pit(PIT_H) > nOuts / 2) {
             nColumn = Pick(8, 4);
         } else if (pit(PIT_R) > 2 * pit(PIT_ER)) {
-            nColumn = Pick(12, 1);
+            nColumn = 12;
         } else {
             nColumn = Pick(13, 3);
         }
     }
-    // Two players of one story with the same line would read the same
-    // sentence twice in a row: the second takes the next text of the group.
-    // A story's lines start on an empty text, which forgets the last one.
-    static const NEWS_STORY* pLastStory = nullptr;
-    static int nLastCell = -1;
-    if (text.empty()) nLastCell = -1;
-    int nCell = nCategory * 16 + nColumn;
-    if (pStory == pLastStory && nCell == nLastCell && nSize > 1) {
-        nColumn = nBase + (nColumn - nBase + 1) % nSize;
-        nCell = nCategory * 16 + nColumn;
-    }
-    pLastStory = pStory;
-    nLastCell = nCell;
     text += " " + Fill(pStory, *pSlot, NT_PLAYER_GAME_LINES, nCategory, nColumn);
 }
 

@@ -463,8 +463,7 @@ std::string Get_Score_Abbr_String(const GAME* pGame) {
 // Games behind, in half games, of the club the story kind is about: the
 // runner-up for a leader's margin, the winner closing in, or the loser
 // sliding. The templates use these tokens only in those kinds; any other
-// kind is a library fault, told to the user outside a season run and logged
-// silently during one.
+// kind is a library fault, told to the user, and reads as no games.
 std::string Get_News_Games_String(const NEWS_STORY* pStory, bool bDigits) {
     const GAME* g = &pStory->Game;
     int W = Get_Game_Winner_Or_Loser(g, true);
@@ -476,13 +475,7 @@ std::string Get_News_Games_String(const NEWS_STORY* pStory, bool bDigits) {
         case NEWS_MOVE_WITHIN:
         case NEWS_LEAPFROG: nClub = W; break;
         case NEWS_LOSING_STREAK: nClub = Get_Game_Winner_Or_Loser(g, false); break;
-        default:
-            if (Get_Universe_Value(UV_SIMULATING) != 0) {
-                Report_Error("Unhandled News Flag in Get_News_Games_String()");
-            } else {
-                Quick_Message("Unhandled News Flag in Get_News_Games_String()");
-            }
-            break;
+        default: Quick_Message("Unhandled News Flag in Get_News_Games_String()"); break;
     }
     int nHalves = Is_Valid_Team(nClub) ? Get_Games_Behind(nClub) : 0;
     if (bDigits) {
@@ -608,8 +601,8 @@ std::string Get_Permanent_Damage_String(int nTeam, int nSlot) {
     return DAMAGE_WORDS[i];
 }
 
-// The money format's millions without the dollar sign and the M, so a loss
-// too small for the tenths reads "0.0", never "-0.0".
+// The money format's millions without the dollar sign and the M; a negative
+// amount keeps its minus sign even when the tenths show nothing ("-0.0").
 std::string Format_Team_Cash(long long nDollars) {
     std::string sText = Format_Money_Millions(nDollars);
     Remove_Char(sText, '$');

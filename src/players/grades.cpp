@@ -71,18 +71,23 @@ int Get_Team_Scouting_Quality(int nTeam) {
 }
 
 // A cheap deterministic spread of a value over 1..n that changes with the
-// season and the month. Unsigned arithmetic wraps where large values would
-// overflow, and keeps negative values in range.
+// season and the month.
 int Get_Scouting_Hash(int nValue, int n) {
     return Get_Dated_Hash(nValue, n, Get_Universe_Value(UV_SEASON_INDEX), Get_Current_Month());
 }
 
+// (10a^3 + b^3 + s^2 + m^2) mod n + 1 with a and b the last digit and the rest
+// of the value, both truncating toward zero, in 64 bits: a player ID's b^3
+// passes 32 bits. The remainder truncates too, so a negative sum would give 0
+// or less, which counts as 1. Values far beyond any player ID wrap around
+// 64 bits rather than overflow. A range below 1 has no spread and gives 1.
 int Get_Dated_Hash(int nValue, int n, int nSeasonIndex, int nMonth) {
     if (n < 1) return 1;
-    uint32_t a = static_cast<uint32_t>(nValue % 10);
-    uint32_t b = static_cast<uint32_t>(nValue / 10);
-    uint32_t s = static_cast<uint32_t>(nSeasonIndex);
-    uint32_t m = static_cast<uint32_t>(nMonth);
-    uint32_t nSum = 10u * a * a * a + b * b * b + s * s + m * m;
-    return static_cast<int>(nSum % static_cast<uint32_t>(n)) + 1;
+    const uint64_t a = static_cast<uint64_t>(static_cast<int64_t>(nValue % 10));
+    const uint64_t b = static_cast<uint64_t>(static_cast<int64_t>(nValue / 10));
+    const uint64_t s = static_cast<uint64_t>(static_cast<int64_t>(nSeasonIndex));
+    const uint64_t m = static_cast<uint64_t>(static_cast<int64_t>(nMonth));
+    const int64_t nSum = static_cast<int64_t>(10 * a * a * a + b * b * b + s * s + m * m);
+    const int64_t nHash = nSum % n + 1;
+    return nHash < 1 ? 1 : static_cast<int>(nHash);
 }

@@ -63,9 +63,9 @@ static const INJURY_KIND INJURY_KINDS[NUM_INJURY_KINDS] = {
     {"stretched hamstring", 2, 200, {0, 0, 1, 0, 0, 2, 0, 2}},          // 34
     {"sore hamstring", 3, 150, {0, 0, 2, 0, 0, 0, 0, 3}},               // 35
     {"pulled hamstring", 5, 250, {0, 0, 2, 0, 0, 1, 0, 0}},             // 36
-    {"pulled quadriceps", 7, 300, {0, 0, 2, 0, 0, 1, 0, 0}},            // 37
+    {"pulled quadruceps", 7, 300, {0, 0, 2, 0, 0, 1, 0, 0}},            // 37
     {"torn hamstring", 30, 400, {0, 0, 1, 0, 0, 0, 0, 0}},              // 38
-    {"torn quadriceps", 30, 400, {0, 0, 1, 0, 0, 0, 0, 0}},             // 39
+    {"torn quadruceps", 30, 400, {0, 0, 1, 0, 0, 0, 0, 0}},             // 39
     {"bruised shin", 1, 100, {0, 0, 0, 0, 0, 0, 0, 0}},                 // 40
     {"strained calf", 2, 200, {0, 0, 2, 0, 0, 1, 0, 2}},                // 41
     {"pulled calf", 3, 300, {0, 0, 1, 0, 0, 0, 0, 1}},                  // 42

@@ -1,10 +1,12 @@
 #include "players/new_players.h"
 #include "model/bounds.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "model/arithmetic.h"
 #include "model/finances.h"
@@ -15,6 +17,7 @@
 #include "model/team.h"
 #include "model/text_file.h"
 #include "model/universe.h"
+#include "platform/files.h"
 #include "players/development.h"
 #include "players/player_value.h"
 #include "players/ratings.h"
@@ -138,14 +141,33 @@ static std::string Clean_Name(const std::string& line, size_t nFieldWidth) {
     return name;
 }
 
+// The name lists found unreadable in this run. Each is reported once; later
+// draws look quietly whether it can be opened again and use the default
+// until it can. The counts of the game state stay as they were, so a list
+// put back is used again.
+static std::vector<std::string> gUnreadableLists;
+
+static bool Is_Known_Unreadable(const char* pszPath) {
+    auto it = std::find(gUnreadableLists.begin(), gUnreadableLists.end(), pszPath);
+    if (it == gUnreadableLists.end()) return false;
+    FILE* pFile = Open_File(pszPath, "rt");
+    if (pFile == nullptr) return true;
+    fclose(pFile);
+    gUnreadableLists.erase(it);
+    return false;
+}
+
 // One name from a list; a line that is no name gives the default, as an
 // empty one does. nFieldWidth is the size of the field it goes into.
 static std::string Draw_Name(const char* pszPath, int nLinesValue, const char* pszDefault, size_t nFieldWidth) {
     int n = Get_Universe_Value(nLinesValue);
     std::string line;
-    // A missing file is reported once: its line count drops to 0, so the
-    // rest of the names use the default without opening it again.
-    if (n > 0 && !Read_File_Line(line, pszPath, Random_Int(n))) Set_Universe_Value(nLinesValue, 0);
+    if (n > 0) {
+        int nLine = Random_Int(n);
+        if (!Is_Known_Unreadable(pszPath) && !Read_File_Line(line, pszPath, nLine)) {
+            gUnreadableLists.push_back(pszPath);
+        }
+    }
     std::string name = Clean_Name(line, nFieldWidth);
     if (name.empty()) name = pszDefault;
     return name;

@@ -11,11 +11,10 @@
 #include "model/player_stats.h"
 #include "players/rate_factors.h"
 
-// Rates compared with this per-mille share of their norm or less count as
-// that share before they are inverted, so a pitcher who allowed no walks or
-// no hits rates as the best possible rather than the worst, and one with a
-// tiny rate does not rate in the thousands.
-static constexpr int MIN_INVERTED_RATE = 250;
+// A rate of zero on a real record (no walks, no hits on balls in play)
+// inverts to this, four times the norm, so a perfect record never rates as
+// the worst, which the zero divisor of the plain inversion would give.
+static constexpr int ZERO_RATE_INVERTED = 4000;
 
 static int Stretch(int q, int k) { return Mul_Div(k, q - 1000, 1000) + 75; }
 
@@ -33,11 +32,12 @@ static int Derived(int nTeam, int nSlot, int nPeriod, int nStat) {
 
 static int Primary_Position(int nTeam, int nSlot) { return Get_Player_Attribute(nTeam, nSlot, PA_POSITION); }
 
-// 1000 * 1000 / rate, for a rate in per mille of its norm; no record at all
-// (a zero or negative denominator behind the rate) inverts to 0.
+// 1000 * 1000 / rate, for a rate in per mille of its norm, unclamped; no
+// record at all (a zero or negative denominator behind the rate) inverts to 0.
 static int Invert_Rate(int nRate, bool bHasRecord) {
     if (!bHasRecord) return 0;
-    return Mul_Div(1000, 1000, Max_Int(nRate, MIN_INVERTED_RATE));
+    if (nRate == 0) return ZERO_RATE_INVERTED;
+    return Mul_Div(1000, 1000, nRate);
 }
 
 // ---------------------------------------------------------------------------

@@ -68,11 +68,11 @@ TEST_F(RecapTextTest, PlaySentences) {
          0,
          {PR_HOME_RUN, 7, 6, -1, -1, {4, 3, 2, 0}},
          "First1 Last1 homered over the left field fence for three RBIs."},
-        // An exclamation ends the sentence without a full stop after it.
+        // Every sentence takes its full stop, also after an exclamation.
         {0,
          0,
          {PR_HOME_RUN, 20, 7, -1, -1, {4, 3, 2, 1}},
-         "First1 Last1 homered over the right field fence for a grand slam!"},
+         "First1 Last1 homered over the right field fence for a grand slam!."},
         {0, 0, {PR_WALK, NO_LOCATION, -1, -1, -1, {1, 1, 1, 1}}, "First1 Last1 walked, scoring a run."},
         {0,
          0,
@@ -81,7 +81,7 @@ TEST_F(RecapTextTest, PlaySentences) {
         {0,
          0,
          {PR_THROWING_ERROR, 4, 3, HOME_FIRST_BASEMAN, -1, {2, 0, 2, 1}},
-         "First1 Last1 reached second on a throwing error by the third baseman - two runs scored!"},
+         "First1 Last1 reached second on a throwing error by the third baseman - two runs scored!."},
         // The receiving error is the receiver's, not the thrower's at the ball's location.
         {0,
          0,

@@ -73,9 +73,10 @@ TEST_F(TextTest, MoneyFormats) {
         {1000000, "$1.0M", "$1.0M"},
         {0, "$0K", "$0.0M"},
         {-250000, "-$250K", "-$0.2M"},
-        {-99999, "-$99K", "$0.0M"},  // a loss under the last digit shows no minus before a zero
+        {-99999, "-$99K", "-$0.0M"},  // a loss under the last digit keeps its minus before a zero
         {-100000, "-$100K", "-$0.1M"},
-        {-999, "$0K", "$0.0M"},
+        {-999, "-$0K", "-$0.0M"},
+        {-1, "-$0K", "-$0.0M"},
         {-1000000, "-$1.0M", "-$1.0M"},
         {-3550000, "-$3.5M", "-$3.5M"},
         {5000000000LL, "$5000.0M", "$5000.0M"},  // beyond 32 bits

@@ -287,6 +287,53 @@ TEST_F(GameStoryChoiceTest, FeatsInOrder) {
     }
 }
 
+// Every player with a box line of the game is scored, also one who never
+// had an at bat, a walk or a batter faced.
+TEST_F(GameStoryChoiceTest, KeyPlayerCountsEveryBoxLine) {
+    struct CASE {
+        const char* pszWhat;
+        void (*pSet)(GAME&);
+        bool bPitchers;
+        int nSlot;
+    };
+    const CASE CASES[] = {
+        {"pinch runner who scored",
+         [](GAME& g) {
+             Set_Game_Batter_Played(&g, 0, 7);
+             Set_Game_Batting_Stat(&g, 0, 7, BAT_R, 1);
+         },
+         false, 7},
+        {"sacrifice fly only",
+         [](GAME& g) {
+             Set_Game_Batter_Played(&g, 0, 5);
+             Set_Game_Batting_Stat(&g, 0, 5, BAT_RBI, 1);
+         },
+         false, 5},
+        {"hit by a pitch, then scored",
+         [](GAME& g) {
+             Set_Game_Batter_Played(&g, 0, 2);
+             Set_Game_Batting_Stat(&g, 0, 2, BAT_R, 1);
+             Set_Game_Batting_Stat(&g, 0, 2, BAT_SB, 1);
+         },
+         false, 2},
+        {"reliever who only picked a runner off",
+         [](GAME& g) {
+             Set_Game_Pitcher_Appeared(&g, 0, 43);
+             Set_Game_Pitching_Stat(&g, 0, 43, PIT_OUTS, 1);
+         },
+         true, 43},
+    };
+    for (const CASE& c : CASES) {
+        GAME game = Make_News_Game(1, 2, 14, 2);
+        // Those who batted or pitched in the ordinary way all scored below zero.
+        Set_Batting_Line(&game, 0, 0, 5, 0, 0, 0);
+        Set_Batting_Line(&game, 0, 1, 4, 1, 0, 0);
+        Set_Pitching_Line(&game, 0, 40, 6, 9, 3, 4, 4, 2);
+        c.pSet(game);
+        EXPECT_EQ(Find_Best_Performer(&game, c.bPitchers), News_Player_ID(1, c.nSlot)) << c.pszWhat;
+    }
+}
+
 TEST_F(GameStoryChoiceTest, KeyPlayerTookPartOrIsTheFirstFilledSlot) {
     GAME game = Make_News_Game(1, 2, 2, 1);  // visitors win 2-1: the best pitcher
     Set_Pitching_Line(&game, 0, 42, 27, 5, 1, 1, 1, 6);

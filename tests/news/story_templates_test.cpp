@@ -101,25 +101,29 @@ TEST_F(StoryTemplatesTest, GameLineColumnFollowsTheLine) {
     }
 }
 
-TEST_F(StoryTemplatesTest, OneStoryNeverRepeatsAPlayerLineInARow) {
-    // The same draw for two players in a row: the second takes the next
-    // text of the same group.
+TEST_F(StoryTemplatesTest, GameLineColumnIsTheSecondDrawOfItsGroup) {
+    // The first draw of 16 is spent; the group's own draw picks the column.
+    // Two players of one story with the same line and the same draws share
+    // their text.
     GAME game = Make_News_Game(1, 2, 3, 7);
-    Set_Batting_Line(&game, 1, 0, 4, 2, 2, 0);
-    Set_Batting_Line(&game, 1, 1, 4, 2, 2, 0);
+    Set_Batting_Line(&game, 1, 0, 4, 1, 1, 2);
+    Set_Batting_Line(&game, 1, 1, 4, 1, 1, 2);
     NEWS_STORY story = Make_Game_Story(game, NEWS_BLOWOUT, 0);
-    std::string text;
-    for (int8_t nSlot : {0, 1}) {
-        PLAYER_SLOT slot{2, nSlot};
-        Seed_Random(5);
-        Write_Player_Game_Line(&story, &slot, 1, text);
+    for (unsigned nSeed : {1u, 5u, 9u}) {
+        Seed_Random(nSeed);
+        Random_Int(16);
+        const int nExpected = 4 + Random_Int(4);
+        std::string text;
+        for (int8_t nSlot : {0, 1}) {
+            PLAYER_SLOT slot{2, nSlot};
+            Seed_Random(nSeed);
+            Write_Player_Game_Line(&story, &slot, 1, text);
+        }
+        size_t nSecond = text.find(" G", 1);
+        ASSERT_NE(nSecond, std::string::npos) << text;
+        EXPECT_EQ(Column_Of(text.substr(0, nSecond)), nExpected) << text;
+        EXPECT_EQ(Column_Of(text.substr(nSecond)), nExpected) << text;
     }
-    size_t nSecond = text.find(" G", 1);
-    ASSERT_NE(nSecond, std::string::npos) << text;
-    int nFirst = Column_Of(text.substr(0, nSecond));
-    int nNext = Column_Of(text.substr(nSecond));
-    EXPECT_NE(nFirst, nNext) << text;
-    EXPECT_EQ(nFirst / 4, nNext / 4) << text;
 }
 
 TEST_F(StoryTemplatesTest, CaptionColumnsByKeyPlayerAndEmptyHalves) {

@@ -58,13 +58,13 @@ TEST_F(TokenValuesTest, GamesTokenOfAnotherKindIsToldNotFatal) {
     ASSERT_EQ(Headless_Calls().size(), 1u);
     EXPECT_EQ(Headless_Calls()[0].sText, "Unhandled News Flag in Get_News_Games_String()");
 
-    // During a season run it goes to the error log instead of stopping play.
+    // The same message during a season run.
     Headless_Clear_Calls();
     Set_Universe_Value(UV_SIMULATING, 1);
     EXPECT_EQ(Value(story, 1, 0, "GAMES NUMBER"), "0");
-    EXPECT_TRUE(Headless_Calls().empty());
-    EXPECT_EQ(Get_Reported_Errors().size(), 1u);
-    Clear_Reported_Errors();
+    ASSERT_EQ(Headless_Calls().size(), 1u);
+    EXPECT_EQ(Headless_Calls()[0].sText, "Unhandled News Flag in Get_News_Games_String()");
+    EXPECT_TRUE(Get_Reported_Errors().empty());
 }
 
 TEST_F(TokenValuesTest, WinSynonymsFollowMarginAndLength) {
@@ -127,7 +127,7 @@ TEST_F(TokenValuesTest, TeamCashKeepsItsSign) {
         const char* pszText;
     };
     const CASE CASES[] = {{-2500000, "-2.5"}, {-500000, "-0.5"}, {12345678, "12.3"},
-                          {0, "0.0"},         {-99999, "0.0"},   {-100000, "-0.1"}};
+                          {0, "0.0"},         {-99999, "-0.0"},  {-100000, "-0.1"}};
     for (const CASE& c : CASES) EXPECT_EQ(Format_Team_Cash(c.nDollars), c.pszText) << c.nDollars;
 }
 

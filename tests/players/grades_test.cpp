@@ -111,6 +111,27 @@ TEST_F(ScoutingTest, ErrorChangesWithTheMonthAndSeason) {
     EXPECT_EQ(Get_Scouting_Hash(123, 10000), 270 + 1728 + 9 + 4 + 1);
 }
 
+// A player ID's rest b = ID / 10 cubes past 32 bits: the hash is the exact
+// sum's remainder. A negative sum leaves a remainder of 0 or less: 1.
+TEST_F(ScoutingTest, HashOfPlayerIDsAndNegativeValuesIsExact) {
+    Set_Universe_Value(UV_SEASON_INDEX, 3);
+    Set_Universe_Value(UV_CURRENT_DAY, Get_First_Day_Of_Month(2));
+    struct CASE {
+        int nValue, n, nHash;
+    };
+    const CASE aCase[] = {
+        // 1250 + 567284^3 + 9 + 4 = 182558308846763567
+        {5672845, 100, 68},
+        {5672845, 10, 8},
+        // 10 * 343 + 280531^3 + 13 = 22077128196964734
+        {2805317, 100, 35},
+        {2805317, 10, 5},
+        {-10, 100, 13},  // 0 - 1 + 9 + 4 = 12
+        {-17, 100, 1},   // -3430 - 1 + 13 = -3418: remainder -18
+    };
+    for (const CASE& c : aCase) EXPECT_EQ(Get_Scouting_Hash(c.nValue, c.n), c.nHash) << c.nValue << " " << c.n;
+}
+
 // Negative and very large values must not overflow or leave 1..n.
 TEST_F(ScoutingTest, HashStaysInRangeForAnyValue) {
     Set_Universe_Value(UV_SEASON_INDEX, 99);

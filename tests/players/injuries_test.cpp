@@ -54,6 +54,8 @@ TEST_F(InjuriesTest, TableLookupsStayInRange) {
         const char* pszPart;
     } cases[] = {
         {0, 1, 200, 0, 0, "bruised foot", "foot"},
+        {37, 7, 300, 0, 4, "pulled quadruceps", "thigh"},  // the names as the table spells them
+        {39, 30, 400, 0, 4, "torn quadruceps", "thigh"},
         {46, 0, 0, 0, 5, "", "calf"},
         {59, 15, 400, 1, 7, "torn rotator cuff", "rotator cuff"},
         {81, 5, 200, 1, 10, "elbow tendonitis", "elbow"},

@@ -600,8 +600,15 @@ TEST_F(NewPlayersTest, AMissingNameFileIsReportedOnceAndTheDefaultUsed) {
         EXPECT_EQ(Get_Player_Last_Name(0, s), "Smith");
     }
     EXPECT_EQ(nMessages, 1);
-    EXPECT_EQ(gU.anUniverseValues[UV_LAST_NAMES], 0);
+    // The game keeps its line counts, so the list is used again once it is
+    // back, without another message.
+    EXPECT_EQ(gU.anUniverseValues[UV_LAST_NAMES], 2);
     EXPECT_EQ(gU.anUniverseValues[UV_MALE_NAMES], 3);
+    Write_List("last.txt", LAST);
+    Add_Test_Player(0, 5, SHORTSTOP, 105);
+    Make_Player_Name(0, 5);
+    EXPECT_TRUE(Is_One_Of(Get_Player_Last_Name(0, 5), LAST)) << Get_Player_Last_Name(0, 5);
+    EXPECT_EQ(nMessages, 1);
 }
 
 }  // namespace

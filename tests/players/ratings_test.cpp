@@ -91,24 +91,24 @@ TEST_F(RatingsTest, EmptyLinesAndEyeWithoutStrikeouts) {
     EXPECT_EQ(Get_Eye_Rating(RP_TEAM, nEmptyBatter), 100);
 }
 
-// A pitcher who allows no free passes or no hits rates as the best, not the
-// worst, and a tiny rate stays on a bounded scale.
-TEST_F(RatingsTest, ControlAndMovementStayBoundedForZeroRates) {
+// The inversions are unclamped: a tiny rate rates far above 100. Only a rate
+// of zero on a real record takes a fixed answer (four times the norm), so a
+// pitcher who allows no free passes or no hits never rates as the worst.
+TEST_F(RatingsTest, ControlAndMovementInvertUnclamped) {
     int16_t* s = Rating_Player(RP_PITCHER).anPitching[PERIOD_PREDICTED];
     s[PIT_BB] = 0, s[PIT_WP] = 0, s[PIT_HBP] = 0;
     s[PIT_BF] = 850 - 66;  // the same batters but for the walks and hit batters
-    const int nNoPasses = Get_Control_Rating(RP_TEAM, RP_PITCHER);
-    EXPECT_GT(nNoPasses, 80);
-    EXPECT_LE(nNoPasses, 225);
+    // Free passes 0 -> 4000; slugging .380 of the .357 norm (1064) -> 940.
+    EXPECT_EQ(Get_Control_Rating(RP_TEAM, RP_PITCHER), 149);
 
-    s[PIT_BB] = 1;  // 1 in 785: without the floor this rated in the thousands
+    s[PIT_BB] = 1;  // 1 in 785: 8 per mille of the norm, inverted 125000
     s[PIT_BF] = 785;
-    EXPECT_EQ(Get_Control_Rating(RP_TEAM, RP_PITCHER), nNoPasses);
+    EXPECT_EQ(Get_Control_Rating(RP_TEAM, RP_PITCHER), 3174);
 
     s[PIT_H] = 0, s[PIT_2B] = 0, s[PIT_3B] = 0, s[PIT_HR] = 0;
     EXPECT_EQ(Get_Movement_Rating(RP_TEAM, RP_PITCHER), 360);
-    s[PIT_H] = 1;
-    EXPECT_EQ(Get_Movement_Rating(RP_TEAM, RP_PITCHER), 360);
+    s[PIT_H] = 1;  // 1 hit per 603 outs: 4 per mille of the norm
+    EXPECT_EQ(Get_Movement_Rating(RP_TEAM, RP_PITCHER), 23730);
 }
 
 TEST_F(RatingsTest, DesignatedHitterAndUnplayedPositions) {

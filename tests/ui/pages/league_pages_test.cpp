@@ -111,6 +111,7 @@ TEST_F(LeaguePagesTest, FinancesPageDrawsButtonsLeagueLetterAndColouredRows) {
     for (int k = 0; k < 5; ++k) Set_Universe_Value(UV_FINANCE_COL1 + k, anKinds[k]);
     Set_Team_Financial_Stat(1, FS_CASH, -2500000);  // club 1 is in debt
     Set_Team_Financial_Stat(3, FS_CASH, 7000000);
+    Set_Team_Financial_Stat(4, FS_CASH, -500);  // a debt below the last digit shown: "-$0K"
     const std::vector<DRAW_CALL> calls = Paint(&Paint_Finances_Page);
     EXPECT_EQ(Pictures(calls), (std::vector<std::string>{"news/finance/finance.bmp", "news/finance/fcbtn5.bmp",
                                                          "news/finance/fcbtn11.bmp", "news/finance/fcbtn8.bmp",
@@ -138,6 +139,7 @@ TEST_F(LeaguePagesTest, FinancesPageDrawsButtonsLeagueLetterAndColouredRows) {
         {1, "City 1", RGB(10, 10, 10), WHITE, true},
         {2, "CITY 2", RGB(100, 10, 100), RGB(169, 190, 169), false},
         {3, "City 3", RGB(10, 10, 10), WHITE, false},
+        {4, "City 4", RGB(10, 10, 10), RGB(169, 190, 169), true},
     };
     for (const auto& r : aRows) {
         const int y = 76 + 20 * r.nRow;
