@@ -26,6 +26,7 @@
 #include "players/player_value.h"
 #include "players/retirement.h"
 #include "season/contracts.h"
+#include "season/daily_injuries.h"
 #include "season/fan_loyalty.h"
 #include "season/player_year_end.h"
 #include "season/season_awards.h"
@@ -35,11 +36,21 @@ static constexpr int LAST_SEASON_ROW = NUM_SEASON_ROWS - 1;
 static constexpr int LAST_FREE_AGENT_REFILL_SLOT = 34;
 static constexpr char CONTRACTS_FILE[] = "Output//Contracts.txt";
 
+// A computer club whose players healed over the off-season brings them back
+// once the walk is over, as it does after a day's healing.
 void Process_Team_Year_End(int nTeam) {
+    bool bBattersHealed = false, bPitchersHealed = false;
     for (int s = 0; s < ROSTER_SLOTS;) {
-        if (Player_Exists(nTeam, s) && Advance_Player_Year(nTeam, s) == 0) continue;  // the roster closed up
-        ++s;
+        if (!Player_Exists(nTeam, s)) {
+            ++s;
+            continue;
+        }
+        bool bHealed = false;
+        int nStays = Advance_Player_Year(nTeam, s, &bHealed);
+        if (bHealed) (s >= FIRST_PITCHER_SLOT ? bPitchersHealed : bBattersHealed) = true;
+        if (nStays != 0) ++s;  // else the roster closed up
     }
+    Reset_Computer_Depth_Chart(nTeam, bBattersHealed, bPitchersHealed);
 }
 
 void Archive_Team_Season(int nTeam) {
