@@ -216,8 +216,9 @@ void Apply_Record_Development() {
     }
 }
 
+// Each human club in turn is the club in focus while its year ends, so that
+// its contract talks and messages are its own; the last one stays in focus.
 static void Process_Human_Clubs() {
-    const int nHuman = Get_Human_Team();
     for (int t = 0; t < MAX_LEAGUE_TEAMS; ++t) {
         if (!Is_Human_Team(t)) continue;
         Set_Human_Team(t);
@@ -226,7 +227,6 @@ static void Process_Human_Clubs() {
         Compact_Team_Roster(t);
         Replenish_Rosters(t);
     }
-    Set_Human_Team(nHuman);
 }
 
 // The progress bar's 99 steps are spread evenly over the computer clubs.
