@@ -34,14 +34,14 @@ static bool Is_Pitcher_Slot(int nSlot) { return nSlot >= FIRST_PITCHER_SLOT; }
 // ones back: a change among its batters re-sets its line-up, one among its
 // pitchers its staff. A human club's depth chart stays as its manager set it;
 // the pools have none.
-static void Reset_Depth_Chart(int nTeam, bool bBatters, bool bPitchers) {
+void Reset_Computer_Depth_Chart(int nTeam, bool bBatters, bool bPitchers) {
     if (nTeam >= MAX_LEAGUE_TEAMS || Is_Human_Team(nTeam)) return;
     if (bBatters) Auto_Set_Lineup(nTeam);
     if (bPitchers) Auto_Set_Pitching_Staff(nTeam);
 }
 
 static void Reset_Depth_Chart_For(int nTeam, int nSlot) {
-    Reset_Depth_Chart(nTeam, !Is_Pitcher_Slot(nSlot), Is_Pitcher_Slot(nSlot));
+    Reset_Computer_Depth_Chart(nTeam, !Is_Pitcher_Slot(nSlot), Is_Pitcher_Slot(nSlot));
 }
 
 // Whose injury or healing changed a club's depth chart during a walk over its
@@ -81,7 +81,7 @@ void Check_Daily_Injuries() {
                 Note_Change(change, nSlot);
             }
         }
-        Reset_Depth_Chart(nTeam, change.bBatters, change.bPitchers);
+        Reset_Computer_Depth_Chart(nTeam, change.bBatters, change.bPitchers);
     }
 }
 
@@ -183,7 +183,7 @@ void Recover_All_Players(int nDays) {
             Rest_Pitcher(nTeam, nSlot, nDays);
             if (Count_Down_Injury(nTeam, nSlot, nDays)) Note_Change(change, nSlot);
         }
-        Reset_Depth_Chart(nTeam, change.bBatters, change.bPitchers);
+        Reset_Computer_Depth_Chart(nTeam, change.bBatters, change.bPitchers);
     }
 }
 

@@ -15,6 +15,12 @@ void Injure_Player(int nTeam, int nSlot, int nColumn);
 // A human club's long injury stops play; the day loop then shows the message.
 void Report_Injury_To_User(int nTeam, int nSlot, int nKind, int nDays);
 
+// A computer league club's line-up (bBatters) and pitching staff (bPitchers)
+// set afresh after players were hurt or healed, in Commissioner Mode as well;
+// a human club's chart and the pools are left alone. The daily walks and the
+// year-end walk call it once they are over.
+void Reset_Computer_Depth_Chart(int nTeam, bool bBatters, bool bPitchers);
+
 // Rest and healing of every player over a number of days.
 void Recover_All_Players(int nDays);
 void Heal_Player_Injury(int nTeam, int nSlot, int nDays);

@@ -81,7 +81,7 @@ int Write_Hall_Of_Fame_File(const uint8_t* pBuffer) {
         return 0;
     }
     if (!Write_File_Atomically(HALL_OF_FAME_FILE, pBuffer, HALL_OF_FAME_FILE_BYTES)) {
-        Quick_Message("Couldn't write 'ZrbFame.dat'.");
+        Quick_Message("Couldn't read 'ZrbFame.dat' for writing.");
         return 0;
     }
     return 1;

@@ -26,6 +26,7 @@
 #include "players/player_value.h"
 #include "players/retirement.h"
 #include "season/contracts.h"
+#include "season/daily_injuries.h"
 #include "season/fan_loyalty.h"
 #include "season/player_year_end.h"
 #include "season/season_awards.h"
@@ -35,11 +36,21 @@ static constexpr int LAST_SEASON_ROW = NUM_SEASON_ROWS - 1;
 static constexpr int LAST_FREE_AGENT_REFILL_SLOT = 34;
 static constexpr char CONTRACTS_FILE[] = "Output//Contracts.txt";
 
+// A computer club whose players healed over the off-season brings them back
+// once the walk is over, as it does after a day's healing.
 void Process_Team_Year_End(int nTeam) {
+    bool bBattersHealed = false, bPitchersHealed = false;
     for (int s = 0; s < ROSTER_SLOTS;) {
-        if (Player_Exists(nTeam, s) && Advance_Player_Year(nTeam, s) == 0) continue;  // the roster closed up
-        ++s;
+        if (!Player_Exists(nTeam, s)) {
+            ++s;
+            continue;
+        }
+        bool bHealed = false;
+        int nStays = Advance_Player_Year(nTeam, s, &bHealed);
+        if (bHealed) (s >= FIRST_PITCHER_SLOT ? bPitchersHealed : bBattersHealed) = true;
+        if (nStays != 0) ++s;  // else the roster closed up
     }
+    Reset_Computer_Depth_Chart(nTeam, bBattersHealed, bPitchersHealed);
 }
 
 void Archive_Team_Season(int nTeam) {
@@ -205,8 +216,9 @@ void Apply_Record_Development() {
     }
 }
 
+// Each human club in turn is the club in focus while its year ends, so that
+// its contract talks and messages are its own; the last one stays in focus.
 static void Process_Human_Clubs() {
-    const int nHuman = Get_Human_Team();
     for (int t = 0; t < MAX_LEAGUE_TEAMS; ++t) {
         if (!Is_Human_Team(t)) continue;
         Set_Human_Team(t);
@@ -215,7 +227,6 @@ static void Process_Human_Clubs() {
         Compact_Team_Roster(t);
         Replenish_Rosters(t);
     }
-    Set_Human_Team(nHuman);
 }
 
 // The progress bar's 99 steps are spread evenly over the computer clubs.

@@ -29,7 +29,8 @@ static void Release_To_Free_Agency(int nTeam, int nSlot) {
     Compact_Team_Roster(nTeam);
 }
 
-int Advance_Player_Year(int nTeam, int nSlot) {
+int Advance_Player_Year(int nTeam, int nSlot, bool* pbHealed) {
+    if (pbHealed != nullptr) *pbHealed = false;
     if (!Roster_Address_Ok(nTeam, nSlot, "Advance_Player_Year")) return 0;
     if (Should_Player_Retire(nTeam, nSlot)) return 0;
 
@@ -43,7 +44,8 @@ int Advance_Player_Year(int nTeam, int nSlot) {
     int nOffDays = Max_Int(0, 365 - (nGames + nGames / 9));
     // The club's depth chart is set after its whole roster has aged: moving
     // players now would age some twice and others not at all.
-    Count_Down_Injury(nTeam, nSlot, nOffDays);
+    bool bHealed = Count_Down_Injury(nTeam, nSlot, nOffDays);
+    if (pbHealed != nullptr) *pbHealed = bHealed;
     Rest_Pitcher(nTeam, nSlot, nOffDays);
 
     int nSeasons = Attribute(nTeam, nSlot, PA_SEASONS);

@@ -119,25 +119,6 @@ bool Is_Season_Complete() {
     return Get_Playoff_Slot_Team(nSlot) != NO_TEAM;
 }
 
-// Rounds of tie-break games played since the regular season ended; after
-// two, the bracket is seeded from the records as they stand. The count and
-// the playoff start day it holds for live in two spare values of the game
-// state, so that a game saved on a tie-break day resumes with its count; a
-// count for another day (0 in a fresh database) is no count.
-static constexpr int MAX_TIEBREAK_ROUNDS = 2;
-static constexpr int SPARE_TIEBREAK_ROUNDS = 0;
-static constexpr int SPARE_TIEBREAK_DAY = 1;
-
-static int Tiebreak_Rounds_Before(int nDay) {
-    if (Get_Spare_Value(SPARE_TIEBREAK_DAY) != nDay) return 0;
-    return Clamp_Int(0, Get_Spare_Value(SPARE_TIEBREAK_ROUNDS), MAX_TIEBREAK_ROUNDS);
-}
-
-static void Set_Tiebreak_Rounds(int nRounds, int nDay) {
-    Set_Spare_Value(SPARE_TIEBREAK_ROUNDS, nRounds);
-    Set_Spare_Value(SPARE_TIEBREAK_DAY, nDay);
-}
-
 // Clubs tied for the lead of a division, in standings order.
 static int Tied_Division_Leaders(int nDivision, int anTeams[]) {
     int nCount = 0;
@@ -149,30 +130,33 @@ static int Tied_Division_Leaders(int nDivision, int anTeams[]) {
     return nCount;
 }
 
-static int Schedule_Division_Ties(int nDay) {
-    bool bTie = false;
+// Days a round of tie-breaks among n clubs takes, as Schedule_Tiebreak_Games
+// books it.
+static int Tiebreak_Days(int n) {
+    if (n <= 1) return 0;
+    return n % 2 == 0 ? 1 : 3;
+}
+
+// Clubs tied for a division lead play off first. Answers the days the games
+// take; books them only when bBook is set.
+static int Division_Ties(int nDay, bool bBook) {
+    int nExtra = 0;
     int anTeams[MAX_DIVISION_PLACES];
     for (int l = 0; l < NUM_LEAGUES; ++l) {
         int anDivision[DIVISIONS_PER_LEAGUE];
         int nDivisions = League_Divisions(l, anDivision);
         for (int i = 0; i < nDivisions; ++i) {
-            if (Tied_Division_Leaders(anDivision[i], anTeams) >= 2) bTie = true;
-        }
-    }
-    if (!bTie) return 0;
-    int nExtra = 0;
-    for (int l = 0; l < NUM_LEAGUES; ++l) {
-        int anDivision[DIVISIONS_PER_LEAGUE];
-        int nDivisions = League_Divisions(l, anDivision);
-        for (int i = 0; i < nDivisions; ++i) {
             int n = Tied_Division_Leaders(anDivision[i], anTeams);
-            if (n >= 2) nExtra = Max_Int(nExtra, Schedule_Tiebreak_Games(n, anTeams, nDay));
+            if (n < 2) continue;
+            nExtra = Max_Int(nExtra, bBook ? Schedule_Tiebreak_Games(n, anTeams, nDay) : Tiebreak_Days(n));
         }
     }
     return nExtra;
 }
 
-static int Schedule_Wild_Card_Ties(int nDay) {
+// Without a division tie, second-place clubs tied for a league's wild card
+// play off. Answers the days; books the games only when bBook is set.
+static int Wild_Card_Ties(int nDay, bool bBook) {
     int nExtra = 0;
     for (int l = 0; l < NUM_LEAGUES; ++l) {
         int anDivision[DIVISIONS_PER_LEAGUE];
@@ -184,15 +168,17 @@ static int Schedule_Wild_Card_Ties(int nDay) {
             if (Get_Team_League(t) != l || Get_Team_Standing(t) == 0) continue;
             if (Get_Wild_Card_Games_Behind(t) == 0) anTeams[n++] = t;
         }
-        if (n >= 2) nExtra = Max_Int(nExtra, Schedule_Tiebreak_Games(n, anTeams, nDay));
+        if (n < 2) continue;
+        nExtra = Max_Int(nExtra, bBook ? Schedule_Tiebreak_Games(n, anTeams, nDay) : Tiebreak_Days(n));
     }
     return nExtra;
 }
 
-// Tie-break games must leave the whole post-season inside the schedule.
-static bool Tiebreaks_Fit(int nRounds, int nDay) {
-    return nRounds < MAX_TIEBREAK_ROUNDS && nDay + 3 <= SCHEDULE_DAYS - 1 &&
-           Get_Season_Date(SD_POSTSEASON_END) + 3 + 3 <= SCHEDULE_DAYS - 1;
+// Tie-break games must leave the whole post-season, and the three days the
+// day loop may run past its end, on the schedule's days. Clubs that stay
+// tied round after round would otherwise push it off the end of the year.
+static bool Tiebreaks_Fit(int nExtra, int nDay) {
+    return nDay + nExtra <= SCHEDULE_DAYS - 1 && Get_Season_Date(SD_POSTSEASON_END) + nExtra + 3 <= SCHEDULE_DAYS - 1;
 }
 
 static void Book_Series_Games(int nHome, int nVisitor, int nDay, const int anOffsets[], int nGames) {
@@ -207,15 +193,18 @@ static void Book_Seven_Game_Series(int nA, int nB, int nDay) {
     Book_Series_Games(nB, nA, nDay, HOME_GAMES_OF_B, 3);
 }
 
+// Runs again on every moved playoff start day, so clubs still tied play
+// another round. Ties whose games would not fit are left to the seeding.
 int Schedule_Tiebreakers(int nDay) {
-    int nRounds = Tiebreak_Rounds_Before(nDay);
-    if (!Tiebreaks_Fit(nRounds, nDay)) return 0;
-    int nExtra = Schedule_Division_Ties(nDay);
-    if (nExtra == 0) nExtra = Schedule_Wild_Card_Ties(nDay);
-    if (nExtra > 0) {
-        Shift_Season_Dates(nExtra);
-        Set_Tiebreak_Rounds(nRounds + 1, nDay + nExtra);
-    }
+    int nExtra = Division_Ties(nDay, false);
+    const bool bDivisionTie = nExtra > 0;
+    if (!bDivisionTie) nExtra = Wild_Card_Ties(nDay, false);
+    if (nExtra == 0 || !Tiebreaks_Fit(nExtra, nDay)) return 0;
+    if (bDivisionTie)
+        Division_Ties(nDay, true);
+    else
+        Wild_Card_Ties(nDay, true);
+    Shift_Season_Dates(nExtra);
     return nExtra;
 }
 
@@ -235,8 +224,6 @@ int Schedule_Tiebreak_Games(int n, const int anTeams[], int nDay) {
 int End_Regular_Season(int nDay) {
     int nExtra = Schedule_Tiebreakers(nDay);
     if (nExtra != 0) return nExtra;
-    // The regular season is over: the next one counts its rounds afresh.
-    Set_Tiebreak_Rounds(0, 0);
     Seed_Playoffs();
     Schedule_First_Round(nDay);
     return 0;

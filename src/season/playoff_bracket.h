@@ -28,7 +28,8 @@ int End_Regular_Season(int nDay);
 // Books the next round on the days its round starts.
 void Start_Playoff_Round(int nDay);
 // Division ties first, then wild-card ties: books their games from nDay and
-// moves the season's later dates back; returns the days added (0: no ties).
+// moves the season's later dates back; returns the days added (0: no ties,
+// or games that would push the post-season past the schedule's last day).
 int Schedule_Tiebreakers(int nDay);
 // One-game tie-breaks among n tied clubs: pairs for an even count (one day),
 // a round of three days for an odd count; returns the days used.

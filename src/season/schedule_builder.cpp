@@ -25,9 +25,8 @@ void Set_Games_To_Schedule(int nGames) { gnGamesToSchedule = nGames; }
 
 // The last day a game can be booked on.
 static constexpr int LAST_DAY = SCHEDULE_DAYS - 1;
-// Days of the season covered by the built-in schedule; an All-Star day
-// outside them is moved into the season.
-static constexpr int SEASON_DAYS = 183;
+// The built-in schedule's All-Star day, counted from the first day of the
+// season; a stored day that no schedule has holds it too.
 static constexpr int ALL_STAR_OFFSET = 100;
 // Top-up draws tried for one game before a plain scan takes over.
 static constexpr int MAX_TOP_UP_DRAWS = 200;
@@ -42,11 +41,9 @@ static bool Is_Idle(int nTeam, int nDay) {
 
 static int Counterpart_Division(int nDivision) { return (nDivision + DIVISIONS_PER_LEAGUE) % NUM_DIVISIONS; }
 
-// The All-Star day of a generated season takes no regular game; a series
-// stops short of it, and of the last schedule day.
+// A series stops short of the end of the schedule; the games cut off stay
+// in the matrix.
 static int Cut_Series_Length(int nDay, int nLength) {
-    int nAllStar = Get_Season_Date(SD_ALL_STAR_DAY);
-    if (nAllStar >= nDay && nAllStar < nDay + nLength) nLength = nAllStar - nDay;
     if (nDay + nLength - 1 > LAST_DAY) nLength = LAST_DAY - nDay + 1;
     return nLength < 0 ? 0 : nLength;
 }
@@ -133,10 +130,12 @@ static void Fill_Schedule_Day(int nDay, int nMinIdle) {
     }
 }
 
-// A stored All-Star day outside the season moves to its usual place.
-static void Keep_All_Star_Day_In_Season(int nFirstDay) {
+// A generated schedule keeps the stored All-Star day. Only a day that no
+// schedule holds (a damaged or hand-edited league file) moves to its usual
+// place, so that the game is still held.
+static void Keep_All_Star_Day_In_Schedule(int nFirstDay) {
     int nAllStar = Get_Season_Date(SD_ALL_STAR_DAY);
-    if (nAllStar <= nFirstDay || nAllStar >= nFirstDay + SEASON_DAYS) {
+    if (nAllStar < 0 || nAllStar > LAST_DAY) {
         Set_Season_Date(SD_ALL_STAR_DAY, nFirstDay + ALL_STAR_OFFSET);
     }
 }
@@ -147,7 +146,7 @@ void Build_Season_Schedule() {
     if (Use_Builtin_Schedule()) {
         Build_Builtin_Schedule(nFirstDay);
     } else {
-        Keep_All_Star_Day_In_Season(nFirstDay);
+        Keep_All_Star_Day_In_Schedule(nFirstDay);
         Generate_Season_Schedule(nFirstDay);
     }
     Set_Postseason_Dates();
@@ -187,7 +186,7 @@ void Generate_Season_Schedule(int nFirstDay) {
     Build_Matchup_Matrix();
     Open_Progress_Window("Building Season Schedule", 0, SCHEDULE_DAYS);
     for (int d = nFirstDay; d <= LAST_DAY; ++d) {
-        if (d != Get_Season_Date(SD_ALL_STAR_DAY)) Fill_Schedule_Day(d, nMinIdle);
+        Fill_Schedule_Day(d, nMinIdle);
         if (gnGamesToSchedule < 1) break;
         Step_Progress_Once();
     }

@@ -11,6 +11,7 @@
 #include "model/team.h"
 #include "model/universe.h"
 #include "players/injuries.h"
+#include "season/offseason.h"
 #include "season/player_year_end.h"
 #include "test_support.h"
 
@@ -144,6 +145,56 @@ TEST_F(InjuryDepthChartTest, TheYearEndHealsWithoutMovingAnyone) {
     EXPECT_EQ(Advance_Player_Year(CLUB, nSlot), 1);
     EXPECT_FALSE(Is_Player_Injured(CLUB, nSlot));
     EXPECT_EQ(Get_Player_Attribute(CLUB, nSlot, PA_AGE), 26);
+    EXPECT_EQ(Roster_Ids(), anIds);
+}
+
+// Players hurt at the season's end heal over the off-season; once the
+// year-end walk is over, a computer club takes them back into its line-up or
+// staff, in Commissioner Mode as well, where no other roster pass runs.
+TEST_F(InjuryDepthChartTest, TheYearEndWalkBringsHealedPlayersBack) {
+    struct CASE {
+        const char* pszWho;
+        int nSlot;
+        int nFirstRoleSlot, nLastRoleSlot;
+        bool bCommissioner;
+    } cases[] = {
+        {"shortstop", SHORTSTOP - 1, 0, Get_Lineup_Size(CLUB) - 1, true},
+        {"ace", FIRST_ROTATION_SLOT, FIRST_ROTATION_SLOT, LAST_ROTATION_SLOT, true},
+        {"shortstop, no commissioner", SHORTSTOP - 1, 0, Get_Lineup_Size(CLUB) - 1, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.pszWho);
+        for (int s = 0; s < ROSTER_SLOTS; ++s) {
+            if (!Player_Exists(CLUB, s)) continue;
+            Set_Player_Attribute(CLUB, s, PA_AGE, 25);  // nobody retires
+            Set_Player_Attribute(CLUB, s, PA_CONTRACT_YEARS, 3);
+        }
+        Set_Universe_Value(UV_COMMISSIONER, c.bCommissioner ? 1 : 0);
+        auto in_role = [&c](int nSlot) { return nSlot >= c.nFirstRoleSlot && nSlot <= c.nLastRoleSlot; };
+        const int nId = Get_Player_ID(CLUB, c.nSlot);
+        Injure_Player(CLUB, c.nSlot, INJURY_COLUMN_ANY);
+        ASSERT_TRUE(Is_Player_Injured(CLUB, Slot_Of(nId)));
+        ASSERT_FALSE(in_role(Slot_Of(nId)));
+
+        Process_Team_Year_End(CLUB);
+        ASSERT_GE(Slot_Of(nId), 0);
+        EXPECT_FALSE(Is_Player_Injured(CLUB, Slot_Of(nId)));
+        EXPECT_TRUE(in_role(Slot_Of(nId))) << "healed, yet in slot " << Slot_Of(nId);
+    }
+}
+
+// A human club's chart stays as its manager left it through the year end.
+TEST_F(InjuryDepthChartTest, TheYearEndLeavesAHumanClubsChart) {
+    Set_Team_Stat(CLUB, TS_CONTROL, CONTROL_HUMAN);
+    for (int s = 0; s < ROSTER_SLOTS; ++s) {
+        if (!Player_Exists(CLUB, s)) continue;
+        Set_Player_Attribute(CLUB, s, PA_AGE, 25);
+        Set_Player_Attribute(CLUB, s, PA_CONTRACT_YEARS, 3);
+    }
+    Injure_Player(CLUB, SHORTSTOP - 1, INJURY_COLUMN_ANY);
+    const std::vector<int> anIds = Roster_Ids();
+    Process_Team_Year_End(CLUB);
+    EXPECT_FALSE(Is_Player_Injured(CLUB, SHORTSTOP - 1));
     EXPECT_EQ(Roster_Ids(), anIds);
 }
 

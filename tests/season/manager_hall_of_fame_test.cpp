@@ -294,7 +294,7 @@ TEST_F(ManagerHallOfFameTest, AFailedWriteIsReportedAndTheManagerStillRetires) {
 
     EXPECT_TRUE(Retire_Manager());
     ASSERT_EQ(vsCalls.size(), 2u);
-    EXPECT_EQ(vsCalls[1].substr(vsCalls[1].find(": ") + 2), "Couldn't write 'ZrbFame.dat'.");
+    EXPECT_EQ(vsCalls[1].substr(vsCalls[1].find(": ") + 2), "Couldn't read 'ZrbFame.dat' for writing.");
     EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(dir / "ZrbFame.dat") / "in the way"));
 }
 

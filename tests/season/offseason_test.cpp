@@ -120,7 +120,7 @@ protected:
     }
 };
 
-TEST_F(RunOffSeasonTest, TheLastHistoryRowShiftsAndTheHumanClubInFocusIsKept) {
+TEST_F(RunOffSeasonTest, TheLastHistoryRowShiftsAndTheLastHumanClubIsInFocus) {
     P(0, 0).anBatting[PERIOD_THIS_SEASON][BAT_G] = 120;
 
     Run_Offseason();
@@ -133,7 +133,7 @@ TEST_F(RunOffSeasonTest, TheLastHistoryRowShiftsAndTheHumanClubInFocusIsKept) {
     EXPECT_EQ(gU.aTeams[0].anYearlyStats[98][REC_ATTENDANCE], 2500000);
     EXPECT_EQ(gU.aTeams[0].anYearlyStats[99][REC_ATTENDANCE], 0);
     EXPECT_EQ(gU.aTeams[0].anFinancialStats[FS_ATTENDANCE_LAST_SEASON], 2500000);
-    EXPECT_EQ(Get_Human_Team(), 0);
+    EXPECT_EQ(Get_Human_Team(), 1) << "the human clubs' year ends in club order";
     EXPECT_EQ(Get_Current_Day(), Get_First_Day_Of_Season());
     // This season's line moved to last season.
     const int nSlot = [] {

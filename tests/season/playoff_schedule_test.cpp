@@ -4,12 +4,10 @@
 #include <vector>
 
 #include "model/league_fixture.h"
-#include "model/saved_game.h"
 #include "model/schedule.h"
 #include "model/standings.h"
 #include "model/team.h"
 #include "model/universe.h"
-#include "platform/temp_folder.h"
 #include "season/playoff_bracket.h"
 #include "test_support.h"
 
@@ -25,19 +23,6 @@ protected:
     static int Home_Of(int nTeam, int nDay) {
         if (!Has_Scheduled_Game(nTeam, nDay)) return NO_TEAM;
         return Get_Scheduled_Game_Kind(nTeam, nDay) == 1 ? nTeam : Get_Schedule_Opponent(nTeam, nDay);
-    }
-    // One division of four with its first two clubs tied for the lead, on
-    // the playoff start day; answers that day.
-    static int Tie_For_The_Lead() {
-        Make_Test_League(4, 1);
-        Set_Record(0, 90, 72);
-        Set_Record(1, 90, 72);
-        Set_Record(2, 80, 82);
-        Set_Record(3, 70, 92);
-        Rebuild_Standings();
-        int nDay = Get_Playoff_Start_Day();
-        gU.anUniverseValues[UV_CURRENT_DAY] = nDay;
-        return nDay;
     }
 };
 
@@ -123,61 +108,69 @@ TEST_F(PlayoffScheduleTest, TiebreakersForDivisionLeadsOrTheWildCard) {
     }
 }
 
-// A tie-break that would push the post-season past the last schedule day is
-// not played: the bracket is seeded from the records, club order breaking
-// the tie, and the dates stay.
-TEST_F(PlayoffScheduleTest, NoTiebreakPastTheLastScheduleDay) {
+// A tie-break that would push the post-season (and the three days a command
+// may run past its end) beyond the last schedule day is not played: the
+// bracket is seeded from the records, club order breaking the tie, and the
+// dates stay. Games that still fit are played, however late.
+TEST_F(PlayoffScheduleTest, TiebreaksOnlyWhileThePostseasonFitsTheSchedule) {
+    struct Case {
+        int nTied;
+        int nEnd;   // the post-season's last day
+        int nDays;  // days the tie-break takes, 0: seeded at once
+    };
+    const Case aCases[] = {{2, 251, 1}, {2, 252, 0}, {3, 249, 3}, {3, 250, 0}};
+    for (const Case& c : aCases) {
+        Make_Test_League(4, 1);
+        for (int t = 0; t < 4; ++t) Clear_Scheduled_Games(t, 0, SCHEDULE_DAYS);
+        for (int t = 0; t < 4; ++t) Set_Record(t, t < c.nTied ? 90 : 70, t < c.nTied ? 72 : 92);
+        Rebuild_Standings();
+        const int anDates[] = {100, 240, 241, 242, c.nEnd};
+        for (int n = 0; n < NUM_SEASON_DATES; ++n) gU.anSeasonDates[n] = anDates[n];
+        gU.anUniverseValues[UV_CURRENT_DAY] = 240;
+        EXPECT_EQ(End_Regular_Season(240), c.nDays) << c.nTied << " tied, end " << c.nEnd;
+        EXPECT_EQ(Get_Season_Date(SD_POSTSEASON_END), c.nEnd + c.nDays) << c.nTied << " tied, end " << c.nEnd;
+        EXPECT_EQ(Get_Playoff_Slot_Team(PS_FINAL), c.nDays == 0 ? 0 : NO_TEAM);
+        int nGames = 0;
+        for (int t = 0; t < 4; ++t) nGames += Count_Scheduled_Games_Before(t, SCHEDULE_DAYS);
+        EXPECT_EQ(nGames, c.nDays == 0 ? 0 : 2 * (c.nTied == 3 ? 3 : 1)) << c.nTied << " tied, end " << c.nEnd;
+    }
+}
+
+// Three clubs that split their tie-break games stay tied: every moved start
+// day plays another round, as many times as it takes. The game keeps no
+// count of rounds anywhere in its state.
+TEST_F(PlayoffScheduleTest, AThreeClubTiePlaysRoundAfterRound) {
     Make_Test_League(4, 1);
-    Set_Record(0, 90, 72);
-    Set_Record(1, 90, 72);
+    for (int t = 0; t < 3; ++t) Set_Record(t, 90, 72);
+    Set_Record(3, 70, 92);
     Rebuild_Standings();
-    const int anDates[] = {100, 250, 251, 252, 253};
-    for (int n = 0; n < NUM_SEASON_DATES; ++n) gU.anSeasonDates[n] = anDates[n];
-    gU.anUniverseValues[UV_CURRENT_DAY] = 250;
-    EXPECT_EQ(End_Regular_Season(250), 0);
-    EXPECT_EQ(Get_Playoff_Slot_Team(PS_FINAL), 0);
-    EXPECT_EQ(Get_Season_Date(SD_POSTSEASON_END), 253);
-    for (int t = 0; t < 4; ++t) EXPECT_EQ(Count_Scheduled_Games_Before(t, SCHEDULE_DAYS), 0) << t;
-}
-
-// Clubs that stay tied play at most two rounds of tie-breaks; then the
-// bracket is seeded from the standings as they are. The count starts again
-// with the next season, even when its playoff start day is the day the last
-// one was seeded on.
-TEST_F(PlayoffScheduleTest, TiebreakRoundsEndAfterTwo) {
-    const int nDay = Tie_For_The_Lead();
-    EXPECT_EQ(End_Regular_Season(nDay), 1);
-    EXPECT_EQ(Home_Of(1, nDay), 0);
-    EXPECT_EQ(Get_Playoff_Start_Day(), nDay + 1);
-    EXPECT_EQ(Get_Season_Date(SD_POSTSEASON_END), 212 + 1);
-    EXPECT_EQ(End_Regular_Season(nDay + 1), 1);
-    EXPECT_EQ(End_Regular_Season(nDay + 2), 0);
-    EXPECT_EQ(Get_Playoff_Slot_Team(PS_FINAL), 0);
-    EXPECT_EQ(Get_Season_Date(SD_FIRST_ROUND), 185);
-
-    for (int t = 0; t < 4; ++t) Clear_Scheduled_Games(t, 0, SCHEDULE_DAYS);
-    Clear_Playoff_Slots();
-    EXPECT_EQ(End_Regular_Season(nDay + 2), 1);
-    EXPECT_EQ(Home_Of(1, nDay + 2), 0);
-}
-
-// The count of rounds travels with a saved game: a game saved after its
-// first round and resumed after the running game went on to its seeding
-// plays one more round, not two.
-TEST_F(PlayoffScheduleTest, TiebreakRoundsSurviveSaveAndResume) {
-    TEMP_FOLDER dir;
-    const int nDay = Tie_For_The_Lead();
-    ASSERT_EQ(End_Regular_Season(nDay), 1);
-    const std::string sSave = dir / "tiebreak.zrb";
-    ASSERT_EQ(Save_Game(sSave), SAVE_OK);
-    EXPECT_EQ(End_Regular_Season(nDay + 1), 1);
-    EXPECT_EQ(End_Regular_Season(nDay + 2), 0);
-
-    ASSERT_EQ(Load_Universe_File(sSave), 1);
-    ASSERT_EQ(Get_Playoff_Start_Day(), nDay + 1);
-    EXPECT_EQ(End_Regular_Season(nDay + 1), 1);
-    EXPECT_EQ(End_Regular_Season(nDay + 2), 0);
-    EXPECT_EQ(Get_Playoff_Slot_Team(PS_FINAL), 0);
+    for (int n = 0; n < 40; ++n) gU.anSpareValues[n] = 1000 + n;
+    const int nFirst = Get_Playoff_Start_Day();
+    for (int nRound = 0; nRound < 3; ++nRound) {
+        const int nDay = nFirst + 3 * nRound;
+        gU.anUniverseValues[UV_CURRENT_DAY] = nDay;
+        ASSERT_EQ(End_Regular_Season(nDay), 3) << "round " << nRound;
+        EXPECT_EQ(Home_Of(1, nDay + 2), 0) << "round " << nRound;
+        EXPECT_EQ(Home_Of(2, nDay + 1), 1) << "round " << nRound;
+        EXPECT_EQ(Home_Of(0, nDay), 2) << "round " << nRound;
+        EXPECT_EQ(Get_Playoff_Start_Day(), nDay + 3);
+        EXPECT_EQ(Get_Season_Date(SD_POSTSEASON_END), 212 + 3 * (nRound + 1));
+        EXPECT_EQ(Get_Playoff_Slot_Team(PS_FINAL), NO_TEAM) << "no seeding while the clubs are tied";
+        // Each club wins one game of the round and loses the other.
+        for (int t = 0; t < 3; ++t) Set_Record(t, 91 + nRound, 73 + nRound);
+        Rebuild_Standings();
+    }
+    // The fourth round breaks the tie: club 1 wins both its games.
+    Set_Record(0, 93, 76);
+    Set_Record(1, 95, 74);
+    Set_Record(2, 93, 76);
+    Rebuild_Standings();
+    const int nDay = nFirst + 9;
+    gU.anUniverseValues[UV_CURRENT_DAY] = nDay;
+    EXPECT_EQ(End_Regular_Season(nDay), 0);
+    EXPECT_EQ(Get_Playoff_Slot_Team(PS_FINAL), 1);
+    EXPECT_EQ(Get_Season_Date(SD_FIRST_ROUND), 183 + 9);
+    for (int n = 0; n < 40; ++n) EXPECT_EQ(gU.anSpareValues[n], 1000 + n) << n;
 }
 
 // A one-division league shows its leader in the champion's slot all season;

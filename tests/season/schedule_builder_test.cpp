@@ -123,16 +123,15 @@ TEST_F(ScheduleBuilderTest, SeriesLengthsFollowTheGamesLeft) {
     }
 }
 
-// A series never crosses the All-Star day or runs past the last day; the
-// games cut off stay in the matrix for later.
-TEST_F(ScheduleBuilderTest, SeriesStopsAtTheAllStarDayAndTheLastDay) {
+// A series runs through the All-Star day like any other, and stops at the
+// last schedule day; the games cut off there stay in the matrix.
+TEST_F(ScheduleBuilderTest, SeriesRunsThroughTheAllStarDayAndStopsAtTheLastDay) {
     Make_Shape({{4}}, 162);
     gU.anSeasonDates[SD_ALL_STAR_DAY] = 102;
     Set_Matchups_Left(0, 1, 4);
     Schedule_Series(0, 1, 100);
-    EXPECT_TRUE(Has_Scheduled_Game(0, 101));
-    EXPECT_FALSE(Has_Scheduled_Game(0, 102));
-    EXPECT_EQ(Get_Matchups_Left(0, 1), 2);
+    for (int d = 100; d < 104; ++d) EXPECT_TRUE(Has_Scheduled_Game(0, d)) << d;
+    EXPECT_EQ(Get_Matchups_Left(0, 1), 0);
     Set_Matchups_Left(2, 3, 4);
     Schedule_Series(2, 3, 254);
     EXPECT_TRUE(Has_Scheduled_Game(2, 255));
@@ -167,8 +166,8 @@ TEST_F(ScheduleBuilderTest, MinimumIdleClubs) {
     }
 }
 
-// A whole generated season: every club gets its games, none on the All-Star
-// day, and the post-season dates follow the last game.
+// A whole generated season: every club gets its games, and the post-season
+// dates follow the last game.
 TEST_F(ScheduleBuilderTest, GeneratedSeasonsAreComplete) {
     // Two leagues of seven keep six clubs idle every day: too few games fit
     // into the year, so those shapes are left out here.
@@ -188,11 +187,12 @@ TEST_F(ScheduleBuilderTest, GeneratedSeasonsAreComplete) {
         Seed_Random(21);
         Build_Season_Schedule();
         int nTeams = Count_Teams();
-        int nAllStar = Get_Season_Date(SD_ALL_STAR_DAY);
+        int nPlayingOnAllStarDay = 0;
         for (int t = 0; t < nTeams; ++t) {
             EXPECT_EQ(Count_Scheduled_Games_Before(t, 256), 162) << nTeams << " club " << t;
-            EXPECT_FALSE(Has_Scheduled_Game(t, nAllStar));
+            nPlayingOnAllStarDay += Has_Scheduled_Game(t, Get_Season_Date(SD_ALL_STAR_DAY));
         }
+        EXPECT_GT(nPlayingOnAllStarDay, 0) << nTeams << ": the All-Star day is a day like any other";
         // Every game of the matrix is booked, at the home club it names.
         int anBooked[36][36] = {};
         for (int t = 0; t < nTeams; ++t) {
@@ -262,8 +262,8 @@ TEST_F(ScheduleBuilderTest, PostseasonDatesByShape) {
 }
 
 // The 14 and 16 club shape with interleague play books the built-in schedule
-// and places the All-Star day; other shapes keep a stored All-Star day inside
-// the season and move one outside it.
+// and places the All-Star day; other shapes keep the stored All-Star day, and
+// move only one that no schedule day holds.
 TEST_F(ScheduleBuilderTest, BuiltinScheduleAndAllStarDay) {
     Make_Shape({{5, 5, 4, 5, 5, 6}, true}, 162);
     gU.aCities[20].anCityStats[CS_TIME_ZONE] = 1;
@@ -282,9 +282,9 @@ TEST_F(ScheduleBuilderTest, BuiltinScheduleAndAllStarDay) {
         EXPECT_TRUE(nTime == 305 || nTime == 905) << nTime;
     }
 
-    const int anStored[] = {90, 0, 250};
-    const int anExpected[] = {90, nFirst + 100, nFirst + 100};
-    for (int i = 0; i < 3; ++i) {
+    const int anStored[] = {90, 0, 255, -1, 256};
+    const int anExpected[] = {90, 0, 255, nFirst + 100, nFirst + 100};
+    for (int i = 0; i < 5; ++i) {
         Make_Shape({{5, 5, 4, 5, 5, 6}, false}, 162);
         EXPECT_FALSE(Use_Builtin_Schedule());
         gU.anSeasonDates[SD_ALL_STAR_DAY] = anStored[i];
