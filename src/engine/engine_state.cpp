@@ -23,6 +23,7 @@ static const int anErrorWeights[9] = {50, 500, 180, 60, 60, 60, 150, 150, 150};
 struct SLOT_CACHE {
     uint32_t nGeneration;  // the game the values below belong to
     int nRating;
+    uint32_t nExperienceKey;  // the career outs and games nExperience was read at
     int nSpeedRating, nArmRating, nStamina, nExperience, nLeadoff, nEye, nInjured, nDefensiveValue, nDefenseRating;
     int anRange[10], anArm[9], anAbility[9], anErrorD[9], anErrorE[9];
     int anRole[21];
@@ -210,9 +211,20 @@ int Engine_Pitcher_Stamina(int nTeam, int nSlot) {
 
 int Engine_Closer_Score(int nTeam, int nSlot) { return Get_Closer_Score(nTeam, nSlot); }
 
+// Career games and outs are credited as the game goes on, so the factor is
+// kept together with the career line it was worked out from and worked out
+// again once that line has moved (a pitcher's outs, a batter's games).
 int Engine_Experience_Factor(int nTeam, int nSlot) {
     SLOT_CACHE* p = Find_Cache(nTeam, nSlot);
-    return Cached(p ? &p->nExperience : nullptr, [&] { return Get_Experience_Factor(nTeam, nSlot); });
+    if (p == nullptr) return Get_Experience_Factor(nTeam, nSlot);
+    const PLAYER& player = gU.aTeams[nTeam].aRoster[nSlot];
+    uint32_t nKey = uint32_t{static_cast<uint16_t>(player.anPitching[PERIOD_CAREER][PIT_OUTS])} << 16 |
+                    static_cast<uint16_t>(player.anBatting[PERIOD_CAREER][BAT_G]);
+    if (p->nExperience == UNSET || p->nExperienceKey != nKey) {
+        p->nExperience = Get_Experience_Factor(nTeam, nSlot);
+        p->nExperienceKey = nKey;
+    }
+    return p->nExperience;
 }
 
 int Engine_Leadoff_Rating(int nTeam, int nSlot) {

@@ -31,7 +31,20 @@ static const int anHumidity[MAX_LEAGUE_TEAMS][2] = {
 
 static const int anResortOrder[9] = {3, 2, 0, 4, 1, 5, 6, 7, 8};
 
+// A replacement starter is looked for from slot 49 on once the walk reaches
+// the closer: the closer and the set-up men stay in the bullpen.
+static constexpr int SKIPPED_RELIEVERS_END = 49;
+
+// The first reserve batter stands in when the bench has nobody for a
+// position.
+static constexpr int FALLBACK_SUBSTITUTE_SLOT = LAST_ACTIVE_BATTER_SLOT + 1;
+
 static bool Is_Healthy(int nTeam, int nSlot) { return Player_Exists(nTeam, nSlot) && !Is_Player_Injured(nTeam, nSlot); }
+
+// A batter beyond the line-up who is present, healthy and not yet in the game.
+static bool Can_Stand_In(int nTeam, int nSlot, const bool abUsed[NUM_BENCH_FLAGS], int nLineup) {
+    return Is_Healthy(nTeam, nSlot) && !abUsed[nSlot - nLineup];
+}
 
 // The best batter of slots 9-39 not yet in the game for a role, healthy
 // unless bInjuredToo; -1 none.
@@ -173,14 +186,20 @@ void Set_Game_Starting_Pitcher(GAME* pGame, int nSide) {
 }
 
 int Find_Next_Rested_Starter(int nTeam, int nSlot) {
-    // The next rested pitcher after the slot, passing over the closer and
-    // the set-up men, and over injured and empty slots.
+    // Walks on from the slot, passing over the closer and the set-up men
+    // (45-48) and over injured and empty slots: the first rested pitcher
+    // starts, and when nobody is rested the last pitcher reached, tired.
+    int nLast = -1;
     for (int s = nSlot + 1; s <= LAST_PITCHER_SLOT; ++s) {
-        if (s == CLOSER_SLOT) s = 49;
-        if (Is_Healthy(nTeam, s) && Get_Pitcher_Tiredness(nTeam, s) == 0) return s;
+        if (s == CLOSER_SLOT) s = SKIPPED_RELIEVERS_END;
+        if (!Is_Healthy(nTeam, s)) continue;
+        if (Get_Pitcher_Tiredness(nTeam, s) == 0) return s;
+        nLast = s;
     }
-    // Nobody rested: the most rested healthy pitcher of the staff, and on a
-    // staff of injured pitchers the most rested of them; never an empty slot.
+    if (nLast >= 0) return nLast;
+    // Nobody healthy after the slot: the most rested healthy pitcher of the
+    // staff, and on a staff of injured pitchers the most rested of them;
+    // never an empty slot.
     int nBest = Find_Most_Rested_Pitcher(nTeam, false);
     if (nBest < 0) nBest = Find_Most_Rested_Pitcher(nTeam, true);
     return nBest >= 0 ? nBest : nSlot;
@@ -250,6 +269,8 @@ void Set_Game_Lineup(GAME* pGame, int nSide) {
         bool bOut = !Is_Healthy(nTeam, nRegular) || Should_Rest_Regular(nTeam, nRegular, Is_All_Star_Game(pGame));
         if (!bOut) continue;
         int nSub = Find_Best_Bench_Player(nTeam, p, abUsed);
+        if (nSub < 0 && Can_Stand_In(nTeam, FALLBACK_SUBSTITUTE_SLOT, abUsed, n)) nSub = FALLBACK_SUBSTITUTE_SLOT;
+        // The first reserve cannot play: the best healthy unused batter.
         if (nSub < 0) nSub = Find_Fallback_Batter(nTeam, p, abUsed, n, false);
         // An empty slot never plays: a thin club fields an injured player.
         if (nSub < 0 && !Player_Exists(nTeam, nRegular)) nSub = Find_Fallback_Batter(nTeam, p, abUsed, n, true);

@@ -13,6 +13,10 @@
 #include "model/player_stats.h"
 #include "model/team.h"
 
+// In the All-Star game's first six innings a tired pitcher gives way to
+// the rotation slot 41 + inning mod 4.
+static constexpr int ALL_STAR_FIRST_RELIEF_SLOT = 41;
+
 static const int anReliefStart[4][10] = {
     {50, 49, 49, 48, 48, 47, 47, 46, 45, 45},
     {50, 50, 49, 49, 48, 48, 47, 46, 46, 45},
@@ -20,11 +24,12 @@ static const int anReliefStart[4][10] = {
     {50, 50, 50, 50, 50, 49, 49, 48, 48, 48},
 };
 
-// The closer can come in: he exists, is healthy, has not pitched and is rested.
+// The closer can come in: he exists, is healthy and has not pitched; a tired
+// closer comes in all the same.
 static bool Closer_Available(const GAME* g, int nSide) {
     int nTeam = g->nTeam[nSide];
     return Player_Exists(nTeam, CLOSER_SLOT) && !Engine_Is_Injured(nTeam, CLOSER_SLOT) &&
-           !Game_Pitcher_Appeared(g, nSide, CLOSER_SLOT) && Get_Player_Attribute(nTeam, CLOSER_SLOT, PA_REST) >= 850;
+           !Game_Pitcher_Appeared(g, nSide, CLOSER_SLOT);
 }
 
 static bool Is_Fit_Reliever(const GAME* g, int nSide, int nSlot) {
@@ -133,8 +138,10 @@ bool Check_Pitching_Change(GAME* g, PLAY_RESULT* pPlay) {
     int nInning = Get_Inning(g);
     int nNew = -1;
     if (Is_All_Star_Game(g) && nInning < 7) {
-        int nSlot = 41 + nInning % 4;
-        // A pitcher who has already pitched does not come back.
+        int nSlot = ALL_STAR_FIRST_RELIEF_SLOT + nInning % 4;
+        if (nSlot == P) return false;  // his own turn: he stays
+        // A pitcher who has already left does not come back, and an empty
+        // slot sends nobody: the bullpen is asked instead.
         if (Player_Exists(g->nTeam[F], nSlot) && !Game_Pitcher_Appeared(g, F, nSlot)) nNew = nSlot;
     }
     if (nNew < 0) {

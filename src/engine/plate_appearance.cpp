@@ -137,15 +137,15 @@ void Get_Outcome_Weights(const GAME* g, int anWeights[10]) {
     const int* p = Engine_Pitcher_Rates(g->nTeam[F], g->nPitcher[F]);
     const int* n = anNorms[Get_Team_League(g->nTeam[F]) == 1 ? 1 : 0];
     OUTCOME_CONTEXT context = Make_Context(g);
-    for (int i = 0; i < 10; ++i) {
-        // A negative weight would take its share from the next classes.
-        anWeights[i] = Max_Int(0, Mul_Div(b[i] * Adjust_With_Context(context, i), p[i], n[i]));
-    }
+    for (int i = 0; i < 10; ++i) anWeights[i] = Mul_Div(b[i] * Adjust_With_Context(context, i), p[i], n[i]);
 }
 
 int Pick_At_Bat_Result(const GAME* g) {
     int anWeights[10];
     Get_Outcome_Weights(g, anWeights);
+    // A negative weight takes its share from the classes after it; a sum
+    // below 1 draws 0, which the first class whose running sum reaches it
+    // takes.
     int nSum = 0;
     for (int w : anWeights) nSum += w;
     if (nSum != 0) {

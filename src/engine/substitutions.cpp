@@ -35,7 +35,7 @@ static void Log_Substitution(PLAY_RESULT* pPlay, int nCode, int nTeam, int nNew,
 }
 
 int Get_Replacement_Defense_Value(const GAME* g, int nSide, int nPosition) {
-    if (nPosition < CATCHER || nPosition > RIGHT_FIELDER) return 1000;  // the designated hitter fields nowhere
+    if (nPosition == DESIGNATED_HITTER) return 1000;  // the designated hitter fields nowhere
     int nTeam = g->nTeam[nSide];
     int nBest = Best_Bench(g, nSide, nPosition);
     if (nBest < 0) return 0;

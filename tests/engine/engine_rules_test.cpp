@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <set>
+#include <string>
 
 #include "engine/base_running.h"
 #include "engine/engine_league.h"
@@ -17,6 +18,7 @@
 #include "engine/pitching_changes.h"
 #include "engine/stats_credit.h"
 #include "engine/substitutions.h"
+#include "model/arithmetic.h"
 #include "model/league.h"
 #include "model/player.h"
 #include "model/player_stats.h"
@@ -26,6 +28,7 @@
 #include "players/injuries.h"
 #include "players/position_ability.h"
 #include "players/rate_factors.h"
+#include "players/ratings.h"
 
 namespace {
 
@@ -144,21 +147,41 @@ TEST_F(EngineRulesTest, PositionPlayerOnTheMoundGivesWayToTheMostRestedPitcher) 
     EXPECT_EQ(g->nPitcher[HOME], 48);
 }
 
-TEST_F(EngineRulesTest, NinthInningCloserRuleOnlyWhenTheCloserCanCome) {
-    GAME* g = Prepare();
-    Set_Half_Inning(g, 16);
-    Set_Score(g, 2, 3);
-    // A seasoned reliever (a 4.05 career ERA): one with no career line is
-    // taken out after his first batter whoever is left.
-    Set_Player_Pitching_Stat(HOME_CLUB, 47, PERIOD_CAREER, PIT_OUTS, 600);
-    Set_Player_Pitching_Stat(HOME_CLUB, 47, PERIOD_CAREER, PIT_ER, 90);
-    Make_Substitution(g, HOME, g->nPitcher[HOME], 47);
-    g->nBattersFaced[HOME] = 1;
-    Set_Game_Outs(g, 1);
-    Set_Player_Attribute(HOME_CLUB, CLOSER_SLOT, PA_REST, 1000);
-    EXPECT_TRUE(Should_Remove_Pitcher(g, HOME));  // the closer comes in
-    Set_Game_Pitcher_Appeared(g, HOME, CLOSER_SLOT);
-    EXPECT_FALSE(Should_Remove_Pitcher(g, HOME));  // he has pitched: the reliever stays
+// A seasoned reliever (a 4.05 career ERA; one with no career line is taken
+// out after his first batter whoever is left) in the 9th inning of a save
+// situation: the closer comes in when he is present, healthy and has not
+// pitched, tired or not.
+TEST_F(EngineRulesTest, NinthInningCloserComesInWhenPresentHealthyAndUnused) {
+    enum { RESTED, TIRED, INJURED, PITCHED, EMPTY };
+    struct {
+        const char* pszCase;
+        int nCloser;
+        bool bRemoved;
+    } const aCases[] = {
+        {"rested", RESTED, true},   {"tired", TIRED, true},    {"injured", INJURED, false},
+        {"pitched", PITCHED, false}, {"no closer", EMPTY, false},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.pszCase);
+        ASSERT_EQ(Load_Universe_File(std::string(ZURBO_GAME_DIR) + "/Universe.dat"), 1);
+        Set_Current_Day(10);
+        Set_Player_Pitching_Stat(HOME_CLUB, 47, PERIOD_CAREER, PIT_OUTS, 600);
+        Set_Player_Pitching_Stat(HOME_CLUB, 47, PERIOD_CAREER, PIT_ER, 90);
+        Set_Player_Attribute(HOME_CLUB, CLOSER_SLOT, PA_REST, c.nCloser == TIRED ? 450 : 1000);
+        if (c.nCloser == INJURED) {
+            Set_Player_Attribute(HOME_CLUB, CLOSER_SLOT, PA_INJURY, 5);
+            Set_Player_Attribute(HOME_CLUB, CLOSER_SLOT, PA_INJURY_DAYS, 10);
+        }
+        if (c.nCloser == EMPTY) Clear_Player(HOME_CLUB, CLOSER_SLOT);
+        GAME* g = Prepare();
+        Set_Half_Inning(g, 16);
+        Set_Score(g, 2, 3);
+        Make_Substitution(g, HOME, g->nPitcher[HOME], 47);
+        if (c.nCloser == PITCHED) Set_Game_Pitcher_Appeared(g, HOME, CLOSER_SLOT);
+        g->nBattersFaced[HOME] = 1;
+        Set_Game_Outs(g, 1);
+        EXPECT_EQ(Should_Remove_Pitcher(g, HOME), c.bRemoved);
+    }
 }
 
 // A middle reliever after his first batter, one out in the 5th of a tie
@@ -187,15 +210,43 @@ TEST_F(EngineRulesTest, ARelieverWithNoCareerLineCountsAtTheNeutralERA) {
     }
 }
 
-TEST_F(EngineRulesTest, AllStarReentryPassesOverPitchersWhoPitched) {
-    GAME* g = Prepare(true);
-    Set_Half_Inning(g, 2);  // the 2nd inning: slot 41 + 2 mod 4 = 43
-    g->nBattersFaced[HOME] = 30;
-    Set_Game_Pitcher_Appeared(g, HOME, 43);
-    PLAY_RESULT play;
-    Clear_Play_Result(&play);
-    ASSERT_TRUE(Check_Pitching_Change(g, &play));
-    EXPECT_NE(play.nPlayer, 43);
+// The All-Star game's 2nd inning, the home pitcher past his 11 batters:
+// slot 41 + 2 mod 4 = 43 takes over, unless he is the pitcher already on
+// the mound (no change), has pitched and left (no re-entry) or is missing;
+// then the bullpen sends somebody else.
+TEST_F(EngineRulesTest, AllStarPitchingChangeByInning) {
+    enum { FRESH, ON_THE_MOUND, LEFT, EMPTY };
+    struct {
+        const char* pszCase;
+        int nSlot43;
+        bool bChange;
+        bool bIs43;
+    } const aCases[] = {
+        {"fresh", FRESH, true, true},
+        {"on the mound", ON_THE_MOUND, false, true},
+        {"already left", LEFT, true, false},
+        {"empty slot", EMPTY, true, false},
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.pszCase);
+        ASSERT_EQ(Load_Universe_File(std::string(ZURBO_GAME_DIR) + "/Universe.dat"), 1);
+        Set_Current_Day(10);
+        if (c.nSlot43 == EMPTY) Clear_Player(HOME_CLUB, 43);
+        GAME* g = Prepare(true);
+        Set_Half_Inning(g, 2);
+        if (c.nSlot43 == ON_THE_MOUND) Make_Substitution(g, HOME, g->nPitcher[HOME], 43);
+        if (c.nSlot43 == LEFT) Set_Game_Pitcher_Appeared(g, HOME, 43);
+        int P = g->nPitcher[HOME];
+        g->nBattersFaced[HOME] = 30;
+        PLAY_RESULT play;
+        Clear_Play_Result(&play);
+        ASSERT_EQ(Check_Pitching_Change(g, &play), c.bChange);
+        EXPECT_EQ(g->nPitcher[HOME] == 43, c.bIs43);
+        if (c.bChange) {
+            EXPECT_EQ(play.nPlayer, g->nPitcher[HOME]);
+            EXPECT_EQ(play.nFielder2, P);
+        }
+    }
 }
 
 TEST_F(EngineRulesTest, NoPinchHitterForAPinchHitter) {
@@ -215,10 +266,30 @@ TEST_F(EngineRulesTest, NoPinchHitterForAPinchHitter) {
     EXPECT_EQ(Get_Game_Position(g, VISITORS, play.nPlayer), BOX_POSITION_PINCH_HITTER);
 }
 
-TEST_F(EngineRulesTest, DesignatedHitterFieldsNowhere) {
+// The replacement defense value of a batter's place: the designated
+// hitter fields nowhere (1000); at the pitcher's place the bench's best
+// there is judged by the pitcher column of the ability table. The bench
+// holds one shortstop with a full season there: 800 at the pitcher's place.
+TEST_F(EngineRulesTest, ReplacementDefenseValueByPlace) {
+    const int nBench = Get_Lineup_Size(HOME_CLUB);
+    for (int s = nBench + 1; s <= LAST_ACTIVE_BATTER_SLOT; ++s) Clear_Player(HOME_CLUB, s);
+    Set_Player_Attribute(HOME_CLUB, nBench, PA_INJURY, 0);
+    Set_Player_Attribute(HOME_CLUB, nBench, PA_INJURY_DAYS, 0);
+    for (int p = PITCHER; p <= RIGHT_FIELDER; ++p) {
+        Set_Player_Fielding_Stat(HOME_CLUB, nBench, PERIOD_PREDICTED, p, FLD_G, p == SHORTSTOP ? 150 : 0);
+    }
     GAME* g = Prepare();
+    ASSERT_EQ(Get_Player_Position_Ability(HOME_CLUB, nBench, PITCHER), 800);
+    int nDefense = Get_Defense_Rating(HOME_CLUB, nBench);
+    struct {
+        int nPosition, nValue;
+    } const aCases[] = {
+        {DESIGNATED_HITTER, 1000},
+        {PITCHER, Mul_Div(640, nDefense, 75)},
+        {SHORTSTOP, Mul_Div(1000, nDefense, 75)},
+    };
+    for (const auto& c : aCases) EXPECT_EQ(Get_Replacement_Defense_Value(g, HOME, c.nPosition), c.nValue) << c.nPosition;
     EXPECT_EQ(Get_Player_Position_Ability(HOME_CLUB, 8, DESIGNATED_HITTER), 1000);
-    EXPECT_EQ(Get_Replacement_Defense_Value(g, HOME, DESIGNATED_HITTER), 1000);
 }
 
 TEST_F(EngineRulesTest, EmptyBenchMeansNoSubstitutes) {

@@ -3,15 +3,19 @@
 
 #include "engine/base_running.h"
 #include "engine/engine_league.h"
+#include "engine/game_setup.h"
 #include "engine/pitching_changes.h"
+#include "engine/role_value.h"
 #include "engine/stats_credit.h"
 #include "engine/substitutions.h"
 #include "model/arithmetic.h"
 #include "model/calendar.h"
 #include "model/player.h"
 #include "model/player_stats.h"
+#include "model/saved_game.h"
 #include "model/standings.h"
 #include "model/team.h"
+#include "players/injuries.h"
 
 namespace {
 
@@ -196,6 +200,93 @@ TEST_F(GamePlayTest, OutingFatigueOfStartersAndRelievers) {
     Set_Player_Attribute(HOME_CLUB, 40, PA_REST, 1000);
     EXPECT_EQ(Apply_Outing_Fatigue(HOME_CLUB, 40, true, 15, 25), (r + 500) * 40 / 50);
     EXPECT_EQ(Apply_Outing_Fatigue(HOME_CLUB, 5, true, 15, 25), 0);  // a batter slot
+}
+
+// An injured shortstop (slot 4) and, in some cases, an injured left fielder
+// (slot 5) on a club whose bench is empty: the first reserve (slot 14)
+// stands in when he can play, and otherwise the best healthy batter of the
+// reserves who is not yet in the game.
+TEST_F(GamePlayTest, EmptyBenchSendsInTheFirstReserve) {
+    enum { PRESENT, INJURED, EMPTY };
+    struct {
+        const char* pszCase;
+        int nSlot14;
+        bool bLeftFielderOut;
+        int nShortstop;  // -1: the best healthy reserve of 15-39
+        int nLeftFielder;
+    } const aCases[] = {
+        {"slot 14 can play", PRESENT, false, 14, 5},
+        {"slot 14 injured", INJURED, false, -1, 5},
+        {"slot 14 empty", EMPTY, false, -1, 5},
+        {"slot 14 already in", PRESENT, true, 14, -1},
+    };
+    auto Injure = [](int nSlot) {
+        Set_Player_Attribute(VISITING_CLUB, nSlot, PA_INJURY, 5);
+        Set_Player_Attribute(VISITING_CLUB, nSlot, PA_INJURY_DAYS, 10);
+    };
+    auto Best_Reserve = [](int nRole, int nExcept) {
+        int nBest = -1;
+        for (int s = 15; s <= LAST_BATTER_SLOT; ++s) {
+            if (s == nExcept || !Player_Exists(VISITING_CLUB, s) || Is_Player_Injured(VISITING_CLUB, s)) continue;
+            if (nBest < 0 || Get_Player_Role_Value(VISITING_CLUB, s, nRole) >
+                                 Get_Player_Role_Value(VISITING_CLUB, nBest, nRole)) {
+                nBest = s;
+            }
+        }
+        return nBest;
+    };
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.pszCase);
+        ASSERT_EQ(Load_Universe_File(std::string(ZURBO_GAME_DIR) + "/Universe.dat"), 1);
+        Set_Current_Day(10);
+        for (int s = Get_Lineup_Size(VISITING_CLUB); s <= LAST_ACTIVE_BATTER_SLOT; ++s) Clear_Player(VISITING_CLUB, s);
+        ASSERT_TRUE(Player_Exists(VISITING_CLUB, 14));
+        if (c.nSlot14 == INJURED) Injure(14);
+        if (c.nSlot14 == EMPTY) Clear_Player(VISITING_CLUB, 14);
+        Injure(4);
+        if (c.bLeftFielderOut) Injure(5);
+        int nShortstop = c.nShortstop >= 0 ? c.nShortstop : Best_Reserve(SHORTSTOP, -1);
+        int nLeftFielder = c.nLeftFielder >= 0 ? c.nLeftFielder : Best_Reserve(LEFT_FIELDER, -1);
+        GAME* g = Prepare();
+        EXPECT_EQ(g->nFielder[VISITORS][SHORTSTOP], nShortstop);
+        EXPECT_EQ(g->nFielder[VISITORS][LEFT_FIELDER], nLeftFielder);
+    }
+}
+
+// A staff of tired pitchers (rest 500; the closer and set-up men fully
+// rested, the reserves gone): the walk from the rotation slot passes over
+// slots 45-48 and starts the first rested pitcher after the slot, else the
+// last pitcher it reached, tired. Injured pitchers are passed over.
+TEST_F(GamePlayTest, ReplacementStarterWalksOnFromTheRotationSlot) {
+    struct {
+        const char* pszCase;
+        int nFrom;
+        int nRested;   // -1: nobody else rested
+        int nInjured;  // -1: nobody
+        int nStarter;
+    } const aCases[] = {
+        {"nobody rested: the last pitcher reached", 40, -1, -1, 50},
+        {"the first rested after the slot", 41, 44, -1, 44},
+        {"the closer and set-up men are passed over", 43, 49, -1, 49},
+        {"a rested pitcher before the slot is not reached", 42, 41, -1, 50},
+        {"an injured last pitcher is passed over", 40, -1, 50, 49},
+    };
+    for (int s = LAST_ACTIVE_PITCHER_SLOT + 1; s <= LAST_PITCHER_SLOT; ++s) Clear_Player(HOME_CLUB, s);
+    for (int s = FIRST_PITCHER_SLOT; s <= LAST_ACTIVE_PITCHER_SLOT; ++s) ASSERT_TRUE(Player_Exists(HOME_CLUB, s)) << s;
+    for (const auto& c : aCases) {
+        SCOPED_TRACE(c.pszCase);
+        for (int s = FIRST_PITCHER_SLOT; s <= LAST_ACTIVE_PITCHER_SLOT; ++s) {
+            Set_Player_Attribute(HOME_CLUB, s, PA_REST, s >= CLOSER_SLOT && s <= 48 ? 1000 : 500);
+            Set_Player_Attribute(HOME_CLUB, s, PA_INJURY, 0);
+            Set_Player_Attribute(HOME_CLUB, s, PA_INJURY_DAYS, 0);
+        }
+        if (c.nRested >= 0) Set_Player_Attribute(HOME_CLUB, c.nRested, PA_REST, 1000);
+        if (c.nInjured >= 0) {
+            Set_Player_Attribute(HOME_CLUB, c.nInjured, PA_INJURY, 5);
+            Set_Player_Attribute(HOME_CLUB, c.nInjured, PA_INJURY_DAYS, 10);
+        }
+        EXPECT_EQ(Find_Next_Rested_Starter(HOME_CLUB, c.nFrom), c.nStarter);
+    }
 }
 
 TEST_F(GamePlayTest, ReliefSearchRunsThroughBullpenRotationAndReserves) {

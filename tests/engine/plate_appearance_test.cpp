@@ -74,22 +74,47 @@ TEST_F(PlateAppearanceTest, AverageBatterAgainstAveragePitcherGivesTheNormShares
     }
 }
 
-TEST_F(PlateAppearanceTest, NegativeClassWeightsAreClampedAtZero) {
-    gU.aTeams[1].anParkFactors[PF_SINGLES] = -500;  // an adjustment far below zero
+// A class whose weight falls below zero is not held at zero: the running
+// sums drop, the class itself is never drawn and the classes after it give
+// up its share until the sum is back above the earlier classes' highest.
+TEST_F(PlateAppearanceTest, NegativeClassWeightsTakeTheirShareFromTheNextClasses) {
+    gU.aTeams[1].anParkFactors[PF_SINGLES] = -15;  // singles adjusted below zero
     int anWeights[10];
     Get_Outcome_Weights(pGame.get(), anWeights);
-    EXPECT_EQ(anWeights[PR_SINGLE], 0);
-    double dTotal = 0;
-    for (int w : anWeights) dTotal += w;
-    // The doubles keep their whole share instead of losing it to the singles.
+    ASSERT_LT(anWeights[PR_SINGLE], 0);
+    ASSERT_GT(anWeights[PR_SINGLE] + anWeights[PR_DOUBLE], 0);
+    int nTotal = 0;
+    for (int w : anWeights) nTotal += w;
+    // The doubles keep only what is left of their share after the singles'
+    // negative weight; later classes keep theirs.
+    const double dDoubles = double(anWeights[PR_SINGLE] + anWeights[PR_DOUBLE]) / nTotal;
+    const double dTriples = double(anWeights[PR_TRIPLE]) / nTotal;
     const int DRAWS = 100000;
     long nDoubles = 0;
+    long nTriples = 0;
     for (int n = 0; n < DRAWS; ++n) {
         int nClass = Pick_At_Bat_Result(pGame.get());
         ASSERT_NE(nClass, PR_SINGLE);
-        if (nClass == PR_DOUBLE) ++nDoubles;
+        nDoubles += nClass == PR_DOUBLE;
+        nTriples += nClass == PR_TRIPLE;
     }
-    EXPECT_NEAR(double(nDoubles) / DRAWS, anWeights[PR_DOUBLE] / dTotal, 0.004);
+    EXPECT_NEAR(double(nDoubles) / DRAWS, dDoubles, 0.004);
+    EXPECT_NEAR(double(nTriples) / DRAWS, dTriples, 0.002);
+}
+
+// The pitcher's experience is read from his career as it stands: career
+// outs credited during the game move his home-run adjustment at once. At
+// 1188 career outs the factor is 900 (no change); with none it is 250,
+// +65 per cent of home runs; with 240 games' worth or more, 1000: -10.
+TEST_F(PlateAppearanceTest, PitcherExperienceFollowsHisCareerOuts) {
+    struct {
+        int nCareerOuts, nChange;
+    } const aCases[] = {{1188, 0}, {0, 65}, {1500, -10}, {1188, 0}};
+    const int nBase = Adjust_Outcome_Rate(pGame.get(), PR_HOME_RUN);
+    for (const auto& c : aCases) {
+        gU.aTeams[1].aRoster[40].anPitching[PERIOD_CAREER][PIT_OUTS] = static_cast<int16_t>(c.nCareerOuts);
+        EXPECT_EQ(Adjust_Outcome_Rate(pGame.get(), PR_HOME_RUN), nBase + c.nChange) << c.nCareerOuts;
+    }
 }
 
 }  // namespace

@@ -33,8 +33,10 @@ constexpr int HISTORY_PLAYS_LOW = 600;
 constexpr int HISTORY_PLAYS_HIGH = 1350;
 // The error rate (1000 - fielding average) at most this, in per mille of the
 // league's at the position (a poor glove at first base, where errors are
-// rare, makes three times as many); a sure glove may make none at all.
-constexpr int HISTORY_ERRORS_HIGH = 3000;
+// rare, makes three times as many, and more when he was projected for a
+// part-time season's chances: the engine's error chance grows as projected
+// chances fall, whatever games he plays); a sure glove may make none at all.
+constexpr int HISTORY_ERRORS_HIGH = 3500;
 
 // A position's career totals over the whole league.
 struct HISTORY_POSITION {
