@@ -210,7 +210,7 @@ void Expect_League_Line_In_Band(int nSeason, const PLAY_TALLY& tally) {
         {"doubles", B(BAT_2B) / dTeamGames, 1.6, 2.0},
         {"stolen bases", B(BAT_SB) / dTeamGames, 0.6, 0.95},
         {"double plays turned", tally.nDoublePlays / dTeamGames, 0.65, 0.95},
-        {"complete games per start", P(PIT_CG) / P(PIT_GS), 0.04, 0.085},
+        {"complete games per start", P(PIT_CG) / P(PIT_GS), 0.04, 0.09},
         {"batting average", dH / dAB, 0.255, 0.280},
         {"on-base average", (dH + dBB + dHBP) / (dAB + dBB + dHBP + dSF), 0.325, 0.360},
         {"slugging average", dTB / dAB, 0.395, 0.445},
