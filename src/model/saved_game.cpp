@@ -333,8 +333,9 @@ bool Read_Compressed_Chunks(FILE* pFile, UNIVERSE* pDest, std::string_view title
     return bOk;
 }
 
-// The magic, a version no later than this release's (every older file has
-// the same image) and one of the two kinds.
+// The magic and a version no later than this release's (every older file
+// has the same image). The kind letter is not tested: 'U' is a raw file,
+// anything else is read as compressed.
 static bool Is_Known_Header(const char* pHeader) {
     if (std::memcmp(pHeader, SAVE_MAGIC, SAVE_MAGIC_LENGTH) != 0) return false;
     int nVersion = 0;
@@ -342,8 +343,7 @@ static bool Is_Known_Header(const char* pHeader) {
         if (pHeader[i] < '0' || pHeader[i] > '9') return false;
         nVersion = nVersion * 10 + (pHeader[i] - '0');
     }
-    const char cKind = pHeader[SAVE_HEADER_BYTES - 1];
-    return nVersion <= SAVE_VERSION && (cKind == 'U' || cKind == 'C');
+    return nVersion <= SAVE_VERSION;
 }
 
 // A file that cannot be opened: missing, or something in the way that is

@@ -290,6 +290,23 @@ TEST_F(SavedGameTest, EarlierVersionsOfBothKindsLoad) {
     }
 }
 
+// A kind letter other than 'U' marks a compressed file.
+TEST_F(SavedGameTest, AnyKindLetterButUIsReadAsCompressed) {
+    Set_Universe_Value(UV_COMPRESS_SAVES, 1);
+    std::string path = folder / "x.zrb";
+    ASSERT_EQ(Save_Game(path), SAVE_OK);
+    for (char cKind : {'X', 'c', '\0'}) {
+        SCOPED_TRACE(static_cast<int>(cKind));
+        std::vector<uint8_t> bytes = Read_All(path);
+        bytes[SAVE_KIND_OFFSET] = static_cast<uint8_t>(cKind);
+        Write_All(path, bytes);
+        Keep_Copy();
+        std::memset(&gU, 0, sizeof gU);
+        ASSERT_EQ(Load_Universe_File(path), 1);
+        EXPECT_TRUE(Unchanged());
+    }
+}
+
 // Every kind of damaged file fails with its messages and leaves the running
 // game exactly as it was.
 TEST_F(SavedGameTest, DamagedFilesFailAndLeaveTheGameUntouched) {
@@ -365,8 +382,7 @@ TEST_F(SavedGameTest, DamagedFilesFailAndLeaveTheGameUntouched) {
         {"version 999", with(good, [](auto& b) { std::memcpy(b.data() + 13, "999", 3); }), {sNotValid, sReload}},
         {"version 331", with(raw, [](auto& b) { std::memcpy(b.data() + 13, "331", 3); }), {sNotValid, sReload}},
         {"version not digits", with(good, [](auto& b) { std::memcpy(b.data() + 13, "3.3", 3); }), {sNotValid, sReload}},
-        {"kind X", with(good, [](auto& b) { b[16] = 'X'; }), {sNotValid, sReload}},
-        {"kind u", with(raw, [](auto& b) { b[16] = 'u'; }), {sNotValid, sReload}},
+        {"a raw game marked u, read as compressed", with(raw, [](auto& b) { b[16] = 'u'; }), {sReload}},
         {"a megabyte after a compressed game",
          with(good, [&](auto& b) { b.insert(b.end(), megabyte.begin(), megabyte.end()); }),
          {sReload}},
