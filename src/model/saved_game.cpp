@@ -220,6 +220,8 @@ static void Sanitize_Universe_Values(UNIVERSE* pU) {
     Clamp_Value(pU, UV_PAGE_LEAGUE, 0, 2, 0);
 }
 
+static_assert(MIN_LOADED_START_YEAR <= MIN_START_YEAR && MAX_START_YEAR <= MAX_LOADED_START_YEAR);
+
 // The years of the league: the season index within the seasons a club's
 // history keeps, the start year within the years the game works with. Held
 // at every load, after an old file's absolute year was converted, and before

@@ -26,6 +26,13 @@ constexpr int SAVE_CHUNK_BYTES = 49047;
 constexpr int SAVE_LAST_CHUNK_BYTES = 49123;
 static_assert(SAVE_CHUNK_BYTES * (SAVE_CHUNKS - 1) + SAVE_LAST_CHUNK_BYTES == sizeof(UNIVERSE));
 constexpr size_t SAVE_RAW_FILE_BYTES = SAVE_HEADER_BYTES + sizeof(UNIVERSE);
+// A loaded game's start year is held to these years: wide of every year the
+// League Editor takes and of the years a game plays on to (each season past
+// the hundred a club's history keeps moves the start year on by one), and
+// narrow enough that the years worked out from it, and the player IDs made
+// from those (70 x 40 x year), stay far inside 32 bits.
+constexpr int MIN_LOADED_START_YEAR = -100000;
+constexpr int MAX_LOADED_START_YEAR = 100000;
 
 // Results of Save_Game.
 constexpr int SAVE_OK = 0;

@@ -13,6 +13,7 @@
 #include "model/league_fixture.h"
 #include "model/league_limits.h"
 #include "model/roster_fixture.h"
+#include "model/saved_game.h"
 #include "model/team.h"
 #include "model/universe.h"
 #include "platform/temp_folder.h"
