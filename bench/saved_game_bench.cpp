@@ -114,12 +114,20 @@ void BM_Save_Unchanged(benchmark::State& state) {
     std::remove(Save_Path().c_str());
 }
 
+// Loads the game saved once; a save that fails or a file refused ends the
+// run with the reason rather than timing a failure.
 void BM_Load(benchmark::State& state) {
     Build_Game_State();
     Set_Universe_Value(UV_COMPRESS_SAVES, static_cast<int>(state.range(0)));
-    Save_Game(Save_Path());
+    if (Save_Game(Save_Path()) != SAVE_OK) {
+        state.SkipWithError("the game could not be saved");
+        return;
+    }
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Load_Universe_File(Save_Path()));
+        if (Load_Universe_File(Save_Path()) != 1) {
+            state.SkipWithError("the saved game did not load");
+            break;
+        }
         Headless_Clear_Calls();
     }
     Report_Size(state);

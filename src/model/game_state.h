@@ -60,6 +60,9 @@ constexpr int SCHEDULE_DAYS = 256;
 constexpr int MIN_GAMES_PER_SEASON = 154;
 constexpr int MAX_GAMES_PER_SEASON = 162;
 constexpr int NUM_SEASON_ROWS = 100;
+// A club plays at most one game a day, tie-breaks included, so a season's
+// wins and losses, home and playoff ones too, stay within the schedule's days.
+constexpr int MAX_SEASON_GAMES = SCHEDULE_DAYS;
 
 // A player addressed by club and roster slot.
 struct PLAYER_SLOT {

@@ -47,8 +47,6 @@ static bool Read_Bytes(FILE* pFile, void* pData, size_t nBytes) {
 
 static bool Read_U32(FILE* pFile, uint32_t* pnValue) { return Read_Bytes(pFile, pnValue, sizeof *pnValue); }
 
-static void Show_Buffer_Space_Error() { Show_Message("Compression Error", "Out of buffer space - #1"); }
-
 // What the last compressed save wrote for each chunk: the chunk's bytes then,
 // its stream and its CRC. The compressor gives the same stream for the same
 // bytes, so a chunk whose bytes compare equal in full is written from here
@@ -114,23 +112,6 @@ static bool Write_Image(FILE* pFile, bool bCompressed) {
 // compressor that gave up.
 static int Write_Error(FILE* pFile) { return std::ferror(pFile) ? errno : 0; }
 
-// Both writers: the new file replaces the old one only when it was written
-// whole, so a failed save never costs the previous one.
-static SAVE_RESULT Save_Image(std::string_view path, bool bCompressed) {
-    ATOMIC_FILE file;
-    if (!Begin_Atomic_Write(file, path)) return {SAVE_OPEN_FAILED, errno};
-    Open_Progress_Window(bCompressed ? "Compressing..." : "Saving...", 1, 100);
-    bool bWritten = Write_Image(file.pFile, bCompressed);
-    const int nError = Write_Error(file.pFile);
-    Close_Progress_Window();
-    if (!bWritten) {
-        Abort_Atomic_Write(file);
-        return {SAVE_WRITE_FAILED, nError};
-    }
-    if (!Commit_Atomic_Write(file)) return {SAVE_WRITE_FAILED, errno};
-    return {};
-}
-
 static std::string Loading_Title(std::string_view path, const char* pHeader) {
     if (Str_Compare_No_Case(path, "Universe.dat") == 0) return "Loading Database...";
     char szTitle[64];
@@ -140,8 +121,14 @@ static std::string Loading_Title(std::string_view path, const char* pHeader) {
 }
 
 // ---------------------------------------------------------------------------
-// Sanitising a loaded image
+// Tidying a loaded image
 // ---------------------------------------------------------------------------
+// What loading repairs: text fields, slots without a player, and every number
+// the game uses to index a table or multiplies in sums a season bounds. None
+// of it is a value the game's own commands write (editors and imports
+// included), apart from the bytes after a text's end and in a slot without a
+// player, which nothing reads; every save tidies the game the same way first.
+
 // A text field as the game writes it: the text, ended inside the field, and
 // nothing but zeros after its end.
 template <size_t N>
@@ -150,25 +137,14 @@ static void Terminate(char (&field)[N]) {
     std::fill(std::find(field, field + N, '\0'), field + N, '\0');
 }
 
-template <size_t N>
-static bool Is_Terminated(const char (&field)[N]) {
-    const char* pEnd = std::find(field, field + N, '\0');
-    return pEnd != field + N && std::all_of(pEnd, field + N, [](char c) { return c == '\0'; });
-}
-
 static int Team_Or_None(int nTeam) { return In_Range(nTeam, 0, NUM_TEAM_SLOTS - 1) ? nTeam : NO_TEAM; }
 
-// What loading repairs in the clubs, the cities and the stories. The game
-// itself never leaves these out of range, so a file it wrote needs none of
-// the repairs.
 static constexpr int SEASON_RECORDS[] = {REC_WINS,        REC_LOSSES,       REC_HOME_WINS,
                                          REC_HOME_LOSSES, REC_PLAYOFF_WINS, REC_PLAYOFF_LOSSES};
 
 static bool Is_Position(int nPosition) { return In_Range(nPosition, PITCHER, DESIGNATED_HITTER); }
 
 static bool Is_Opponent(int nOpponent) { return In_Range(nOpponent, -NUM_TEAM_SLOTS, NUM_TEAM_SLOTS); }
-
-static bool Is_Season_Record(int nGames) { return In_Range(nGames, 0, MAX_GAMES_PER_SEASON); }
 
 static bool Is_Batting_Order(const TEAM& team) {
     for (int8_t nSlot : team.anBattingOrder) {
@@ -178,11 +154,6 @@ static bool Is_Batting_Order(const TEAM& team) {
 }
 
 // A slot without a player (ID 0) holds nothing: the game clears a slot whole.
-static bool Is_Blank_Player(const PLAYER& player) {
-    const uint8_t* p = reinterpret_cast<const uint8_t*>(&player);
-    return std::all_of(p, p + sizeof player, [](uint8_t b) { return b == 0; });
-}
-
 static void Sanitize_Player(PLAYER& player) {
     if (player.nPlayerID == 0) {
         std::memset(&player, 0, sizeof player);
@@ -198,7 +169,7 @@ static void Sanitize_Player(PLAYER& player) {
 // the season records: each is held to what a season can produce.
 static void Sanitize_Season_Records(TEAM& team) {
     for (auto& anRecord : team.anYearlyStats) {
-        for (int n : SEASON_RECORDS) anRecord[n] = Clamp_Int(0, anRecord[n], MAX_GAMES_PER_SEASON);
+        for (int n : SEASON_RECORDS) anRecord[n] = Clamp_Int(0, anRecord[n], MAX_SEASON_GAMES);
     }
 }
 
@@ -228,78 +199,6 @@ static void Sanitize_Story(NEWS_STORY& story) {
     Terminate(story.szPicture);
 }
 
-// ---------------------------------------------------------------------------
-// Chunks in their places
-// ---------------------------------------------------------------------------
-// Chunks 0-98 have one length and the trailer sums their CRCs in any order,
-// so a file with two of them in each other's places passes every check sum.
-// What loading repairs lies all through the clubs, the cities and the
-// stories: text fields (the text, then zeros), empty roster slots (all
-// zeros), positions, club values, opponents and season records. The game
-// never leaves any of them to repair, so a compressed file it wrote needs
-// none; a chunk read into another chunk's place puts other bytes where they
-// belong, and a compressed file whose state would need repairing is refused
-// as damaged. Raw files, which carry no check at all, are still repaired.
-static bool Player_In_Place(const PLAYER& player) {
-    if (player.nPlayerID == 0) return Is_Blank_Player(player);
-    return Is_Terminated(player.szLastName) && Is_Terminated(player.szFirstName) &&
-           Is_Position(player.anAttribute[PA_POSITION]);
-}
-
-static bool Team_Values_In_Place(const TEAM& team) {
-    const int32_t* pStats = team.anTeamStats;
-    return In_Range(pStats[TS_CONTROL], CONTROL_EMPTY, CONTROL_HUMAN) &&
-           In_Range(pStats[TS_DIVISION], 0, NUM_DIVISIONS - 1) && In_Range(pStats[TS_CITY], 0, NUM_CITIES - 1) &&
-           In_Range(team.anFinancialStats[FS_FRANCHISE_RANK], -MAX_FRANCHISE_RANK, MAX_FRANCHISE_RANK) &&
-           In_Range(team.nNextStarter, 0, ROTATION_SIZE - 1) && Is_Batting_Order(team);
-}
-
-static bool Team_In_Place(const TEAM& team) {
-    for (const auto& szString : team.aszStrings) {
-        if (!Is_Terminated(szString)) return false;
-    }
-    for (const PLAYER& player : team.aRoster) {
-        if (!Player_In_Place(player)) return false;
-    }
-    for (const auto& anRecord : team.anYearlyStats) {
-        for (int n : SEASON_RECORDS) {
-            if (!Is_Season_Record(anRecord[n])) return false;
-        }
-    }
-    for (const SCHEDULE_ENTRY& entry : team.aSchedule) {
-        if (!Is_Opponent(entry.nOpponent)) return false;
-    }
-    return Team_Values_In_Place(team);
-}
-
-static bool Story_In_Place(const NEWS_STORY& story) {
-    return Is_Terminated(story.szHeadline) && Is_Terminated(story.szBody) && Is_Terminated(story.szCaption) &&
-           Is_Terminated(story.szPicture);
-}
-
-static bool Universe_Texts_In_Place(const UNIVERSE* pU) {
-    bool bOk = Is_Terminated(pU->szSavedGameName) && Is_Terminated(pU->szManagerName) &&
-               Is_Terminated(pU->szDatabaseNotes);
-    for (const auto& szString : pU->aszUniverseStrings) bOk = bOk && Is_Terminated(szString);
-    for (const auto& szName : pU->aszLeagueNames) bOk = bOk && Is_Terminated(szName);
-    for (const auto& szName : pU->aszDivisionNames) bOk = bOk && Is_Terminated(szName);
-    return bOk;
-}
-
-static bool Chunks_In_Place(const UNIVERSE* pU) {
-    if (!Universe_Texts_In_Place(pU)) return false;
-    for (const TEAM& team : pU->aTeams) {
-        if (!Team_In_Place(team)) return false;
-    }
-    for (const CITY& city : pU->aCities) {
-        if (!Is_Terminated(city.szName) || !Is_Terminated(city.szPhoto)) return false;
-    }
-    for (const NEWS_STORY& story : pU->aNewsStories) {
-        if (!Story_In_Place(story)) return false;
-    }
-    return true;
-}
-
 static void Clamp_Value(UNIVERSE* pU, int n, int nLo, int nHi, int nFallback) {
     if (!In_Range(pU->anUniverseValues[n], nLo, nHi)) pU->anUniverseValues[n] = nFallback;
 }
@@ -314,10 +213,45 @@ static void Sanitize_Universe_Values(UNIVERSE* pU) {
     pU->anUniverseValues[UV_TRADE_PARTNER] = Team_Or_None(pU->anUniverseValues[UV_TRADE_PARTNER]);
     Clamp_Value(pU, UV_PLAYER_SLOT, 0, ROSTER_SLOTS - 1, 0);
     Clamp_Value(pU, UV_CURRENT_DAY, 0, SCHEDULE_DAYS - 1, 0);
-    Clamp_Value(pU, UV_CURRENT_CITY, 0, NUM_CITIES - 1, 0);
+    // Erasing the last city leaves none selected (-1).
+    Clamp_Value(pU, UV_CURRENT_CITY, -1, NUM_CITIES - 1, 0);
     Clamp_Value(pU, UV_DIFFICULTY, DIFFICULTY_FAN, DIFFICULTY_ZURBO, DIFFICULTY_FAN);
     Clamp_Value(pU, UV_HOF_LEVEL, DIFFICULTY_FAN, DIFFICULTY_ZURBO, DIFFICULTY_FAN);
     Clamp_Value(pU, UV_PAGE_LEAGUE, 0, 2, 0);
+}
+
+static_assert(MIN_LOADED_START_YEAR <= MIN_START_YEAR && MAX_START_YEAR <= MAX_LOADED_START_YEAR);
+
+// The years of the league: the season index within the seasons a club's
+// history keeps, the start year within the years the game works with. Held
+// at every load, after an old file's absolute year was converted, and before
+// every save.
+static void Hold_League_Years(UNIVERSE* pU) {
+    int32_t& nSeasonIndex = pU->anUniverseValues[UV_SEASON_INDEX];
+    nSeasonIndex = Clamp_Int(0, nSeasonIndex, NUM_SEASON_ROWS - 1);
+    int32_t& nStartYear = pU->anLeagueSettings[LS_START_YEAR];
+    nStartYear = Clamp_Int(MIN_LOADED_START_YEAR, nStartYear, MAX_LOADED_START_YEAR);
+}
+
+// ---------------------------------------------------------------------------
+// Chunks in their places
+// ---------------------------------------------------------------------------
+// Chunks 0-98 have one length and the trailer sums their CRCs in any order,
+// so a file with two of them in each other's places passes every check sum.
+// What loading repairs lies all through the clubs, the cities and the
+// stories (text fields ended and zero after their end, empty roster slots all
+// zeros, positions, club values, opponents and season records in range), and
+// every save tidies the game before writing it, so a compressed file the game
+// wrote needs no repair; a chunk read into another chunk's place puts other
+// bytes where they belong, and a compressed file whose state the tidy would
+// change is refused as damaged. Raw files, which carry no check at all, are
+// still repaired.
+static UNIVERSE gTidied;
+
+static bool Is_Tidy(const UNIVERSE* pU) {
+    std::memcpy(&gTidied, pU, sizeof gTidied);
+    Sanitize_Universe(&gTidied);
+    return std::memcmp(&gTidied, pU, sizeof gTidied) == 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -326,81 +260,84 @@ static void Sanitize_Universe_Values(UNIVERSE* pU) {
 int Compress_Buffer(uint32_t* pnCrc, uint32_t* pnCompressedSize, const uint8_t* pSource, uint8_t* pDest,
                     uint32_t nLength) {
     IMPLODE_RESULT result = Implode(std::span<const uint8_t>(pSource, nLength), std::span<uint8_t>(pDest, nLength));
-    if (result.nStatus == IMPLODE_OUTPUT_FULL) Show_Buffer_Space_Error();
+    if (result.nStatus == IMPLODE_OUTPUT_FULL) Show_Message("Compression Error", "Out of buffer space - #1");
     if (result.nStatus != IMPLODE_OK) return 0;
     *pnCrc = Crc32(std::span<const uint8_t>(pSource, nLength));
     *pnCompressedSize = static_cast<uint32_t>(result.nWritten);
     return 1;
 }
 
-// Succeeds only when the stream fills the destination exactly: every chunk of
-// a saved game expands to its full length.
-int Decompress_Buffer(uint32_t* pnCrc, const uint8_t* pSource, uint32_t nSourceLength, uint8_t* pDest,
-                      uint32_t nCapacity) {
-    // Data that expands past its chunk is damaged: the loader's own message
-    // says so, with no word about buffers before it.
+// Expands one chunk; true when the stream fills the destination exactly
+// (every chunk of a saved game expands to its full length). Data that expands
+// past the chunk is told as the engine met it when bTell is set: "#2" when
+// the chunk was already full, "#1" when what came did not fit in the space
+// left.
+static bool Expand_Chunk(uint32_t* pnCrc, const uint8_t* pSource, uint32_t nSourceLength, uint8_t* pDest,
+                         uint32_t nCapacity, bool bTell) {
     EXPLODE_RESULT result =
         Explode(std::span<const uint8_t>(pSource, nSourceLength), std::span<uint8_t>(pDest, nCapacity));
-    if (result.nStatus != EXPLODE_OK || result.nProduced != nCapacity) return 0;
+    if (result.nStatus == EXPLODE_OUTPUT_FULL && bTell)
+        Show_Message("Compression Error",
+                     result.nProduced == nCapacity ? "Out of buffer space - #2" : "Out of buffer space - #1");
+    if (result.nStatus != EXPLODE_OK || result.nProduced != nCapacity) return false;
     *pnCrc = Crc32(std::span<const uint8_t>(pDest, nCapacity));
-    return 1;
+    return true;
 }
 
-// ---------------------------------------------------------------------------
-// Writing
-// ---------------------------------------------------------------------------
-std::string Make_Save_Header() { return Make_Header(Get_Universe_Value(UV_COMPRESS_SAVES) != 0 ? 'C' : 'U'); }
-
-SAVE_RESULT Save_Game_Compressed(std::string_view path) { return Save_Image(path, true); }
-
-SAVE_RESULT Save_Game_Uncompressed(std::string_view path) { return Save_Image(path, false); }
-
-SAVE_RESULT Save_Game(std::string_view path) {
-    if (Get_Universe_Value(UV_COMPRESS_SAVES) != 0) return Save_Game_Compressed(path);
-    return Save_Game_Uncompressed(path);
+int Decompress_Buffer(uint32_t* pnCrc, const uint8_t* pSource, uint32_t nSourceLength, uint8_t* pDest,
+                      uint32_t nCapacity) {
+    return Expand_Chunk(pnCrc, pSource, nSourceLength, pDest, nCapacity, true) ? 1 : 0;
 }
 
 // ---------------------------------------------------------------------------
 // Reading
 // ---------------------------------------------------------------------------
-bool Read_Uncompressed_Chunks(FILE* pFile, UNIVERSE* pDest, std::string_view title) {
-    Open_Progress_Window(title, 1, 100);
-    bool bOk = true;
-    for (int nChunk = 0; nChunk < SAVE_CHUNKS && bOk; ++nChunk) {
-        bOk = Read_Bytes(pFile, Image_Bytes(pDest) + Chunk_Offset(nChunk), Chunk_Length(nChunk));
-        if (bOk) Step_Progress_Once();
-    }
-    Close_Progress_Window();
-    return bOk;
-}
-
-// Every chunk must expand to exactly its length, the trailer must match the
-// sum of the chunks' CRCs, and every chunk must hold what belongs in its place.
-bool Read_Compressed_Chunks(FILE* pFile, UNIVERSE* pDest, std::string_view title) {
-    Open_Progress_Window(title, 1, 100);
-    std::vector<uint8_t> input(SAVE_LAST_CHUNK_BYTES);
+// The chunks of either kind of file into pDest. A compressed file's chunks
+// must each expand to exactly their length, the trailer must match the sum
+// of their CRCs, and every chunk must hold what belongs in its place. bShow
+// is set for a load, which steps its progress window once a chunk and tells
+// what the engine met in a chunk that expands past its space; a save reading
+// its file back shows nothing.
+static bool Read_Chunks(FILE* pFile, UNIVERSE* pDest, bool bCompressed, bool bShow) {
+    std::vector<uint8_t> input(bCompressed ? SAVE_LAST_CHUNK_BYTES : 0);
     uint32_t nCrcSum = 0;
     bool bOk = true;
     for (int nChunk = 0; nChunk < SAVE_CHUNKS && bOk; ++nChunk) {
-        uint32_t nLength = 0;
-        uint32_t nCrc = 0;
-        bOk = Read_U32(pFile, &nLength) && nLength <= SAVE_LAST_CHUNK_BYTES &&
-              Read_Bytes(pFile, input.data(), nLength) &&
-              Decompress_Buffer(&nCrc, input.data(), nLength, Image_Bytes(pDest) + Chunk_Offset(nChunk),
-                                Chunk_Length(nChunk));
-        if (bOk) {
+        uint8_t* pChunk = Image_Bytes(pDest) + Chunk_Offset(nChunk);
+        if (bCompressed) {
+            uint32_t nLength = 0;
+            uint32_t nCrc = 0;
+            bOk = Read_U32(pFile, &nLength) && nLength <= SAVE_LAST_CHUNK_BYTES &&
+                  Read_Bytes(pFile, input.data(), nLength) &&
+                  Expand_Chunk(&nCrc, input.data(), nLength, pChunk, Chunk_Length(nChunk), bShow);
             nCrcSum += nCrc;
-            Step_Progress_Once();
+        } else {
+            bOk = Read_Bytes(pFile, pChunk, Chunk_Length(nChunk));
         }
+        if (bOk && bShow) Step_Progress_Once();
     }
+    if (!bCompressed) return bOk;
     uint32_t nTrailer = 0;
-    bOk = bOk && Read_U32(pFile, &nTrailer) && nTrailer == nCrcSum && Chunks_In_Place(pDest);
+    return bOk && Read_U32(pFile, &nTrailer) && nTrailer == nCrcSum && Is_Tidy(pDest);
+}
+
+bool Read_Uncompressed_Chunks(FILE* pFile, UNIVERSE* pDest, std::string_view title) {
+    Open_Progress_Window(title, 1, 100);
+    bool bOk = Read_Chunks(pFile, pDest, false, true);
     Close_Progress_Window();
     return bOk;
 }
 
-// The magic, a version no later than this release's (every older file has
-// the same image) and one of the two kinds.
+bool Read_Compressed_Chunks(FILE* pFile, UNIVERSE* pDest, std::string_view title) {
+    Open_Progress_Window(title, 1, 100);
+    bool bOk = Read_Chunks(pFile, pDest, true, true);
+    Close_Progress_Window();
+    return bOk;
+}
+
+// The magic and a version no later than this release's (every older file
+// has the same image). The kind letter is not tested: 'U' is a raw file,
+// anything else is read as compressed.
 static bool Is_Known_Header(const char* pHeader) {
     if (std::memcmp(pHeader, SAVE_MAGIC, SAVE_MAGIC_LENGTH) != 0) return false;
     int nVersion = 0;
@@ -408,8 +345,7 @@ static bool Is_Known_Header(const char* pHeader) {
         if (pHeader[i] < '0' || pHeader[i] > '9') return false;
         nVersion = nVersion * 10 + (pHeader[i] - '0');
     }
-    const char cKind = pHeader[SAVE_HEADER_BYTES - 1];
-    return nVersion <= SAVE_VERSION && (cKind == 'U' || cKind == 'C');
+    return nVersion <= SAVE_VERSION;
 }
 
 // A file that cannot be opened: missing, or something in the way that is
@@ -461,7 +397,8 @@ void Sanitize_Universe(UNIVERSE* pU) {
     // Stories past the count are left from earlier ones; they are ended too,
     // so that every story of a state the game saves is.
     for (NEWS_STORY& story : pU->aNewsStories) Sanitize_Story(story);
-    pU->nCurrentStory = pU->nNewsStories == 0 ? -1 : Clamp_Int(0, pU->nCurrentStory, pU->nNewsStories - 1);
+    pU->nCurrentStory = pU->nNewsStories == 0 ? Min_Int(pU->nCurrentStory, -1)
+                                              : Clamp_Int(0, pU->nCurrentStory, pU->nNewsStories - 1);
     Sanitize_Universe_Values(pU);
     Sanitize_League_Settings(pU);
     for (auto& anPlaces : pU->anStandings) {
@@ -482,7 +419,7 @@ int Load_Universe_File(std::string_view path) {
         nSeasonIndex -= FIRST_RELEASE_YEAR;
         gScratch.anLeagueSettings[LS_START_YEAR] = FIRST_RELEASE_YEAR;
     }
-    nSeasonIndex = Clamp_Int(0, nSeasonIndex, NUM_SEASON_ROWS - 1);
+    Hold_League_Years(&gScratch);
     Sanitize_Universe(&gScratch);
     std::memcpy(&gU, &gScratch, sizeof gU);
     Set_Universe_Value(UV_TRADE_ATTEMPTS, 0);
@@ -490,4 +427,64 @@ int Load_Universe_File(std::string_view path) {
     // keeps an unchanged game from asking to be saved.
     Set_Last_Saved_Checksum(static_cast<int>(Compute_Teams_Checksum()));
     return 1;
+}
+
+// ---------------------------------------------------------------------------
+// Writing
+// ---------------------------------------------------------------------------
+// The game is tidied as a load tidies it, so the file holds what loading it
+// gives back. A game counted as saved (its checksum taken for this save)
+// stays counted when the tidy cleared bytes in its clubs.
+static void Tidy_Before_Save() {
+    const bool bCounted = static_cast<uint32_t>(Get_Last_Saved_Checksum()) == Compute_Teams_Checksum();
+    Hold_League_Years(&gU);
+    Sanitize_Universe(&gU);
+    if (bCounted) Set_Last_Saved_Checksum(static_cast<int>(Compute_Teams_Checksum()));
+}
+
+// Reads the written file back through the loader's checks, without a
+// progress window or a message, and compares what it gives with the game.
+static bool Reads_Back(const ATOMIC_FILE& file, bool bCompressed) {
+    FILE* pFile = Open_File(file.sTemp, "rb");
+    if (pFile == nullptr) return false;
+    char header[SAVE_HEADER_BYTES];
+    bool bOk = Read_Bytes(pFile, header, SAVE_HEADER_BYTES) && Is_Known_Header(header) &&
+               header[SAVE_KIND_OFFSET] == (bCompressed ? 'C' : 'U') &&
+               Read_Chunks(pFile, &gScratch, bCompressed, false) && At_End_Of_File(pFile);
+    std::fclose(pFile);
+    return bOk && std::memcmp(&gScratch, &gU, sizeof gU) == 0;
+}
+
+// Both writers: the new file replaces the old one only when it was written
+// whole and reads back as the game, so a failed save never costs the
+// previous one.
+static SAVE_RESULT Save_Image(std::string_view path, bool bCompressed) {
+    Tidy_Before_Save();
+    ATOMIC_FILE file;
+    if (!Begin_Atomic_Write(file, path)) return {SAVE_OPEN_FAILED, errno};
+    Open_Progress_Window(bCompressed ? "Compressing..." : "Saving...", 1, 100);
+    bool bWritten = Write_Image(file.pFile, bCompressed) && std::fflush(file.pFile) == 0;
+    const int nError = Write_Error(file.pFile);
+    Close_Progress_Window();
+    if (!bWritten) {
+        Abort_Atomic_Write(file);
+        return {SAVE_WRITE_FAILED, nError};
+    }
+    if (!Reads_Back(file, bCompressed)) {
+        Abort_Atomic_Write(file);
+        return {SAVE_READ_BACK_FAILED, 0};
+    }
+    if (!Commit_Atomic_Write(file)) return {SAVE_WRITE_FAILED, errno};
+    return {};
+}
+
+std::string Make_Save_Header() { return Make_Header(Get_Universe_Value(UV_COMPRESS_SAVES) != 0 ? 'C' : 'U'); }
+
+SAVE_RESULT Save_Game_Compressed(std::string_view path) { return Save_Image(path, true); }
+
+SAVE_RESULT Save_Game_Uncompressed(std::string_view path) { return Save_Image(path, false); }
+
+SAVE_RESULT Save_Game(std::string_view path) {
+    if (Get_Universe_Value(UV_COMPRESS_SAVES) != 0) return Save_Game_Compressed(path);
+    return Save_Game_Uncompressed(path);
 }

@@ -43,10 +43,13 @@ int Get_Market_Size(int nTeam) {
     return Mul_Div(Round_Sqrt(Saturate32(nPeople)) * 30, Get_Market_Competition(nTeam), 1000);
 }
 
+// Summed in 64 bits: the editor keeps the three factors near 1000, but a
+// loaded file may hold any numbers there; a fifth of the sum always fits.
 int Get_Team_Draw_Rating(int nTeam) {
-    return (Get_Team_Stadium_Stat(nTeam, SA_SIGHT_LINES) + 2 * Get_Team_Stadium_Stat(nTeam, SA_CONVENIENCE) +
-            2 * Get_Team_Stadium_Stat(nTeam, SA_COMFORT)) /
-           5;
+    const int64_t nSum = static_cast<int64_t>(Get_Team_Stadium_Stat(nTeam, SA_SIGHT_LINES)) +
+                         2 * static_cast<int64_t>(Get_Team_Stadium_Stat(nTeam, SA_CONVENIENCE)) +
+                         2 * static_cast<int64_t>(Get_Team_Stadium_Stat(nTeam, SA_COMFORT));
+    return static_cast<int>(nSum / 5);
 }
 
 // Worked out in 64 bits: a large, rich market passes the 32-bit range, and

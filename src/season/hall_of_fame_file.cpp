@@ -27,16 +27,16 @@ static bool Is_Name_Field(const uint8_t* pField, size_t nBytes) {
 }
 
 // The figures of an entry as the game writes them: a career that starts in
-// a year a league can start in and lasts at most the seasons a game keeps
+// whatever year its league started and lasts at most the seasons a game keeps
 // (the last year is the one before the first when none was completed),
 // counts that those seasons can hold, and one of the three markers.
 static bool Has_Entry_Figures(const HALL_OF_FAME_ENTRY& entry) {
-    constexpr int MAX_GAMES = NUM_SEASON_ROWS * MAX_GAMES_PER_SEASON;
-    return In_Range(entry.nFirstYear, MIN_START_YEAR, MAX_START_YEAR) &&
-           In_Range(entry.nLastYear, entry.nFirstYear - 1, entry.nFirstYear + NUM_SEASON_ROWS - 2) &&
-           In_Range(entry.nWins, 0, MAX_GAMES) && In_Range(entry.nLosses, 0, MAX_GAMES) &&
-           In_Range(entry.nPlayoffs, 0, NUM_SEASON_ROWS) && In_Range(entry.nPennants, 0, NUM_SEASON_ROWS) &&
-           In_Range(entry.nChampionships, 0, NUM_SEASON_ROWS) && In_Range(entry.nRating, 0, MAX_ZURBO_RATING) &&
+    constexpr int MAX_GAMES = NUM_SEASON_ROWS * MAX_SEASON_GAMES;
+    const int64_t nSeasons = static_cast<int64_t>(entry.nLastYear) - entry.nFirstYear + 1;
+    return nSeasons >= 0 && nSeasons < NUM_SEASON_ROWS && In_Range(entry.nWins, 0, MAX_GAMES) &&
+           In_Range(entry.nLosses, 0, MAX_GAMES) && In_Range(entry.nPlayoffs, 0, NUM_SEASON_ROWS) &&
+           In_Range(entry.nPennants, 0, NUM_SEASON_ROWS) && In_Range(entry.nChampionships, 0, NUM_SEASON_ROWS) &&
+           In_Range(entry.nRating, 0, MAX_ZURBO_RATING) &&
            In_Range(entry.nMarker, HALL_OF_FAME_MARK_INELIGIBLE, HALL_OF_FAME_MARK_BUILT_IN) &&
            In_Range(entry.nFranchiseRank, -MAX_FRANCHISE_RANK, MAX_FRANCHISE_RANK);
 }

@@ -168,20 +168,22 @@ static int Age_Prospect_Value(int nValue, int nAge) {
     return nValue;
 }
 
+// The prospects' values are summed in 64 bits: an age the editor may store
+// (any the field holds) makes one prospect's value reach the 32-bit range.
 int Get_Future_Need(int nTeam, int nRole) {
     if (Is_Fielding_Role(nRole)) {
         int nBase = (Age(nTeam, Get_Fielder_Slot(nTeam, nRole)) - 18) * 100;
-        int nSum = 0;
+        int64_t nSum = 0;
         for (int s = FIRST_RESERVE_BATTER_SLOT; s <= LAST_BATTER_SLOT; ++s) {
             if (!Player_Exists(nTeam, s) || !Fits_Role(nTeam, s, nRole)) continue;
             int nValue = (Rating(nTeam, s) + Get_Player_Future_Rating(nTeam, s)) / 2 + 250;
             nSum += Max_Int(Age_Prospect_Value(nValue, Age(nTeam, s)), 100);
         }
-        return nBase - nSum;
+        return Saturate32(nBase - nSum);
     }
     if (Is_Staff_Role(nRole)) {
         int nBase = (Get_Role_Incumbent_Age(nTeam, nRole) - 18) * 100;
-        int nSum = 0;
+        int64_t nSum = 0;
         for (int s = FIRST_PITCHER_SLOT; s <= LAST_PITCHER_SLOT; ++s) {
             if (!Player_Exists(nTeam, s)) continue;
             int nAge = Age(nTeam, s);
@@ -195,7 +197,7 @@ int Get_Future_Need(int nTeam, int nRole) {
                 nSum += Max_Int(nValue, 0);
             }
         }
-        return nBase - nSum;
+        return Saturate32(nBase - nSum);
     }
     return 0;
 }

@@ -1,6 +1,6 @@
 // The first things the game computes from a freshly loaded state: the
-// standings, every club's franchise summary, race figures and team rates,
-// and every player's derived statistics and ratings. The saved-game fuzz
+// standings, every club's franchise summary, race figures, team rates and
+// franchise value, and every player's derived statistics and ratings. The saved-game fuzz
 // target runs them after each load that succeeds, and a unit test runs them
 // over a crafted image, so that no loaded number can overflow what follows.
 #pragma once
@@ -14,6 +14,7 @@
 #include "model/team_totals.h"
 #include "players/player_value.h"
 #include "players/ratings.h"
+#include "season/franchise_value.h"
 
 // The team rates the game derives (the others are player-only).
 inline constexpr int TEAM_DERIVED_STATS[] = {
@@ -56,6 +57,7 @@ inline long long Compute_From_Loaded_State() {
         for (int nKind = 0; nKind <= 5; ++nKind) nSum += Get_Franchise_Summary(t, nKind);
         nSum += Get_Games_Behind(t);
         nSum += Get_Playoff_Magic_Number(t);
+        nSum += Get_Franchise_Value(t);
         for (int p = 0; p < NUM_STORED_PERIODS; ++p) {
             for (int s : TEAM_DERIVED_STATS) nSum += Get_Team_Derived_Stat(t, p, s);
         }

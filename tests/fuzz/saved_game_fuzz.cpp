@@ -5,9 +5,10 @@
 //   fuzzer spends its time on the chunks;
 // - 'P' followed by patches of 8 bytes (a 32-bit offset and a 32-bit value)
 //   writes each value into the image of a small league, at an offset within
-//   its first clubs or the universe's own fields; the image is then saved
-//   uncompressed and loaded like any file. This reaches the numbers that a
-//   compressed file's checksums would keep the fuzzer from changing.
+//   its first clubs or the universe's own fields; the image is then written
+//   as a raw saved game (byte for byte: a save would tidy it first) and
+//   loaded like any file. This reaches the numbers that a compressed file's
+//   checksums would keep the fuzzer from changing.
 // Any message box is answered with OK.
 #include <unistd.h>
 
@@ -18,6 +19,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "loaded_state_computations.h"
 #include "model/saved_game.h"
@@ -49,25 +51,28 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
-static bool Write_Patched_Image(const uint8_t* pData, size_t nSize) {
-    std::memcpy(&gU, s_pBase.get(), sizeof gU);
-    uint8_t* pImage = reinterpret_cast<uint8_t*>(&gU);
-    for (size_t i = 1; i + 8 <= nSize; i += 8) {
-        uint32_t nOffset;
-        std::memcpy(&nOffset, pData + i, 4);
-        size_t n = Patch_Offset(nOffset);
-        if (n + 4 <= sizeof gU) std::memcpy(pImage + n, pData + i + 4, 4);
-    }
-    Set_Universe_Value(UV_COMPRESS_SAVES, 0);
-    return Save_Game(s_Path) == SAVE_OK;
-}
-
 static bool Write_File_Body(const uint8_t* pData, size_t nSize) {
     FILE* pFile = std::fopen(s_Path.c_str(), "wb");
     if (pFile == nullptr) return false;
     std::fwrite("BASEBALLZURBO330", 1, 16, pFile);
     std::fwrite(pData, 1, nSize, pFile);
     return std::fclose(pFile) == 0;
+}
+
+static bool Write_Patched_Image(const uint8_t* pData, size_t nSize) {
+    auto pImage = std::make_unique<UNIVERSE>();
+    std::memcpy(pImage.get(), s_pBase.get(), sizeof(UNIVERSE));
+    uint8_t* pBytes = reinterpret_cast<uint8_t*>(pImage.get());
+    for (size_t i = 1; i + 8 <= nSize; i += 8) {
+        uint32_t nOffset;
+        std::memcpy(&nOffset, pData + i, 4);
+        size_t n = Patch_Offset(nOffset);
+        if (n + 4 <= sizeof(UNIVERSE)) std::memcpy(pBytes + n, pData + i + 4, 4);
+    }
+    // The kind letter, then the image.
+    std::vector<uint8_t> abBody(1 + sizeof(UNIVERSE), 'U');
+    std::memcpy(abBody.data() + 1, pBytes, sizeof(UNIVERSE));
+    return Write_File_Body(abBody.data(), abBody.size());
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {

@@ -17,8 +17,12 @@
 #include "model/finances.h"
 #include "model/league.h"
 #include "model/league_fixture.h"
+#include "model/league_limits.h"
+#include "model/player_stats.h"
+#include "model/team.h"
 #include "model/universe.h"
 #include "platform/crc32.h"
+#include "platform/implode.h"
 #include "platform/temp_folder.h"
 #include "platform/without_root.h"
 #include "test_support.h"
@@ -72,6 +76,41 @@ uint32_t U32_At(const std::vector<uint8_t>& bytes, size_t nOffset) {
     uint32_t n = 0;
     std::memcpy(&n, bytes.data() + nOffset, 4);
     return n;
+}
+
+// A raw saved game of the state exactly as it stands, not tidied the way a
+// save tidies it: what a file from elsewhere may hold.
+void Write_Raw_Image(const std::string& path) {
+    std::vector<uint8_t> bytes(SAVE_RAW_FILE_BYTES);
+    std::memcpy(bytes.data(), "BASEBALLZURBO330U", SAVE_HEADER_BYTES);
+    std::memcpy(bytes.data() + SAVE_HEADER_BYTES, &gU, sizeof gU);
+    Write_All(path, bytes);
+}
+
+// The compressed file of the state exactly as it stands, each chunk
+// compressed afresh and not tidied first.
+std::vector<uint8_t> Freshly_Compressed_File() {
+    std::vector<uint8_t> bytes;
+    std::string sHeader = Make_Save_Header();
+    bytes.insert(bytes.end(), sHeader.begin(), sHeader.end());
+    std::vector<uint8_t> stream(SAVE_LAST_CHUNK_BYTES);
+    uint32_t nCrcSum = 0;
+    auto add_u32 = [&bytes](uint32_t n) {
+        const uint8_t* p = reinterpret_cast<const uint8_t*>(&n);
+        bytes.insert(bytes.end(), p, p + 4);
+    };
+    for (int nChunk = 0; nChunk < SAVE_CHUNKS; ++nChunk) {
+        uint32_t nLength = nChunk == SAVE_CHUNKS - 1 ? SAVE_LAST_CHUNK_BYTES : SAVE_CHUNK_BYTES;
+        const uint8_t* pChunk = reinterpret_cast<const uint8_t*>(&gU) + nChunk * SAVE_CHUNK_BYTES;
+        uint32_t nCrc = 0;
+        uint32_t nSize = 0;
+        EXPECT_EQ(Compress_Buffer(&nCrc, &nSize, pChunk, stream.data(), nLength), 1);
+        add_u32(nSize);
+        bytes.insert(bytes.end(), stream.begin(), stream.begin() + nSize);
+        nCrcSum += nCrc;
+    }
+    add_u32(nCrcSum);
+    return bytes;
 }
 
 class SavedGameTest : public GameTest {
@@ -151,31 +190,6 @@ TEST_F(SavedGameTest, RoundTripsGiveBackTheSameImage) {
     }
 }
 
-// The compressed file of the game as it is now, each chunk compressed afresh.
-std::vector<uint8_t> Freshly_Compressed_File() {
-    std::vector<uint8_t> bytes;
-    std::string sHeader = Make_Save_Header();
-    bytes.insert(bytes.end(), sHeader.begin(), sHeader.end());
-    std::vector<uint8_t> stream(SAVE_LAST_CHUNK_BYTES);
-    uint32_t nCrcSum = 0;
-    auto add_u32 = [&bytes](uint32_t n) {
-        const uint8_t* p = reinterpret_cast<const uint8_t*>(&n);
-        bytes.insert(bytes.end(), p, p + 4);
-    };
-    for (int nChunk = 0; nChunk < SAVE_CHUNKS; ++nChunk) {
-        uint32_t nLength = nChunk == SAVE_CHUNKS - 1 ? SAVE_LAST_CHUNK_BYTES : SAVE_CHUNK_BYTES;
-        const uint8_t* pChunk = reinterpret_cast<const uint8_t*>(&gU) + nChunk * SAVE_CHUNK_BYTES;
-        uint32_t nCrc = 0;
-        uint32_t nSize = 0;
-        EXPECT_EQ(Compress_Buffer(&nCrc, &nSize, pChunk, stream.data(), nLength), 1);
-        add_u32(nSize);
-        bytes.insert(bytes.end(), stream.begin(), stream.begin() + nSize);
-        nCrcSum += nCrc;
-    }
-    add_u32(nCrcSum);
-    return bytes;
-}
-
 // Saving again after a change anywhere (the first or last byte of a chunk,
 // the very last byte, and back to the bytes of an earlier save) writes what a
 // fresh compression of the present game gives, and it loads back.
@@ -207,16 +221,25 @@ TEST_F(SavedGameTest, HeaderLetterFollowsTheWriterUsed) {
     EXPECT_EQ(Read_All(path)[16], 'U');
 }
 
+// A file of the first releases, raw or compressed, holds the season as an
+// absolute year.
 TEST_F(SavedGameTest, OldFileSeasonYearIsConverted) {
-    Set_Universe_Value(UV_SEASON_INDEX, 2003);
-    Set_League_Setting(LS_START_YEAR, 0);
-    Set_Universe_Value(UV_TRADE_ATTEMPTS, 9);
-    std::string path = folder / "old.zrb";
-    ASSERT_EQ(Save_Game(path), SAVE_OK);
-    ASSERT_EQ(Load_Universe_File(path), 1);
-    EXPECT_EQ(Get_Season_Index(), 5);
-    EXPECT_EQ(Get_League_Setting(LS_START_YEAR), 1998);
-    EXPECT_EQ(Get_Universe_Value(UV_TRADE_ATTEMPTS), 0);
+    for (int nCompress : {0, 1}) {
+        SCOPED_TRACE(nCompress);
+        Set_Universe_Value(UV_COMPRESS_SAVES, nCompress);
+        Set_Universe_Value(UV_SEASON_INDEX, 2003);
+        Set_League_Setting(LS_START_YEAR, 0);
+        Set_Universe_Value(UV_TRADE_ATTEMPTS, 9);
+        std::string path = folder / "old.zrb";
+        if (nCompress)
+            Write_All(path, Freshly_Compressed_File());
+        else
+            Write_Raw_Image(path);
+        ASSERT_EQ(Load_Universe_File(path), 1);
+        EXPECT_EQ(Get_Season_Index(), 5);
+        EXPECT_EQ(Get_League_Setting(LS_START_YEAR), 1998);
+        EXPECT_EQ(Get_Universe_Value(UV_TRADE_ATTEMPTS), 0);
+    }
 }
 
 TEST_F(SavedGameTest, LoadingRetakesTheUnsavedChangesChecksum) {
@@ -267,6 +290,23 @@ TEST_F(SavedGameTest, EarlierVersionsOfBothKindsLoad) {
     }
 }
 
+// A kind letter other than 'U' marks a compressed file.
+TEST_F(SavedGameTest, AnyKindLetterButUIsReadAsCompressed) {
+    Set_Universe_Value(UV_COMPRESS_SAVES, 1);
+    std::string path = folder / "x.zrb";
+    ASSERT_EQ(Save_Game(path), SAVE_OK);
+    for (char cKind : {'X', 'c', '\0'}) {
+        SCOPED_TRACE(static_cast<int>(cKind));
+        std::vector<uint8_t> bytes = Read_All(path);
+        bytes[SAVE_KIND_OFFSET] = static_cast<uint8_t>(cKind);
+        Write_All(path, bytes);
+        Keep_Copy();
+        std::memset(&gU, 0, sizeof gU);
+        ASSERT_EQ(Load_Universe_File(path), 1);
+        EXPECT_TRUE(Unchanged());
+    }
+}
+
 // Every kind of damaged file fails with its messages and leaves the running
 // game exactly as it was.
 TEST_F(SavedGameTest, DamagedFilesFailAndLeaveTheGameUntouched) {
@@ -289,6 +329,29 @@ TEST_F(SavedGameTest, DamagedFilesFailAndLeaveTheGameUntouched) {
         edit(bytes);
         return bytes;
     };
+    // The first chunk's record (length and stream) replaced by another.
+    auto first_chunk_is = [](const std::vector<uint8_t>& record) {
+        return [record](std::vector<uint8_t>& b) {
+            const size_t nFirst = 4 + U32_At(b, SAVE_HEADER_BYTES);
+            b.erase(b.begin() + SAVE_HEADER_BYTES, b.begin() + SAVE_HEADER_BYTES + static_cast<long>(nFirst));
+            b.insert(b.begin() + SAVE_HEADER_BYTES, record.begin(), record.end());
+        };
+    };
+    // Streams one byte longer than the first chunk. A chunk's length of zeros
+    // then a letter: the copies fill the chunk, then the letter comes. One
+    // zero more: the last copy does not fit in the space left.
+    std::vector<uint8_t> full_then_letter(SAVE_CHUNK_BYTES + 1, 0);
+    full_then_letter.back() = 'x';
+    const std::vector<uint8_t> zeros(SAVE_CHUNK_BYTES + 1, 0);
+    auto Stream_Of = [](const std::vector<uint8_t>& data) {
+        std::vector<uint8_t> stream = Implode(data);
+        std::vector<uint8_t> record(4);
+        const uint32_t nLength = static_cast<uint32_t>(stream.size());
+        std::memcpy(record.data(), &nLength, 4);
+        record.insert(record.end(), stream.begin(), stream.end());
+        return record;
+    };
+    const std::string sOutOfSpace1 = "Compression Error: Out of buffer space - #1";
     struct CASE {
         const char* pName;
         std::vector<uint8_t> bytes;
@@ -310,19 +373,16 @@ TEST_F(SavedGameTest, DamagedFilesFailAndLeaveTheGameUntouched) {
          {sReload}},
         {"truncated chunk", std::vector<uint8_t>(good.begin(), good.begin() + 17 + 4 + 10), {sReload}},
         {"flipped bit", with(good, [](auto& b) { b[17 + 4 + 40] ^= 0x10; }), {sReload}},
-        {"last chunk's data in the first chunk's place",
-         with(good,
-              [&](auto& b) {
-                  const size_t nFirst = 4 + U32_At(b, SAVE_HEADER_BYTES);
-                  b.erase(b.begin() + SAVE_HEADER_BYTES, b.begin() + SAVE_HEADER_BYTES + static_cast<long>(nFirst));
-                  b.insert(b.begin() + SAVE_HEADER_BYTES, lastChunk.begin(), lastChunk.end());
-              }),
-         {sReload}},
+        {"last chunk's data in the first chunk's place", with(good, first_chunk_is(lastChunk)),
+         {sOutOfSpace1, sReload}},
+        {"a letter after the chunk is full", with(good, first_chunk_is(Stream_Of(full_then_letter))),
+         {"Compression Error: Out of buffer space - #2", sReload}},
+        {"a chunk whose last copy runs past its end", with(good, first_chunk_is(Stream_Of(zeros))),
+         {sOutOfSpace1, sReload}},
         {"version 999", with(good, [](auto& b) { std::memcpy(b.data() + 13, "999", 3); }), {sNotValid, sReload}},
         {"version 331", with(raw, [](auto& b) { std::memcpy(b.data() + 13, "331", 3); }), {sNotValid, sReload}},
         {"version not digits", with(good, [](auto& b) { std::memcpy(b.data() + 13, "3.3", 3); }), {sNotValid, sReload}},
-        {"kind X", with(good, [](auto& b) { b[16] = 'X'; }), {sNotValid, sReload}},
-        {"kind u", with(raw, [](auto& b) { b[16] = 'u'; }), {sNotValid, sReload}},
+        {"a raw game marked u, read as compressed", with(raw, [](auto& b) { b[16] = 'u'; }), {sReload}},
         {"a megabyte after a compressed game",
          with(good, [&](auto& b) { b.insert(b.end(), megabyte.begin(), megabyte.end()); }),
          {sReload}},
@@ -433,8 +493,7 @@ TEST_F(SavedGameTest, LeftoversOfARawFileAreClearedAndTheGameSavesWhatItLoads) {
     std::memcpy(gU.aTeams[2].aRoster[4].szLastName + 8, "\0zz", 3);
     std::memcpy(gU.aNewsStories[70].szBody, "old\0story", 9);
     gU.aTeams[3].aRoster[60].anBatting[0][BAT_H] = 12;  // slot 60 holds nobody
-    Set_Universe_Value(UV_COMPRESS_SAVES, 0);
-    ASSERT_EQ(Save_Game(folder / "raw.zrb"), SAVE_OK);
+    Write_Raw_Image(folder / "raw.zrb");
 
     ASSERT_EQ(Load_Universe_File(folder / "raw.zrb"), 1);
     EXPECT_EQ(std::string(gU.aTeams[2].aRoster[4].szLastName, 20), "Last304" + std::string(13, '\0'));
@@ -608,7 +667,7 @@ TEST_F(SavedGameTest, LoadedIndexesAreBroughtIntoRange) {
     std::memset(gU.aCities[1].szName, 'y', sizeof gU.aCities[1].szName);
     std::memset(gU.aNewsStories[0].szBody, 'z', sizeof gU.aNewsStories[0].szBody);
     std::string path = folder / "odd.zrb";
-    ASSERT_EQ(Save_Game(path), SAVE_OK);
+    Write_Raw_Image(path);
 
     ASSERT_EQ(Load_Universe_File(path), 1);
     EXPECT_EQ(gU.nNewsStories, 100);
@@ -642,21 +701,164 @@ TEST_F(SavedGameTest, LoadedSeasonRecordsAreHeldToASeason) {
         gU.aTeams[nTeam].anFinancialStats[FS_FRANCHISE_RANK] = INT32_MAX - nTeam;
     }
     std::string path = folder / "crafted.zrb";
-    ASSERT_EQ(Save_Game(path), SAVE_OK);
+    Write_Raw_Image(path);
 
     ASSERT_EQ(Load_Universe_File(path), 1);
     Compute_From_Loaded_State();
     EXPECT_EQ(Get_League_Setting(LS_GAMES_PER_SEASON), MAX_GAMES_PER_SEASON);
     for (int nTeam = 0; nTeam < Count_Teams(); ++nTeam) {
         SCOPED_TRACE(nTeam);
-        EXPECT_EQ(Get_Team_Wins(nTeam), MAX_GAMES_PER_SEASON);
-        EXPECT_EQ(Get_Team_Losses(nTeam), nTeam % 2 == 0 ? MAX_GAMES_PER_SEASON : 0);
+        EXPECT_EQ(Get_Team_Wins(nTeam), MAX_SEASON_GAMES);
+        EXPECT_EQ(Get_Team_Losses(nTeam), nTeam % 2 == 0 ? MAX_SEASON_GAMES : 0);
         EXPECT_EQ(Get_Team_Financial_Stat(nTeam, FS_FRANCHISE_RANK), 100);
-        EXPECT_EQ(Get_Franchise_Summary(nTeam, 4), 60 * MAX_GAMES_PER_SEASON);
+        EXPECT_EQ(Get_Franchise_Summary(nTeam, 4), 60 * MAX_SEASON_GAMES);
         EXPECT_GE(Get_Franchise_Summary(nTeam, 0), 0);
-        EXPECT_LE(Get_Franchise_Summary(nTeam, 0), 1000 + 167 * 3 + 100);
-        EXPECT_LE(std::abs(Get_Games_Behind(nTeam)), 2 * MAX_GAMES_PER_SEASON);
+        EXPECT_LE(Get_Franchise_Summary(nTeam, 0), MAX_ZURBO_RATING);
+        EXPECT_LE(std::abs(Get_Games_Behind(nTeam)), 2 * MAX_SEASON_GAMES);
     }
+}
+
+// A crafted file's start year is held to the years the game works with, so
+// that the years and player IDs worked out from it stay in range; every year
+// the League Editor takes loads as it was.
+TEST_F(SavedGameTest, LoadedStartYearIsHeldToTheYearsTheGameWorksWith) {
+    struct CASE {
+        int nStored, nLoaded;
+    };
+    const CASE aCases[] = {
+        {INT32_MIN, MIN_LOADED_START_YEAR}, {-2000000, MIN_LOADED_START_YEAR}, {-5, -5},
+        {MIN_START_YEAR, MIN_START_YEAR},   {MAX_START_YEAR, MAX_START_YEAR},  {MAX_START_YEAR + 400, MAX_START_YEAR + 400},
+        {INT32_MAX, MAX_LOADED_START_YEAR},
+    };
+    for (const CASE& c : aCases) {
+        SCOPED_TRACE(c.nStored);
+        Set_League_Setting(LS_START_YEAR, c.nStored);
+        Set_Universe_Value(UV_SEASON_INDEX, 40);
+        Write_Raw_Image(folder / "years.zrb");
+        ASSERT_EQ(Load_Universe_File(folder / "years.zrb"), 1);
+        EXPECT_EQ(Get_League_Setting(LS_START_YEAR), c.nLoaded);
+        EXPECT_EQ(Get_Current_Year(), c.nLoaded + 40);
+    }
+}
+
+// A save tidies the game the way a raw load does before writing it: a state
+// with leftovers after a text's end, numbers in a slot without a player and
+// values outside their tables (a pool in division 7, a franchise rank in the
+// millions, as the save benchmark's league has) is saved tidied, compressed
+// or raw, and loads back byte for byte. A game counted as saved stays so.
+TEST_F(SavedGameTest, SavingTidiesTheGameSoItLoadsBackAsSaved) {
+    for (int nCompress : {1, 0}) {
+        SCOPED_TRACE(nCompress);
+        std::memcpy(gU.aTeams[2].aRoster[4].szLastName + 8, "\0zz", 3);
+        std::memcpy(gU.aNewsStories[70].szBody, "old\0story", 9);
+        gU.aTeams[3].aRoster[60].anBatting[0][BAT_H] = 12;
+        gU.aTeams[37].anTeamStats[TS_DIVISION] = 7;
+        gU.aTeams[4].anFinancialStats[FS_FRANCHISE_RANK] = 2999999;
+        Set_Last_Saved_Checksum(static_cast<int>(Compute_Teams_Checksum()));
+        Set_Universe_Value(UV_COMPRESS_SAVES, nCompress);
+        std::string path = folder / "tidy.zrb";
+        ASSERT_EQ(Save_Game(path), SAVE_OK);
+        EXPECT_EQ(std::string(gU.aTeams[2].aRoster[4].szLastName, 12), "Last304" + std::string(5, '\0'));
+        EXPECT_EQ(std::string(gU.aNewsStories[70].szBody, 10), "old" + std::string(7, '\0'));
+        EXPECT_EQ(gU.aTeams[3].aRoster[60].anBatting[0][BAT_H], 0);
+        EXPECT_EQ(gU.aTeams[37].anTeamStats[TS_DIVISION], 0);
+        EXPECT_EQ(gU.aTeams[4].anFinancialStats[FS_FRANCHISE_RANK], MAX_FRANCHISE_RANK);
+        EXPECT_EQ(static_cast<uint32_t>(Get_Last_Saved_Checksum()), Compute_Teams_Checksum());
+        Keep_Copy();
+        std::memset(&gU, 0, sizeof gU);
+        ASSERT_EQ(Load_Universe_File(path), 1);
+        EXPECT_TRUE(Unchanged());
+    }
+}
+
+// One edit of the kind the editors, the imports and play make, with any value
+// they may store: every attribute and statistic within its field's width
+// (positions, which index tables, inside theirs), texts of any length with
+// their spaces, any stadium, city and club figures, start years from long
+// ago to well past the editor's last, any injury stop.
+void Random_Edit() {
+    const int nTeam = Random_Int(NUM_TEAM_SLOTS);
+    const int nClub = Random_Int(Count_Teams());
+    const int nSlot = Random_Int(ROSTER_SLOTS);
+    const int nHigh = Random_Int(65536);
+    const int nLow = Random_Int(65536);
+    const int nAny = static_cast<int>(static_cast<uint32_t>(nHigh) << 16 | static_cast<uint32_t>(nLow));
+    const int nShort = static_cast<int16_t>(nLow);
+    const int nPeriod = Random_Int(NUM_STORED_PERIODS);
+    const int nKind = Random_Int(10);
+    if (nKind < 4 && !Player_Exists(nTeam, nSlot)) return;
+    switch (nKind) {
+        case 0: {
+            const int n = Random_Int(NUM_PLAYER_ATTRIBUTES);
+            Set_Player_Attribute(nTeam, nSlot, n, n == PA_POSITION ? nLow % (DESIGNATED_HITTER + 1) : nShort);
+            break;
+        }
+        case 1: Set_Player_Batting_Stat(nTeam, nSlot, nPeriod, Random_Int(NUM_BATTING_STATS), nShort); break;
+        case 2: Set_Player_Pitching_Stat(nTeam, nSlot, nPeriod, Random_Int(NUM_PITCHING_STATS), nShort); break;
+        case 3: {
+            const int nPosition = Random_Int(NUM_FIELDING_POSITIONS);
+            Set_Player_Fielding_Stat(nTeam, nSlot, nPeriod, nPosition, Random_Int(NUM_FIELDING_STATS), nShort);
+            break;
+        }
+        case 4: {
+            const int nString = Random_Int(NUM_TEAM_STRINGS);
+            const int nSpaces = Random_Int(4);
+            Set_Team_String(std::string(nSpaces, ' ') + "Name " + std::to_string(nLow) + std::string(nLow % 40, ' '),
+                            nClub, nString);
+            break;
+        }
+        case 5: Set_Team_Stadium_Stat(nClub, Random_Int(NUM_STADIUM_STATS), nAny); break;
+        case 6: Set_City_Stat(Random_Int(NUM_CITIES), Random_Int(NUM_CITY_STATS), nAny); break;
+        case 7: {
+            const int n = Random_Int(NUM_STORED_FINANCIAL_STATS);
+            if (n != FS_FRANCHISE_RANK) Set_Team_Financial_Stat(nClub, n, nAny);
+            break;
+        }
+        case 8: Set_League_Setting(LS_START_YEAR, MAX_START_YEAR + 500 - nLow); break;
+        default: Set_Universe_Value(UV_INJURY_STOP_DAYS, nAny); break;
+    }
+}
+
+// Whatever the editors and imports store, a save leaves the game as it was
+// and loads back byte for byte, compressed and raw.
+TEST_F(SavedGameTest, EveryEditorAndImportValueRoundTrips) {
+    Seed_Random(4242);
+    for (int nRound = 0; nRound < 6; ++nRound) {
+        SCOPED_TRACE(nRound);
+        for (int i = 0; i < 400; ++i) Random_Edit();
+        Set_Universe_Value(UV_COMPRESS_SAVES, nRound % 2);
+        Keep_Copy();
+        std::string path = folder / "edited.zrb";
+        ASSERT_EQ(Save_Game(path), SAVE_OK);
+        ASSERT_TRUE(Unchanged());
+        std::memset(&gU, 0x77, sizeof gU);
+        ASSERT_EQ(Load_Universe_File(path), 1);
+        Set_Last_Saved_Checksum(pBefore->anUniverseValues[UV_SAVED_CHECKSUM]);
+        EXPECT_TRUE(Unchanged());
+    }
+}
+
+// A saved game that may be written but not read: the save cannot read its
+// file back, so it keeps the previous file and says so.
+TEST_F(SavedGameTest, ASaveThatDoesNotReadBackKeepsThePreviousFile) {
+    std::string path = folder / "write-only.zrb";
+    ASSERT_EQ(Save_Game(path), SAVE_OK);
+    const std::vector<uint8_t> before = Read_All(path);
+    chmod(path.c_str(), 0222);
+    Open_To_Everyone(folder.sPath);
+    gU.aTeams[0].anFinancialStats[FS_CASH] += 1;
+    Run_Without_Root([&] {
+        for (int nCompress : {0, 1}) {
+            Set_Universe_Value(UV_COMPRESS_SAVES, nCompress);
+            const SAVE_RESULT result = Save_Game(path);
+            EXPECT_EQ(result.nResult, SAVE_READ_BACK_FAILED) << nCompress;
+            EXPECT_EQ(result.nError, 0) << nCompress;
+        }
+    });
+    chmod(path.c_str(), 0644);
+    EXPECT_EQ(Read_All(path), before);
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"write-only.zrb"});
+    EXPECT_FALSE(Is_Progress_Window_Open());
 }
 
 }  // namespace

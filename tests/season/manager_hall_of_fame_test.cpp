@@ -13,6 +13,7 @@
 #include "model/league_fixture.h"
 #include "model/league_limits.h"
 #include "model/roster_fixture.h"
+#include "model/saved_game.h"
 #include "model/team.h"
 #include "model/universe.h"
 #include "platform/temp_folder.h"
@@ -175,13 +176,18 @@ TEST_F(ManagerHallOfFameTest, AFileWithFiguresOutOfRangeIsRefused) {
     };
     const CASE aCases[] = {
         {"filled with one letter", std::vector<uint8_t>(HALL_OF_FAME_FILE_BYTES, 'A'), true},
-        {"first year before any league", with(3, [](auto& e) { e.nFirstYear = MIN_START_YEAR - 1; }), true},
-        {"first year after any league", with(12, [](auto& e) { e.nFirstYear = MAX_START_YEAR + 1; }), true},
         {"last year before the first", with(0, [](auto& e) { e.nLastYear = e.nFirstYear - 2; }), true},
         {"longer than a game keeps", with(39, [](auto& e) { e.nLastYear = e.nFirstYear + NUM_SEASON_ROWS - 1; }), true},
         {"negative wins", with(5, [](auto& e) { e.nWins = -1; }), true},
         {"more losses than seasons hold",
-         with(6, [](auto& e) { e.nLosses = NUM_SEASON_ROWS * MAX_GAMES_PER_SEASON + 1; }), true},
+         with(6, [](auto& e) { e.nLosses = NUM_SEASON_ROWS * MAX_SEASON_GAMES + 1; }), true},
+        {"last year far below a first year near the top",
+         with(13,
+              [](auto& e) {
+                  e.nFirstYear = INT32_MAX;
+                  e.nLastYear = INT32_MIN;
+              }),
+         true},
         {"more playoffs than seasons", with(7, [](auto& e) { e.nPlayoffs = NUM_SEASON_ROWS + 1; }), true},
         {"negative pennants", with(8, [](auto& e) { e.nPennants = -3; }), true},
         {"championships in the millions", with(9, [](auto& e) { e.nChampionships = 0x41414141; }), true},
@@ -192,9 +198,9 @@ TEST_F(ManagerHallOfFameTest, AFileWithFiguresOutOfRangeIsRefused) {
         {"the extremes",
          with(2,
               [](auto& e) {
-                  e.nFirstYear = MAX_START_YEAR;
-                  e.nLastYear = MAX_START_YEAR + NUM_SEASON_ROWS - 2;
-                  e.nWins = NUM_SEASON_ROWS * MAX_GAMES_PER_SEASON;
+                  e.nFirstYear = MAX_LOADED_START_YEAR + 5000;
+                  e.nLastYear = MAX_LOADED_START_YEAR + 5000 + NUM_SEASON_ROWS - 2;
+                  e.nWins = NUM_SEASON_ROWS * MAX_SEASON_GAMES;
                   e.nLosses = 0;
                   e.nPlayoffs = e.nPennants = e.nChampionships = NUM_SEASON_ROWS;
                   e.nRating = MAX_ZURBO_RATING;
@@ -205,8 +211,8 @@ TEST_F(ManagerHallOfFameTest, AFileWithFiguresOutOfRangeIsRefused) {
         {"retired before a season was completed",
          with(4,
               [](auto& e) {
-                  e.nFirstYear = MIN_START_YEAR;
-                  e.nLastYear = MIN_START_YEAR - 1;
+                  e.nFirstYear = MIN_LOADED_START_YEAR;
+                  e.nLastYear = MIN_LOADED_START_YEAR - 1;
                   e.nWins = e.nLosses = e.nPlayoffs = e.nPennants = e.nChampionships = e.nRating = 0;
               }),
          false},
@@ -225,6 +231,45 @@ TEST_F(ManagerHallOfFameTest, AFileWithFiguresOutOfRangeIsRefused) {
             EXPECT_EQ(Get_Hall_Of_Fame_Manager_Name(), "My Name") << c.szWhat;
         }
         EXPECT_EQ(pFirst->nMarker, HALL_OF_FAME_MARK_BUILT_IN) << c.szWhat;
+    }
+}
+
+// Every entry the game writes reads back: a league started at the last year
+// the editor takes and played on past the seasons a club keeps (each such
+// season moves the start year on), one started long ago, and the start year
+// of a crafted saved game, held when it loads.
+TEST_F(ManagerHallOfFameTest, EveryEntryTheGameWritesReadsBack) {
+    struct CASE {
+        const char* szWhat;
+        int nStartYear;
+        int nSeasonIndex;
+    };
+    const CASE aCases[] = {
+        {"the editor's last year, 99 seasons on", MAX_START_YEAR, NUM_SEASON_ROWS - 1},
+        {"300 seasons past the editor's last year", MAX_START_YEAR + 300, NUM_SEASON_ROWS - 1},
+        {"a league of long ago", 1066, 1},
+        {"the highest year a loaded game keeps", MAX_LOADED_START_YEAR, NUM_SEASON_ROWS - 1},
+        {"the lowest year a loaded game keeps", MIN_LOADED_START_YEAR, 3},
+    };
+    gU.anUniverseValues[UV_DIFFICULTY] = 1;
+    for (const CASE& c : aCases) {
+        Write_Table(1, 100);
+        gU.anLeagueSettings[LS_START_YEAR] = c.nStartYear;
+        gU.anUniverseValues[UV_SEASON_INDEX] = c.nSeasonIndex;
+        for (int s = 0; s < c.nSeasonIndex; ++s) {
+            gU.aTeams[0].anYearlyStats[s][REC_WINS] = MAX_SEASON_GAMES;
+            gU.aTeams[0].anYearlyStats[s][REC_FINISH] = CHAMPION_LEVEL;
+        }
+        Insert_Hall_Of_Fame_Entry(true);
+        std::vector<uint8_t> buffer(HALL_OF_FAME_FILE_BYTES);
+        std::memcpy(buffer.data(), Get_Hall_Of_Fame_Entry(0, 0), HALL_OF_FAME_FILE_BYTES);
+        ASSERT_EQ(Write_Hall_Of_Fame_File(buffer.data()), 1) << c.szWhat;
+        vsCalls.clear();
+        EXPECT_EQ(Read_Hall_Of_Fame_File(buffer.data()), 1) << c.szWhat;
+        EXPECT_TRUE(vsCalls.empty()) << c.szWhat;
+        const auto* pEntry = reinterpret_cast<const HALL_OF_FAME_ENTRY*>(buffer.data()) + HALL_OF_FAME_ENTRIES;
+        EXPECT_EQ(pEntry->nFirstYear, c.nStartYear) << c.szWhat;
+        EXPECT_EQ(pEntry->nLastYear, c.nStartYear + c.nSeasonIndex - 1) << c.szWhat;
     }
 }
 
