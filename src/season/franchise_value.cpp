@@ -23,16 +23,17 @@ int Get_Market_Income(int nTeam) { return Max_Int(Get_Team_City_Stat(nTeam, CS_I
 
 // 1000 for a club alone in its market; every other league club closer than
 // the near distance shares it (two clubs in one city give 667 each).
+// Positions are stored as typed, so the distance is worked out in 64 bits.
 int Get_Market_Competition(int nTeam) {
-    int nLongitude = Get_Team_City_Stat(nTeam, CS_LONGITUDE);
-    int nLatitude = Get_Team_City_Stat(nTeam, CS_LATITUDE);
+    int64_t nLongitude = Get_Team_City_Stat(nTeam, CS_LONGITUDE);
+    int64_t nLatitude = Get_Team_City_Stat(nTeam, CS_LATITUDE);
     int nSum = 0;
     int nTeams = Count_Teams();
     for (int t = 0; t < nTeams; ++t) {
         if (t == nTeam) continue;
-        int nDistance = std::abs(nLongitude - Get_Team_City_Stat(t, CS_LONGITUDE)) +
-                        std::abs(nLatitude - Get_Team_City_Stat(t, CS_LATITUDE));
-        if (nDistance < NEAR_DISTANCE) nSum += Mul_Div(500, NEAR_DISTANCE - nDistance, NEAR_DISTANCE);
+        int64_t nDistance = std::llabs(nLongitude - Get_Team_City_Stat(t, CS_LONGITUDE)) +
+                            std::llabs(nLatitude - Get_Team_City_Stat(t, CS_LATITUDE));
+        if (nDistance < NEAR_DISTANCE) nSum += Mul_Div(500, NEAR_DISTANCE - static_cast<int>(nDistance), NEAR_DISTANCE);
     }
     return Mul_Div(1000, 1000, nSum + 1000);
 }

@@ -32,9 +32,6 @@ static bool Check_Clubs(std::string* pReason) {
         int nDivision = Get_Team_Stat(t, TS_DIVISION);
         if (nDivision < 0 || nDivision >= NUM_DIVISIONS) return Fail(pReason, sTeam + " has no real division");
         if (!City_Exists(Get_Team_Stat(t, TS_CITY))) return Fail(pReason, sTeam + " has no real city");
-        if (Get_Team_Stadium_Name(t).empty() || Get_Team_Stadium_Stat(t, SA_CAPACITY) <= 0) {
-            return Fail(pReason, sTeam + " has no stadium");
-        }
     }
     for (int nLeague = 0; nLeague < NUM_LEAGUES; ++nLeague) {
         if (Get_Teams_In_League(nLeague) > MAX_TEAMS_PER_LEAGUE) {

@@ -1,6 +1,6 @@
 // Whether the league is still consistent after an edit or after players
 // move: every stored club number names a real club, and every club names a
-// real league, division, city and stadium and stands once in its division's
+// real league, division and city and stands once in its division's
 // standings. After players move, every club with players also fields a
 // line-up and a rotation.
 #pragma once

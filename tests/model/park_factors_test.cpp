@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 #include "model/league_fixture.h"
 #include "model/park_factors.h"
@@ -56,6 +58,71 @@ TEST_F(ParkFactorsTest, FactorsFollowFencesSurfaceRatingsAndAltitude) {
         }
         EXPECT_EQ(gU.aTeams[1].anParkFactors[PF_SINGLES_SIDE], 0) << c.pszName;
         EXPECT_EQ(gU.aTeams[0].anParkFactors[PF_HOME_RUNS], 0) << c.pszName;  // only the club asked for
+    }
+}
+
+// Fences and altitudes are stored as typed: sums beyond the 32-bit range are
+// worked out whole, and a factor beyond its field is held at its end.
+TEST_F(ParkFactorsTest, FencesAndAltitudesAsTypedGiveWholeFiguresHeldToTheirField) {
+    constexpr int TOP = INT32_MAX;
+    constexpr int BOTTOM = INT32_MIN;
+    const STADIUM_CASE cases[] = {
+        // W = 45000: home runs 400 - 4079; corners -2337 each.
+        {"fences of 5000 feet",
+         {5000, 5000, 5000, 5000, 5000},
+         0,
+         0,
+         2,
+         2,
+         2,
+         2,
+         0,
+         {100, -4579, 26, -3678, 100, 95, 100, 0}},
+        {"no fences", {0, 0, 0, 0, 0}, 0, 0, 2, 2, 2, 2, 0, {100, 419, 24, 400, 100, 95, 100, 0}},
+        // The alleys cancel: W = 1057; the side is 2^32 - 1 wide.
+        {"alleys at both ends",
+         {330, BOTTOM, 400, TOP, 330},
+         0,
+         0,
+         2,
+         2,
+         2,
+         2,
+         0,
+         {100, 91, 96, 304, 100, 95, 100, TOP}},
+        // W = 9 x (2^31 - 1); the corners take back what center field gives.
+        {"everything at the top",
+         {TOP, TOP, TOP, TOP, TOP},
+         0,
+         0,
+         2,
+         2,
+         2,
+         2,
+         TOP,
+         {6135767, -2147483227, 25, BOTTOM, 100, 95, 100, 0}},
+        {"everything at the bottom",
+         {BOTTOM, BOTTOM, BOTTOM, BOTTOM, BOTTOM},
+         0,
+         0,
+         2,
+         2,
+         2,
+         2,
+         BOTTOM,
+         {-6135567, TOP, 24, BOTTOM, 100, 95, 100, 0}},
+    };
+    for (const STADIUM_CASE& c : cases) {
+        std::memset(&gU, 0, sizeof gU);
+        Make_Test_League(2, 1);
+        Set_Stadium(1, c);
+        Compute_Park_Factors(1);
+        const int anFactors[8] = {PF_SINGLES,    PF_DOUBLES,      PF_TRIPLES, PF_HOME_RUNS,
+                                  PF_STRIKEOUTS, PF_GROUND_BALLS, PF_INFIELD, PF_HR_SIDE};
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_EQ(gU.aTeams[1].anParkFactors[anFactors[i]], c.anExpected[i])
+                << c.pszName << " factor " << anFactors[i];
+        }
     }
 }
 

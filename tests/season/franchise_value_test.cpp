@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "model/arithmetic.h"
 #include "model/league_fixture.h"
 #include "season/franchise_value.h"
@@ -20,6 +22,18 @@ TEST_F(FranchiseValueTest, ClubsNearbyShareTheMarket) {
     EXPECT_EQ(Get_Market_Competition(0), 667);
     EXPECT_EQ(Get_Market_Competition(1), 667);
     EXPECT_EQ(Get_Market_Size(0), Mul_Div(Round_Sqrt(3000000) * 30, 667, 1000));
+}
+
+// Positions at the two ends of the 32-bit range lie far apart: their
+// difference does not wrap round into a near neighbour.
+TEST_F(FranchiseValueTest, CitiesAtTheEndsOfTheRangeShareNoMarket) {
+    Make_Test_League(2, 1);
+    gU.aCities[0].anCityStats[CS_LONGITUDE] = 2147483000;
+    gU.aCities[1].anCityStats[CS_LONGITUDE] = -2147483000;
+    gU.aCities[0].anCityStats[CS_LATITUDE] = INT32_MIN;
+    gU.aCities[1].anCityStats[CS_LATITUDE] = INT32_MIN;
+    EXPECT_EQ(Get_Market_Competition(0), 1000);
+    EXPECT_EQ(Get_Market_Competition(1), 1000);
 }
 
 TEST_F(FranchiseValueTest, FranchiseValueOfAnAverageClub) {

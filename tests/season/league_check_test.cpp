@@ -63,7 +63,6 @@ TEST_F(LeagueCheckTest, EachBrokenReferenceIsFound) {
         {"division 6", [] { gU.aTeams[4].anTeamStats[TS_DIVISION] = NUM_DIVISIONS; }},
         {"division -1", [] { gU.aTeams[4].anTeamStats[TS_DIVISION] = -1; }},
         {"a city that is gone", [] { gU.aTeams[4].anTeamStats[TS_CITY] = 50; }},
-        {"no stadium", [] { gU.aTeams[5].aszStrings[TSTR_STADIUM][0] = '\0'; }},
         {"a 19-club league",
          [] {
              Make_Test_League(24, 4);  // 18 clubs in league 0, 6 in league 1

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/arithmetic.h"
 #include "model/game_state.h"
 #include "model/league.h"
 #include "model/park_factors.h"
@@ -31,22 +32,20 @@ struct CITY_FIELD {
     int nId;
     const char* szLabel;
     int nStat;
-    int nMin;
-    int nMax;
     unsigned nStyle;
     bool bThousandths;  // shown and typed as a decimal number of degrees
 };
 
 // The first four in the group's left column, the others in its right.
 static const CITY_FIELD gaCityFields[] = {
-    {IDC_CITY_POPULATION, "City Population", CS_POPULATION, 0, MAX_CITY_PEOPLE, DIGITS, false},
-    {IDC_CITY_REGION_POPULATION, "Region Population", CS_REGION_POPULATION, 0, MAX_CITY_PEOPLE, DIGITS, false},
-    {IDC_CITY_NEW_POPULATION, "New Population / Year", CS_NEW_POPULATION, 0, MAX_CITY_PEOPLE, DIGITS, false},
-    {IDC_CITY_INCOME, "Per Capita Income", CS_INCOME, 0, MAX_CITY_INCOME, DIGITS, false},
-    {IDC_CITY_ALTITUDE, "Altitude", CS_ALTITUDE, MIN_CITY_ALTITUDE, MAX_CITY_ALTITUDE, DIGITS, false},
-    {IDC_CITY_LONGITUDE, "Longitude", CS_LONGITUDE, -MAX_CITY_LONGITUDE, MAX_CITY_LONGITUDE, EDIT, true},
-    {IDC_CITY_LATITUDE, "Latitude", CS_LATITUDE, -MAX_CITY_LATITUDE, MAX_CITY_LATITUDE, EDIT, true},
-    {IDC_CITY_TIME_ZONE, "Time Zone", CS_TIME_ZONE, 0, MAX_TIME_ZONE, EDIT, false},
+    {IDC_CITY_POPULATION, "City Population", CS_POPULATION, DIGITS, false},
+    {IDC_CITY_REGION_POPULATION, "Region Population", CS_REGION_POPULATION, DIGITS, false},
+    {IDC_CITY_NEW_POPULATION, "New Population / Year", CS_NEW_POPULATION, DIGITS, false},
+    {IDC_CITY_INCOME, "Per Capita Income", CS_INCOME, DIGITS, false},
+    {IDC_CITY_ALTITUDE, "Altitude", CS_ALTITUDE, DIGITS, false},
+    {IDC_CITY_LONGITUDE, "Longitude", CS_LONGITUDE, EDIT, true},
+    {IDC_CITY_LATITUDE, "Latitude", CS_LATITUDE, EDIT, true},
+    {IDC_CITY_TIME_ZONE, "Time Zone", CS_TIME_ZONE, EDIT, false},
 };
 static constexpr int CITY_FIELDS_PER_COLUMN = 4;
 
@@ -61,36 +60,32 @@ std::string Format_City_Coordinate(int nThousandths) {
     return Format_Text("%s%lld.%03lld", n < 0 ? "-" : "", nAbs / 1000, nAbs % 1000);
 }
 
-bool Parse_City_Coordinate(std::string_view sText, int nMin, int nMax, int* pnValue) {
-    constexpr long long CAP = 1000000000000LL;  // far beyond any clamp, far below overflow
+int Read_City_Coordinate(std::string_view sText) {
+    constexpr long long CAP = 1000000000000LL;  // past the 32-bit range, far below overflow
     size_t i = 0;
-    while (i < sText.size() && sText[i] == ' ') ++i;
+    while (i < sText.size() && std::isspace(static_cast<unsigned char>(sText[i]))) ++i;
     bool bNegative = false;
     if (i < sText.size() && (sText[i] == '-' || sText[i] == '+')) bNegative = sText[i++] == '-';
     auto Is_Digit = [&sText](size_t k) {
         return k < sText.size() && std::isdigit(static_cast<unsigned char>(sText[k]));
     };
     long long nWhole = 0;
-    bool bDigits = false;
-    for (; Is_Digit(i); ++i, bDigits = true) nWhole = std::min(nWhole * 10 + (sText[i] - '0'), CAP);
+    for (; Is_Digit(i); ++i) nWhole = std::min(nWhole * 10 + (sText[i] - '0'), CAP);
     // The first three places are the thousandths, a fourth rounds them.
     long long nFraction = 0;
     bool bRoundUp = false;
     if (i < sText.size() && sText[i] == '.') {
         ++i;
         int nPlace = 0;
-        for (; Is_Digit(i); ++i, ++nPlace, bDigits = true) {
+        for (; Is_Digit(i); ++i, ++nPlace) {
             if (nPlace < 3) nFraction = nFraction * 10 + (sText[i] - '0');
             if (nPlace == 3) bRoundUp = sText[i] >= '5';
         }
         for (; nPlace < 3; ++nPlace) nFraction *= 10;
     }
-    while (i < sText.size() && sText[i] == ' ') ++i;
-    if (!bDigits || i != sText.size()) return false;
     long long n = nWhole * 1000 + nFraction + (bRoundUp ? 1 : 0);
     if (bNegative) n = -n;
-    *pnValue = static_cast<int>(std::clamp<long long>(n, nMin, nMax));
-    return true;
+    return Saturate32(n);
 }
 
 // ---------------------------------------------------------------------------
@@ -240,12 +235,9 @@ void Store_City_Fields(HWND hDlg) {
     if (!City_Exists(nCity)) return;
     const int nAltitude = Get_City_Stat(nCity, CS_ALTITUDE);
     for (const CITY_FIELD& f : gaCityFields) {
-        const std::string sText = Get_Dlg_Item_Text(hDlg, f.nId);
-        int nValue = 0;
-        // Text that is no number leaves the stored value as it was.
-        const bool bNumber = f.bThousandths ? Parse_City_Coordinate(sText, f.nMin, f.nMax, &nValue)
-                                            : Parse_Clamped_Int(sText, f.nMin, f.nMax, &nValue);
-        if (bNumber) Set_City_Stat(nCity, f.nStat, nValue);
+        const int nValue =
+            f.bThousandths ? Read_City_Coordinate(Get_Dlg_Item_Text(hDlg, f.nId)) : Get_Dlg_Item_Int(hDlg, f.nId);
+        Set_City_Stat(nCity, f.nStat, nValue);
     }
     Store_City_Picture(hDlg, nCity);
     if (Get_City_Stat(nCity, CS_ALTITUDE) != nAltitude) Refresh_City_Park_Factors(nCity);

@@ -28,14 +28,6 @@ constexpr int IDC_RENAME_CITY_NAME = 1286;
 // The longest city name and picture name the city record holds.
 constexpr size_t MAX_CITY_NAME = 19;
 constexpr size_t MAX_CITY_PHOTO = 11;
-// Typed limits of the city's numbers; coordinates in thousandths of a degree.
-constexpr int MAX_CITY_PEOPLE = 1000000000;
-constexpr int MAX_CITY_INCOME = 1000000;
-constexpr int MIN_CITY_ALTITUDE = -1500;
-constexpr int MAX_CITY_ALTITUDE = 20000;
-constexpr int MAX_CITY_LONGITUDE = 180000;
-constexpr int MAX_CITY_LATITUDE = 90000;
-constexpr int MAX_TIME_ZONE = 3;
 // The city picture: 350 x 160 centred at dialog point 92,130.
 constexpr int CITY_PICTURE_WIDTH = 350;
 constexpr int CITY_PICTURE_HEIGHT = 160;
@@ -51,8 +43,10 @@ intptr_t Rename_City_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LP
 void Store_City_Fields(HWND hDlg);
 
 // A longitude or latitude in thousandths as a decimal text with three
-// places ("-0.500"), and back: spaces around it allowed, up to three places
-// taken exactly (a fourth rounds), anything else refused (false, *pnValue
-// untouched); the value is clamped to nMin..nMax.
+// places ("-0.500"), and back: the decimal number the text starts with
+// (after spaces, a sign, digits and a point with up to three places taken
+// exactly, a fourth rounding) times 1000, reading stops at the first other
+// character; text that starts with no number reads 0. A number past the
+// 32-bit range is held to it.
 std::string Format_City_Coordinate(int nThousandths);
-bool Parse_City_Coordinate(std::string_view sText, int nMin, int nMax, int* pnValue);
+int Read_City_Coordinate(std::string_view sText);

@@ -55,17 +55,12 @@ struct STADIUM_NUMBER {
     int nId;
     const char* szLabel;
     int nStat;
-    int nMin;
-    int nMax;
 };
 
 static const STADIUM_NUMBER gaStadiumNumbers[] = {
-    {IDC_LEFT_FIELD, "Left Field:", SA_LEFT_FIELD, MIN_FENCE_FEET, MAX_FENCE_FEET},
-    {IDC_LEFT_CENTER, "Left Center Field:", SA_LEFT_CENTER, MIN_FENCE_FEET, MAX_FENCE_FEET},
-    {IDC_CENTER_FIELD, "Center Field:", SA_CENTER_FIELD, MIN_FENCE_FEET, MAX_FENCE_FEET},
-    {IDC_RIGHT_CENTER, "Right Center Field:", SA_RIGHT_CENTER, MIN_FENCE_FEET, MAX_FENCE_FEET},
-    {IDC_RIGHT_FIELD, "Right Field:", SA_RIGHT_FIELD, MIN_FENCE_FEET, MAX_FENCE_FEET},
-    {IDC_STADIUM_CAPACITY, "Capacity:", SA_CAPACITY, 0, MAX_STADIUM_CAPACITY},
+    {IDC_LEFT_FIELD, "Left Field:", SA_LEFT_FIELD},       {IDC_LEFT_CENTER, "Left Center Field:", SA_LEFT_CENTER},
+    {IDC_CENTER_FIELD, "Center Field:", SA_CENTER_FIELD}, {IDC_RIGHT_CENTER, "Right Center Field:", SA_RIGHT_CENTER},
+    {IDC_RIGHT_FIELD, "Right Field:", SA_RIGHT_FIELD},    {IDC_STADIUM_CAPACITY, "Capacity:", SA_CAPACITY},
 };
 
 static const char* const STADIUM_PICTURES = "dialogs\\stadiums\\*.bmp";
@@ -223,10 +218,9 @@ void Store_Stadium(HWND hDlg) {
     Set_Team_String(Chosen_Picture(Get_Dlg_Item(hDlg, IDC_STADIUM_PHOTO), sPhoto), nTeam, TSTR_STADIUM_PHOTO);
     for (const STADIUM_CHOICE& c : gaStadiumChoices) Store_Choice(hDlg, nTeam, c);
     for (const STADIUM_NUMBER& n : gaStadiumNumbers) {
-        int nValue = 0;
-        // Text that is no number leaves the stored value as it was.
-        if (Parse_Clamped_Int(Get_Dlg_Item_Text(hDlg, n.nId), n.nMin, n.nMax, &nValue))
-            Set_Team_Stadium_Stat(nTeam, n.nStat, nValue);
+        int nValue = Get_Dlg_Item_Int(hDlg, n.nId);
+        if (n.nStat == SA_CAPACITY) nValue = Clamp_Int(0, nValue, MAX_GAME_ATTENDANCE);
+        Set_Team_Stadium_Stat(nTeam, n.nStat, nValue);
     }
     Compute_Park_Factors(nTeam);
 }

@@ -29,10 +29,10 @@ constexpr int IDC_CONVENIENCE = 1309;
 constexpr int IDC_COMFORT = 1310;
 constexpr int IDC_SIGHT_LINES = 1311;
 
-// Typed limits of the stadium's numbers.
-constexpr int MIN_FENCE_FEET = 250;
-constexpr int MAX_FENCE_FEET = 550;
-constexpr int MAX_STADIUM_CAPACITY = 150000;
+// The most a game's attendance field (20 bits) counts: a typed capacity is
+// held to 0 .. this, since a sell-out stores the capacity there and a larger
+// or negative one would wrap into a false crowd.
+constexpr int MAX_GAME_ATTENDANCE = (1 << 20) - 1;
 // The stadium picture: 200 x 200 centred at dialog point 55,80.
 constexpr int STADIUM_EDITOR_PICTURE_SIZE = 200;
 constexpr int STADIUM_EDITOR_PICTURE_X = 55;
@@ -42,7 +42,8 @@ DIALOG_TEMPLATE Stadium_Editor_Template();
 intptr_t Stadium_Editor_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM lParam);
 // The viewed club's stadium into the dialog (commissioner mode enables it).
 void Show_Stadium(HWND hDlg);
-// The dialog's fields into the viewed club's stadium and its park factors;
+// The dialog's fields into the viewed club's stadium and its park factors,
+// numbers read as typed up to their first other character (no number is 0);
 // outside commissioner mode nothing is stored.
 void Store_Stadium(HWND hDlg);
 

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -234,8 +235,10 @@ TEST_F(CityEditorTest, OutsideCommissionerModeNothingIsSortedOrStored) {
     EXPECT_EQ(Club_City_Names()[0], "Zurich");
 }
 
-// City 2 is shown; text that is no number keeps the stored value.
-TEST_F(CityEditorTest, TypedNumbersAreClampedAndTextRefused) {
+// City 2 is shown. A typed number is read up to its first other character
+// and stored as read, a coordinate as its decimal number times 1000; text
+// that is no number stores 0. A number past the 32-bit range is held to it.
+TEST_F(CityEditorTest, TypedNumbersAreReadUpToTheirFirstOtherCharacter) {
     struct CASE {
         int nId;
         int nStat;
@@ -243,21 +246,24 @@ TEST_F(CityEditorTest, TypedNumbersAreClampedAndTextRefused) {
         int nStored;
     };
     const CASE aCases[] = {
-        {IDC_CITY_POPULATION, CS_POPULATION, "99999999999", MAX_CITY_PEOPLE},
+        {IDC_CITY_POPULATION, CS_POPULATION, "99999999999", INT32_MAX},
         {IDC_CITY_REGION_POPULATION, CS_REGION_POPULATION, "-12", 12},  // the box takes digits only
         {IDC_CITY_NEW_POPULATION, CS_NEW_POPULATION, "0", 0},
         {IDC_CITY_INCOME, CS_INCOME, "31000", 31000},
-        {IDC_CITY_INCOME, CS_INCOME, "", 24002},
-        {IDC_CITY_ALTITUDE, CS_ALTITUDE, "30000", MAX_CITY_ALTITUDE},
-        {IDC_CITY_TIME_ZONE, CS_TIME_ZONE, "7", 3},
-        {IDC_CITY_TIME_ZONE, CS_TIME_ZONE, "-1", 0},
+        {IDC_CITY_ALTITUDE, CS_ALTITUDE, "30000", 30000},
+        {IDC_CITY_TIME_ZONE, CS_TIME_ZONE, "7", 7},
+        {IDC_CITY_TIME_ZONE, CS_TIME_ZONE, "-1", -1},
         {IDC_CITY_TIME_ZONE, CS_TIME_ZONE, " 1 ", 1},
-        {IDC_CITY_TIME_ZONE, CS_TIME_ZONE, "two", 2},
-        {IDC_CITY_LONGITUDE, CS_LONGITUDE, "200", MAX_CITY_LONGITUDE},
-        {IDC_CITY_LONGITUDE, CS_LONGITUDE, "-999.5", -MAX_CITY_LONGITUDE},
-        {IDC_CITY_LONGITUDE, CS_LONGITUDE, "73,95", 87652},
-        {IDC_CITY_LATITUDE, CS_LATITUDE, "-95.25", -MAX_CITY_LATITUDE},
-        {IDC_CITY_LATITUDE, CS_LATITUDE, "4x", 41852},
+        {IDC_CITY_TIME_ZONE, CS_TIME_ZONE, "2 Central", 2},
+        {IDC_CITY_TIME_ZONE, CS_TIME_ZONE, "two", 0},
+        {IDC_CITY_LONGITUDE, CS_LONGITUDE, "200", 200000},
+        {IDC_CITY_LONGITUDE, CS_LONGITUDE, "-999.5", -999500},
+        {IDC_CITY_LONGITUDE, CS_LONGITUDE, "73,95", 73000},
+        {IDC_CITY_LONGITUDE, CS_LONGITUDE, "W 73", 0},
+        {IDC_CITY_LATITUDE, CS_LATITUDE, "-95.25", -95250},
+        {IDC_CITY_LATITUDE, CS_LATITUDE, "4x", 4000},
+        {IDC_CITY_LATITUDE, CS_LATITUDE, "3000000", INT32_MAX},
+        {IDC_CITY_LATITUDE, CS_LATITUDE, "-3000000", INT32_MIN},
     };
     for (const CASE& c : aCases) {
         Make_City(2);
@@ -272,29 +278,28 @@ TEST_F(CityEditorTest, ACoordinatePrintsWithOneSignAndReadsBackExactly) {
         const char* szShown;
     };
     const CASE aShown[] = {
-        {114000, "114.000"}, {42050, "42.050"}, {-114500, "-114.500"}, {-500, "-0.500"},
-        {5, "0.005"},        {0, "0.000"},      {-180000, "-180.000"}, {-1, "-0.001"},
+        {114000, "114.000"},
+        {42050, "42.050"},
+        {-114500, "-114.500"},
+        {-500, "-0.500"},
+        {5, "0.005"},
+        {0, "0.000"},
+        {-180000, "-180.000"},
+        {-1, "-0.001"},
+        {INT32_MAX, "2147483.647"},
+        {INT32_MIN, "-2147483.648"},
     };
     for (const CASE& c : aShown) {
         EXPECT_EQ(Format_City_Coordinate(c.nThousandths), c.szShown);
-        int n = 12345;
-        EXPECT_TRUE(Parse_City_Coordinate(c.szShown, -MAX_CITY_LONGITUDE, MAX_CITY_LONGITUDE, &n)) << c.szShown;
-        EXPECT_EQ(n, c.nThousandths) << c.szShown;
+        EXPECT_EQ(Read_City_Coordinate(c.szShown), c.nThousandths) << c.szShown;
     }
     const CASE aTyped[] = {
-        {42050, "42.05"}, {-500, " -0.5 "},   {12000, "12"}, {12000, "12."},
-        {1235, "1.2345"}, {-1234, "-1.2344"}, {500, ".5"},   {3100, "+3.1"},
+        {42050, "42.05"},   {-500, " -0.5 "}, {12000, "12"},  {12000, "12."},  {1235, "1.2345"},
+        {-1234, "-1.2344"}, {500, ".5"},      {3100, "+3.1"}, {0, ""},         {0, " "},
+        {0, "-"},           {0, "."},         {0, "-."},      {1200, "1.2.3"}, {1000, "1,5"},
+        {0, "- 1"},         {12000, "12a"},   {0, "0x10"},    {1000, "1e9"},
     };
-    for (const CASE& c : aTyped) {
-        int n = 0;
-        EXPECT_TRUE(Parse_City_Coordinate(c.szShown, -MAX_CITY_LATITUDE, MAX_CITY_LATITUDE, &n)) << c.szShown;
-        EXPECT_EQ(n, c.nThousandths) << c.szShown;
-    }
-    for (const char* sz : {"", " ", "-", ".", "-.", "1.2.3", "1,5", "- 1", "12a", "0x10", "1e9"}) {
-        int n = 7;
-        EXPECT_FALSE(Parse_City_Coordinate(sz, -MAX_CITY_LATITUDE, MAX_CITY_LATITUDE, &n)) << sz;
-        EXPECT_EQ(n, 7) << sz;
-    }
+    for (const CASE& c : aTyped) EXPECT_EQ(Read_City_Coordinate(c.szShown), c.nThousandths) << c.szShown;
 
     // Through the dialog: what is typed is stored, shown again as stored,
     // and a second open-and-close leaves it.

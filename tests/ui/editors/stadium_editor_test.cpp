@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -78,7 +79,11 @@ TEST_F(StadiumEditorTest, OpenAndCloseKeepsEveryField) {
     }
 }
 
-TEST_F(StadiumEditorTest, TypedNumbersAreClampedAndTextRefused) {
+// A typed number is read up to its first other character and stored as
+// read; text that is no number stores 0 (a park of no seats keeps the league
+// sound: the fixture checks it). Only the capacity is held, to what a game's
+// attendance can count, and a number past the 32-bit range to that range.
+TEST_F(StadiumEditorTest, TypedNumbersAreReadUpToTheirFirstOtherCharacter) {
     struct CASE {
         int nId;
         int nStat;
@@ -86,13 +91,19 @@ TEST_F(StadiumEditorTest, TypedNumbersAreClampedAndTextRefused) {
         int nStored;
     };
     const CASE aCases[] = {
-        {IDC_LEFT_FIELD, SA_LEFT_FIELD, "100", 250},
-        {IDC_CENTER_FIELD, SA_CENTER_FIELD, "9999", 550},
+        {IDC_LEFT_FIELD, SA_LEFT_FIELD, "100", 100},
+        {IDC_CENTER_FIELD, SA_CENTER_FIELD, "9999", 9999},
+        {IDC_LEFT_FIELD, SA_LEFT_FIELD, "-20", -20},
         {IDC_RIGHT_FIELD, SA_RIGHT_FIELD, " 340 ", 340},
+        {IDC_RIGHT_CENTER, SA_RIGHT_CENTER, "360ft", 360},
+        {IDC_RIGHT_CENTER, SA_RIGHT_CENTER, "3,60", 3},
+        {IDC_LEFT_CENTER, SA_LEFT_CENTER, "abc", 0},
+        {IDC_CENTER_FIELD, SA_CENTER_FIELD, "99999999999", INT32_MAX},
+        {IDC_STADIUM_CAPACITY, SA_CAPACITY, "48,500", 48},
+        {IDC_STADIUM_CAPACITY, SA_CAPACITY, "seats", 0},
         {IDC_STADIUM_CAPACITY, SA_CAPACITY, "-5", 0},
-        {IDC_STADIUM_CAPACITY, SA_CAPACITY, "99999999999", 150000},
-        {IDC_LEFT_CENTER, SA_LEFT_CENTER, "abc", 371},
-        {IDC_RIGHT_CENTER, SA_RIGHT_CENTER, "360ft", 368},
+        {IDC_STADIUM_CAPACITY, SA_CAPACITY, "1048575", 1048575},
+        {IDC_STADIUM_CAPACITY, SA_CAPACITY, "2000000", MAX_GAME_ATTENDANCE},
     };
     Set_Universe_Value(UV_COMMISSIONER, 1);
     for (const CASE& c : aCases) {
@@ -103,6 +114,23 @@ TEST_F(StadiumEditorTest, TypedNumbersAreClampedAndTextRefused) {
         Kit_Done(hDlg);
         EXPECT_EQ(Get_Team_Stadium_Stat(SHOWN, c.nStat), c.nStored) << c.szTyped;
     }
+}
+
+// Fences far past any real park are stored and give the factors their
+// figures: all five at 5000 feet make W = 45000.
+TEST_F(StadiumEditorTest, FarFencesGiveTheirParkFactors) {
+    Set_Universe_Value(UV_COMMISSIONER, 1);
+    HWND hDlg = Kit_Open(STADIUM_EDITOR_TEMPLATE);
+    ASSERT_NE(hDlg, 0);
+    for (int nId : {IDC_LEFT_FIELD, IDC_LEFT_CENTER, IDC_CENTER_FIELD, IDC_RIGHT_CENTER, IDC_RIGHT_FIELD})
+        Kit_Type(hDlg, nId, "5000");
+    Kit_Click(hDlg, IDOK);
+    Kit_Done(hDlg);
+    EXPECT_EQ(Get_Team_Stadium_Stat(SHOWN, SA_CENTER_FIELD), 5000);
+    // 400 - 4079 at altitude 0, the negative half rounding up.
+    EXPECT_EQ(Get_Team_Stadium_Factor(SHOWN, PF_HOME_RUNS), -3678);
+    EXPECT_EQ(Get_Team_Stadium_Factor(SHOWN, PF_DOUBLES), 105 - 2 * 2337);  // artificial turf
+    EXPECT_EQ(Get_Team_Stadium_Factor(SHOWN, PF_TRIPLES), 4700 - 2 * 2337);
 }
 
 TEST_F(StadiumEditorTest, ChosenGradesAndNameAreStoredWithTheParkFactors) {
