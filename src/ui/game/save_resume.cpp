@@ -106,6 +106,8 @@ static void Save_Under_Typed_Name(HWND hDlg) {
     if (result == SAVE_OPEN_FAILED)
         Message_Box("File Open Error", Open_Failed_Text(sPath, result.nError),
                     MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+    else if (result == SAVE_READ_BACK_FAILED)
+        Message_Box("File Write Error", SAVE_READ_BACK_FAILED_TEXT, MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
     else
         Message_Box("File Write Error", WRITE_FAILED_TEXT, MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
 }
@@ -299,6 +301,8 @@ void Auto_Save_Game() {
         Message_Box("File Open Error", "Baseball Zurbo was unable to automatically save the game.", MB_OK);
     else if (result == SAVE_WRITE_FAILED)
         Message_Box("File Write Error", WRITE_FAILED_TEXT, MB_OK);
+    else if (result == SAVE_READ_BACK_FAILED)
+        Message_Box("File Write Error", SAVE_READ_BACK_FAILED_TEXT, MB_OK);
 }
 
 void Empty_Routine() {}

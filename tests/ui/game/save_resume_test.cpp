@@ -225,6 +225,36 @@ TEST_F(StartUpTest, ASaveOverAFolderOrAReadOnlyFileSaysWhatIsWrong) {
     EXPECT_EQ(folder.Get("Locked.zrb"), "an old save");
 }
 
+// A save whose file does not read back as the game keeps the previous file,
+// the previous name and checksum, and says so; the automatic save says so too.
+TEST_F(StartUpTest, ASaveThatDoesNotReadBackSaysThePreviousGameIsKept) {
+    Make_Main_Window();
+    Set_Saved_Game_Name("Kept");
+    Set_Last_Saved_Checksum(77);
+    folder.Put("Kept.zrb", "an old save");
+    chmod((folder / "Kept.zrb").c_str(), 0222);  // may be written but not read
+    Open_To_Everyone(folder.sPath);
+    std::vector<std::string> messages;
+    Headless_Set_Responder([&](const UI_CALL& c) -> std::optional<int> {
+        if (c.sKind == "dialog") return Save_Through_Dialog("Kept");
+        messages.push_back(c.sCaption + ": " + c.sText);
+        return IDOK;
+    });
+    const std::string sKept = std::string("File Write Error: ") + SAVE_READ_BACK_FAILED_TEXT;
+    Run_Without_Root([&] {
+        EXPECT_EQ(Save_Game_Command(0), 0);
+        EXPECT_EQ(Get_Saved_Game_Name(), "Kept");
+        EXPECT_EQ(Get_Last_Saved_Checksum(), 77);
+        EXPECT_EQ(messages, (std::vector<std::string>{
+                                "Filename in use: A saved game with that name already exists. Overwrite?", sKept}));
+        messages.clear();
+        Auto_Save_Game();
+        EXPECT_EQ(messages, std::vector<std::string>{sKept});
+    });
+    chmod((folder / "Kept.zrb").c_str(), 0644);
+    EXPECT_EQ(folder.Get("Kept.zrb"), "an old save");
+}
+
 // A save into a folder that cannot be written says so, naming the folder,
 // rather than blaming the characters of a name that was checked already.
 TEST_F(StartUpTest, ASaveIntoAFolderThatCannotBeWrittenSaysSo) {
