@@ -505,6 +505,27 @@ TEST_F(StartUpTest, PlayMenuFollowsTheSeasonPhase) {
     EXPECT_EQ(Items(), std::vector<std::string>{"&Start Next Season"});
 }
 
+// An option button steps its option to the next choice, modulo the
+// choices, whatever the stored value.
+TEST_F(StartUpTest, OptionButtonsStepToTheNextChoice) {
+    HWND hwnd = Make_Main_Window();
+    struct CASE {
+        int nStored;
+        int nNext;
+    } aCases[] = {{0, 1}, {2, 0}, {4, 2}, {-1, 0}, {-2, 2}};
+    for (const CASE& c : aCases) {
+        Set_Universe_Value(UV_LEADERS_LEAGUE, c.nStored);
+        Cycle_Leaders_Title_Option(hwnd, RECT{0, 0, 10, 10});
+        EXPECT_EQ(Get_Universe_Value(UV_LEADERS_LEAGUE), c.nNext) << c.nStored;
+    }
+    Set_Universe_Value(UV_GRAPH_KIND, 4);
+    Cycle_Graph_Option(hwnd, RECT{0, 0, 10, 10});
+    EXPECT_EQ(Get_Universe_Value(UV_GRAPH_KIND), 0);
+    Set_Universe_Value(UV_LEADERS_PERIOD, 3);
+    Cycle_Leaders_Side_Option(hwnd, RECT{0, 0, 10, 10});
+    EXPECT_EQ(Get_Universe_Value(UV_LEADERS_PERIOD), 0);
+}
+
 TEST_F(StartUpTest, HelpItemAndHelpTopicsFollowThePage) {
     HWND hwnd = Make_Main_Window();
     Forget_Hall_Of_Fame();
