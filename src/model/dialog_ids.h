@@ -59,6 +59,9 @@ constexpr int ENTER_PASSWORD_TEMPLATE = 171;
 // The City Editor's second layout, kept in the template table; no command
 // opens it.
 constexpr int EDIT_CITY_VARIANT_TEMPLATE = 168;
+// The two pages of the News Preferences sheet, which nothing opens.
+constexpr int STANDINGS_PREFERENCES_TEMPLATE = 124;
+constexpr int LEADERS_PREFERENCES_TEMPLATE = 126;
 
 // Every dialog's OK (or Done, Save, Play) is IDOK and its Cancel IDCANCEL;
 // the Help button is IDHELP and opens the topic of the dialog's own id.

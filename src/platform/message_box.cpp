@@ -57,6 +57,13 @@ static std::vector<BUTTON_SPEC> Message_Buttons(unsigned nStyle) {
 
 static unsigned Icon_Of(unsigned nStyle) { return nStyle & 0x00F0; }
 
+// The index of the default button; a style naming a button the box does not
+// have leaves the first.
+static size_t Default_Button_Index(unsigned nStyle) {
+    size_t nIndex = (nStyle & MB_DEFMASK) >> 8;
+    return nIndex < Message_Buttons(nStyle).size() ? nIndex : 0;
+}
+
 // The text of a box, scrolled by the arrows of its scroll bar, the wheel and
 // the arrow and page keys when it is taller than the box can show.
 static LRESULT Message_Text_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lParam) {
@@ -153,7 +160,14 @@ static void Draw_Message_Icon(HDC hdc, unsigned nIcon, int x, int y) {
 static intptr_t Message_Box_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lParam) {
     unsigned nStyle = static_cast<unsigned>(Get_Window_Data(hwnd, 0));
     switch (nMessage) {
-        case WM_INITDIALOG: Set_Window_Data(hwnd, 0, lParam); return 1;
+        case WM_INITDIALOG: {
+            Set_Window_Data(hwnd, 0, lParam);
+            // The default button starts with the focus, so Enter chooses it.
+            unsigned nInitStyle = static_cast<unsigned>(lParam);
+            int nDefaultId = Message_Buttons(nInitStyle)[Default_Button_Index(nInitStyle)].nId;
+            Set_Focus(Get_Dlg_Item(hwnd, nDefaultId));
+            return 0;
+        }
         case WM_PAINT: {
             PAINTSTRUCT ps;
             HDC hdc = Begin_Paint(hwnd, &ps);
@@ -228,7 +242,8 @@ DIALOG_TEMPLATE Message_Box_Template(std::string_view caption, std::string_view 
         b.y = nButtonTop / DIALOG_UNIT_PIXELS;
         b.cx = MESSAGE_BUTTON_WIDTH / DIALOG_UNIT_PIXELS;
         b.cy = MESSAGE_BUTTON_HEIGHT / DIALOG_UNIT_PIXELS;
-        b.nStyle = WS_TABSTOP | (i == 0 ? BS_DEFPUSHBUTTON | WS_GROUP : BS_PUSHBUTTON);
+        b.nStyle = WS_TABSTOP | (i == 0 ? WS_GROUP : 0u) |
+                   (static_cast<size_t>(i) == Default_Button_Index(nStyle) ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
         t.aItems.push_back(b);
         x += MESSAGE_BUTTON_WIDTH + MESSAGE_BUTTON_GAP;
     }

@@ -14,6 +14,12 @@ constexpr unsigned MB_ICONINFORMATION = 0x0040;
 constexpr unsigned MB_ICONQUESTION = 0x0020;
 constexpr unsigned MB_ICONEXCLAMATION = 0x0030;
 constexpr unsigned MB_TASKMODAL = 0x2000;
+// Which button is the default, taking Enter and drawn with the heavy frame:
+// the first unless the style names another.
+constexpr unsigned MB_DEFBUTTON1 = 0x0000;
+constexpr unsigned MB_DEFBUTTON2 = 0x0100;
+constexpr unsigned MB_DEFBUTTON3 = 0x0200;
+constexpr unsigned MB_DEFMASK = 0x0F00;
 constexpr int IDOK = 1;
 constexpr int IDCANCEL = 2;
 constexpr int IDYES = 6;

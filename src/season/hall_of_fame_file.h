@@ -8,6 +8,8 @@ constexpr const char* HALL_OF_FAME_FILE = "ZrbFame.dat";
 constexpr size_t HALL_OF_FAME_FILE_BYTES = 22736;
 constexpr size_t HALL_OF_FAME_MANAGER_NAME_OFFSET = 22480;
 constexpr size_t HALL_OF_FAME_MANAGER_NAME_BYTES = 256;
+// A 32-bit word: nonzero when the intro video is not to be played.
+constexpr size_t HALL_OF_FAME_INTRO_DISABLED_OFFSET = 22292;
 
 // Reads the whole file into a buffer of HALL_OF_FAME_FILE_BYTES: 1 read, 0
 // failed (the user is told why).

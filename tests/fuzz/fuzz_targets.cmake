@@ -16,7 +16,7 @@ file(GLOB_RECURSE ZURBO_FUZZ_FLOOR_SOURCES CONFIGURE_DEPENDS
 add_library(zurbo_fuzz_floors STATIC ${ZURBO_FUZZ_FLOOR_SOURCES} ${ZURBO_BAKED_FONTS} ${ZURBO_NEWS_LIBRARY_SOURCE})
 target_include_directories(zurbo_fuzz_floors PUBLIC src)
 target_compile_options(zurbo_fuzz_floors PRIVATE ${ZURBO_FUZZ_FLAGS} -fsanitize=fuzzer-no-link)
-target_link_libraries(zurbo_fuzz_floors PUBLIC PkgConfig::SDL2 PkgConfig::LIBPNG)
+target_link_libraries(zurbo_fuzz_floors PUBLIC PkgConfig::SDL2 PkgConfig::LIBPNG PRIVATE PkgConfig::DBUS)
 # The generated sources are made by the game's own targets first.
 add_dependencies(zurbo_fuzz_floors zurbo_game)
 

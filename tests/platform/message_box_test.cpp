@@ -1,5 +1,7 @@
 #include "platform/message_box.h"
+#include "platform/colors.h"
 #include "platform/controls.h"
+#include "platform/screen.h"
 #include "platform/window_internal.h"
 #include "window_fixture.h"
 
@@ -22,6 +24,10 @@ TEST_F(MessageBoxes, ScriptedInputAnswersTheRealWindow) {
         {"Tab to Cancel, Enter", MB_OKCANCEL, {VK_TAB, VK_RETURN}, IDCANCEL},
         {"Yes/No ignores Escape; Enter is Yes", MB_YESNO | MB_ICONQUESTION, {VK_ESCAPE, VK_RETURN}, IDYES},
         {"Yes/No by mnemonic", MB_YESNO | MB_ICONQUESTION, {-'n'}, IDNO},
+        {"No as default: Enter is No", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2, {VK_RETURN}, IDNO},
+        {"No as default, Tab back to Yes", MB_YESNO | MB_DEFBUTTON2, {VK_TAB, VK_RETURN}, IDYES},
+        {"Cancel as default: Enter is Cancel", MB_OKCANCEL | MB_DEFBUTTON2, {VK_RETURN}, IDCANCEL},
+        {"a third default of two buttons is the first", MB_YESNO | MB_DEFBUTTON3, {VK_RETURN}, IDYES},
     };
     for (const CASE& c : aCases) {
         for (int n : c.anKeys) {
@@ -37,6 +43,50 @@ TEST_F(MessageBoxes, ScriptedInputAnswersTheRealWindow) {
     }
     EXPECT_TRUE(failures.empty());
     EXPECT_EQ(Headless_Calls().size(), std::size(aCases));  // each still recorded
+}
+
+// The box on the screen: the default button has the focus and the heavy
+// frame, the other button neither.
+TEST_F(MessageBoxes, TheDefaultButtonIsFocusedAndFramedOnTheScreen) {
+    struct SEEN {
+        std::string sText;
+        bool bFocus;
+        bool bDefault;
+        bool bFramed;
+    };
+    for (unsigned nDefault : {MB_DEFBUTTON1, MB_DEFBUTTON2}) {
+        SCOPED_TRACE(nDefault);
+        std::vector<SEEN> aSeen;
+        Headless_Set_Present_Hook([&] {
+            if (!aSeen.empty() || Get_Top_Level_Windows().empty()) return;
+            HWND hBox = Get_Top_Level_Windows().back();
+            for (HWND h : Get_Child_Windows(hBox)) {
+                if (Get_Class_Name(h) != WC_BUTTON) continue;
+                RECT rc = Get_Window_Rect(h);
+                aSeen.push_back(SEEN{Get_Window_Text(h), Get_Focus() == h,
+                                     (Send_Message(h, WM_GETDLGCODE) & DLGC_DEFPUSHBUTTON) != 0,
+                                     Get_Screen_Pixel(rc.left, rc.top) == Get_Sys_Color(COLOR_WINDOWFRAME)});
+            }
+        });
+        Headless_Script_Key(VK_ESCAPE);  // ignored by a question; then the mnemonic answers
+        Headless_Script_Text("y");
+        EXPECT_EQ(Message_Box("Permission Needed", "Does Manager 1 give permission for this trade?",
+                              MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL | nDefault),
+                  IDYES);
+        Headless_Set_Present_Hook(nullptr);
+        Headless_Clear_Script();
+        ASSERT_EQ(aSeen.size(), 2u);
+        bool bNo = nDefault == MB_DEFBUTTON2;
+        EXPECT_EQ(aSeen[0].sText, "&Yes");
+        EXPECT_EQ(aSeen[1].sText, "&No");
+        for (size_t i = 0; i < 2; ++i) {
+            bool bExpected = (i == 1) == bNo;
+            EXPECT_EQ(aSeen[i].bFocus, bExpected) << i;
+            EXPECT_EQ(aSeen[i].bDefault, bExpected) << i;
+            EXPECT_EQ(aSeen[i].bFramed, bExpected) << i;
+        }
+    }
+    EXPECT_TRUE(failures.empty());
 }
 
 TEST_F(MessageBoxes, LayoutWrapsScrollsAndLeavesNoCloseBoxOnQuestions) {

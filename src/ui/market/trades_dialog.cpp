@@ -557,7 +557,8 @@ static void Submit_Trade_Offer(HWND hDlg) {
         if (!Check_Trade_Legality(false)) return;
         const std::string sQuestion =
             Format_Text("Does %s give permission for this trade?", Get_Team_String(nPartner, TSTR_MANAGER).c_str());
-        if (Message_Box("Permission Needed", sQuestion, MB_YESNO | MB_ICONQUESTION | MB_TASKMODAL, hDlg) == IDYES) {
+        if (Message_Box("Permission Needed", sQuestion, MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2 | MB_TASKMODAL,
+                        hDlg) == IDYES) {
             Carry_Out_Trade(hDlg);
         }
         return;

@@ -5,11 +5,10 @@
 // same choices where the player sees them.
 #pragma once
 
+#include "model/dialog_ids.h"
 #include "platform/property_sheet.h"
 
-// The pages' templates, and their controls.
-constexpr int STANDINGS_PREFERENCES_TEMPLATE = 124;
-constexpr int LEADERS_PREFERENCES_TEMPLATE = 126;
+// The pages' controls.
 // Chosen columns 1 to 4 of the Standings page.
 constexpr int IDC_STANDINGS_COLUMN1 = 1112;
 // The Leaders page's boxes 1 to 4 (upper left, upper right, lower left,

@@ -22,19 +22,18 @@
 #include "ui/shell/start_up.h"
 #include "ui/shell/ui_templates.h"
 
-// The tools that renumber clubs, replace statistics or edit the league must
-// not run between two games of a day: the run stops first, as Save does.
+// The tools that renumber clubs, replace statistics or reshape the league
+// must not run between two games of a day: the run stops first, as Save
+// does. Every other dialog opens during a run.
 struct RUN_REFUSED_TOOL {
     int nTemplateId;
     const char* szName;
 };
 
 static const RUN_REFUSED_TOOL gaRunRefusedTools[] = {
-    {ADVANCED_TOOLS_TEMPLATE, "Advanced Tools"},   {IMPORT_STATS_TEMPLATE, "Import Stats"},
-    {LEAGUE_EDITOR_TEMPLATE, "the League Editor"}, {STADIUM_EDITOR_TEMPLATE, "the Stadium Editor"},
-    {EDIT_CITY_TEMPLATE, "the City Editor"},       {EDIT_CITY_VARIANT_TEMPLATE, "the City Editor"},
-    {RENAME_CITY_TEMPLATE, "Rename City"},         {EDIT_PLAYER_TEMPLATE, "Edit Player"},
-    {EDIT_PLAYER_VARIANT_TEMPLATE, "Edit Player"},
+    {ADVANCED_TOOLS_TEMPLATE, "Advanced Tools"},
+    {IMPORT_STATS_TEMPLATE, "Import Stats"},
+    {LEAGUE_EDITOR_TEMPLATE, "the League Editor"},
 };
 
 static const char* Run_Refused_Tool_Name(int nTemplateId) {

@@ -338,10 +338,11 @@ void Page_Mouse_Input(HWND hwnd, unsigned nMessage, int x, int y) {
     }
 }
 
-// The stored option comes from a saved game: it is brought into range before
-// it steps, so that the next value is always one of the choices.
+// The next choice is the stored option plus one, modulo the choices; a
+// negative option (from a damaged saved game) still steps to one of them.
 static void Cycle_Option(HWND hwnd, const RECT& rc, int nValue, int nChoices) {
-    int nNext = (Clamp_Int(0, Get_Universe_Value(nValue), nChoices - 1) + 1) % nChoices;
+    int nNext = (Get_Universe_Value(nValue) % nChoices + 1) % nChoices;
+    if (nNext < 0) nNext += nChoices;
     Set_Universe_Value(nValue, nChoices);  // the button drawn pressed for a moment
     Invalidate_And_Update(hwnd, rc);
     Set_Universe_Value(nValue, nNext);

@@ -1,5 +1,9 @@
 #include "ui/shell/sound_help.h"
 
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
 #include "model/dialog_ids.h"
 #include "model/game_state.h"
 #include "model/universe.h"
@@ -9,6 +13,8 @@
 #include "platform/modal_dialog.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
+#include "season/hall_of_fame_file.h"
+#include "season/manager_hall_of_fame.h"
 #include "ui/shell/page_ids.h"
 #include "ui/shell/shell_helpers.h"
 
@@ -92,11 +98,26 @@ bool Play_Intro_Video(std::string_view /*sPath*/) { return false; }
 
 bool Play_Intro() { return Play_Intro_Video("video/intro.avi"); }
 
-// The flag would live in the hall-of-fame file; with no video it is always
-// "disabled" and the file is neither read nor rewritten for it.
-int Get_Intro_Disabled() { return 1; }
+// The intro switch is a word of the hall-of-fame file. A file that cannot
+// be read is not written back: its buffer holds no table to keep.
+int Get_Intro_Disabled() {
+    std::vector<uint8_t> fame(HALL_OF_FAME_FILE_BYTES, 0);
+    if (!Read_Hall_Of_Fame_File(fame.data())) return 0;
+    int32_t nDisabled = 0;
+    std::memcpy(&nDisabled, fame.data() + HALL_OF_FAME_INTRO_DISABLED_OFFSET, sizeof nDisabled);
+    Write_Hall_Of_Fame_File(fame.data());
+    return nDisabled;
+}
 
-void Set_Intro_Disabled(int /*nValue*/) {}
+void Set_Intro_Disabled(int nValue) {
+    std::vector<uint8_t> fame(HALL_OF_FAME_FILE_BYTES, 0);
+    if (!Read_Hall_Of_Fame_File(fame.data())) return;
+    int32_t nDisabled = nValue;
+    std::memcpy(fame.data() + HALL_OF_FAME_INTRO_DISABLED_OFFSET, &nDisabled, sizeof nDisabled);
+    // The table kept for the hall of fame is read again, switch included,
+    // so that its next write keeps the switch.
+    if (Write_Hall_Of_Fame_File(fame.data())) Forget_Hall_Of_Fame();
+}
 
 void Show_Intro() {
     if (Get_Intro_Disabled() == 0 && Play_Intro()) Do_Dialog(INTRO_NOTE_TEMPLATE);

@@ -20,8 +20,10 @@ void Show_Help(int nId);
 // The intro video is not part of this game: nothing plays it.
 bool Play_Intro_Video(std::string_view sPath);
 bool Play_Intro();
+// The intro switch of "ZrbFame.dat": nonzero when the intro is not played.
+// Reading it writes the file back unchanged; 0 when the file cannot be read.
 int Get_Intro_Disabled();
-// Nothing in the game calls this yet.
+// Stores the switch in the file. Nothing in the game calls this yet.
 void Set_Intro_Disabled(int nValue);
 // Nothing in the game calls this yet.
 void Show_Intro();

@@ -7,6 +7,7 @@
 #include "model/game_state.h"
 #include "model/saved_game.h"
 #include "model/universe.h"
+#include "platform/accessibility.h"
 #include "platform/colors.h"
 #include "platform/dialog.h"
 #include "platform/files.h"
@@ -19,7 +20,6 @@
 #include "platform/window.h"
 #include "players/new_players.h"
 #include "ui/editors/team_names.h"
-#include "ui/game/save_resume.h"
 #include "ui/pages/page_dispatcher.h"
 #include "ui/shell/bitmaps.h"
 #include "ui/shell/game_services.h"
@@ -106,31 +106,26 @@ POINT Scale_Client_Point(HWND hwnd, POINT pt) {
     return POINT{Mul_Div(pt.x, PAGE_SPACE_WIDTH, nWidth), Mul_Div(pt.y, PAGE_SPACE_HEIGHT, nHeight)};
 }
 
-// The Welcome dialog comes back until a game is started or resumed: behind
-// a cancelled New Game or Resume stands only the bare database, with no club
-// of the user's and no season begun. Closing it (or any answer other than
-// its two buttons) ends the program.
+// The Welcome dialog is asked once: New Game or Resume opens its dialog,
+// and whatever happens there the game goes on with the league loaded.
+// Closing the Welcome dialog ends the program.
 void Show_Welcome_Dialog() {
-    for (;;) {
-        int nChoice = Do_Dialog(WELCOME_TEMPLATE);
-        if (nChoice == IDC_NEW_GAME) {
-            if (Do_Dialog(NEW_GAME_TEMPLATE) == 1) return;
-        } else if (nChoice == IDC_RESUME) {
-            if (Run_Resume_Game_Dialog()) return;
-        } else {
-            Post_Quit_Message(0);
-            return;
-        }
+    int nChoice = Do_Dialog(WELCOME_TEMPLATE);
+    if (nChoice == IDCANCEL) {
+        Post_Quit_Message(0);
+    } else if (nChoice == IDC_NEW_GAME) {
+        Do_Dialog(NEW_GAME_TEMPLATE);
+    } else if (nChoice == IDC_RESUME) {
+        Do_Dialog(RESUME_GAME_TEMPLATE);
     }
 }
 
 intptr_t Welcome_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM) {
     switch (nMessage) {
         case WM_INITDIALOG: {
+            // Centred at its template's size, then made larger where it stands.
             Center_Window(hDlg, Get_Window(hDlg, GW_OWNER));
-            RECT rc = Get_Window_Rect(hDlg);
-            Move_Window(hDlg, rc.left, rc.top, 378, 363, true);
-            Center_Window(hDlg, Get_Window(hDlg, GW_OWNER));
+            Set_Window_Pos(hDlg, 0, 0, 378, 363, SWP_NOMOVE | SWP_NOZORDER);
             Move_Window(Get_Dlg_Item(hDlg, IDC_NEW_GAME), 20, 252, 332, 30, true);
             Move_Window(Get_Dlg_Item(hDlg, IDC_RESUME), 20, 292, 332, 30, true);
             if (Find_Files("*.zrb").empty()) Enable_Window(Get_Dlg_Item(hDlg, IDC_RESUME), false);
@@ -179,6 +174,8 @@ bool Start_Up() {
     Load_Fonts();
     Load_Cursors();
     Init_Bitmap_Cache();
+    // A screen-reader user gets the scouting pictures' words instead.
+    Learn_Screen_Reader_Setting();
     if (!Create_Main_Window(SW_SHOWNORMAL)) return false;
     Load_Main_Accelerators();
     Seed_Random(static_cast<uint32_t>(std::time(nullptr)));
@@ -192,7 +189,6 @@ bool Start_Up() {
     Build_Player_Templates();
     Set_Universe_Value(UV_NEWS_PAGE, 0);
     Check_Team_Names();
-    Build_Play_Menu();
     Show_Welcome_Dialog();
     if (Is_Quit_Requested()) return false;
     Set_News_Page(ID_STANDINGS);

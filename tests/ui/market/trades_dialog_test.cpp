@@ -261,6 +261,8 @@ TEST_F(TradesDialogTest, HumanPartnerGivesPermission) {
     nPermission = IDNO;
     Kit_Click(hDlg, IDC_TRADE_SUBMIT);
     EXPECT_EQ(asCalls, std::vector<std::string>{"Permission Needed: Does Manager 1 give permission for this trade?"});
+    for (const UI_CALL& c : Headless_Calls())  // Enter answers No
+        if (c.sCaption == "Permission Needed") EXPECT_EQ(c.nStyle & MB_DEFMASK, MB_DEFBUTTON2);
     EXPECT_EQ(Team_Of(nGiven), USER);
     EXPECT_EQ(Kit_Items(hDlg, IDC_TRADE_USER_OFFER).size(), 1u);
     nPermission = IDYES;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/calendar.h"
+#include "model/dialog_ids.h"
 #include "model/game_state.h"
 #include "model/league_fixture.h"
 #include "model/report_file.h"
@@ -82,9 +83,9 @@ TEST_F(StartUpTest, StartUpReachesTheWelcomeDialogAndEndsWhenItIsClosed) {
     EXPECT_EQ(rc.bottom - rc.top, MAIN_CLIENT_HEIGHT);
 }
 
-// Behind a New Game or Resume that started nothing stands only the bare
-// database: the Welcome dialog comes back, and closing it ends the program.
-TEST_F(StartUpTest, NothingStartedFromTheWelcomeDialogReturnsToIt) {
+// Whatever the Welcome dialog leads to, the game goes on with the league
+// loaded at start-up, on the Standings page.
+TEST_F(StartUpTest, NothingStartedFromTheWelcomeDialogGoesOnWithTheLoadedLeague) {
     std::filesystem::copy_file(std::string(ZURBO_GAME_DIR) + "/Universe.dat", folder / "Universe.dat");
     folder.Put("Broken.zrb", "BASEBALLZURBO and nothing more");
     struct CASE {
@@ -100,11 +101,10 @@ TEST_F(StartUpTest, NothingStartedFromTheWelcomeDialogReturnsToIt) {
     for (const CASE& c : aCases) {
         Reset_Window_System();
         dialogs.clear();
-        int nWelcomes = 0;
         Headless_Set_Responder([&](const UI_CALL& call) -> std::optional<int> {
             if (call.sKind != "dialog") return IDOK;  // the loader's messages
             dialogs.push_back(call.nId);
-            if (call.nId == 110) return ++nWelcomes == 1 ? c.nChoice : IDCANCEL;
+            if (call.nId == 110) return c.nChoice;
             HWND hDlg = Kit_Open(call.nId);
             if (c.bEscape) {
                 Kit_Key(VK_ESCAPE);
@@ -116,8 +116,14 @@ TEST_F(StartUpTest, NothingStartedFromTheWelcomeDialogReturnsToIt) {
             Kit_Done(hDlg);
             return static_cast<int>(nResult);
         });
-        EXPECT_FALSE(Start_Up()) << c.szWhat;
-        EXPECT_EQ(dialogs, (std::vector<int>{110, c.nDialog, 110})) << c.szWhat;
+        EXPECT_TRUE(Start_Up()) << c.szWhat;
+        EXPECT_EQ(dialogs, (std::vector<int>{110, c.nDialog})) << c.szWhat;
+        EXPECT_EQ(Get_News_Page(), ID_STANDINGS) << c.szWhat;
+        EXPECT_GT(Count_Teams(), 0) << c.szWhat;
+        EXPECT_FALSE(Is_Quit_Requested()) << c.szWhat;
+        // No game was started or loaded: the Play menu is the menu bar's own.
+        HMENU hPlay = Get_Sub_Menu(Get_Menu(Get_Main_Window()), PLAY_POPUP_POSITION);
+        EXPECT_EQ(Get_Menu_String(hPlay, IDM_PLAY_REST, MF_BYCOMMAND), "&Rest Of Season") << c.szWhat;
     }
 }
 
@@ -189,11 +195,18 @@ TEST_F(StartUpTest, BlankTeamNamesAreAskedForLeagueByLeagueAndSavedOnlyAfterOk) 
 
 TEST_F(StartUpTest, WelcomeDialogDisablesResumeWithoutSavedGames) {
     Make_Main_Window();
-    HWND hDlg = Kit_Open(Welcome_Template(), &Welcome_Dialog_Proc);
+    // Where the template's own size is centred.
+    HWND hDlg = Kit_Open(Welcome_Template(), [](HWND h, unsigned nMessage, WPARAM, LPARAM) -> intptr_t {
+        if (nMessage == WM_INITDIALOG) Center_Window(h, Get_Window(h, GW_OWNER));
+        return nMessage == WM_INITDIALOG;
+    });
+    RECT rcCentred = Get_Window_Rect(hDlg);
+    Kit_Done(hDlg);
+    hDlg = Kit_Open(Welcome_Template(), &Welcome_Dialog_Proc);
     EXPECT_FALSE(Kit_Enabled(hDlg, 1034));
+    // Made larger where it was centred, without moving.
     RECT rc = Get_Window_Rect(hDlg);
-    EXPECT_EQ(rc.right - rc.left, 378);
-    EXPECT_EQ(rc.bottom - rc.top, 363);
+    EXPECT_EQ(rc, (RECT{rcCentred.left, rcCentred.top, rcCentred.left + 378, rcCentred.top + 363}));
     Kit_Click(hDlg, 1031);
     intptr_t nResult = 0;
     EXPECT_TRUE(Kit_Ended(hDlg, &nResult));
@@ -492,6 +505,27 @@ TEST_F(StartUpTest, PlayMenuFollowsTheSeasonPhase) {
     EXPECT_EQ(Items(), std::vector<std::string>{"&Start Next Season"});
 }
 
+// An option button steps its option to the next choice, modulo the
+// choices, whatever the stored value.
+TEST_F(StartUpTest, OptionButtonsStepToTheNextChoice) {
+    HWND hwnd = Make_Main_Window();
+    struct CASE {
+        int nStored;
+        int nNext;
+    } aCases[] = {{0, 1}, {2, 0}, {4, 2}, {-1, 0}, {-2, 2}};
+    for (const CASE& c : aCases) {
+        Set_Universe_Value(UV_LEADERS_LEAGUE, c.nStored);
+        Cycle_Leaders_Title_Option(hwnd, RECT{0, 0, 10, 10});
+        EXPECT_EQ(Get_Universe_Value(UV_LEADERS_LEAGUE), c.nNext) << c.nStored;
+    }
+    Set_Universe_Value(UV_GRAPH_KIND, 4);
+    Cycle_Graph_Option(hwnd, RECT{0, 0, 10, 10});
+    EXPECT_EQ(Get_Universe_Value(UV_GRAPH_KIND), 0);
+    Set_Universe_Value(UV_LEADERS_PERIOD, 3);
+    Cycle_Leaders_Side_Option(hwnd, RECT{0, 0, 10, 10});
+    EXPECT_EQ(Get_Universe_Value(UV_LEADERS_PERIOD), 0);
+}
+
 TEST_F(StartUpTest, HelpItemAndHelpTopicsFollowThePage) {
     HWND hwnd = Make_Main_Window();
     Forget_Hall_Of_Fame();
@@ -565,6 +599,37 @@ TEST_F(StartUpTest, SoundsFollowTheOption) {
     EXPECT_FALSE(Play_Intro());
 }
 
+// The intro switch is the word at 22,292 of the hall-of-fame file; reading
+// it leaves the file as it was, setting it changes that word alone.
+TEST_F(StartUpTest, TheIntroSwitchIsAWordOfTheHallOfFameFile) {
+    Record_Modals();
+    EXPECT_EQ(Get_Intro_Disabled(), 0);  // no file: nothing written
+    EXPECT_EQ(boxes, std::vector<std::string>{"Quick Message: Couldn't open 'ZrbFame.dat'."});
+    EXPECT_FALSE(std::filesystem::exists(folder / "ZrbFame.dat"));
+
+    ASSERT_EQ(Write_Default_Hall_Of_Fame(), 1);
+    std::string sFame = folder.Get("ZrbFame.dat");
+    ASSERT_EQ(sFame.size(), 22736u);
+    sFame.replace(22292, 4, std::string("\x02\x01\0\0", 4));
+    folder.Put("ZrbFame.dat", sFame);
+    EXPECT_EQ(Get_Intro_Disabled(), 0x102);
+    EXPECT_EQ(folder.Get("ZrbFame.dat"), sFame);
+
+    Set_Intro_Disabled(0);
+    std::string sCleared = sFame;
+    sCleared.replace(22292, 4, std::string(4, '\0'));
+    EXPECT_EQ(folder.Get("ZrbFame.dat"), sCleared);
+    EXPECT_EQ(Get_Intro_Disabled(), 0);
+    Set_Intro_Disabled(1);
+    EXPECT_EQ(Get_Intro_Disabled(), 1);
+
+    // With the switch off the intro is tried; there is no video to play, so
+    // no note follows.
+    Set_Intro_Disabled(0);
+    Show_Intro();
+    EXPECT_TRUE(dialogs.empty());
+}
+
 TEST_F(StartUpTest, CommandsThatReplaceTheGameStopARunInstead) {
     HWND hwnd = Make_Main_Window();
     Mark_Saved();
@@ -572,8 +637,8 @@ TEST_F(StartUpTest, CommandsThatReplaceTheGameStopARunInstead) {
     Set_Universe_Value(UV_SIMULATING, 1);
     Set_Current_Day(40);
     Set_Target_Day(100);
-    const int anCommands[] = {IDM_SAVE_GAME,    IDM_RESUME_GAME,   IDM_NEW_GAME,       IDM_ADVANCED_TOOLS,
-                              IDM_IMPORT_STATS, IDM_LEAGUE_EDITOR, IDM_STADIUM_EDITOR, IDM_CITY_EDITOR};
+    const int anCommands[] = {IDM_SAVE_GAME,      IDM_RESUME_GAME,  IDM_NEW_GAME,
+                              IDM_ADVANCED_TOOLS, IDM_IMPORT_STATS, IDM_LEAGUE_EDITOR};
     Set_Universe_Value(UV_COMMISSIONER, 1);
     Set_Current_Day(Get_First_Day_Of_Season());
     for (int nCommand : anCommands) {
@@ -583,7 +648,21 @@ TEST_F(StartUpTest, CommandsThatReplaceTheGameStopARunInstead) {
     }
     EXPECT_TRUE(dialogs.empty());
     ASSERT_EQ(boxes.size(), std::size(anCommands));
-    EXPECT_NE(boxes.back().find("Can't use the City Editor while simulating games."), std::string::npos);
+    EXPECT_EQ(boxes.back(),
+              "League Editor: Can't use the League Editor while simulating games. Please try again once "
+              "this day's games are completed.");
+    // The editors that change no club's place or statistics open during the
+    // run, which goes on.
+    boxes.clear();
+    Set_Target_Day(100);
+    Send_Message(hwnd, WM_COMMAND, static_cast<WPARAM>(IDM_STADIUM_EDITOR));
+    Send_Message(hwnd, WM_COMMAND, static_cast<WPARAM>(IDM_CITY_EDITOR));
+    Do_Dialog(RENAME_CITY_TEMPLATE);
+    Do_Dialog(EDIT_PLAYER_TEMPLATE);
+    EXPECT_EQ(dialogs, (std::vector<int>{STADIUM_EDITOR_TEMPLATE, EDIT_CITY_TEMPLATE, RENAME_CITY_TEMPLATE,
+                                         EDIT_PLAYER_TEMPLATE}));
+    EXPECT_TRUE(boxes.empty());
+    EXPECT_EQ(Get_Target_Day(), 100);
     // Exit and the close box leave the window to the day loop's tail.
     Set_Target_Day(100);
     Send_Message(hwnd, WM_CLOSE);
@@ -714,6 +793,63 @@ TEST_F(StartUpTest, AScreenReaderGetsTheWordsOfTheScoutingPictures) {
     }
     Set_Screen_Reader_Active(false);
     Release_Dc(hdc);
+}
+
+// Start-up asks the desktop once whether a screen reader runs, and the
+// scouting pictures follow its answer. A headless run has no desktop to ask.
+TEST_F(StartUpTest, StartUpAsksTheDesktopForAScreenReader) {
+    std::filesystem::copy_file(std::string(ZURBO_GAME_DIR) + "/Universe.dat", folder / "Universe.dat");
+    // A 2 x 1 24-bit picture.
+    folder.Put("dialogs/scouting/pb.bmp",
+               std::string("BM") + std::string("\x3e\0\0\0\0\0\0\0\x36\0\0\0", 12) +
+                   std::string("\x28\0\0\0\x02\0\0\0\x01\0\0\0\x01\0\x18\0\0\0\0\0\x08\0\0\0", 24) +
+                   std::string(16, '\0') + std::string(8, '\xff'));
+    static int nAsked = 0;
+    struct CASE {
+        SCREEN_READER_QUERY pQuery;
+        bool bActive;
+        int nAsked;
+    } aCases[] = {
+        {+[] { return ++nAsked, true; }, true, 1},
+        {+[] { return ++nAsked, false; }, false, 1},
+        {nullptr, false, 0},
+    };
+    for (const CASE& c : aCases) {
+        SCOPED_TRACE(c.nAsked);
+        Reset_Window_System();
+        Headless_Set_Responder(
+            [](const UI_CALL& call) -> std::optional<int> { return call.sKind == "dialog" ? IDCANCEL : IDOK; });
+        Set_Screen_Reader_Active(!c.bActive);
+        Set_Screen_Reader_Query(c.pQuery);
+        nAsked = 0;
+        EXPECT_FALSE(Start_Up());  // the Welcome dialog closed
+        Set_Screen_Reader_Query(nullptr);
+        EXPECT_EQ(nAsked, c.nAsked);
+        EXPECT_EQ(Is_Screen_Reader_Active(), c.bActive);
+        HDC hdc = Create_Screen_Dc();
+        Start_Draw_Recording();
+        Draw_Bitmap(hdc, "dialogs/scouting/PB.bmp", 0, 0);
+        std::vector<DRAW_CALL> calls = Recorded_Draw_Calls();
+        Stop_Draw_Recording();
+        Release_Dc(hdc);
+        bool bWords = !calls.empty() && calls.back().sKind == "text" && calls.back().sText == "PB";
+        EXPECT_EQ(bWords, c.bActive);
+    }
+    Set_Screen_Reader_Active(false);
+}
+
+// The desktop's own answer: with no session bus to reach there is no
+// screen reader, and the question does not wait.
+TEST_F(StartUpTest, NoSessionBusMeansNoScreenReader) {
+    const char* szOld = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    std::string sOld = szOld ? szOld : "";
+    setenv("DBUS_SESSION_BUS_ADDRESS", ("unix:path=" + (folder / "no-bus")).c_str(), 1);
+    EXPECT_FALSE(Ask_Desktop_Screen_Reader());
+    if (szOld) {
+        setenv("DBUS_SESSION_BUS_ADDRESS", sOld.c_str(), 1);
+    } else {
+        unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    }
 }
 
 TEST_F(StartUpTest, MissingCursorsFallBackToTheArrow) {
