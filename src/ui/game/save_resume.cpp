@@ -192,16 +192,12 @@ static std::string Selected_Saved_Game(HWND hDlg) {
     return sItem + ".zrb";
 }
 
-// Set when the Resume Game dialog has loaded a saved game.
-static bool gbGameResumed = false;
-
 static void Resume_Selected(HWND hDlg) {
     std::string sPath = Selected_Saved_Game(hDlg);
     if (sPath.empty()) return;
     End_Dialog(hDlg, 1);
     // A failed load has shown its messages and left the running game as it was.
     if (!Load_Universe_File(sPath)) return;
-    gbGameResumed = true;
     Destroy_Front_Page_Buttons();
     Set_News_Page(Get_News_Page());
     Set_Main_Window_Title();
@@ -264,12 +260,6 @@ intptr_t Resume_Game_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LP
         return 1;
     }
     return 0;
-}
-
-bool Run_Resume_Game_Dialog() {
-    gbGameResumed = false;
-    Do_Dialog(RESUME_GAME_TEMPLATE);
-    return gbGameResumed;
 }
 
 void Choose_Game_To_Resume() {

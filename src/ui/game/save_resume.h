@@ -20,9 +20,6 @@ DIALOG_TEMPLATE Save_Game_Template();
 intptr_t Save_Game_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM lParam);
 DIALOG_TEMPLATE Resume_Game_Template();
 intptr_t Resume_Game_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM lParam);
-// Runs the Resume Game dialog; true when a saved game was loaded (its end
-// code is 1 after Cancel too). Called by the Welcome dialog.
-bool Run_Resume_Game_Dialog();
 // The Resume Game command once no Play run refuses it: the questions about
 // leaving the running game, then the dialog (which says so when there is no
 // saved game to resume).
