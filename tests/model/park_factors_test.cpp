@@ -32,6 +32,22 @@ void Set_Stadium(int nTeam, const STADIUM_CASE& c) {
     gU.aCities[team.anTeamStats[TS_CITY]].anCityStats[CS_ALTITUDE] = c.nAltitude;
 }
 
+// Builds the stadium of club 1 in a fresh two-club league.
+void Make_Stadium(const STADIUM_CASE& c) {
+    std::memset(&gU, 0, sizeof gU);
+    Make_Test_League(2, 1);
+    Set_Stadium(1, c);
+}
+
+// The eight factors of club 1, as the case expects them.
+void Expect_Factors(const STADIUM_CASE& c) {
+    const int anFactors[8] = {PF_SINGLES,    PF_DOUBLES,      PF_TRIPLES, PF_HOME_RUNS,
+                              PF_STRIKEOUTS, PF_GROUND_BALLS, PF_INFIELD, PF_HR_SIDE};
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(gU.aTeams[1].anParkFactors[anFactors[i]], c.anExpected[i]) << c.pszName << " factor " << anFactors[i];
+    }
+}
+
 TEST_F(ParkFactorsTest, FactorsFollowFencesSurfaceRatingsAndAltitude) {
     const std::array<int, 5> standard = {330, 370, 400, 370, 330};
     const STADIUM_CASE cases[] = {
@@ -45,17 +61,10 @@ TEST_F(ParkFactorsTest, FactorsFollowFencesSurfaceRatingsAndAltitude) {
         {"poor infield, huge foul ground", standard, 0, 0, 0, 4, 0, 4, 0, {88, 91, 96, 103, 114, 85, 120, 0}},
     };
     for (const STADIUM_CASE& c : cases) {
-        std::memset(&gU, 0, sizeof gU);
-        Make_Test_League(2, 1);
-        Set_Stadium(1, c);
+        Make_Stadium(c);
         gU.aTeams[1].anParkFactors[PF_SINGLES_SIDE] = 7;
         Compute_Park_Factors(1);
-        const int anFactors[8] = {PF_SINGLES,    PF_DOUBLES,      PF_TRIPLES, PF_HOME_RUNS,
-                                  PF_STRIKEOUTS, PF_GROUND_BALLS, PF_INFIELD, PF_HR_SIDE};
-        for (int i = 0; i < 8; ++i) {
-            EXPECT_EQ(gU.aTeams[1].anParkFactors[anFactors[i]], c.anExpected[i])
-                << c.pszName << " factor " << anFactors[i];
-        }
+        Expect_Factors(c);
         EXPECT_EQ(gU.aTeams[1].anParkFactors[PF_SINGLES_SIDE], 0) << c.pszName;
         EXPECT_EQ(gU.aTeams[0].anParkFactors[PF_HOME_RUNS], 0) << c.pszName;  // only the club asked for
     }
@@ -113,16 +122,9 @@ TEST_F(ParkFactorsTest, FencesAndAltitudesAsTypedGiveWholeFiguresHeldToTheirFiel
          {-6135567, TOP, 24, BOTTOM, 100, 95, 100, 0}},
     };
     for (const STADIUM_CASE& c : cases) {
-        std::memset(&gU, 0, sizeof gU);
-        Make_Test_League(2, 1);
-        Set_Stadium(1, c);
+        Make_Stadium(c);
         Compute_Park_Factors(1);
-        const int anFactors[8] = {PF_SINGLES,    PF_DOUBLES,      PF_TRIPLES, PF_HOME_RUNS,
-                                  PF_STRIKEOUTS, PF_GROUND_BALLS, PF_INFIELD, PF_HR_SIDE};
-        for (int i = 0; i < 8; ++i) {
-            EXPECT_EQ(gU.aTeams[1].anParkFactors[anFactors[i]], c.anExpected[i])
-                << c.pszName << " factor " << anFactors[i];
-        }
+        Expect_Factors(c);
     }
 }
 

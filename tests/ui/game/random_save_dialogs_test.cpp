@@ -14,6 +14,7 @@
 #include "model/dialog_ids.h"
 #include "model/game_state.h"
 #include "model/player.h"
+#include "model/random_raw_save.h"
 #include "model/saved_game.h"
 #include "model/universe.h"
 #include "platform/dialog_kit.h"
@@ -43,17 +44,9 @@ protected:
         Reset_Window_System();
         GameTest::TearDown();
     }
-    // The header of a raw saved game and then the image's length of bytes
-    // from a generator of its own with the given seed.
+    // A raw saved game of random contents with the given seed; its path.
     std::string Write_Random_Save(uint32_t nSeed) {
-        std::string sBytes = "BASEBALLZURBO330U";
-        sBytes.reserve(SAVE_RAW_FILE_BYTES);
-        uint32_t nState = nSeed;
-        while (sBytes.size() < SAVE_RAW_FILE_BYTES) {
-            nState = nState * 1103515245u + 12345u;
-            sBytes.push_back(static_cast<char>(nState >> 23));
-        }
-        folder.Put("random.zrb", sBytes);
+        folder.Put("random.zrb", Random_Raw_Save_Bytes(nSeed));
         return folder / "random.zrb";
     }
     // Shows the first player of the league in the dialogs about one player.
