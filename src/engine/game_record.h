@@ -45,7 +45,11 @@ bool Is_Final_Advance(int nAdvance);
 bool Is_Valid_Game(const GAME* pGame);
 bool Is_Valid_Game_Record(const GAME& game);
 
-// Packed words.
+// Packed words. The temperature is a signed 8-bit field, the attendance an
+// unsigned 20-bit one: what is stored there is held to these ranges first.
+constexpr int MIN_GAME_TEMPERATURE = -128;
+constexpr int MAX_GAME_TEMPERATURE = 127;
+constexpr int MAX_GAME_ATTENDANCE = (1 << 20) - 1;
 int Get_Game_Year(const GAME* pGame);
 int Get_Game_Day(const GAME* pGame);
 int Get_Game_Start_Time(const GAME* pGame);

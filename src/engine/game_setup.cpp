@@ -125,7 +125,8 @@ void Set_Game_Weather(GAME* pGame) {
     int nTemperature = nBase - Get_Team_City_Stat(nHome, CS_ALTITUDE) / 300;
     nTemperature += Random_Int(10);
     nTemperature -= Random_Int(10);
-    Set_Game_Temperature(pGame, nTemperature);
+    // A city miles high (or deep) would wrap its degrees in the 8-bit field.
+    Set_Game_Temperature(pGame, Clamp_Int(MIN_GAME_TEMPERATURE, nTemperature, MAX_GAME_TEMPERATURE));
 
     int a = anHumidity[nHome][0];
     int b = anHumidity[nHome][1];
@@ -144,7 +145,9 @@ void Set_Game_Weather(GAME* pGame) {
 void Set_Game_Attendance(GAME* pGame) {
     int nCapacity = Get_Team_Stadium_Stat(pGame->nTeam[HOME], SA_CAPACITY);
     int nAttendance = Is_All_Star_Game(pGame) ? nCapacity : Min_Int(nCapacity, Get_Attendance_Demand(pGame));
-    Set_Game_Attendance(pGame, nAttendance);
+    // The capacity is stored as typed: a crowd beyond what the field counts
+    // (or below none) is held there rather than wrapped into a false one.
+    Set_Game_Attendance(pGame, Clamp_Int(0, nAttendance, MAX_GAME_ATTENDANCE));
 }
 
 int Get_Attendance_Demand(const GAME* pGame) {
@@ -158,7 +161,7 @@ int Get_Attendance_Demand(const GAME* pGame) {
     D = Mul_Div(D, Get_Team_Financial_Stat(V, FS_FAN_LOYALTY) + 2000, 3000);
     int A = Mul_Div(Mul_Div(Get_Market_Size(H), Get_Team_Draw_Rating(H), 1000),
                     D - Get_Team_Financial_Stat(H, FS_TICKET_PRICE), D);
-    if (A < 5000) A = 5000 - (5000 - A) / 5;
+    if (A < 5000) A = static_cast<int>(5000 - (5000 - int64_t{A}) / 5);  // fits: a fifth of the gap
     if (Get_Current_Day() > Get_Playoff_Start_Day()) {
         A = Mul_Div(A, 1500, 1000);
     } else {

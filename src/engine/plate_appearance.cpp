@@ -70,9 +70,12 @@ static OUTCOME_CONTEXT Make_Context(const GAME* g) {
     return c;
 }
 
-static int Adjust_With_Context(const OUTCOME_CONTEXT& c, int i) {
-    auto PF = [&](int n) { return Get_Team_Stadium_Factor(c.nHome, n); };
-    int a = 100;
+// Park factors and strategy settings can take any 32-bit value (typed in the
+// editors or read from a league file), so the adjustment is summed in 64 bits.
+static int64_t Adjust_With_Context(const OUTCOME_CONTEXT& c, int i) {
+    auto PF = [&](int n) { return int64_t{Get_Team_Stadium_Factor(c.nHome, n)}; };
+    auto Setting = [](int nTeam, int n) { return int64_t{Get_Team_Stat(nTeam, n)}; };
+    int64_t a = 100;
     switch (i) {
         case PR_GROUND_OUT:
         case PR_FLY_OUT:
@@ -100,18 +103,18 @@ static int Adjust_With_Context(const OUTCOME_CONTEXT& c, int i) {
             if (c.bHomeBats) a += 3;
             int nBatExp = Engine_Experience_Factor(c.nBat, c.nBatter);
             if (nBatExp < 1000) a -= (1000 - nBatExp) / 10;
-            a += (900 - Engine_Experience_Factor(c.nFld, c.nPitcher)) / 10;
-            a += c.bRelief ? -c.nCloser : c.nCloser;
-            if (c.bFirstNotLoaded) a -= (Get_Team_Stat(c.nBat, TS_HIT_AND_RUN) - 1000) / 66;
+            a += (900 - int64_t{Engine_Experience_Factor(c.nFld, c.nPitcher)}) / 10;
+            a += c.bRelief ? -int64_t{c.nCloser} : c.nCloser;
+            if (c.bFirstNotLoaded) a -= (Setting(c.nBat, TS_HIT_AND_RUN) - 1000) / 66;
             a += c.nFatigue / 10;
             break;
         }
         case PR_WALK: {
             a = 100 + (c.bHomeBats ? 3 : 0);
-            int nSlg = Engine_Predicted_Stat(c.nBat, c.nBatter, DS_SLG);
-            a += Mul_Div(Mul_Div(10, nSlg - 212, 212), Get_Team_Stat(c.nFld, TS_PITCH_AROUND) - 1000, 1000);
-            a += (Get_Team_Stat(c.nFld, TS_PITCHOUT) - 1000) / 100;
-            if (c.bFirstNotLoaded) a -= (Get_Team_Stat(c.nBat, TS_HIT_AND_RUN) - 1000) / 100;
+            int64_t nSlg = Engine_Predicted_Stat(c.nBat, c.nBatter, DS_SLG);
+            a += Mul_Div64(Mul_Div64(10, nSlg - 212, 212), Setting(c.nFld, TS_PITCH_AROUND) - 1000, 1000);
+            a += (Setting(c.nFld, TS_PITCHOUT) - 1000) / 100;
+            if (c.bFirstNotLoaded) a -= (Setting(c.nBat, TS_HIT_AND_RUN) - 1000) / 100;
             a += c.nFatigue / 10;
             break;
         }
@@ -125,11 +128,14 @@ static int Adjust_With_Context(const OUTCOME_CONTEXT& c, int i) {
     } else if (c.nFld == nHuman) {
         if (i >= PR_SINGLE && i <= PR_WALK) a += d;
     }
-    return a;
+    // Held to 32 bits, the product with a batter's rate stays within 64.
+    return Saturate32(a);
 }
 
-int Adjust_Outcome_Rate(const GAME* g, int i) { return Adjust_With_Context(Make_Context(g), i); }
+int Adjust_Outcome_Rate(const GAME* g, int i) { return static_cast<int>(Adjust_With_Context(Make_Context(g), i)); }
 
+// Each weight is worked out in 64 bits and held to 32, so that a park far out
+// of the ordinary weighs its most rather than wrapping into a false share.
 void Get_Outcome_Weights(const GAME* g, int anWeights[10]) {
     int B = Get_Batting_Side(g);
     int F = 1 - B;
@@ -137,7 +143,8 @@ void Get_Outcome_Weights(const GAME* g, int anWeights[10]) {
     const int* p = Engine_Pitcher_Rates(g->nTeam[F], g->nPitcher[F]);
     const int* n = anNorms[Get_Team_League(g->nTeam[F]) == 1 ? 1 : 0];
     OUTCOME_CONTEXT context = Make_Context(g);
-    for (int i = 0; i < 10; ++i) anWeights[i] = Mul_Div(b[i] * Adjust_With_Context(context, i), p[i], n[i]);
+    for (int i = 0; i < 10; ++i)
+        anWeights[i] = Mul_Div_Wide(int64_t{b[i]} * Adjust_With_Context(context, i), p[i], n[i]);
 }
 
 int Pick_At_Bat_Result(const GAME* g) {
@@ -145,11 +152,12 @@ int Pick_At_Bat_Result(const GAME* g) {
     Get_Outcome_Weights(g, anWeights);
     // A negative weight takes its share from the classes after it; a sum
     // below 1 draws 0, which the first class whose running sum reaches it
-    // takes.
-    int nSum = 0;
+    // takes. Ten weights can sum past the 32-bit range: the sum is kept in
+    // 64 bits and the draw is made over it held to 32.
+    int64_t nSum = 0;
     for (int w : anWeights) nSum += w;
     if (nSum != 0) {
-        int nClass = First_Running_Sum_Reaching(anWeights, Random_Int(nSum));
+        int nClass = First_Running_Sum_Reaching(anWeights, Random_Int(Saturate32(nSum)));
         return nClass < 0 ? 9 : nClass;
     }
     int nBatTeam = Get_Batting_Team(g);

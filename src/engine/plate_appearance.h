@@ -9,7 +9,8 @@ int Pick_At_Bat_Result(const GAME* pGame);
 int Adjust_Outcome_Rate(const GAME* pGame, int nClass);
 int Pick_Bunt_Result(int nTeam, int nBatter);
 int Get_Batter_Side(int nBatTeam, int nBatter, int nFldTeam, int nPitcher);
-// The outcome-class weights Pick_At_Bat_Result draws from (each at least 0).
+// The outcome-class weights Pick_At_Bat_Result draws from, each held to the
+// 32-bit range; a negative adjustment or rate gives a negative weight.
 void Get_Outcome_Weights(const GAME* pGame, int anWeights[10]);
 
 // The ball-and-strike count of a play, drawn around a base scaled by the

@@ -117,7 +117,7 @@ int16_t Saturate16(int64_t v) {
 }
 
 int First_Running_Sum_Reaching(std::span<const int> anWeights, int r) {
-    int nSum = 0;
+    int64_t nSum = 0;  // weights near the 32-bit limit must not wrap the sum
     for (size_t i = 0; i < anWeights.size(); ++i) {
         nSum += anWeights[i];
         if (r <= nSum) return static_cast<int>(i);
@@ -126,7 +126,7 @@ int First_Running_Sum_Reaching(std::span<const int> anWeights, int r) {
 }
 
 int First_Running_Sum_Passing(std::span<const int> anWeights, int r) {
-    int nSum = 0;
+    int64_t nSum = 0;  // weights near the 32-bit limit must not wrap the sum
     for (size_t i = 0; i < anWeights.size(); ++i) {
         nSum += anWeights[i];
         if (r < nSum) return static_cast<int>(i);

@@ -1,6 +1,9 @@
 // Set-up, statistics credit and the state change of single plays.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+
 #include "engine/base_running.h"
 #include "engine/engine_league.h"
 #include "engine/game_setup.h"
@@ -48,6 +51,85 @@ TEST_F(GamePlayTest, WeatherFromLatitudeMonthAndTwoDraws) {
         EXPECT_EQ(Get_Game_Temperature(g), (nTime >= 700 ? 63 : 73) + nPlus - nMinus);
         EXPECT_GE(Get_Game_Humidity(g), 0);
         EXPECT_LE(Get_Game_Humidity(g), 100);
+    }
+}
+
+// A city's altitude is stored as typed: far past roughly 50,000 feet up (or
+// 20,000 down) the degrees are held to what the 8-bit field takes instead of
+// wrapping to a false heat wave or frost. Night, July, latitude 42: base 63.
+TEST_F(GamePlayTest, TemperatureIsHeldToItsField) {
+    GAME* g = Prepare();
+    Set_Team_City_Stat(HOME_CLUB, CS_LATITUDE, 42000);
+    Set_Current_Day(Get_First_Day_Of_Month(3));
+    Set_Game_Start_Time(g, 705);
+    struct {
+        int nAltitude, nDegrees;  // nDegrees before the two draws; or held
+        bool bHeld;
+    } const aCases[] = {
+        {50000, 63 - 166, false}, {60000, MIN_GAME_TEMPERATURE, true},  {INT32_MAX, MIN_GAME_TEMPERATURE, true},
+        {-15000, 63 + 50, false}, {-30000, MAX_GAME_TEMPERATURE, true}, {INT32_MIN, MAX_GAME_TEMPERATURE, true},
+    };
+    for (const auto& c : aCases) {
+        Set_Team_City_Stat(HOME_CLUB, CS_ALTITUDE, c.nAltitude);
+        Seed_Random(99);
+        int nPlus = Random_Int(10);
+        int nMinus = Random_Int(10);
+        Seed_Random(99);
+        Set_Game_Weather(g);
+        EXPECT_EQ(Get_Game_Temperature(g), c.bHeld ? c.nDegrees : c.nDegrees + nPlus - nMinus) << c.nAltitude;
+    }
+}
+
+// The stadium's capacity is stored as typed; the crowd is held to what the
+// game's 20-bit attendance counts, and to no crowd for a capacity below 0.
+// The All-Star game sells every seat; a regular game draws its demand.
+TEST_F(GamePlayTest, AttendanceIsHeldToItsField) {
+    GAME* g = Prepare();
+    const int nDemand = Get_Attendance_Demand(g);
+    ASSERT_GT(nDemand, 0);
+    ASSERT_LT(nDemand, 100000);
+    struct {
+        int nCapacity;
+        bool bAllStar;
+        int nAttendance;
+    } const aCases[] = {
+        {45000, true, 45000},
+        {MAX_GAME_ATTENDANCE, true, MAX_GAME_ATTENDANCE},
+        {MAX_GAME_ATTENDANCE + 1, true, MAX_GAME_ATTENDANCE},
+        {2000000, true, MAX_GAME_ATTENDANCE},
+        {INT32_MAX, true, MAX_GAME_ATTENDANCE},
+        {-5, true, 0},
+        {INT32_MIN, true, 0},
+        {INT32_MAX, false, nDemand},
+        {-5, false, 0},
+        {INT32_MIN, false, 0},
+    };
+    for (const auto& c : aCases) {
+        Set_Team_Stadium_Stat(HOME_CLUB, SA_CAPACITY, c.nCapacity);
+        Set_All_Star_Game(g, c.bAllStar);
+        Set_Game_Attendance(g);
+        EXPECT_EQ(Get_Game_Attendance(g), c.nAttendance) << c.nCapacity << " " << c.bAllStar;
+    }
+}
+
+// Parks and cities at the ends of the 32-bit range still play a whole game
+// to its end, with the weather and the crowd held to their fields.
+TEST_F(GamePlayTest, ExtremeParksPlayAWholeGame) {
+    struct {
+        int nFactor, nAltitude, nCapacity, nTemperature, nAttendance;
+    } const aCases[] = {
+        {INT32_MAX, INT32_MAX, INT32_MAX, MIN_GAME_TEMPERATURE, MAX_GAME_ATTENDANCE},
+        {INT32_MIN, INT32_MIN, INT32_MIN, MAX_GAME_TEMPERATURE, 0},
+    };
+    for (const auto& c : aCases) {
+        for (int k = 0; k < NUM_PARK_FACTORS; ++k) Set_Team_Stadium_Factor(HOME_CLUB, k, c.nFactor);
+        Set_Team_City_Stat(HOME_CLUB, CS_ALTITUDE, c.nAltitude);
+        Set_Team_Stadium_Stat(HOME_CLUB, SA_CAPACITY, c.nCapacity);
+        std::memset(pGame.get(), 0, sizeof(GAME));
+        ASSERT_EQ(Play_Game(HOME_CLUB, VISITING_CLUB, 10, pGame.get(), true), 1) << c.nFactor;
+        EXPECT_EQ(Get_Game_Temperature(pGame.get()), c.nTemperature) << c.nFactor;
+        EXPECT_EQ(Get_Game_Attendance(pGame.get()), c.nAttendance) << c.nFactor;
+        EXPECT_NE(pGame->nRuns[VISITORS], pGame->nRuns[HOME]) << c.nFactor;
     }
 }
 

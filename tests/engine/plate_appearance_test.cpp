@@ -2,10 +2,13 @@
 
 #include <cstring>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/engine_state.h"
 #include "engine/game_record.h"
 #include "engine/plate_appearance.h"
+#include "model/arithmetic.h"
 #include "model/league_fixture.h"
 #include "model/universe.h"
 #include "test_support.h"
@@ -114,6 +117,76 @@ TEST_F(PlateAppearanceTest, PitcherExperienceFollowsHisCareerOuts) {
     for (const auto& c : aCases) {
         gU.aTeams[1].aRoster[40].anPitching[PERIOD_CAREER][PIT_OUTS] = static_cast<int16_t>(c.nCareerOuts);
         EXPECT_EQ(Adjust_Outcome_Rate(pGame.get(), PR_HOME_RUN), nBase + c.nChange) << c.nCareerOuts;
+    }
+}
+
+// Park factors can take any 32-bit value. Each adjustment and weight is
+// held to the 32-bit range instead of wrapping, and the sum of the weights
+// and its running sums do not wrap either: the draw goes where the held
+// weights send it. The batter bats right (side 1) unless the case says left.
+TEST_F(PlateAppearanceTest, ExtremeParkFactorsHoldTheirWeights) {
+    struct {
+        const char* szCase;
+        std::vector<std::pair<int, int>> aFactors;
+        bool bLeft;
+        int nClass, nAdjust, nWeight, nPick;
+    } const aCases[] = {
+        {"home runs and the side at the top",
+         {{PF_HOME_RUNS, INT32_MAX}, {PF_HR_SIDE, INT32_MAX}},
+         false,
+         PR_HOME_RUN,
+         INT32_MAX,
+         INT32_MAX,
+         PR_HOME_RUN},
+        {"the side at the bottom against a left batter",
+         {{PF_HR_SIDE, INT32_MIN}},
+         true,
+         PR_HOME_RUN,
+         INT32_MAX,
+         INT32_MAX,
+         PR_HOME_RUN},
+        {"home runs at the bottom: the sum is below zero and ground outs reach the draw of 0",
+         {{PF_HOME_RUNS, INT32_MIN}, {PF_HR_SIDE, INT32_MAX}},
+         true,
+         PR_HOME_RUN,
+         INT32_MIN,
+         INT32_MIN,
+         PR_GROUND_OUT},
+        {"every park class at the top: the first of them takes every draw",
+         {{PF_SINGLES, INT32_MAX},
+          {PF_DOUBLES, INT32_MAX},
+          {PF_TRIPLES, INT32_MAX},
+          {PF_HOME_RUNS, INT32_MAX},
+          {PF_STRIKEOUTS, INT32_MAX}},
+         false,
+         PR_STRIKEOUT,
+         INT32_MAX,
+         INT32_MAX,
+         PR_SINGLE},
+        {"singles and doubles at the bottom take the triples' and home runs' shares: strikeouts follow",
+         {{PF_SINGLES, INT32_MIN},
+          {PF_DOUBLES, INT32_MIN},
+          {PF_TRIPLES, INT32_MAX},
+          {PF_HOME_RUNS, INT32_MAX},
+          {PF_STRIKEOUTS, INT32_MAX}},
+         false,
+         PR_DOUBLE,
+         INT32_MIN,
+         INT32_MIN,
+         PR_STRIKEOUT},
+    };
+    for (const auto& c : aCases) {
+        for (int k = PF_SINGLES; k <= PF_INFIELD; ++k) gU.aTeams[1].anParkFactors[k] = 100;
+        gU.aTeams[1].anParkFactors[PF_HR_SIDE] = 0;
+        gU.aTeams[1].anParkFactors[PF_SINGLES_SIDE] = 0;
+        for (const auto& f : c.aFactors) gU.aTeams[1].anParkFactors[f.first] = f.second;
+        gU.aTeams[0].aRoster[0].anAttribute[PA_BATS] = c.bLeft ? 0 : 1;
+        EXPECT_EQ(Adjust_Outcome_Rate(pGame.get(), c.nClass), c.nAdjust) << c.szCase;
+        int anWeights[10];
+        Get_Outcome_Weights(pGame.get(), anWeights);
+        EXPECT_EQ(anWeights[c.nClass], c.nWeight) << c.szCase;
+        Seed_Random(5);
+        for (int n = 0; n < 200; ++n) ASSERT_EQ(Pick_At_Bat_Result(pGame.get()), c.nPick) << c.szCase;
     }
 }
 

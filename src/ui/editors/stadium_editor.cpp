@@ -218,9 +218,7 @@ void Store_Stadium(HWND hDlg) {
     Set_Team_String(Chosen_Picture(Get_Dlg_Item(hDlg, IDC_STADIUM_PHOTO), sPhoto), nTeam, TSTR_STADIUM_PHOTO);
     for (const STADIUM_CHOICE& c : gaStadiumChoices) Store_Choice(hDlg, nTeam, c);
     for (const STADIUM_NUMBER& n : gaStadiumNumbers) {
-        int nValue = Get_Dlg_Item_Int(hDlg, n.nId);
-        if (n.nStat == SA_CAPACITY) nValue = Clamp_Int(0, nValue, MAX_GAME_ATTENDANCE);
-        Set_Team_Stadium_Stat(nTeam, n.nStat, nValue);
+        Set_Team_Stadium_Stat(nTeam, n.nStat, Get_Dlg_Item_Int(hDlg, n.nId));
     }
     Compute_Park_Factors(nTeam);
 }

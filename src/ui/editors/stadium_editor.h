@@ -29,10 +29,6 @@ constexpr int IDC_CONVENIENCE = 1309;
 constexpr int IDC_COMFORT = 1310;
 constexpr int IDC_SIGHT_LINES = 1311;
 
-// The most a game's attendance field (20 bits) counts: a typed capacity is
-// held to 0 .. this, since a sell-out stores the capacity there and a larger
-// or negative one would wrap into a false crowd.
-constexpr int MAX_GAME_ATTENDANCE = (1 << 20) - 1;
 // The stadium picture: 200 x 200 centred at dialog point 55,80.
 constexpr int STADIUM_EDITOR_PICTURE_SIZE = 200;
 constexpr int STADIUM_EDITOR_PICTURE_X = 55;

@@ -81,8 +81,9 @@ TEST_F(StadiumEditorTest, OpenAndCloseKeepsEveryField) {
 
 // A typed number is read up to its first other character and stored as
 // read; text that is no number stores 0 (a park of no seats keeps the league
-// sound: the fixture checks it). Only the capacity is held, to what a game's
-// attendance can count, and a number past the 32-bit range to that range.
+// sound: the fixture checks it). A capacity past what a game's attendance
+// counts, or below none, is stored as typed too; a number past the 32-bit
+// range is held to that range.
 TEST_F(StadiumEditorTest, TypedNumbersAreReadUpToTheirFirstOtherCharacter) {
     struct CASE {
         int nId;
@@ -101,9 +102,9 @@ TEST_F(StadiumEditorTest, TypedNumbersAreReadUpToTheirFirstOtherCharacter) {
         {IDC_CENTER_FIELD, SA_CENTER_FIELD, "99999999999", INT32_MAX},
         {IDC_STADIUM_CAPACITY, SA_CAPACITY, "48,500", 48},
         {IDC_STADIUM_CAPACITY, SA_CAPACITY, "seats", 0},
-        {IDC_STADIUM_CAPACITY, SA_CAPACITY, "-5", 0},
+        {IDC_STADIUM_CAPACITY, SA_CAPACITY, "-5", -5},
         {IDC_STADIUM_CAPACITY, SA_CAPACITY, "1048575", 1048575},
-        {IDC_STADIUM_CAPACITY, SA_CAPACITY, "2000000", MAX_GAME_ATTENDANCE},
+        {IDC_STADIUM_CAPACITY, SA_CAPACITY, "2000000", 2000000},
     };
     Set_Universe_Value(UV_COMMISSIONER, 1);
     for (const CASE& c : aCases) {
