@@ -263,11 +263,10 @@ void Add_Season_To_Career_All() {
     }
 }
 
-// Empty slots hold no lines, so only filled ones are rolled.
+// Every slot is rolled, filled or not: an empty one moves its zeros.
 void Roll_Season_Stats_All() {
     for (int t = 0; t < NUM_TEAM_SLOTS; ++t) {
         for (int s = 0; s < ROSTER_SLOTS; ++s) {
-            if (!Player_Exists(t, s)) continue;
             Clear_Player_Stat_Period(t, s, PERIOD_LAST_SEASON);
             Copy_Player_Stat_Period(t, s, PERIOD_LAST_SEASON, PERIOD_THIS_SEASON);
             Clear_Player_Stat_Period(t, s, PERIOD_THIS_SEASON);

@@ -1,7 +1,6 @@
 #include "season/new_game.h"
 
 #include <cstdio>
-#include <memory>
 
 #include "engine/lineup_manager.h"
 #include "model/arithmetic.h"
@@ -34,27 +33,14 @@ static constexpr int SHUFFLE_ROUNDS = 10;
 // The page id of the Standings page.
 static constexpr int STANDINGS_PAGE = 40030;
 
-// The running game while a new one is being set up.
-static std::unique_ptr<UNIVERSE> pRunningGame;
-
 bool Open_New_Game() {
-    auto pKept = std::make_unique<UNIVERSE>(gU);
     if (!Load_Universe_File("Universe.dat")) return false;
-    pRunningGame = std::move(pKept);
     Init_New_Game_Settings();
     Init_Team_Controllers();
     return true;
 }
 
-bool Cancel_New_Game() {
-    if (pRunningGame == nullptr) return false;
-    gU = *pRunningGame;
-    pRunningGame.reset();
-    return true;
-}
-
 void Play_New_Game(const NEW_GAME_CHOICES& choices) {
-    pRunningGame.reset();
     Store_New_Game_Choices(choices);
     Apply_New_Game_Options(choices);
     Init_New_Game_Display();

@@ -15,16 +15,13 @@ struct NEW_GAME_CHOICES {
     bool bSimulationMode = false;
 };
 
-// Loads "Universe.dat" into a new game kept aside from the running one and
-// resets its run state. False when the database cannot be loaded: the
-// running game stays as it was and no new game starts.
+// Loads "Universe.dat" in place of the running game and resets its run
+// state; the database stays whether or not a season is then started. False
+// when the database cannot be loaded: the running game stays as it was.
 bool Open_New_Game();
-// The new game replaces the running one: choices stored, options applied,
+// The loaded database becomes the new game: choices stored, options applied,
 // season 0 started.
 void Play_New_Game(const NEW_GAME_CHOICES& choices);
-// The running game is kept and the loaded database dropped; true when a
-// running game was kept aside and has come back.
-bool Cancel_New_Game();
 
 void Store_New_Game_Choices(const NEW_GAME_CHOICES& choices);
 void Apply_New_Game_Options(const NEW_GAME_CHOICES& choices);

@@ -62,8 +62,9 @@ int Evaluate_Trade(const TRADE_OFFER* pOffer, const NEEDS_MATRIX anNeeds) {
     }
 
     // Measured against at least a twentieth of what is received, whatever its
-    // sign: a deal that loses on both sides can never rate above 0.
-    int nBase = Max_Int(Max_Int(nGiven, std::abs(nReceived) / 20), 1);
+    // sign: a deal that loses on both sides can never rate above 0. Nothing
+    // given against less than twenty received leaves no base and rates 0.
+    int nBase = Max_Int(nGiven, std::abs(nReceived) / 20);
     int nRating = Mul_Div_Wide(1000, nReceived, nBase);
 
     if (!bHumanOther) return nRating;

@@ -183,6 +183,21 @@ TEST_F(StatFileImport, SeasonIsAddedToCareerThenRolled) {
     EXPECT_EQ(p.anBatting[PERIOD_THIS_SEASON][BAT_H], 0);
 }
 
+// The roll runs over every slot: lines left in a slot without a player move
+// to last season like anyone's.
+TEST_F(StatFileImport, EmptySlotsAreRolledToo) {
+    Make_Card_League();
+    constexpr int EMPTY_CLUB = NUM_TEAM_SLOTS - 1;
+    ASSERT_FALSE(Player_Exists(EMPTY_CLUB, 0));
+    PLAYER& empty = gU.aTeams[EMPTY_CLUB].aRoster[0];
+    empty.anBatting[PERIOD_THIS_SEASON][BAT_H] = 5;
+    empty.anPitching[PERIOD_LAST_SEASON][PIT_W] = 3;
+    Roll_Season_Stats_All();
+    EXPECT_EQ(empty.anBatting[PERIOD_LAST_SEASON][BAT_H], 5);
+    EXPECT_EQ(empty.anBatting[PERIOD_THIS_SEASON][BAT_H], 0);
+    EXPECT_EQ(empty.anPitching[PERIOD_LAST_SEASON][PIT_W], 0);
+}
+
 TEST_F(StatFileImport, NamesAndIDsFromNameFiles) {
     Make_Card_League();
     std::string gap(15, ' ');

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/game_state.h"
+#include "model/league.h"
 #include "model/standings.h"
 #include "model/universe.h"
 #include "platform/temp_folder.h"
@@ -58,14 +59,15 @@ TEST_F(NewGameTest, AFailedLoadKeepsTheRunningGame) {
     EXPECT_FALSE(vsMessages.empty());
 }
 
-TEST_F(NewGameTest, CancelKeepsTheRunningGame) {
+// Opening replaces the running game at once: the database is in place, in
+// season 0 with every club computer-run, before any club is chosen.
+TEST_F(NewGameTest, OpeningReplacesTheRunningGameWithTheDatabase) {
     gU.anUniverseValues[UV_SEASON_INDEX] = 7;
     Copy_Field(gU.aTeams[2].aszStrings[TSTR_NICKNAME], "Keepers");
     ASSERT_TRUE(Open_New_Game());
     EXPECT_EQ(gU.anUniverseValues[UV_SEASON_INDEX], 0);
-    Cancel_New_Game();
-    EXPECT_EQ(gU.anUniverseValues[UV_SEASON_INDEX], 7);
-    EXPECT_STREQ(gU.aTeams[2].aszStrings[TSTR_NICKNAME], "Keepers");
+    EXPECT_STRNE(gU.aTeams[2].aszStrings[TSTR_NICKNAME], "Keepers");
+    EXPECT_EQ(Count_Human_Teams(), 0);
 }
 
 TEST_F(NewGameTest, PlayStartsSeasonZeroWithTheChosenClubAndLeavesTheHallOfFamePoolsAlone) {

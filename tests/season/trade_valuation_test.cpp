@@ -112,6 +112,25 @@ TEST_F(TradeValuationTest, AgeTableFromItsFirstToItsLastColumn) {
     }
 }
 
+// A player received for nothing is measured against a twentieth of his
+// value; below 20 that twentieth is 0 and the offer rates 0, not a thousand
+// times the little received.
+TEST_F(TradeValuationTest, SomethingForNothingIsMeasuredAgainstATwentiethOfItAndBelowTwentyRatesZero) {
+    Give(0, BACKUP_SECOND_BASEMAN);
+    int nReceived = Get_Trade_Value_Received(&Offer, anNeeds);
+    ASSERT_GE(nReceived, 20);
+    EXPECT_EQ(Rate(), Mul_Div(1000, nReceived, nReceived / 20));
+
+    for (auto& anRow : anNeeds) {
+        for (int& nNeed : anRow) nNeed = 10;
+    }
+    nReceived = Get_Trade_Value_Received(&Offer, anNeeds);
+    ASSERT_GT(nReceived, 0);
+    ASSERT_LT(nReceived, 20);
+    EXPECT_EQ(Get_Trade_Value_Given(&Offer, anNeeds), 0);
+    EXPECT_EQ(Rate(), 0);
+}
+
 // Two overpaid backups nobody wants: each side's player is worth less than
 // nothing. Whichever way the deal goes, receiving a negative value rates
 // below 0.
@@ -154,7 +173,7 @@ TEST_F(TradeValuationTest, CashByWealthAndDirectionHeldToNineHundredNinetyNineMi
         gU.aTeams[1].anFinancialStats[FS_CASH] = c.nClubCash;
         Offer.nCash = c.nCash;
         int nGiven = Get_Trade_Value_Given(&Offer, anNeeds);
-        int nBase = Max_Int(Max_Int(nGiven + c.nGivenExtra, c.nReceived / 20), 1);
+        int nBase = Max_Int(nGiven + c.nGivenExtra, c.nReceived / 20);
         EXPECT_EQ(Rate(), Mul_Div(1000, c.nReceived, nBase)) << c.nClubCash << " dollars, " << c.nCash << " million";
     }
 }

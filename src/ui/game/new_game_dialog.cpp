@@ -10,7 +10,6 @@
 #include "model/text.h"
 #include "model/universe.h"
 #include "platform/controls.h"
-#include "platform/main_window.h"
 #include "platform/message_box.h"
 #include "platform/paint.h"
 #include "season/franchise_value.h"
@@ -140,15 +139,10 @@ static void Paint_City_Photo(HWND hDlg) {
     End_Paint(hDlg, &ps);
 }
 
-// The main window's title while the running game is kept aside: the new
-// database's first day renames the window as soon as it is loaded.
-static std::string gsRunningGameTitle;
-
-// The database is loaded beside the running game; a failed load has told the
+// The database replaces the running game at once; a failed load has told the
 // user why and leaves the running game as it was.
 static void Open_Dialog(HWND hDlg) {
     Center_Window(hDlg, Get_Window(hDlg, GW_OWNER));
-    gsRunningGameTitle = Get_Window_Text(Platform_Main_Window());
     if (!Open_New_Game()) {
         End_Dialog(hDlg, 0);
         return;
@@ -158,23 +152,10 @@ static void Open_Dialog(HWND hDlg) {
     Show_Manager_Name(hDlg);
 }
 
-// Everything on screen is the running game's again: its title, and its page
-// (repainted while the database was open, under the dialog or the progress
-// window of the load).
-static void Keep_Running_Game() {
-    if (!Cancel_New_Game()) return;
-    if (Platform_Main_Window() != 0) Set_Main_Window_Text(gsRunningGameTitle);
-    Redraw_Main_Window();
-}
-
 intptr_t New_Game_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM) {
     switch (nMessage) {
         case WM_INITDIALOG: Open_Dialog(hDlg); return 1;
         case WM_PAINT: Paint_City_Photo(hDlg); return 1;
-        case WM_DESTROY:
-            // However the dialog ends without PLAY, the running game comes back.
-            Keep_Running_Game();
-            return 0;
         case WM_COMMAND: break;
         default: return 0;
     }
@@ -190,8 +171,8 @@ intptr_t New_Game_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARA
         Play_New_Game(choices);
         return 1;
     }
+    // Cancel starts no season; the database loaded on opening stays.
     if (nId == IDCANCEL) {
-        Keep_Running_Game();
         End_Dialog(hDlg, 0);
         return 1;
     }

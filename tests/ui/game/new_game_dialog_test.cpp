@@ -61,6 +61,14 @@ protected:
         EXPECT_EQ(Get_Season_Index(), 7);
         EXPECT_EQ(Get_Team_String(2, TSTR_NICKNAME), "Keepers");
     }
+    // The dialog closed without PLAY: the database loaded on opening stays,
+    // nobody's club is human and no choice was stored.
+    void Expect_Database_Left_Without_A_Season() {
+        EXPECT_EQ(Count_Teams(), 30);
+        EXPECT_EQ(Get_Season_Index(), 0);
+        EXPECT_EQ(Count_Human_Teams(), 0);
+        EXPECT_EQ(Get_Team_String(0, TSTR_NICKNAME), "Flycatchers");
+    }
     TEMP_FOLDER folder;
     std::filesystem::path previous;
     std::vector<std::string> boxes;
@@ -97,7 +105,7 @@ TEST_F(NewGameDialogTest, OpeningShowsTheDatabasesClubsAndTheFirstClubsFigures) 
     EXPECT_EQ(Kit_Text(hDlg, IDC_STADIUM_SEATS), "Stadium Capacity: 48,031");
     Kit_Close(hDlg);
     Kit_Done(hDlg);
-    Expect_Running_Game_Kept();
+    Expect_Database_Left_Without_A_Season();
     EXPECT_TRUE(boxes.empty());
 }
 
@@ -132,25 +140,29 @@ TEST_F(NewGameDialogTest, PlayStoresTheChoicesAppliesTheOptionsAndStartsSeasonZe
     EXPECT_EQ(Get_Hall_Of_Fame_Manager_Name(), "Pat Doe");
 }
 
-TEST_F(NewGameDialogTest, CancelAndAFailedLoadKeepTheRunningGame) {
-    HWND hDlg = Kit_Open(New_Game_Template(), &New_Game_Dialog_Proc);
-    EXPECT_EQ(Count_Teams(), 30);  // the database is open while the dialog is
-    Kit_Type(hDlg, IDC_TEAM_NAME, "Comets");
-    Kit_Key(VK_ESCAPE);
-    intptr_t nResult = -1;
-    EXPECT_TRUE(Kit_Ended(hDlg, &nResult));
-    EXPECT_EQ(nResult, 0);
-    Kit_Done(hDlg);
-    Expect_Running_Game_Kept();
-
+TEST_F(NewGameDialogTest, CancelLeavesTheDatabaseAndAFailedLoadKeepsTheRunningGame) {
+    std::filesystem::copy_file(folder / "Universe.dat", folder / "Universe.keep");
     std::filesystem::remove(folder / "Universe.dat");
-    hDlg = Kit_Open(New_Game_Template(), &New_Game_Dialog_Proc);
+    HWND hDlg = Kit_Open(New_Game_Template(), &New_Game_Dialog_Proc);
+    intptr_t nResult = -1;
     EXPECT_TRUE(Kit_Ended(hDlg, &nResult));
     EXPECT_EQ(nResult, 0);
     Kit_Done(hDlg);
     Expect_Running_Game_Kept();
     ASSERT_FALSE(boxes.empty());  // the loader has said why
     EXPECT_EQ(boxes.back(), "Read Error");
+
+    std::filesystem::rename(folder / "Universe.keep", folder / "Universe.dat");
+    hDlg = Kit_Open(New_Game_Template(), &New_Game_Dialog_Proc);
+    EXPECT_EQ(Count_Teams(), 30);  // the database is open while the dialog is
+    Kit_Select(hDlg, IDC_NEW_GAME_TEAMS, 3);
+    Kit_Type(hDlg, IDC_TEAM_NAME, "Comets");
+    Kit_Key(VK_ESCAPE);
+    EXPECT_TRUE(Kit_Ended(hDlg, &nResult));
+    EXPECT_EQ(nResult, 0);
+    Kit_Done(hDlg);
+    Expect_Database_Left_Without_A_Season();
+    EXPECT_NE(Get_Team_String(3, TSTR_NICKNAME), "Comets");
 }
 
 // Without the hall-of-fame file the New Game dialog says so once, the name
@@ -174,25 +186,21 @@ TEST_F(NewGameDialogTest, WithoutTheHallOfFameFileTheManagersNameIsStillKept) {
 }
 
 // Mid-season, New Game then Escape: the window's title, renamed by the
-// database's first day while the dialog was open, and the page are the
-// running game's again.
-TEST_F(NewGameDialogTest, EscapeMidSeasonPutsBackTheRunningGamesTitleAndPage) {
+// database's first day while the dialog was open, stays the database's.
+TEST_F(NewGameDialogTest, EscapeMidSeasonLeavesTheDatabasesTitle) {
     ASSERT_TRUE(Register_Main_Window_Class());
     ASSERT_EQ(Create_Main_Window(SW_SHOWNORMAL), 1);
     HWND hMain = Get_Main_Window();
     Set_Current_Day(60);
     const std::string sRunningTitle = Get_Window_Text(hMain);
     HWND hDlg = Kit_Open(New_Game_Template(), &New_Game_Dialog_Proc, 0, hMain);
-    EXPECT_NE(Get_Window_Text(hMain), sRunningTitle);  // the database's first day
-    Headless_Clear_Calls();
+    const std::string sDatabaseTitle = Get_Window_Text(hMain);
+    EXPECT_NE(sDatabaseTitle, sRunningTitle);  // the database's first day
     Kit_Key(VK_ESCAPE);
     EXPECT_TRUE(Kit_Ended(hDlg));
     Kit_Done(hDlg);
-    Expect_Running_Game_Kept();
-    EXPECT_EQ(Get_Window_Text(hMain), sRunningTitle);
-    int nRedraws = 0;
-    for (const UI_CALL& c : Headless_Calls()) nRedraws += c.sKind == "redraw";
-    EXPECT_EQ(nRedraws, 1);
+    Expect_Database_Left_Without_A_Season();
+    EXPECT_EQ(Get_Window_Text(hMain), sDatabaseTitle);
 }
 
 // The city photo is drawn from the league file's photo name only when that
