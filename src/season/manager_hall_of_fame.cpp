@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "model/arithmetic.h"
@@ -22,6 +23,7 @@ static_assert(sizeof(HALL_OF_FAME_ENTRY) * HALL_OF_FAME_LEVELS * HALL_OF_FAME_EN
 static std::vector<uint8_t> gFame;  // empty until first read
 static bool bFameFromFile = false;
 static bool bManagerNameStored = false;  // since the table was read
+static bool bReadFailureTold = false;    // a failed read was reported
 
 static constexpr size_t CITY_BYTES = sizeof(HALL_OF_FAME_ENTRY::szCity);
 
@@ -86,15 +88,34 @@ static uint8_t* Fame() {
     if (gFame.empty()) {
         gFame.assign(HALL_OF_FAME_FILE_BYTES, 0);
         bFameFromFile = Read_Hall_Of_Fame_File(gFame.data()) != 0;
-        if (!bFameFromFile) Make_Default_Hall_Of_Fame(gFame.data());
+        if (!bFameFromFile) {
+            Make_Default_Hall_Of_Fame(gFame.data());
+            bReadFailureTold = true;
+        }
         Terminate_Texts(gFame.data());
     }
     return gFame.data();
 }
 
+void Reread_Hall_Of_Fame() {
+    if (gFame.empty()) {
+        Fame();
+        return;
+    }
+    std::vector<uint8_t> buffer(HALL_OF_FAME_FILE_BYTES, 0);
+    if (!Read_Hall_Of_Fame_File(buffer.data(), !bReadFailureTold)) {
+        bReadFailureTold = true;
+        return;
+    }
+    Terminate_Texts(buffer.data());
+    gFame = std::move(buffer);
+    bFameFromFile = true;
+}
+
 void Forget_Hall_Of_Fame() {
     gFame.clear();
     bManagerNameStored = false;
+    bReadFailureTold = false;
 }
 
 HALL_OF_FAME_ENTRY* Get_Hall_Of_Fame_Entry(int nLevel, int nEntry) {
