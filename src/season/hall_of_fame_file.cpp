@@ -56,20 +56,20 @@ static bool Is_Sound_Table(const uint8_t* pBuffer) {
     return Is_Name_Field(pBuffer + HALL_OF_FAME_MANAGER_NAME_OFFSET, HALL_OF_FAME_MANAGER_NAME_BYTES);
 }
 
-int Read_Hall_Of_Fame_File(uint8_t* pBuffer) {
+int Read_Hall_Of_Fame_File(uint8_t* pBuffer, bool bTell) {
     if (pBuffer == nullptr) {
         Report_Error("pBuffer is null in Read_Hall_Of_Fame_File()");
         return 0;
     }
     FILE* pFile = Open_File(HALL_OF_FAME_FILE, "rb");
     if (pFile == nullptr) {
-        Quick_Message("Couldn't open 'ZrbFame.dat'.");
+        if (bTell) Quick_Message("Couldn't open 'ZrbFame.dat'.");
         return 0;
     }
     size_t nRead = std::fread(pBuffer, 1, HALL_OF_FAME_FILE_BYTES, pFile);
     std::fclose(pFile);
     if (nRead != HALL_OF_FAME_FILE_BYTES || !Is_Sound_Table(pBuffer)) {
-        Quick_Message("Couldn't read 'ZrbFame.dat'.");
+        if (bTell) Quick_Message("Couldn't read 'ZrbFame.dat'.");
         return 0;
     }
     return 1;

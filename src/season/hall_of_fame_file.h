@@ -12,8 +12,8 @@ constexpr size_t HALL_OF_FAME_MANAGER_NAME_BYTES = 256;
 constexpr size_t HALL_OF_FAME_INTRO_DISABLED_OFFSET = 22292;
 
 // Reads the whole file into a buffer of HALL_OF_FAME_FILE_BYTES: 1 read, 0
-// failed (the user is told why).
-int Read_Hall_Of_Fame_File(uint8_t* pBuffer);
+// failed (the user is told why, unless bTell is false).
+int Read_Hall_Of_Fame_File(uint8_t* pBuffer, bool bTell = true);
 // Replaces the file with the buffer: 1 written, 0 failed (the user is told,
 // and the old file stays as it was).
 int Write_Hall_Of_Fame_File(const uint8_t* pBuffer);

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #include "model/arithmetic.h"
@@ -22,6 +23,7 @@ static_assert(sizeof(HALL_OF_FAME_ENTRY) * HALL_OF_FAME_LEVELS * HALL_OF_FAME_EN
 static std::vector<uint8_t> gFame;  // empty until first read
 static bool bFameFromFile = false;
 static bool bManagerNameStored = false;  // since the table was read
+static bool bReadFailureTold = false;    // a failed read was reported
 
 static constexpr size_t CITY_BYTES = sizeof(HALL_OF_FAME_ENTRY::szCity);
 
@@ -86,15 +88,38 @@ static uint8_t* Fame() {
     if (gFame.empty()) {
         gFame.assign(HALL_OF_FAME_FILE_BYTES, 0);
         bFameFromFile = Read_Hall_Of_Fame_File(gFame.data()) != 0;
-        if (!bFameFromFile) Make_Default_Hall_Of_Fame(gFame.data());
+        if (!bFameFromFile) {
+            Make_Default_Hall_Of_Fame(gFame.data());
+            bReadFailureTold = true;
+        }
         Terminate_Texts(gFame.data());
     }
     return gFame.data();
 }
 
+// Reads the file again into the kept table: true when it was read. A file
+// that cannot be read leaves the table as it was.
+static bool Read_Fame_Again(bool bTell) {
+    if (gFame.empty()) {
+        Fame();
+        return bFameFromFile;
+    }
+    std::vector<uint8_t> buffer(HALL_OF_FAME_FILE_BYTES, 0);
+    if (!Read_Hall_Of_Fame_File(buffer.data(), bTell)) return false;
+    Terminate_Texts(buffer.data());
+    gFame = std::move(buffer);
+    bFameFromFile = true;
+    return true;
+}
+
+void Reread_Hall_Of_Fame() {
+    if (!Read_Fame_Again(!bReadFailureTold)) bReadFailureTold = true;
+}
+
 void Forget_Hall_Of_Fame() {
     gFame.clear();
     bManagerNameStored = false;
+    bReadFailureTold = false;
 }
 
 HALL_OF_FAME_ENTRY* Get_Hall_Of_Fame_Entry(int nLevel, int nEntry) {
@@ -187,11 +212,14 @@ void Insert_Hall_Of_Fame_Entry(bool bEligible) {
     }
 }
 
+// The table is read afresh, so that an entry another game wrote since it was
+// first read is kept when the file is written back.
 bool Retire_Manager() {
     const int nTeam = Get_Rated_Human_Team();
     const int nRating = nTeam == NO_TEAM ? 0 : Get_Franchise_Summary(nTeam, 0);
     const bool bEligible = Get_Universe_Value(UV_RATING_VALID) != 0;
     const int nLevel = Get_Level();
+    if (!Read_Fame_Again(true)) bReadFailureTold = true;
     if (nRating <= Get_Hall_Of_Fame_Entry(nLevel, HALL_OF_FAME_ENTRIES - 1)->nRating) {
         char sz[160];
         std::snprintf(sz, sizeof sz,

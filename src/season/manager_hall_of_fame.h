@@ -30,8 +30,13 @@ struct HALL_OF_FAME_ENTRY {
 static_assert(sizeof(HALL_OF_FAME_ENTRY) == 552);
 
 // The whole file as read, or the built-in table when it cannot be read (told
-// once); read once and kept.
+// once); read at its first use and kept.
 HALL_OF_FAME_ENTRY* Get_Hall_Of_Fame_Entry(int nLevel, int nEntry);
+// Called by the hall-of-fame page on every paint: reads the file again into
+// the kept table. A file that cannot be read is told about once in a run (a
+// message box on every repaint would come back each time it was closed and
+// hold the player on the page); the kept table then stays as it was.
+void Reread_Hall_Of_Fame();
 // Forgets the kept table so the next use reads the file again.
 void Forget_Hall_Of_Fame();
 // The built-in table at every level and the manager name "My Name".

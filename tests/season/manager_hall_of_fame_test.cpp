@@ -338,9 +338,31 @@ TEST_F(ManagerHallOfFameTest, AFailedWriteIsReportedAndTheManagerStillRetires) {
     std::filesystem::create_directories(std::filesystem::path(dir / "ZrbFame.dat") / "in the way");
 
     EXPECT_TRUE(Retire_Manager());
-    ASSERT_EQ(vsCalls.size(), 2u);
-    EXPECT_EQ(vsCalls[1].substr(vsCalls[1].find(": ") + 2), "Couldn't read 'ZrbFame.dat' for writing.");
+    ASSERT_EQ(vsCalls.size(), 3u);
+    EXPECT_EQ(vsCalls[0], "Quick Message: Couldn't open 'ZrbFame.dat'.");  // the table read afresh
+    EXPECT_EQ(vsCalls[2].substr(vsCalls[2].find(": ") + 2), "Couldn't read 'ZrbFame.dat' for writing.");
     EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(dir / "ZrbFame.dat") / "in the way"));
+}
+
+// Retiring reads the file as it stands: an entry another game wrote since
+// this run first read the table is kept when the file is written back.
+TEST_F(ManagerHallOfFameTest, RetiringReadsTheFileAsItStandsNow) {
+    gU.anUniverseValues[UV_DIFFICULTY] = 0;
+    gU.anUniverseValues[UV_RATING_VALID] = 1;
+    Write_Table(0, nRating - 1);
+    ASSERT_EQ(Get_Hall_Of_Fame_Entry(0, 0)->nRating, nRating - 1);  // read and kept
+    std::vector<uint8_t> buffer(HALL_OF_FAME_FILE_BYTES);
+    ASSERT_EQ(Read_Hall_Of_Fame_File(buffer.data()), 1);
+    auto* pEntries = reinterpret_cast<HALL_OF_FAME_ENTRY*>(buffer.data());
+    Copy_Field(pEntries[0].szManager, "Other Game");
+    pEntries[0].nRating = nRating + 5;
+    dir.Put("ZrbFame.dat", std::string(buffer.begin(), buffer.end()));
+
+    EXPECT_TRUE(Retire_Manager());
+    ASSERT_EQ(Read_Hall_Of_Fame_File(buffer.data()), 1);
+    EXPECT_STREQ(pEntries[0].szManager, "Other Game");
+    EXPECT_STREQ(pEntries[1].szManager, "Pat Doe");
+    EXPECT_EQ(pEntries[1].nRating, nRating);
 }
 
 TEST_F(ManagerHallOfFameTest, FirstPlaceAtTheTopLevelShowsTheCodeAndIneligibleRatingsAreMarked) {

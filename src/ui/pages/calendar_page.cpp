@@ -35,7 +35,6 @@ static const RECT RECORD_RECT{35, 32, 135, 62};
 static const RECT TIME_ZONE_RECT{474, 402, 616, 420};
 static constexpr int TITLE_FONT = 6;
 static constexpr int CELL_FONT = 2;
-static constexpr int SMALL_CELL_FONT = 1;  // the same face a size smaller
 static constexpr int TIME_ZONE_FONT = 3;
 
 static constexpr COLORREF WHITE = RGB(255, 255, 255);
@@ -104,31 +103,18 @@ static RECT Cell_Item(int x, int y, int nLeft, int nTop, int nRight, int nBottom
     return RECT{x + nLeft, y + nTop, x + nRight, y + nBottom};
 }
 
-// A club's name in a cell line: its nickname in the cell's type, or in the
-// small type when only that fits, or else its abbreviation, so that no word
-// is ever cut against the score. The line's font is left selected.
-static std::string Fit_Club_Name(HDC hdc, int nClub, const std::string& sPrefix, int nWidth) {
-    const std::string sNickname = sPrefix + Shorten_Team_Nickname(Get_Team_Nickname(nClub));
-    for (int nFont : {CELL_FONT, SMALL_CELL_FONT}) {
-        Select_Font(hdc, Get_Font(nFont));
-        if (Get_Text_Extent(hdc, sNickname).cx <= nWidth) return sNickname;
-    }
-    Select_Font(hdc, Get_Font(CELL_FONT));
-    return sPrefix + Get_Team_String(nClub, TSTR_ABBREV);
-}
-
+// A club's name in a cell line: its nickname, shortened, in the cell's type,
+// cut where its line ends.
 static void Draw_Club_Line(HDC hdc, int nClub, const char* pszPrefix, COLORREF crText, const RECT& rc, COLORREF crBack,
                            unsigned nFormat) {
-    const std::string sName = Fit_Club_Name(hdc, nClub, pszPrefix, rc.right - rc.left);
-    Draw_Text_Box(hdc, sName, crText, rc, crBack, nFormat);
-    Select_Font(hdc, Get_Font(CELL_FONT));
+    Draw_Text_Box(hdc, pszPrefix + Shorten_Team_Nickname(Get_Team_Nickname(nClub)), crText, rc, crBack, nFormat);
 }
 
 // A past game's lines: the names from NAME_LEFT to NAME_RIGHT, the runs
 // right-aligned in a column from SCORE_LEFT to SCORE_RIGHT. A score too wide
-// for its column widens it to the left and the names give way, ending at
-// least NAME_SCORE_GAP pixels before its first digit: the runs are always
-// drawn whole and never run into a name.
+// for its column widens it to the left and the names' lines end at least
+// NAME_SCORE_GAP pixels before its first digit: the runs are always drawn
+// whole and never run into a name.
 static constexpr int NAME_LEFT = 6;
 static constexpr int NAME_RIGHT = 69;
 static constexpr int SCORE_LEFT = 70;

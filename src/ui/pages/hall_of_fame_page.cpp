@@ -136,9 +136,10 @@ static void Paint_Current_Manager_Row(HDC hdc, int nLevel) {
     }
 }
 
-// The table is the one read once from "ZrbFame.dat" (or the built-in table
-// when it cannot be read, told once), not read again on every paint.
+// The table is read from "ZrbFame.dat" on every paint, so the page shows the
+// file as it stands now.
 void Paint_Hall_Of_Fame_Page(HDC hdc) {
+    Reread_Hall_Of_Fame();
     const int nLevel = Get_Hall_Of_Fame_Page_Level();
     Draw_Bitmap(hdc, "news/hof/zrbhof.bmp", 0, 0);
     Draw_Bitmap(hdc, "news/hof/diffbtn" + std::to_string(nLevel) + ".bmp", TAB_LEFT[nLevel], TAB_TOP);

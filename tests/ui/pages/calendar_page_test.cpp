@@ -300,43 +300,38 @@ TEST_F(CalendarPageTest, DayClicksOpenTheSavedBoxScoreOrRecapOrSaySoIfThereIsNon
                                                 Shell_Target("Output//Box Scores//05-0502A.txt") + "."});
 }
 
-// A nickname too wide for its line is drawn whole in the small type, or as
-// the club's abbreviation when even that is too wide: never cut against the
-// score.
-TEST_F(CalendarPageTest, NicknamesAreShownWholeOrAbbreviated) {
-    Copy_Field(gU.aTeams[0].aszStrings[TSTR_ABBREV], "TZR");
-    Copy_Field(gU.aTeams[2].aszStrings[TSTR_ABBREV], "TWO");
-    struct CASE {
-        const char* pszNickname;
-        const char* pszHome;  // what the home line of May 2 shows
-        int nFont;
-    } const aCases[] = {
-        {"Owls", "Owls", 2},
-        {"Bellringers", "Bellringers", 1},
-        {"Paddlewheelers", "TZR", 2},
-    };
-    for (const CASE& c : aCases) {
-        Copy_Field(gU.aTeams[0].aszStrings[TSTR_NICKNAME], c.pszNickname);
-        Copy_Field(gU.aTeams[2].aszStrings[TSTR_NICKNAME], c.pszNickname);
+// A nickname is drawn in the cell's type in its own line, however long: a
+// name wider than its line is cut there, never swapped for another text.
+TEST_F(CalendarPageTest, NicknamesAreDrawnInTheirLinesInTheCellType) {
+    constexpr int CELL_X = 2, MAY2_Y = 152, MAY20_X = 4 * 91 + 2, MAY20_Y = 3 * 57 + 95;
+    for (const char* pszNickname : {"Owls", "Bellringers", "Paddlewheelers"}) {
+        Copy_Field(gU.aTeams[0].aszStrings[TSTR_NICKNAME], pszNickname);
+        Copy_Field(gU.aTeams[2].aszStrings[TSTR_NICKNAME], pszNickname);
         const std::vector<DRAW_CALL> calls = Paint(&Paint_Calendar_Page);
-        const DRAW_CALL* pHome = Text(calls, c.pszHome);
-        ASSERT_NE(pHome, nullptr) << c.pszNickname;
-        EXPECT_EQ(pHome->nFont, c.nFont) << c.pszNickname;
-        HDC hdc = Create_Screen_Dc();
-        Select_Font(hdc, Get_Font(pHome->nFont));
-        EXPECT_LE(Get_Text_Extent(hdc, c.pszHome).cx, 69 - 6) << c.pszNickname << " fits before the score";
-        Release_Dc(hdc);
-        const std::string sAway = std::string("at ") + (c.pszHome == std::string("TZR") ? "TWO" : c.pszNickname);
-        EXPECT_NE(Text(calls, sAway), nullptr) << c.pszNickname;  // May 20, still to come
-        EXPECT_NE(Text(calls, "D-Backs"), nullptr);
+        struct LINE {
+            std::string sText;
+            RECT rc;
+        } const aLines[] = {
+            {pszNickname, {CELL_X + 6, MAY2_Y + 33, CELL_X + 69, MAY2_Y + 50}},                  // home, May 2
+            {"D-Backs", {CELL_X + 6, MAY2_Y + 18, CELL_X + 69, MAY2_Y + 33}},                    // visitors, May 2
+            {std::string("at ") + pszNickname, {MAY20_X + 6, MAY20_Y + 33, MAY20_X + 85, MAY20_Y + 50}},  // to come
+        };
+        for (const LINE& l : aLines) {
+            const DRAW_CALL* pLine = Text(calls, l.sText);
+            ASSERT_NE(pLine, nullptr) << l.sText;
+            EXPECT_EQ(pLine->nFont, 2) << l.sText;
+            EXPECT_EQ(pLine->rc.left, l.rc.left) << l.sText;
+            EXPECT_EQ(pLine->rc.top, l.rc.top) << l.sText;
+            EXPECT_EQ(pLine->rc.right, l.rc.right) << l.sText;
+            EXPECT_EQ(pLine->rc.bottom, l.rc.bottom) << l.sText;
+        }
     }
 }
 
 // Two-digit runs are drawn whole at the cell's right and the names give way
-// to them: each name fits its narrowed line and ends clear of the first digit.
+// to them: each name's line ends clear of the first digit.
 TEST_F(CalendarPageTest, TwoDigitScoresStandWholeAndTheNamesGiveWay) {
     Copy_Field(gU.aTeams[0].aszStrings[TSTR_NICKNAME], "Flycatchers");
-    Copy_Field(gU.aTeams[0].aszStrings[TSTR_ABBREV], "FLY");
     gU.aTeams[0].aSchedule[May(2)].nHomeRuns = 11;
     gU.aTeams[0].aSchedule[May(2)].nVisitorRuns = 10;
     const std::vector<DRAW_CALL> calls = Paint(&Paint_Calendar_Page);
@@ -359,8 +354,7 @@ TEST_F(CalendarPageTest, TwoDigitScoresStandWholeAndTheNamesGiveWay) {
         bool bNameLine = c.rc.left == CELL_X + 6 && (c.rc.top == CELL_Y + 18 || c.rc.top == CELL_Y + 33);
         if (c.sKind != "text" || !bNameLine) continue;
         asNames.push_back(c.sText);
-        EXPECT_LE(Width(c), c.rc.right - c.rc.left) << c.sText << " fits its line";
-        EXPECT_LE(c.rc.left + Width(c) + 4, nFirstDigit) << c.sText << " ends clear of the runs";
+        EXPECT_LE(c.rc.right + 4, nFirstDigit) << c.sText << " ends clear of the runs";
     }
     Release_Dc(hdc);
     EXPECT_EQ(asNames.size(), 2u);

@@ -17,8 +17,10 @@
 #include "platform/dialog_lint.h"
 #include "platform/draw_record.h"
 #include "platform/message_loop.h"
+#include "platform/temp_folder.h"
 #include "platform/window.h"
 #include "season/finances_text.h"
+#include "season/hall_of_fame_file.h"
 #include "season/manager_hall_of_fame.h"
 #include "test_support.h"
 #include "ui/pages/celebration_page.h"
@@ -475,11 +477,38 @@ TEST_F(PlayoffsPageTest, CelebrationShowsTheLevelsPictureYearAndNames) {
 // Manager hall of fame
 // ---------------------------------------------------------------------------
 
-TEST_F(LeaguePagesTest, HallOfFameRowsAndTheCurrentManagersLine) {
+// The page in a folder of its own whose "ZrbFame.dat" the test writes.
+class HallOfFamePageTest : public LeaguePagesTest {
+protected:
+    void SetUp() override {
+        LeaguePagesTest::SetUp();
+        std::filesystem::create_directory_symlink(std::string(ZURBO_GAME_DIR) + "/news", folder / "news");
+        std::filesystem::current_path(folder.sPath);
+        Headless_Set_Responder([this](const UI_CALL& c) -> std::optional<int> {
+            asBoxes.push_back(c.sText);
+            return IDOK;
+        });
+    }
+    // The built-in table with entry 3 of level 1 earned with the game's aids
+    // and the first manager of every level named sFirst.
+    void Write_Table(const std::string& sFirst) {
+        std::vector<uint8_t> buffer(HALL_OF_FAME_FILE_BYTES);
+        Make_Default_Hall_Of_Fame(buffer.data());
+        auto* pEntries = reinterpret_cast<HALL_OF_FAME_ENTRY*>(buffer.data());
+        pEntries[1 * HALL_OF_FAME_ENTRIES + 3].nMarker = HALL_OF_FAME_MARK_INELIGIBLE;
+        for (int l = 0; l < HALL_OF_FAME_LEVELS; ++l)
+            Copy_Field(pEntries[l * HALL_OF_FAME_ENTRIES].szManager, sFirst.c_str());
+        folder.Put("ZrbFame.dat", std::string(buffer.begin(), buffer.end()));
+    }
+    TEMP_FOLDER folder;
+    std::vector<std::string> asBoxes;
+};
+
+TEST_F(HallOfFamePageTest, HallOfFameRowsAndTheCurrentManagersLine) {
+    Write_Table("Hank Merriwether");
     Set_Universe_Value(UV_DIFFICULTY, 1);
     Set_Universe_Value(UV_HOF_LEVEL, 1);
     Set_Universe_Value(UV_RATING_VALID, 1);
-    Get_Hall_Of_Fame_Entry(1, 3)->nMarker = HALL_OF_FAME_MARK_INELIGIBLE;
     std::vector<DRAW_CALL> calls = Paint(&Paint_Hall_Of_Fame_Page);
     EXPECT_EQ(Pictures(calls), (std::vector<std::string>{"news/hof/zrbhof.bmp", "news/hof/diffbtn1.bmp"}));
     EXPECT_EQ(Of_Kind(calls, "picture")[1].rc.left, 173);
@@ -526,6 +555,37 @@ TEST_F(LeaguePagesTest, HallOfFameRowsAndTheCurrentManagersLine) {
     EXPECT_EQ(Of_Kind(calls, "picture")[1].rc.left, 364);
     EXPECT_EQ(Text_Or_None(calls, 25, 402), "");
     EXPECT_EQ(Text_Or_None(calls, 262, 402), "");
+}
+
+// Every paint reads the file as it stands; a file that cannot be read is
+// told once, not on each repaint, and the page keeps the table it had.
+TEST_F(HallOfFamePageTest, EveryPaintReadsTheFileAndAFailureIsToldOnce) {
+    Set_Universe_Value(UV_HOF_LEVEL, 0);
+    auto First_Name = []() { return Text_Or_None(Paint(&Paint_Hall_Of_Fame_Page), 25, 174); };
+    Write_Table("Ada Quill");
+    EXPECT_EQ(First_Name(), "Ada Quill");
+    Write_Table("Bo Rivers");
+    EXPECT_EQ(First_Name(), "Bo Rivers");
+    EXPECT_TRUE(asBoxes.empty());
+
+    struct CASE {
+        const char* pszWhat;
+        std::string sFile;  // empty: no file at all
+        const char* pszTold;
+    } const aCases[] = {
+        {"missing", "", "Couldn't open 'ZrbFame.dat'."},
+        {"short", "too short", "Couldn't read 'ZrbFame.dat'."},
+    };
+    for (const CASE& c : aCases) {
+        Write_Table("Bo Rivers");
+        EXPECT_EQ(First_Name(), "Bo Rivers") << c.pszWhat;
+        std::filesystem::remove(folder / "ZrbFame.dat");
+        if (!c.sFile.empty()) folder.Put("ZrbFame.dat", c.sFile);
+        asBoxes.clear();
+        for (int n = 0; n < 3; ++n) EXPECT_EQ(First_Name(), "Bo Rivers") << c.pszWhat;
+        EXPECT_EQ(asBoxes, std::vector<std::string>{c.pszTold}) << c.pszWhat;
+        Forget_Hall_Of_Fame();  // as in the next run of the program
+    }
 }
 
 TEST_F(LeaguePagesTest, HallOfFameCellTexts) {
