@@ -1,23 +1,30 @@
 #include "exchange/print_test.h"
 
-void Print_Dummy();
+#include "platform/print_setup.h"
+
+constexpr const char* TEST_PAGE_TITLE = "Bitmap Printing Text";
+constexpr const char* TEST_PAGE_TEXT = "Test TEXT!";
+constexpr int TEST_PAGE_TEXT_X = 100;
+constexpr int TEST_PAGE_TEXT_Y = 50;
 
 PRINTER_DC Show_Print_Setup(PRINT_SETUP* pSetup, int nOwner) {
-    (void)nOwner;
     if (pSetup == nullptr) return 0;
     pSetup->nCopies = 1;
     pSetup->nFromPage = 1;
     pSetup->nToPage = 1;
-    pSetup->hDC = Create_Default_Printer_DC();
+    pSetup->hDC = Print_Setup_Dialog(nOwner, pSetup->nCopies, pSetup->nFromPage, pSetup->nToPage);
     return pSetup->hDC;
 }
 
-// The page would hold "Test TEXT!" at (100, 50) of a document titled
-// "Bitmap Printing Text"; without a device context there is no page.
 bool Print_Test_Page(int nOwner) {
     PRINT_SETUP setup = {};
-    return Show_Print_Setup(&setup, nOwner) != 0;
+    if (Show_Print_Setup(&setup, nOwner) == 0) return false;
+    PRINT_DOCUMENT doc;
+    if (!Start_Print_Document(&doc, setup.hDC, TEST_PAGE_TITLE)) return false;
+    Start_Print_Page(&doc);
+    Print_Text(&doc, TEST_PAGE_TEXT_X, TEST_PAGE_TEXT_Y, TEST_PAGE_TEXT);
+    End_Print_Page(&doc);
+    return End_Print_Document(&doc);
 }
 
-// No printer is configured on this system.
-PRINTER_DC Create_Default_Printer_DC() { return 0; }
+PRINTER_DC Create_Default_Printer_DC() { return Default_Printer(); }

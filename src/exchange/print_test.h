@@ -1,10 +1,13 @@
-// A printer test: the print set-up and a page with one line of text. The
-// game runs without a printer service, so no device context is ever had and
-// nothing is printed. Maintenance code that no command runs.
+// A printer test: the print set-up and a one-page document holding one line
+// of text, sent to the printer the user chose. Maintenance code that no
+// command runs.
 #pragma once
 
-// A printer device context; 0 when there is none.
-using PRINTER_DC = int;
+#include "platform/printers.h"
+
+// A printer device context: the handle of a desktop print destination; 0
+// when there is none.
+using PRINTER_DC = PRINTER;
 
 struct PRINT_SETUP {
     int nCopies;
@@ -13,9 +16,14 @@ struct PRINT_SETUP {
     PRINTER_DC hDC;
 };
 
-// Fills the record for one copy of page 1 and asks for a printer; 0 when the
+// Fills the record for one copy of page 1 and shows the print dialog over the
+// owner; answers the chosen printer (also left in the record), 0 when the
 // user cancelled or there is no printer.
 PRINTER_DC Show_Print_Setup(PRINT_SETUP* pSetup, int nOwner);
-// False when nothing could be printed.
+// After the print dialog, prints a page titled "Bitmap Printing Text" with
+// "Test TEXT!" at (100, 50); false when there is no printer, the user
+// cancelled or the printer refused the job.
 bool Print_Test_Page(int nOwner);
+// The desktop's default printer; 0 when it has none or there is no print
+// system.
 PRINTER_DC Create_Default_Printer_DC();
