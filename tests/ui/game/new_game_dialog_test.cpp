@@ -10,6 +10,7 @@
 #include "model/standings.h"
 #include "model/team.h"
 #include "model/universe.h"
+#include "platform/controls.h"
 #include "platform/dialog_kit.h"
 #include "platform/dialog_lint.h"
 #include "platform/draw_record.h"
@@ -77,6 +78,11 @@ protected:
 
 TEST_F(NewGameDialogTest, OpeningShowsTheDatabasesClubsAndTheFirstClubsFigures) {
     EXPECT_EQ(Lint_Dialog_Template(New_Game_Template()), std::vector<std::string>{});
+    // The names and the difficulty carry labels; the club list has none.
+    std::vector<std::string> asLabels;
+    for (const DIALOG_ITEM& item : New_Game_Template().aItems)
+        if (item.sClass == WC_STATIC && item.nId == -1) asLabels.push_back(item.sText);
+    EXPECT_EQ(asLabels, (std::vector<std::string>{"Team Name:", "Zurbo Name:", "Difficulty Level:"}));
     HWND hDlg = Kit_Open(New_Game_Template(), &New_Game_Dialog_Proc);
     EXPECT_FALSE(Kit_Ended(hDlg));
     const std::vector<std::string> asTeams = Kit_Items(hDlg, IDC_NEW_GAME_TEAMS);
