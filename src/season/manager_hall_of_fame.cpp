@@ -22,8 +22,7 @@ static_assert(sizeof(HALL_OF_FAME_ENTRY) * HALL_OF_FAME_LEVELS * HALL_OF_FAME_EN
 
 static std::vector<uint8_t> gFame;  // empty until first read
 static bool bFameFromFile = false;
-static bool bManagerNameStored = false;  // since the table was read
-static bool bReadFailureTold = false;    // a failed read was reported
+static bool bReadFailureTold = false;  // a failed read was reported
 
 static constexpr size_t CITY_BYTES = sizeof(HALL_OF_FAME_ENTRY::szCity);
 
@@ -118,7 +117,6 @@ void Reread_Hall_Of_Fame() {
 
 void Forget_Hall_Of_Fame() {
     gFame.clear();
-    bManagerNameStored = false;
     bReadFailureTold = false;
 }
 
@@ -127,21 +125,32 @@ HALL_OF_FAME_ENTRY* Get_Hall_Of_Fame_Entry(int nLevel, int nEntry) {
                     Clamp_Int(0, nEntry, HALL_OF_FAME_ENTRIES - 1));
 }
 
+// A file that exists but could not be read still holds the player's
+// entries: it is never replaced by a table made without them. A missing file
+// may be written afresh.
+static bool May_Replace_File(bool bRead) { return bRead || !Path_Exists(HALL_OF_FAME_FILE); }
+
+static char* Manager_Name_In(uint8_t* pBuffer) {
+    return reinterpret_cast<char*>(pBuffer + HALL_OF_FAME_MANAGER_NAME_OFFSET);
+}
+
 std::string Get_Hall_Of_Fame_Manager_Name() {
-    const uint8_t* pFame = Fame();
-    if (!bFameFromFile && !bManagerNameStored) return "";
-    return reinterpret_cast<const char*>(pFame + HALL_OF_FAME_MANAGER_NAME_OFFSET);
+    std::vector<uint8_t> buffer(HALL_OF_FAME_FILE_BYTES, 0);
+    if (!Read_Hall_Of_Fame_File(buffer.data())) return "";
+    Terminate_Texts(buffer.data());
+    return Manager_Name_In(buffer.data());
 }
 
-void Store_Hall_Of_Fame_Manager_Name(std::string_view name) {
-    uint8_t* pFame = Fame();
-    Copy_Text(reinterpret_cast<char*>(pFame + HALL_OF_FAME_MANAGER_NAME_OFFSET), HALL_OF_FAME_MANAGER_NAME_BYTES, name);
-    bManagerNameStored = true;
-    if (!bFameFromFile && Path_Exists(HALL_OF_FAME_FILE)) return;
-    if (Write_Hall_Of_Fame_File(pFame)) bFameFromFile = true;
+// The file as it stands now, with the name put in; a missing file is made
+// of the built-in table.
+void Set_Hall_Of_Fame_Manager_Name(std::string_view name) {
+    std::vector<uint8_t> buffer(HALL_OF_FAME_FILE_BYTES, 0);
+    const bool bRead = Read_Hall_Of_Fame_File(buffer.data()) != 0;
+    if (!May_Replace_File(bRead)) return;
+    if (!bRead) Make_Default_Hall_Of_Fame(buffer.data());
+    Copy_Text(Manager_Name_In(buffer.data()), HALL_OF_FAME_MANAGER_NAME_BYTES, name);
+    Write_Hall_Of_Fame_File(buffer.data());
 }
-
-void Set_Hall_Of_Fame_Manager_Name(std::string_view name) { Store_Hall_Of_Fame_Manager_Name(name); }
 
 int Get_Rated_Human_Team() {
     int nBest = NO_TEAM;
@@ -213,13 +222,16 @@ void Insert_Hall_Of_Fame_Entry(bool bEligible) {
 }
 
 // The table is read afresh, so that an entry another game wrote since it was
-// first read is kept when the file is written back.
+// first read is kept when the file is written back. A file that cannot be
+// read is compared with the table kept in this run (the built-in table when
+// none was read) and is not written over.
 bool Retire_Manager() {
     const int nTeam = Get_Rated_Human_Team();
     const int nRating = nTeam == NO_TEAM ? 0 : Get_Franchise_Summary(nTeam, 0);
     const bool bEligible = Get_Universe_Value(UV_RATING_VALID) != 0;
     const int nLevel = Get_Level();
-    if (!Read_Fame_Again(true)) bReadFailureTold = true;
+    const bool bRead = Read_Fame_Again(true);
+    if (!bRead) bReadFailureTold = true;
     if (nRating <= Get_Hall_Of_Fame_Entry(nLevel, HALL_OF_FAME_ENTRIES - 1)->nRating) {
         char sz[160];
         std::snprintf(sz, sizeof sz,
@@ -234,6 +246,6 @@ bool Retire_Manager() {
         return false;
     }
     Insert_Hall_Of_Fame_Entry(bEligible);
-    Write_Hall_Of_Fame_File(Fame());
+    if (May_Replace_File(bRead)) Write_Hall_Of_Fame_File(Fame());
     return true;
 }

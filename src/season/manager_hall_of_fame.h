@@ -43,15 +43,13 @@ void Forget_Hall_Of_Fame();
 void Make_Default_Hall_Of_Fame(uint8_t* pBuffer);
 int Write_Default_Hall_Of_Fame();
 
-// The last manager name stored; empty when the file cannot be read and no
-// name has been stored since.
+// Reads the file and gives the last manager name stored in it; empty when
+// the file cannot be read.
 std::string Get_Hall_Of_Fame_Manager_Name();
-// Called at a new game (through Set_Hall_Of_Fame_Manager_Name): puts the name
-// into the kept table and writes the file. A missing file, reported once when
-// the table was first read, is created with the built-in table; one that
-// exists but could not be read is left for the player rather than replaced.
-void Store_Hall_Of_Fame_Manager_Name(std::string_view name);
-// The manager name the user typed for a new game, kept in the file.
+// Called at a new game with the manager name typed: reads the file, puts the
+// name in and writes it back. A missing file is created with the built-in
+// table; one that exists but could not be read is left for the player
+// rather than replaced.
 void Set_Hall_Of_Fame_Manager_Name(std::string_view name);
 
 // The human club with the highest rating; on a tie the later club.

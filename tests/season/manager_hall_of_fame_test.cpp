@@ -77,6 +77,8 @@ TEST_F(ManagerHallOfFameTest, TheGameFolderShipsTheBuiltInTable) {
     EXPECT_TRUE(vsCalls.empty());
 }
 
+// The kept table stands as the built-in one, told once; the manager name is
+// read from the file each time it is asked for, and is then empty.
 TEST_F(ManagerHallOfFameTest, AMissingOrShortFileGivesTheBuiltInTableReportedOnce) {
     for (const char* pszCase : {"missing", "short"}) {
         if (std::string(pszCase) == "short") dir.Put("ZrbFame.dat", std::string(100, 'x'));
@@ -86,8 +88,9 @@ TEST_F(ManagerHallOfFameTest, AMissingOrShortFileGivesTheBuiltInTableReportedOnc
             EXPECT_EQ(Get_Hall_Of_Fame_Entry(1, 0)->nMarker, HALL_OF_FAME_MARK_BUILT_IN) << pszCase;
             EXPECT_GT(Get_Hall_Of_Fame_Entry(1, 0)->nRating, Get_Hall_Of_Fame_Entry(1, 9)->nRating) << pszCase;
         }
-        EXPECT_EQ(Get_Hall_Of_Fame_Manager_Name(), "") << pszCase;
         EXPECT_EQ(vsCalls.size(), 1u) << pszCase;
+        EXPECT_EQ(Get_Hall_Of_Fame_Manager_Name(), "") << pszCase;
+        EXPECT_EQ(vsCalls.size(), 2u) << pszCase;
     }
 }
 
@@ -108,130 +111,102 @@ TEST_F(ManagerHallOfFameTest, TextsAreTerminatedAndLevelsClamped) {
     EXPECT_EQ(Get_Hall_Of_Fame_Entry(-2, 0), Get_Hall_Of_Fame_Entry(0, 0));
 }
 
-// A file whose names are not text is damaged: it is refused as a short file
-// is, and New Game offers no manager name from it. Names in Windows-1252 and
-// whatever lies after a name's terminator are kept.
-TEST_F(ManagerHallOfFameTest, AFileWhoseNamesAreNotTextIsRefused) {
+// A whole file is read as it stands, whatever its entries hold: names
+// that are not text, figures the game would never write. Only the names are
+// ended inside their fields.
+TEST_F(ManagerHallOfFameTest, AnyWholeFileIsReadAsItStands) {
     std::vector<uint8_t> good(HALL_OF_FAME_FILE_BYTES);
     Make_Default_Hall_Of_Fame(good.data());
-    auto* pEntries = reinterpret_cast<HALL_OF_FAME_ENTRY*>(good.data());
-    char* pszLastName = reinterpret_cast<char*>(good.data() + HALL_OF_FAME_MANAGER_NAME_OFFSET);
-    std::snprintf(pszLastName, HALL_OF_FAME_MANAGER_NAME_BYTES, "Jos\xE9 P\xE9rez");
-    std::memcpy(pEntries[0].szCity + 200, "\x01\x02\xFF", 3);  // after the terminator
     std::vector<uint8_t> random(HALL_OF_FAME_FILE_BYTES);
     uint32_t nState = 12345;
     for (uint8_t& b : random) b = static_cast<uint8_t>((nState = nState * 1103515245 + 12345) >> 16);
     struct CASE {
         const char* szWhat;
         std::vector<uint8_t> file;
-        bool bRefused;
     };
-    auto with = [&](auto change) {
+    auto with = [&](int nEntry, auto change) {
         std::vector<uint8_t> file = good;
-        change(reinterpret_cast<HALL_OF_FAME_ENTRY*>(file.data()),
+        change(reinterpret_cast<HALL_OF_FAME_ENTRY*>(file.data())[nEntry],
                reinterpret_cast<char*>(file.data() + HALL_OF_FAME_MANAGER_NAME_OFFSET));
         return file;
     };
     const CASE aCases[] = {
-        {"sound", good, false},
-        {"random bytes", random, true},
-        {"control code in the last name", with([](HALL_OF_FAME_ENTRY*, char* psz) { psz[3] = '\x07'; }), true},
-        {"escape in a home name", with([](HALL_OF_FAME_ENTRY* p, char*) { std::memcpy(p[25].szCity, "\x1B[2J", 5); }),
-         true},
-        {"undefined code in a manager", with([](HALL_OF_FAME_ENTRY* p, char*) { p[39].szManager[0] = '\x81'; }), true},
-        {"delete in a manager", with([](HALL_OF_FAME_ENTRY* p, char*) { p[7].szManager[2] = '\x7F'; }), true},
+        {"random bytes", random},
+        {"filled with one letter", std::vector<uint8_t>(HALL_OF_FAME_FILE_BYTES, 'A')},
+        {"control code in the last name", with(0, [](auto&, char* psz) { psz[3] = '\x07'; })},
+        {"escape in a home name", with(25, [](auto& e, char*) { std::memcpy(e.szCity, "\x1B[2J", 5); })},
+        {"undefined code and delete in a manager",
+         with(39, [](auto& e, char*) { std::memcpy(e.szManager, "\x81\x7F", 3); })},
+        {"franchise rank 150", with(0, [](auto& e, char*) { e.nFranchiseRank = 150; })},
+        {"marker 7", with(20, [](auto& e, char*) { e.nMarker = 7; })},
+        {"rating 1700", with(10, [](auto& e, char*) { e.nRating = 1700; })},
+        {"a span of 100 years", with(13, [](auto& e, char*) { e.nLastYear = e.nFirstYear + 99; })},
+        {"the extremes",
+         with(5,
+              [](auto& e, char*) {
+                  e.nFirstYear = INT32_MAX;
+                  e.nLastYear = INT32_MIN;
+                  e.nWins = e.nLosses = INT32_MAX;
+                  e.nPlayoffs = e.nPennants = e.nChampionships = e.nRating = INT32_MIN;
+                  e.nMarker = -1;
+              })},
     };
     for (const CASE& c : aCases) {
         dir.Put("ZrbFame.dat", std::string(c.file.begin(), c.file.end()));
         Forget_Hall_Of_Fame();
         vsCalls.clear();
-        const std::string sName = Get_Hall_Of_Fame_Manager_Name();
-        if (c.bRefused) {
-            EXPECT_EQ(sName, "") << c.szWhat;
-            ASSERT_EQ(vsCalls.size(), 1u) << c.szWhat;
-            EXPECT_EQ(vsCalls[0].substr(vsCalls[0].find(": ") + 2), "Couldn't read 'ZrbFame.dat'.") << c.szWhat;
-            EXPECT_EQ(Get_Hall_Of_Fame_Entry(0, 0)->nMarker, HALL_OF_FAME_MARK_BUILT_IN) << c.szWhat;
-        } else {
-            EXPECT_EQ(sName, "Jos\xE9 P\xE9rez") << c.szWhat;
-            EXPECT_TRUE(vsCalls.empty()) << c.szWhat;
+        std::vector<uint8_t> read(HALL_OF_FAME_FILE_BYTES);
+        EXPECT_EQ(Read_Hall_Of_Fame_File(read.data()), 1) << c.szWhat;
+        EXPECT_EQ(read, c.file) << c.szWhat;
+        const auto* pFile = reinterpret_cast<const HALL_OF_FAME_ENTRY*>(c.file.data());
+        for (int e = 0; e < HALL_OF_FAME_LEVELS * HALL_OF_FAME_ENTRIES; ++e) {
+            const HALL_OF_FAME_ENTRY* pKept = Get_Hall_Of_Fame_Entry(e / HALL_OF_FAME_ENTRIES, e % HALL_OF_FAME_ENTRIES);
+            const size_t nFigures = offsetof(HALL_OF_FAME_ENTRY, nFirstYear);
+            ASSERT_EQ(std::memcmp(&pKept->nFirstYear, &pFile[e].nFirstYear, sizeof(HALL_OF_FAME_ENTRY) - nFigures), 0)
+                << c.szWhat << " entry " << e;
+            EXPECT_EQ(std::string(pKept->szManager), std::string(pFile[e].szManager, strnlen(pFile[e].szManager, 255)))
+                << c.szWhat << " entry " << e;
+            EXPECT_EQ(std::string(pKept->szCity), std::string(pFile[e].szCity, strnlen(pFile[e].szCity, 255)))
+                << c.szWhat << " entry " << e;
         }
+        const char* pszLast = reinterpret_cast<const char*>(c.file.data() + HALL_OF_FAME_MANAGER_NAME_OFFSET);
+        EXPECT_EQ(Get_Hall_Of_Fame_Manager_Name(), std::string(pszLast, strnlen(pszLast, 255))) << c.szWhat;
+        EXPECT_TRUE(vsCalls.empty()) << c.szWhat;
     }
 }
 
-// An entry's figures are what the game can write there; a file with any
-// other is damaged and refused like one whose names are not text, so the
-// page never shows a year or a count that overflows its cell.
-TEST_F(ManagerHallOfFameTest, AFileWithFiguresOutOfRangeIsRefused) {
-    std::vector<uint8_t> good(HALL_OF_FAME_FILE_BYTES);
-    Make_Default_Hall_Of_Fame(good.data());
-    struct CASE {
-        const char* szWhat;
-        std::vector<uint8_t> file;
-        bool bRefused;
-    };
-    auto with = [&](int nEntry, auto change) {
-        std::vector<uint8_t> file = good;
-        change(reinterpret_cast<HALL_OF_FAME_ENTRY*>(file.data())[nEntry]);
-        return file;
-    };
-    const CASE aCases[] = {
-        {"filled with one letter", std::vector<uint8_t>(HALL_OF_FAME_FILE_BYTES, 'A'), true},
-        {"last year before the first", with(0, [](auto& e) { e.nLastYear = e.nFirstYear - 2; }), true},
-        {"longer than a game keeps", with(39, [](auto& e) { e.nLastYear = e.nFirstYear + NUM_SEASON_ROWS - 1; }), true},
-        {"negative wins", with(5, [](auto& e) { e.nWins = -1; }), true},
-        {"more losses than seasons hold",
-         with(6, [](auto& e) { e.nLosses = NUM_SEASON_ROWS * MAX_SEASON_GAMES + 1; }), true},
-        {"last year far below a first year near the top",
-         with(13,
-              [](auto& e) {
-                  e.nFirstYear = INT32_MAX;
-                  e.nLastYear = INT32_MIN;
-              }),
-         true},
-        {"more playoffs than seasons", with(7, [](auto& e) { e.nPlayoffs = NUM_SEASON_ROWS + 1; }), true},
-        {"negative pennants", with(8, [](auto& e) { e.nPennants = -3; }), true},
-        {"championships in the millions", with(9, [](auto& e) { e.nChampionships = 0x41414141; }), true},
-        {"rating above the best", with(10, [](auto& e) { e.nRating = MAX_ZURBO_RATING + 1; }), true},
-        {"negative rating", with(11, [](auto& e) { e.nRating = -5; }), true},
-        {"unknown marker", with(20, [](auto& e) { e.nMarker = 3; }), true},
-        {"rank below the last", with(30, [](auto& e) { e.nFranchiseRank = -MAX_FRANCHISE_RANK - 1; }), true},
-        {"the extremes",
-         with(2,
-              [](auto& e) {
-                  e.nFirstYear = MAX_LOADED_START_YEAR + 5000;
-                  e.nLastYear = MAX_LOADED_START_YEAR + 5000 + NUM_SEASON_ROWS - 2;
-                  e.nWins = NUM_SEASON_ROWS * MAX_SEASON_GAMES;
-                  e.nLosses = 0;
-                  e.nPlayoffs = e.nPennants = e.nChampionships = NUM_SEASON_ROWS;
-                  e.nRating = MAX_ZURBO_RATING;
-                  e.nMarker = HALL_OF_FAME_MARK_INELIGIBLE;
-                  e.nFranchiseRank = -MAX_FRANCHISE_RANK;
-              }),
-         false},
-        {"retired before a season was completed",
-         with(4,
-              [](auto& e) {
-                  e.nFirstYear = MIN_LOADED_START_YEAR;
-                  e.nLastYear = MIN_LOADED_START_YEAR - 1;
-                  e.nWins = e.nLosses = e.nPlayoffs = e.nPennants = e.nChampionships = e.nRating = 0;
-              }),
-         false},
-    };
-    for (const CASE& c : aCases) {
-        dir.Put("ZrbFame.dat", std::string(c.file.begin(), c.file.end()));
-        Forget_Hall_Of_Fame();
-        vsCalls.clear();
-        const HALL_OF_FAME_ENTRY* pFirst = Get_Hall_Of_Fame_Entry(0, 0);
-        if (c.bRefused) {
-            ASSERT_EQ(vsCalls.size(), 1u) << c.szWhat;
-            EXPECT_EQ(vsCalls[0].substr(vsCalls[0].find(": ") + 2), "Couldn't read 'ZrbFame.dat'.") << c.szWhat;
-            EXPECT_EQ(Get_Hall_Of_Fame_Manager_Name(), "") << c.szWhat;
-        } else {
-            EXPECT_TRUE(vsCalls.empty()) << c.szWhat;
-            EXPECT_EQ(Get_Hall_Of_Fame_Manager_Name(), "My Name") << c.szWhat;
-        }
-        EXPECT_EQ(pFirst->nMarker, HALL_OF_FAME_MARK_BUILT_IN) << c.szWhat;
+// A file holding a franchise rank the game would not write (150) keeps every
+// entry through a qualifying retirement: the new entry goes in, the others
+// move down one place and the other levels stay byte for byte.
+TEST_F(ManagerHallOfFameTest, ARetirementKeepsTheEntriesOfAFileWithARankOf150) {
+    gU.anUniverseValues[UV_DIFFICULTY] = 0;
+    gU.anUniverseValues[UV_RATING_VALID] = 1;
+    std::vector<uint8_t> file(HALL_OF_FAME_FILE_BYTES);
+    Make_Default_Hall_Of_Fame(file.data());
+    auto* pEntries = reinterpret_cast<HALL_OF_FAME_ENTRY*>(file.data());
+    for (int e = 0; e < HALL_OF_FAME_ENTRIES; ++e) {
+        Copy_Field(pEntries[e].szManager, ("Player's Own " + std::to_string(e)).c_str());
+        pEntries[e].nRating = nRating + 45 - 10 * e;  // the new entry goes in at 5
     }
+    pEntries[0].nFranchiseRank = 150;
+    pEntries[7].nFranchiseRank = 150;
+    dir.Put("ZrbFame.dat", std::string(file.begin(), file.end()));
+    EXPECT_EQ(Get_Hall_Of_Fame_Entry(0, 0)->nFranchiseRank, 150);
+
+    EXPECT_TRUE(Retire_Manager());
+    ASSERT_EQ(vsCalls.size(), 1u);  // the question only
+    EXPECT_NE(vsCalls[0].find("qualifies"), std::string::npos);
+    const std::string sWritten = dir.Get("ZrbFame.dat");
+    ASSERT_EQ(sWritten.size(), HALL_OF_FAME_FILE_BYTES);
+    const auto* pWritten = reinterpret_cast<const HALL_OF_FAME_ENTRY*>(sWritten.data());
+    for (int e = 0; e < 5; ++e) EXPECT_EQ(std::memcmp(&pWritten[e], &pEntries[e], sizeof *pWritten), 0) << e;
+    EXPECT_STREQ(pWritten[5].szManager, "Pat Doe");
+    for (int e = 6; e < HALL_OF_FAME_ENTRIES; ++e)
+        EXPECT_EQ(std::memcmp(&pWritten[e], &pEntries[e - 1], sizeof *pWritten), 0) << e;
+    EXPECT_EQ(pWritten[0].nFranchiseRank, 150);
+    EXPECT_EQ(pWritten[8].nFranchiseRank, 150);
+    const size_t nLevelBytes = sizeof(HALL_OF_FAME_ENTRY) * HALL_OF_FAME_ENTRIES;
+    EXPECT_EQ(sWritten.substr(nLevelBytes), std::string(file.begin() + nLevelBytes, file.end()));
 }
 
 // Every entry the game writes reads back: a league started at the last year
@@ -327,21 +302,63 @@ TEST_F(ManagerHallOfFameTest, AnEqualRatingIsPlacedBelowAndTheFileIsWritten) {
     EXPECT_STREQ(file.c_str() + 22480, "My Name");
 }
 
-// A file that cannot be replaced is reported as a failed write; the manager
-// still retires.
+// A file that is read but cannot be replaced (marked read-only) is reported
+// as a failed write; the manager still retires.
 TEST_F(ManagerHallOfFameTest, AFailedWriteIsReportedAndTheManagerStillRetires) {
     gU.anUniverseValues[UV_DIFFICULTY] = 0;
     gU.anUniverseValues[UV_RATING_VALID] = 1;
     Write_Table(0, nRating - 1);
-    ASSERT_EQ(Get_Hall_Of_Fame_Entry(0, 0)->nRating, nRating - 1);  // read and kept
-    std::filesystem::remove(dir / "ZrbFame.dat");
-    std::filesystem::create_directories(std::filesystem::path(dir / "ZrbFame.dat") / "in the way");
+    const std::string sBefore = dir.Get("ZrbFame.dat");
+    std::filesystem::permissions(dir / "ZrbFame.dat", std::filesystem::perms::owner_read);
 
     EXPECT_TRUE(Retire_Manager());
-    ASSERT_EQ(vsCalls.size(), 3u);
-    EXPECT_EQ(vsCalls[0], "Quick Message: Couldn't open 'ZrbFame.dat'.");  // the table read afresh
-    EXPECT_EQ(vsCalls[2].substr(vsCalls[2].find(": ") + 2), "Couldn't read 'ZrbFame.dat' for writing.");
-    EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(dir / "ZrbFame.dat") / "in the way"));
+    ASSERT_EQ(vsCalls.size(), 2u);
+    EXPECT_EQ(vsCalls[0].rfind("Retirement: Congratulations.", 0), 0u);
+    EXPECT_EQ(vsCalls[1].substr(vsCalls[1].find(": ") + 2), "Couldn't read 'ZrbFame.dat' for writing.");
+    EXPECT_EQ(dir.Get("ZrbFame.dat"), sBefore);
+    std::filesystem::permissions(dir / "ZrbFame.dat", std::filesystem::perms::owner_all);
+}
+
+// A file that exists but cannot be read is never written over, whatever the
+// table kept in this run holds: the reader's message is the only word of
+// it, and the manager retires. A missing file is written afresh.
+TEST_F(ManagerHallOfFameTest, AFileThatCannotBeReadIsNeverWrittenOver) {
+    gU.anUniverseValues[UV_DIFFICULTY] = 0;
+    gU.anUniverseValues[UV_RATING_VALID] = 1;
+    struct CASE {
+        const char* szWhat;
+        const char* szTold;
+        bool bWritten;
+    };
+    const CASE aCases[] = {
+        {"short", "Couldn't read 'ZrbFame.dat'.", false},
+        {"folder in the way", "Couldn't open 'ZrbFame.dat'.", false},
+        {"missing", "Couldn't open 'ZrbFame.dat'.", true},
+    };
+    const std::filesystem::path file = dir / "ZrbFame.dat";
+    for (const CASE& c : aCases) {
+        Write_Table(0, nRating - 1);
+        ASSERT_EQ(Get_Hall_Of_Fame_Entry(0, 0)->nRating, nRating - 1) << c.szWhat;  // read and kept
+        std::filesystem::remove(file);
+        if (std::string(c.szWhat) == "short") dir.Put("ZrbFame.dat", std::string(22735, 'x'));
+        if (std::string(c.szWhat) == "folder in the way") std::filesystem::create_directories(file / "in the way");
+        vsCalls.clear();
+
+        EXPECT_TRUE(Retire_Manager()) << c.szWhat;
+        ASSERT_EQ(vsCalls.size(), 2u) << c.szWhat;
+        EXPECT_EQ(vsCalls[0], std::string("Quick Message: ") + c.szTold) << c.szWhat;
+        EXPECT_EQ(vsCalls[1].rfind("Retirement: Congratulations.", 0), 0u) << c.szWhat;
+        if (c.bWritten) {
+            std::vector<uint8_t> buffer(HALL_OF_FAME_FILE_BYTES);
+            ASSERT_EQ(Read_Hall_Of_Fame_File(buffer.data()), 1) << c.szWhat;
+            EXPECT_STREQ(reinterpret_cast<const HALL_OF_FAME_ENTRY*>(buffer.data())->szManager, "Pat Doe");
+        } else if (std::filesystem::is_directory(file)) {
+            EXPECT_TRUE(std::filesystem::is_directory(file / "in the way")) << c.szWhat;
+            std::filesystem::remove_all(file);
+        } else {
+            EXPECT_EQ(dir.Get("ZrbFame.dat"), std::string(22735, 'x')) << c.szWhat;
+        }
+    }
 }
 
 // Retiring reads the file as it stands: an entry another game wrote since
@@ -411,12 +428,21 @@ protected:
     std::filesystem::path sOld, sDir;
 };
 
+// The file is read as it stands when the name is stored: what another game
+// wrote since this run first read the table is kept.
 TEST_F(HallOfFameNameTest, StoresTheManagerNameAndKeepsTheRest) {
-    // The built-in table with its reserved bytes marked.
+    Write_Default_Hall_Of_Fame();
+    ASSERT_EQ(Get_Hall_Of_Fame_Entry(0, 0)->nMarker, HALL_OF_FAME_MARK_BUILT_IN);  // read and kept
+    // The built-in table with its reserved bytes marked and an entry of
+    // another game.
     std::vector<uint8_t> abFile(HALL_OF_FAME_FILE_BYTES);
     Make_Default_Hall_Of_Fame(abFile.data());
     const size_t nTableBytes = sizeof(HALL_OF_FAME_ENTRY) * HALL_OF_FAME_LEVELS * HALL_OF_FAME_ENTRIES;
     std::memset(abFile.data() + nTableBytes, 0x5A, HALL_OF_FAME_MANAGER_NAME_OFFSET - nTableBytes);
+    auto* pEntries = reinterpret_cast<HALL_OF_FAME_ENTRY*>(abFile.data());
+    Copy_Field(pEntries[0].szManager, "Other Game");
+    pEntries[0].nMarker = HALL_OF_FAME_MARK_ELIGIBLE;
+    pEntries[0].nFranchiseRank = 150;
     FILE* pFile = std::fopen("ZrbFame.dat", "wb");
     ASSERT_NE(pFile, nullptr);
     std::fwrite(abFile.data(), 1, abFile.size(), pFile);
@@ -430,9 +456,9 @@ TEST_F(HallOfFameNameTest, StoresTheManagerNameAndKeepsTheRest) {
     EXPECT_EQ(std::memcmp(abRead, abFile.data(), HALL_OF_FAME_MANAGER_NAME_OFFSET), 0);
 }
 
-// A missing file is reported once, when the table is first read; the name
-// is stored all the same, in a file made of the built-in table. A file that
-// exists but is short is left as it is.
+// A missing file is reported by the read; the name is stored all the same,
+// in a file made of the built-in table. A file that exists but is short is
+// reported and left as it is, and offers no name.
 TEST_F(HallOfFameNameTest, AMissingFileIsReportedOnceAndWrittenWithTheName) {
     Answer("Quick Message", IDOK);
     Set_Hall_Of_Fame_Manager_Name("Casey Jones");
@@ -455,7 +481,10 @@ TEST_F(HallOfFameNameTest, AMissingFileIsReportedOnceAndWrittenWithTheName) {
     std::fclose(pFile);
     Set_Hall_Of_Fame_Manager_Name("Pat Doe");
     EXPECT_EQ(std::filesystem::file_size("ZrbFame.dat"), 5u);
-    EXPECT_EQ(Get_Hall_Of_Fame_Manager_Name(), "Pat Doe");  // kept for this run
+    EXPECT_EQ(Get_Hall_Of_Fame_Manager_Name(), "");
+    ASSERT_EQ(Headless_Calls().size(), 3u);
+    EXPECT_EQ(Headless_Calls()[1].sText, "Couldn't read 'ZrbFame.dat'.");
+    EXPECT_EQ(Headless_Calls()[2].sText, "Couldn't read 'ZrbFame.dat'.");
 }
 
 }  // namespace

@@ -17,9 +17,10 @@
 #include "ui/shell/bitmaps.h"
 #include "ui/shell/dialog_styles.h"
 
-// The club, names and difficulty down the left, the options along the top
-// right, the city photo under them, the franchise and city figures across
-// the bottom, PLAY and Help under those.
+// The club list (without a label, level with the options), the names and
+// the difficulty down the left, the options along the top right, the city
+// photo under them, the franchise and city figures across the bottom, PLAY
+// and Help under those.
 DIALOG_TEMPLATE New_Game_Template() {
     DIALOG_TEMPLATE t;
     t.nId = NEW_GAME_TEMPLATE;
@@ -27,8 +28,7 @@ DIALOG_TEMPLATE New_Game_Template() {
     t.cx = 300;
     t.cy = 200;
     t.aItems = {
-        {WC_STATIC, "Choose a Club:", -1, 8, 6, 78, 9, LABEL},
-        {WC_COMBOBOX, "", IDC_NEW_GAME_TEAMS, 8, 16, 78, 12, COMBO},
+        {WC_COMBOBOX, "", IDC_NEW_GAME_TEAMS, 8, 9, 78, 12, COMBO},
         {WC_STATIC, "Team Name:", -1, 8, 34, 78, 9, LABEL},
         {WC_EDIT, "", IDC_TEAM_NAME, 8, 44, 78, 12, EDIT},
         {WC_STATIC, "Zurbo Name:", -1, 8, 62, 78, 9, LABEL},

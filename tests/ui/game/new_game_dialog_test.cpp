@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "model/standings.h"
 #include "model/team.h"
 #include "model/universe.h"
+#include "platform/controls.h"
 #include "platform/dialog_kit.h"
 #include "platform/dialog_lint.h"
 #include "platform/draw_record.h"
@@ -76,6 +78,11 @@ protected:
 
 TEST_F(NewGameDialogTest, OpeningShowsTheDatabasesClubsAndTheFirstClubsFigures) {
     EXPECT_EQ(Lint_Dialog_Template(New_Game_Template()), std::vector<std::string>{});
+    // The names and the difficulty carry labels; the club list has none.
+    std::vector<std::string> asLabels;
+    for (const DIALOG_ITEM& item : New_Game_Template().aItems)
+        if (item.sClass == WC_STATIC && item.nId == -1) asLabels.push_back(item.sText);
+    EXPECT_EQ(asLabels, (std::vector<std::string>{"Team Name:", "Zurbo Name:", "Difficulty Level:"}));
     HWND hDlg = Kit_Open(New_Game_Template(), &New_Game_Dialog_Proc);
     EXPECT_FALSE(Kit_Ended(hDlg));
     const std::vector<std::string> asTeams = Kit_Items(hDlg, IDC_NEW_GAME_TEAMS);
@@ -165,8 +172,9 @@ TEST_F(NewGameDialogTest, CancelLeavesTheDatabaseAndAFailedLoadKeepsTheRunningGa
     EXPECT_NE(Get_Team_String(3, TSTR_NICKNAME), "Comets");
 }
 
-// Without the hall-of-fame file the New Game dialog says so once, the name
-// typed is kept in a new file, and the next New Game offers it back.
+// Without the hall-of-fame file each read of it says so: the dialog's read
+// for the name offered and PLAY's read before the name typed is stored. The
+// name is kept in a new file, and the next New Game offers it back.
 TEST_F(NewGameDialogTest, WithoutTheHallOfFameFileTheManagersNameIsStillKept) {
     std::filesystem::remove(folder / "ZrbFame.dat");
     HWND hDlg = Kit_Open(New_Game_Template(), &New_Game_Dialog_Proc);
@@ -175,14 +183,36 @@ TEST_F(NewGameDialogTest, WithoutTheHallOfFameFileTheManagersNameIsStillKept) {
     Kit_Click(hDlg, IDOK);
     EXPECT_TRUE(Kit_Ended(hDlg));
     Kit_Done(hDlg);
-    EXPECT_EQ(boxes, std::vector<std::string>{"Quick Message"});
+    EXPECT_EQ(boxes, (std::vector<std::string>{"Quick Message", "Quick Message"}));
     EXPECT_TRUE(std::filesystem::exists(folder / "ZrbFame.dat"));
 
     Forget_Hall_Of_Fame();  // as in the next run of the program
     hDlg = Kit_Open(New_Game_Template(), &New_Game_Dialog_Proc);
     EXPECT_EQ(Kit_Text(hDlg, IDC_MANAGER_NAME), "Pat Doe");
     Kit_Done(hDlg);
-    EXPECT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes.size(), 2u);
+}
+
+// The name offered is read from the file each time the dialog opens: one
+// another game stored since shows; a file that cannot be read offers none.
+TEST_F(NewGameDialogTest, TheNameOfferedIsReadFromTheFileAsItStands) {
+    auto Offered = [] {
+        HWND hDlg = Kit_Open(New_Game_Template(), &New_Game_Dialog_Proc);
+        const std::string s = Kit_Text(hDlg, IDC_MANAGER_NAME);
+        Kit_Done(hDlg);
+        return s;
+    };
+    std::string sFile = folder.Get("ZrbFame.dat");
+    ASSERT_EQ(sFile.size(), 22736u);
+    EXPECT_EQ(Offered(), sFile.c_str() + 22480);
+    const std::string sOther = "Casey Jones";
+    std::copy(sOther.c_str(), sOther.c_str() + sOther.size() + 1, sFile.begin() + 22480);
+    folder.Put("ZrbFame.dat", sFile);
+    EXPECT_EQ(Offered(), "Casey Jones");
+    EXPECT_TRUE(boxes.empty());
+    folder.Put("ZrbFame.dat", sFile.substr(0, 22735));
+    EXPECT_EQ(Offered(), "");
+    EXPECT_EQ(boxes, std::vector<std::string>{"Quick Message"});
 }
 
 // Mid-season, New Game then Escape: the window's title, renamed by the

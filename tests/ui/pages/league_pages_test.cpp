@@ -588,6 +588,35 @@ TEST_F(HallOfFamePageTest, EveryPaintReadsTheFileAndAFailureIsToldOnce) {
     }
 }
 
+// A whole file is shown as it stands, also when its entries hold what the
+// game would not write there (a franchise rank of 150, a rating past the
+// best, an unknown marker, a name with a control code): no message, and not
+// the built-in table.
+TEST_F(HallOfFamePageTest, AWholeFileWithValuesTheGameWouldNotWriteIsShown) {
+    std::vector<uint8_t> buffer(HALL_OF_FAME_FILE_BYTES);
+    Make_Default_Hall_Of_Fame(buffer.data());
+    auto* pEntries = reinterpret_cast<HALL_OF_FAME_ENTRY*>(buffer.data());
+    for (int e = 0; e < HALL_OF_FAME_ENTRIES; ++e)
+        Copy_Field(pEntries[2 * HALL_OF_FAME_ENTRIES + e].szManager, ("Own Manager " + std::to_string(e)).c_str());
+    pEntries[2 * HALL_OF_FAME_ENTRIES].nFranchiseRank = 150;
+    pEntries[2 * HALL_OF_FAME_ENTRIES + 1].nRating = 1700;
+    pEntries[2 * HALL_OF_FAME_ENTRIES + 2].nMarker = 7;
+    pEntries[2 * HALL_OF_FAME_ENTRIES + 3].nLastYear = pEntries[2 * HALL_OF_FAME_ENTRIES + 3].nFirstYear + 99;
+    Copy_Field(pEntries[2 * HALL_OF_FAME_ENTRIES + 4].szCity, "Tab\tTown");
+    folder.Put("ZrbFame.dat", std::string(buffer.begin(), buffer.end()));
+    Set_Universe_Value(UV_HOF_LEVEL, 2);
+
+    const std::vector<DRAW_CALL> calls = Paint(&Paint_Hall_Of_Fame_Page);
+    EXPECT_TRUE(asBoxes.empty());
+    for (int e = 0; e < HALL_OF_FAME_ENTRIES; ++e)
+        EXPECT_EQ(Text_Or_None(calls, 25, 174 + 21 * e), "Own Manager " + std::to_string(e)) << e;
+    EXPECT_EQ(Text_Or_None(calls, 564, 174 + 21), "170.0");
+    EXPECT_EQ(Text_At(calls, 25, 174 + 2 * 21)->crText, BLACK);
+    EXPECT_EQ(Text_Or_None(calls, 262, 174 + 3 * 21),
+              Format_Text("%d-%d", pEntries[23].nFirstYear, pEntries[23].nFirstYear + 99));
+    EXPECT_EQ(Text_Or_None(calls, 164, 174 + 4 * 21), "Tab\tTown");
+}
+
 TEST_F(LeaguePagesTest, HallOfFameCellTexts) {
     HALL_OF_FAME_ENTRY* p = Get_Hall_Of_Fame_Entry(0, 9);
     p->nFirstYear = 1996;
