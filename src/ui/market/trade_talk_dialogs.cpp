@@ -311,11 +311,12 @@ intptr_t Trade_Hint_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPA
         }
         case WM_PAINT: Paint_Portrait_Only(hDlg, Get_Universe_Value(UV_TRADE_PARTNER)); return 1;
         case WM_COMMAND:
-            if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
+            if (LOWORD(wParam) == IDOK) {
                 End_Dialog(hDlg, 1);
                 return 1;
             }
-            return 0;
+            // The close box and Escape leave the hint open: only OK ends it.
+            return LOWORD(wParam) == IDCANCEL ? 1 : 0;
         default: return 0;
     }
 }

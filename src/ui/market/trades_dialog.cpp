@@ -276,12 +276,21 @@ static std::string Format_Trade_Roster_Row(int nTeam, int nSlot) {
            Padded(Format_Text("%d", Get_Player_Attribute(nTeam, nSlot, PA_CONTRACT_YEARS)), 2);
 }
 
-// One row per player in slot order, each keeping its slot; the selected
-// player stays selected.
+// Keeps the list's selected row where it was, when the list still has that
+// row; otherwise nothing is selected.
+static void Keep_Selected_Row(HWND hDlg, int nList, LRESULT nSelected) {
+    if (nSelected >= 0 && nSelected < Send_Dlg_Item_Message(hDlg, nList, LB_GETCOUNT)) {
+        Send_Dlg_Item_Message(hDlg, nList, LB_SETCURSEL, nSelected);
+    }
+}
+
+// One row per player in slot order, each keeping its slot; the selected row
+// stays at its position, whoever is there now (callers that follow a player
+// select him again by ID).
 static void Fill_Trade_Roster_List(HWND hDlg, int nSide) {
     const int nList = SIDE_CONTROLS[nSide].nRoster;
     const int nTeam = Get_Listed_Team(hDlg, nSide);
-    const int32_t nSelectedID = Get_Selected_Roster_ID(hDlg, nSide);
+    const LRESULT nSelected = Send_Dlg_Item_Message(hDlg, nList, LB_GETCURSEL);
     if (nSide == 1) {
         // The partner's manager sets his depth chart first, which moves his
         // players between slots: the offer follows them by ID.
@@ -299,7 +308,7 @@ static void Fill_Trade_Roster_List(HWND hDlg, int nSide) {
             Send_Dlg_Item_Message(hDlg, nList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(sRow.c_str()));
         Send_Dlg_Item_Message(hDlg, nList, LB_SETITEMDATA, nRow, nSlot);
     }
-    Select_Roster_ID(hDlg, nSide, nSelectedID);
+    Keep_Selected_Row(hDlg, nList, nSelected);
 }
 
 static void Fill_Trade_Offer_List(HWND hDlg, int nSide) {
@@ -315,9 +324,7 @@ static void Fill_Trade_Offer_List(HWND hDlg, int nSide) {
                         Get_Position_Abbrev(Get_Player_Attribute(nTeam, nSlot, PA_POSITION)).c_str());
         Send_Dlg_Item_Message(hDlg, nList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(sRow.c_str()));
     }
-    if (nSelected >= 0 && nSelected < Send_Dlg_Item_Message(hDlg, nList, LB_GETCOUNT)) {
-        Send_Dlg_Item_Message(hDlg, nList, LB_SETCURSEL, nSelected);
-    }
+    Keep_Selected_Row(hDlg, nList, nSelected);
 }
 
 static void Fill_Trade_Offer_Lists(HWND hDlg) {
@@ -378,34 +385,46 @@ void Set_Trade_Points_Labels(HWND hDlg) {
     Set_Dlg_Item_Text(hDlg, IDC_TRADE_PARTNER_MILLION, "points");
 }
 
+// The offer the dialog opens on: one a caller prepared (UV_TRADE_PARTNER
+// is NO_TEAM), between the clubs it names, else an empty one with the last
+// partner. The lists are filled and each side's selected offered player is
+// selected in its roster.
+static void Show_Opening_Offer(HWND hDlg) {
+    gnDialogUserTeam = Get_Trade_User_Team();
+    if (Get_Universe_Value(UV_TRADE_PARTNER) == NO_TEAM) {
+        Set_Universe_Value(UV_TRADE_PARTNER, gTradeOffer.nTeam[1]);
+        if (Names_Two_Clubs(gTradeOffer)) gnDialogUserTeam = gTradeOffer.nTeam[0];
+    } else {
+        Init_Trade_Offer(&gTradeOffer);
+    }
+    // A prepared offer keeps only the players who play for the clubs the
+    // dialog trades between.
+    const OFFER_MEMORY memory = Remember_Offer();
+    Refresh_Trades_Dialog(hDlg);
+    Set_Universe_Value(UV_TRADE_PARTNER, gTradeOffer.nTeam[1]);
+    Resolve_Offer(memory);
+    Fill_Trade_Offer_Lists(hDlg);
+    for (int nSide = 0; nSide < 2; ++nSide) Select_Offered_Player_In_Roster(hDlg, nSide);
+}
+
 // ---------------------------------------------------------------------------
 // Nested dialogs
 // ---------------------------------------------------------------------------
 
-// A player handed over by Go Get in a report opened from here: the
-// partner's joins side 1 (the user's own side 0); another club's starts a
-// fresh offer with that club.
+// A player handed over by Go Get in a report opened from here starts a
+// fresh trade for him (nothing on the user's side, no cash), whichever club
+// he plays for and whatever the offer held: the dialog shows it as it would
+// on opening with that offer, no row of any list selected.
 static void Adopt_Market_Player(HWND hDlg) {
     int nTeam = NO_TEAM;
     int nSlot = -1;
-    if (!Take_Market_Adoption(&nTeam, &nSlot)) return;
-    for (int nSide = 0; nSide < 2; ++nSide) {
-        if (nTeam != gTradeOffer.nTeam[nSide]) continue;
-        if (Can_Add_To_Trade_Offer(&gTradeOffer, nSide, nSlot)) Add_To_Trade_Offer(&gTradeOffer, nSide, nSlot);
-        Fill_Trade_Offer_List(hDlg, nSide);
-        Select_Roster_Slot(hDlg, nSide, nSlot);
-        Update_Trade_Buttons(hDlg);
-        return;
-    }
-    if (!Is_Valid_Team(nTeam)) return;
+    if (!Take_Market_Adoption(&nTeam, &nSlot) || !Is_Valid_Team(nTeam)) return;
     Start_Trade_For_Player(nTeam, nSlot);
-    const OFFER_MEMORY memory = Remember_Offer();
-    Set_Universe_Value(UV_TRADE_PARTNER, nTeam);
-    Refresh_Trades_Dialog(hDlg);
-    Resolve_Offer(memory);
-    Fill_Trade_Offer_Lists(hDlg);
-    Select_Roster_ID(hDlg, 1, memory.anID[1][0]);
-    Update_Trade_Buttons(hDlg);
+    for (const TRADE_SIDE_CONTROLS& c : SIDE_CONTROLS) {
+        Send_Dlg_Item_Message(hDlg, c.nRoster, LB_SETCURSEL, static_cast<WPARAM>(-1));
+        Send_Dlg_Item_Message(hDlg, c.nOffer, LB_SETCURSEL, static_cast<WPARAM>(-1));
+    }
+    Show_Opening_Offer(hDlg);
 }
 
 // After a nested dialog (which may have moved, edited, signed or released
@@ -455,13 +474,15 @@ static bool Add_Selected_Player(HWND hDlg, int nSide) {
     return true;
 }
 
+// A new partner: his roster in the list (its selected row kept at its
+// position), nothing of his offered; the cash stays. The buttons follow the
+// row now selected.
 static void Change_Trade_Partner(HWND hDlg) {
     const int nPartner = Get_Combo_Trade_Partner(hDlg);
     gTradeOffer.nTeam[1] = static_cast<int8_t>(nPartner);
     Clear_Trade_Offer_Side(&gTradeOffer, 1);
     Update_Trade_Buttons(hDlg);
     Send_Dlg_Item_Message(hDlg, IDC_TRADE_PARTNER_OFFER, LB_RESETCONTENT);
-    Send_Dlg_Item_Message(hDlg, IDC_TRADE_PARTNER_ROSTER, LB_SETCURSEL, static_cast<WPARAM>(-1));
     Fill_Trade_Roster_List(hDlg, 1);
     Set_Universe_Value(UV_TRADE_PARTNER, nPartner);
     Update_Trade_Buttons(hDlg);
@@ -499,14 +520,17 @@ static void Step_Trade_Cash(HWND hDlg, WPARAM wParam, LPARAM lParam) {
 }
 
 // Carries the trade out; the dialog starts over with an empty offer when it
-// was made.
+// was made. Each roster list keeps its selected player while he stays with
+// that club.
 static bool Carry_Out_Trade(HWND hDlg) {
+    const int32_t anSelectedID[2] = {Get_Selected_Roster_ID(hDlg, 0), Get_Selected_Roster_ID(hDlg, 1)};
     std::string sReason;
     if (Implement_Trade(&gTradeOffer, &sReason) != 1) {
         Show_Message("Illegal Trade", sReason);
         return false;
     }
     Refresh_Trades_Dialog(hDlg);
+    for (int nSide = 0; nSide < 2; ++nSide) Select_Roster_ID(hDlg, nSide, anSelectedID[nSide]);
     Clear_Trades_Dialog_Offer(hDlg);
     return true;
 }
@@ -588,23 +612,9 @@ static void Balance_Trade_Cash(HWND hDlg) {
 
 static void Open_Trades_Dialog(HWND hDlg) {
     Center_Window(hDlg, Get_Window(hDlg, GW_OWNER));
-    gnDialogUserTeam = Get_Trade_User_Team();
-    if (Get_Universe_Value(UV_TRADE_PARTNER) == NO_TEAM) {
-        Set_Universe_Value(UV_TRADE_PARTNER, gTradeOffer.nTeam[1]);
-        if (Names_Two_Clubs(gTradeOffer)) gnDialogUserTeam = gTradeOffer.nTeam[0];
-    } else {
-        Init_Trade_Offer(&gTradeOffer);
-    }
     Send_Dlg_Item_Message(hDlg, IDC_TRADE_USER_CASH_SPIN, UDM_SETRANGE, 0, 1);
     Send_Dlg_Item_Message(hDlg, IDC_TRADE_PARTNER_CASH_SPIN, UDM_SETRANGE, 0, 1);
-    // A prepared offer keeps only the players who play for the clubs the
-    // dialog trades between.
-    const OFFER_MEMORY memory = Remember_Offer();
-    Refresh_Trades_Dialog(hDlg);
-    Set_Universe_Value(UV_TRADE_PARTNER, gTradeOffer.nTeam[1]);
-    Resolve_Offer(memory);
-    Fill_Trade_Offer_Lists(hDlg);
-    for (int nSide = 0; nSide < 2; ++nSide) Select_Offered_Player_In_Roster(hDlg, nSide);
+    Show_Opening_Offer(hDlg);
     Push_Market_Host(MARKET_HOST_TRADES);
 }
 

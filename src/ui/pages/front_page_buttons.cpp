@@ -1,5 +1,6 @@
 #include "ui/pages/front_page_buttons.h"
 
+#include "engine/game_record.h"
 #include "model/game_state.h"
 #include "model/player.h"
 #include "model/universe.h"
@@ -86,6 +87,23 @@ static void Step_Story(int nStep) {
     Redraw_News_Page();
 }
 
+// Box Score and Game Recap: the story's game file, written first when it is
+// missing. A game with no file of its club's on that day has none to write
+// or open; a file that cannot be written has been reported by its writer,
+// and nothing further is said.
+static void Open_Story_File(const NEWS_STORY* pStory, bool bBoxScore) {
+    if (!Is_Game_Story_Kind(pStory->nNewsFlag)) return;
+    const GAME* pGame = &pStory->Game;
+    if (Get_Game_File_Index(Get_Game_Day(pGame), pGame->nTeam[1]) < 0) {
+        Show_No_Game_File(bBoxScore);
+        return;
+    }
+    if (bBoxScore)
+        Open_Story_Box_Score(pGame);
+    else
+        Open_Story_Recap(pGame);
+}
+
 static void Perform_Button(int i) {
     const NEWS_STORY* pStory = Current_Story();
     if (pStory == nullptr) return;
@@ -93,12 +111,8 @@ static void Perform_Button(int i) {
         case PREVIOUS_STORY_BUTTON: Step_Story(-1); break;
         case NEXT_STORY_BUTTON: Step_Story(1); break;
         case SCOUTING_BUTTON: Show_Key_Player_Scouting(); break;
-        case BOX_SCORE_BUTTON:
-            if (Is_Game_Story_Kind(pStory->nNewsFlag) && !Open_Story_Box_Score(&pStory->Game)) Show_No_Game_File(true);
-            break;
-        case GAME_RECAP_BUTTON:
-            if (Is_Game_Story_Kind(pStory->nNewsFlag) && !Open_Story_Recap(&pStory->Game)) Show_No_Game_File(false);
-            break;
+        case BOX_SCORE_BUTTON: Open_Story_File(pStory, true); break;
+        case GAME_RECAP_BUTTON: Open_Story_File(pStory, false); break;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "model/universe.h"
 #include "platform/accessibility.h"
 #include "platform/colors.h"
+#include "platform/cursor.h"
 #include "platform/dialog.h"
 #include "platform/files.h"
 #include "platform/main_window.h"
@@ -18,8 +19,10 @@
 #include "platform/paint.h"
 #include "platform/screen.h"
 #include "platform/window.h"
+#include "platform/window_messages.h"
 #include "players/new_players.h"
 #include "ui/editors/team_names.h"
+#include "ui/market/scouting_report.h"
 #include "ui/pages/page_dispatcher.h"
 #include "ui/shell/bitmaps.h"
 #include "ui/shell/game_services.h"
@@ -43,9 +46,18 @@ bool Register_Main_Window_Class() {
     return Register_Class(windowClass);
 }
 
-// The progress window's class belongs to the window layer; the scouting
-// report's window comes with its dialog.
-void Register_Window_Classes() {}
+// The progress window's class belongs to the window layer. The scouting
+// report's window class is registered here with the report's procedure;
+// the report itself runs as a dialog, so no window of this class is made.
+void Register_Window_Classes() {
+    if (Find_Window_Class(REPORT_WINDOW_CLASS) != nullptr) return;
+    WINDOW_CLASS windowClass;
+    windowClass.sName = REPORT_WINDOW_CLASS;
+    windowClass.nStyle = CS_HREDRAW | CS_VREDRAW;
+    windowClass.pProc = &Scouting_Report_Proc;
+    windowClass.nCursor = CURSOR_ARROW;
+    Register_Class(windowClass);
+}
 
 int Create_Main_Window(int nShowMode) {
     ghwndMain = Create_Window(MAIN_WINDOW_CLASS, "Baseball Zurbo", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT,

@@ -12,6 +12,8 @@ constexpr int MAIN_CLIENT_HEIGHT = 442;
 constexpr int PAGE_SPACE_WIDTH = 636;
 constexpr int PAGE_SPACE_HEIGHT = 438;
 constexpr const char* MAIN_WINDOW_CLASS = "Zurbo";
+// The scouting report's window class, registered at start-up.
+constexpr const char* REPORT_WINDOW_CLASS = "ReportWindow";
 
 // Start-up up to the Welcome dialog's answer: true when the message loop
 // should run, false when the program ends (the class or window could not be

@@ -91,9 +91,10 @@ intptr_t Advanced_Tools_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam,
         Show_Advanced_Help();
         return 1;
     }
-    if (nId == IDOK || nId == IDCANCEL) {
+    if (nId == IDOK) {
         End_Dialog(hDlg, 1);
         return 1;
     }
-    return 0;
+    // The close box and Escape leave the dialog open: only DONE ends it.
+    return nId == IDCANCEL ? 1 : 0;
 }

@@ -158,6 +158,32 @@ TEST_F(TradeTalkTest, HintNamesUpToFiveNeedsLargestFirst) {
     EXPECT_EQ(Describe_Team_Need(NEED_STARTER, PITCHER), "An established pitcher");
 }
 
+// The hint ends only by its OK button, with 1; Escape and the close box
+// leave it open.
+TEST_F(TradeTalkTest, HintEndsOnlyByItsOwnButton) {
+    Set_Universe_Value(UV_TRADE_PARTNER, 1);
+    struct CASE {
+        const char* pszName;
+        void (*act)(HWND);
+        bool bEnds;
+    };
+    const CASE cases[] = {
+        {"Escape", [](HWND) { Kit_Key(VK_ESCAPE); }, false},
+        {"the close box", [](HWND h) { Kit_Close(h); }, false},
+        {"OK", [](HWND h) { Kit_Click(h, IDOK); }, true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        HWND hDlg = Kit_Open(TRADE_HINT_TEMPLATE);
+        ASSERT_NE(hDlg, 0);
+        c.act(hDlg);
+        intptr_t nResult = 0;
+        EXPECT_EQ(Kit_Ended(hDlg, &nResult), c.bEnds);
+        if (c.bEnds) EXPECT_EQ(nResult, 1);
+        Kit_Done(hDlg);
+    }
+}
+
 // A computer club's proposal: its name in the caption (with the asked
 // manager first when several humans play), both sides listed, and Let's
 // Talk makes the asked club current.

@@ -111,7 +111,8 @@ TEST_F(TradesDialogTest, TemplatesPassTheLayoutLint) {
 }
 
 // Two regulars and 2 million for a spare batter: the partner likes it, the
-// user signs, and the players and the cash change clubs.
+// user signs, and the players and the cash change clubs; the roster lists'
+// selections follow their players.
 TEST_F(TradesDialogTest, AcceptedOfferIsSignedAndCarriedOut) {
     gU.anUniverseValues[UV_DIFFICULTY] = 2;
     HWND hDlg = Kit_Open(TRADES_TEMPLATE);
@@ -131,6 +132,11 @@ TEST_F(TradesDialogTest, AcceptedOfferIsSignedAndCarriedOut) {
     Kit_Type(hDlg, IDC_TRADE_USER_CASH, "2");
     gTradeOffer.nCash = 2;
     ASSERT_GT(Score(), 1000) << "the fixture's offer must please the partner";
+    // A user's player who stays is selected; the partner's selected player
+    // is the one who leaves.
+    const int32_t nStays = ID_Of(USER, 52);
+    Kit_Select(hDlg, IDC_TRADE_USER_ROSTER, Find_Roster_List_Index(USER, 52));
+    ASSERT_EQ(Get_Active_Player_Index(PARTNER, Kit_Sel(hDlg, IDC_TRADE_PARTNER_ROSTER)), 14);
 
     Kit_Click(hDlg, IDC_TRADE_SUBMIT);
     EXPECT_TRUE(Called("dialog 138"));
@@ -144,6 +150,10 @@ TEST_F(TradesDialogTest, AcceptedOfferIsSignedAndCarriedOut) {
     EXPECT_TRUE(Kit_Items(hDlg, IDC_TRADE_PARTNER_OFFER).empty());
     EXPECT_EQ(Kit_Text(hDlg, IDC_TRADE_USER_CASH), "0");
     EXPECT_EQ(Kit_Items(hDlg, IDC_TRADE_USER_ROSTER).size(), 27u);
+    // The selections follow the players: the one who stayed is selected
+    // where his row is now, the one who left is selected nowhere.
+    EXPECT_EQ(ID_Of(USER, Get_Active_Player_Index(USER, Kit_Sel(hDlg, IDC_TRADE_USER_ROSTER))), nStays);
+    EXPECT_EQ(Kit_Sel(hDlg, IDC_TRADE_PARTNER_ROSTER), -1);
     Kit_Click(hDlg, IDOK);
     EXPECT_TRUE(Kit_Ended(hDlg));
     Kit_Done(hDlg);
@@ -379,31 +389,109 @@ TEST_F(TradesDialogTest, BalanceCashStopsAtTheLargestAmount) {
     Kit_Done(hDlg);
 }
 
-// Go Get in a report opened from the dialog: the partner's player joins the
-// offer; another club's player starts a fresh offer with that club.
-TEST_F(TradesDialogTest, GoGetInANestedReportAdoptsIntoTheOffer) {
-    HWND hDlg = Kit_Open(TRADES_TEMPLATE);
-    EXPECT_EQ(Get_Market_Host(), MARKET_HOST_TRADES);
-    Offer(hDlg, 0, 14);
-    const int32_t nWanted = ID_Of(PARTNER, 3);
-    onReport = [] { Offer_Market_Adoption(PARTNER, 3); };
-    Kit_Select(hDlg, IDC_TRADE_PARTNER_ROSTER, 0);
-    Kit_Click(hDlg, IDC_TRADE_PARTNER_SCOUTING);
-    EXPECT_EQ(Kit_Items(hDlg, IDC_TRADE_PARTNER_OFFER),
-              std::vector<std::string>{Get_Player_Full_Name(PARTNER, gTradeOffer.nPlayer[1][0]) + " (3B)"});
-    EXPECT_EQ(ID_Of(PARTNER, gTradeOffer.nPlayer[1][0]), nWanted);
-    EXPECT_EQ(Kit_Items(hDlg, IDC_TRADE_USER_OFFER).size(), 1u);
+// Go Get in a report opened from the dialog starts a fresh trade for the
+// player in the open dialog, whether he plays for the partner (on the
+// offer already or not) or for another club: nothing on the user's side,
+// the player alone on the other, no cash, and no list row selected, as the
+// dialog opens on such an offer.
+TEST_F(TradesDialogTest, GoGetInANestedReportStartsAFreshTrade) {
+    struct CASE {
+        const char* pszName;
+        int nTeam, nSlot;
+        const char* pszCombo;
+    };
+    const CASE cases[] = {
+        {"a partner's player not offered", PARTNER, 3, "City 1 Team 1"},
+        {"a partner's player already offered", PARTNER, 12, "City 1 Team 1"},
+        {"another club's player", OTHER, 5, "City 2 Team 2"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        Set_Universe_Value(UV_TRADE_PARTNER, PARTNER);
+        HWND hDlg = Kit_Open(TRADES_TEMPLATE);
+        EXPECT_EQ(Get_Market_Host(), MARKET_HOST_TRADES);
+        Offer(hDlg, 0, 14);
+        Offer(hDlg, 1, 14);
+        Offer(hDlg, 1, 12);
+        Kit_Select(hDlg, IDC_TRADE_USER_OFFER, 0);
+        Kit_Select(hDlg, IDC_TRADE_PARTNER_OFFER, 1);
+        Kit_Type(hDlg, IDC_TRADE_USER_CASH, "2");
+        const int32_t nWanted = ID_Of(c.nTeam, c.nSlot);
+        const std::string sRow =
+            Format_Text("First%d Last%d (%s)", nWanted, nWanted,
+                        Get_Position_Abbrev(Get_Player_Attribute(c.nTeam, c.nSlot, PA_POSITION)).c_str());
+        onReport = [&c] { Offer_Market_Adoption(c.nTeam, c.nSlot); };
+        Kit_Click(hDlg, IDC_TRADE_PARTNER_SCOUTING);
+        EXPECT_EQ(Kit_Text(hDlg, IDC_TRADE_PARTNER_COMBO), c.pszCombo);
+        EXPECT_EQ(gTradeOffer.nTeam[0], USER);
+        EXPECT_EQ(gTradeOffer.nTeam[1], c.nTeam);
+        EXPECT_EQ(Get_Universe_Value(UV_TRADE_PARTNER), c.nTeam);
+        EXPECT_TRUE(Kit_Items(hDlg, IDC_TRADE_USER_OFFER).empty());
+        EXPECT_EQ(Kit_Items(hDlg, IDC_TRADE_PARTNER_OFFER), std::vector<std::string>{sRow});
+        EXPECT_EQ(ID_Of(c.nTeam, gTradeOffer.nPlayer[1][0]), nWanted);
+        EXPECT_EQ(gTradeOffer.nCash, 0);
+        EXPECT_EQ(Kit_Text(hDlg, IDC_TRADE_USER_CASH), "0");
+        EXPECT_EQ(Kit_Text(hDlg, IDC_TRADE_PARTNER_CASH), "0");
+        for (int nList : {IDC_TRADE_USER_ROSTER, IDC_TRADE_PARTNER_ROSTER, IDC_TRADE_USER_OFFER, IDC_TRADE_PARTNER_OFFER})
+            EXPECT_EQ(Kit_Sel(hDlg, nList), -1) << nList;
+        EXPECT_FALSE(Kit_Enabled(hDlg, IDC_TRADE_PARTNER_ADD));
+        EXPECT_FALSE(Kit_Enabled(hDlg, IDC_TRADE_PARTNER_SCOUTING));
+        Kit_Done(hDlg);
+        EXPECT_EQ(Get_Market_Host(), MARKET_HOST_NONE);
+    }
+}
 
-    const int32_t nOther = ID_Of(OTHER, 5);
-    onReport = [] { Offer_Market_Adoption(OTHER, 5); };
-    Kit_Click(hDlg, IDC_TRADE_PARTNER_SCOUTING);
-    EXPECT_EQ(Kit_Text(hDlg, IDC_TRADE_PARTNER_COMBO), "City 2 Team 2");
-    EXPECT_EQ(gTradeOffer.nTeam[1], OTHER);
-    EXPECT_EQ(ID_Of(OTHER, gTradeOffer.nPlayer[1][0]), nOther);
-    EXPECT_TRUE(Kit_Items(hDlg, IDC_TRADE_USER_OFFER).empty());
-    EXPECT_EQ(Get_Universe_Value(UV_TRADE_PARTNER), OTHER);
-    Kit_Done(hDlg);
-    EXPECT_EQ(Get_Market_Host(), MARKET_HOST_NONE);
+// A new partner in the combo: his roster fills the list with the selected
+// row kept at its position (now his player there, or no row when his list
+// is shorter), nothing of his is offered, the user's side, its selection
+// and the cash stay, and the buttons follow the row now selected.
+TEST_F(TradesDialogTest, ChangingThePartnerKeepsTheSelectedRowPosition) {
+    Clear_Player(OTHER, 51);
+    Clear_Player(OTHER, 52);
+    int nOtherRows = 0;
+    for (int nSlot = 0; nSlot < ROSTER_SLOTS; ++nSlot) nOtherRows += Player_Exists(OTHER, nSlot);
+    ASSERT_LT(nOtherRows, Find_Roster_List_Index(PARTNER, 52) + 1);
+    struct CASE {
+        const char* pszName;
+        int nPartnerRow;  // the row selected and offered before the change
+        int nRowAfter;
+        bool bButtons;
+    };
+    const CASE cases[] = {
+        {"a row the new partner's list has", 5, 5, true},
+        {"a row past the new partner's list", nOtherRows, -1, false},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        Set_Universe_Value(UV_TRADE_PARTNER, PARTNER);
+        HWND hDlg = Kit_Open(TRADES_TEMPLATE);
+        Offer(hDlg, 0, 14);
+        const int nUserRow = Kit_Sel(hDlg, IDC_TRADE_USER_ROSTER);
+        Kit_Select(hDlg, IDC_TRADE_PARTNER_ROSTER, c.nPartnerRow);
+        Kit_Click(hDlg, IDC_TRADE_PARTNER_ADD);
+        EXPECT_FALSE(Kit_Enabled(hDlg, IDC_TRADE_PARTNER_ADD));  // he is on the offer
+        Kit_Type(hDlg, IDC_TRADE_USER_CASH, "3");
+
+        Kit_Select(hDlg, IDC_TRADE_PARTNER_COMBO, 1);
+        EXPECT_EQ(gTradeOffer.nTeam[1], OTHER);
+        EXPECT_EQ(Get_Universe_Value(UV_TRADE_PARTNER), OTHER);
+        EXPECT_EQ(Kit_Items(hDlg, IDC_TRADE_PARTNER_ROSTER).size(), static_cast<size_t>(nOtherRows));
+        EXPECT_EQ(Kit_Sel(hDlg, IDC_TRADE_PARTNER_ROSTER), c.nRowAfter);
+        EXPECT_EQ(Kit_Enabled(hDlg, IDC_TRADE_PARTNER_ADD), c.bButtons);
+        EXPECT_EQ(Kit_Enabled(hDlg, IDC_TRADE_PARTNER_SCOUTING), c.bButtons);
+        EXPECT_TRUE(Kit_Items(hDlg, IDC_TRADE_PARTNER_OFFER).empty());
+        EXPECT_EQ(Kit_Items(hDlg, IDC_TRADE_USER_OFFER).size(), 1u);
+        EXPECT_EQ(Kit_Sel(hDlg, IDC_TRADE_USER_ROSTER), nUserRow);
+        EXPECT_EQ(Kit_Text(hDlg, IDC_TRADE_USER_CASH), "3");
+        if (c.bButtons) {
+            // Add takes the new partner's player in that row.
+            const int nSlot = Get_Active_Player_Index(OTHER, c.nRowAfter);
+            Kit_Click(hDlg, IDC_TRADE_PARTNER_ADD);
+            ASSERT_EQ(Kit_Items(hDlg, IDC_TRADE_PARTNER_OFFER).size(), 1u);
+            EXPECT_EQ(gTradeOffer.nPlayer[1][0], nSlot);
+        }
+        Kit_Done(hDlg);
+    }
 }
 
 // A report that moves players (a partner's player moved to another slot,

@@ -228,10 +228,10 @@ TEST_F(HeadlinesPageTest, ScoutingOpensTheKeyPlayersReport) {
 }
 
 // Box Score and Game Recap open the story's game file, written from the
-// story's game when it is missing; where none can be had (the club had no
-// game that day, or the file cannot be written) they say so as the Calendar
-// does, and open nothing.
-TEST_F(HeadlinesPageTest, BoxScoreAndRecapSayWhenTheGamesFileCannotBeHad) {
+// story's game when it is missing. Where the club had no game that day they
+// say so as the Calendar does; where the file cannot be written the player
+// reads the write error alone (nothing about the Options), and nothing opens.
+TEST_F(HeadlinesPageTest, BoxScoreAndRecapWriteOpenOrTellWhy) {
     Set_News_Page(ID_HEADLINES);
     std::vector<std::string> asBoxes;
     Headless_Set_Responder([&](const UI_CALL& c) -> std::optional<int> {
@@ -275,16 +275,14 @@ TEST_F(HeadlinesPageTest, BoxScoreAndRecapSayWhenTheGamesFileCannotBeHad) {
     EXPECT_EQ(Opened(), 2);
 
     // Deleted, they cannot be written again where Output is no folder: the
-    // writer says why, then the click says there is no file.
+    // writer says why, and that is all.
     std::filesystem::remove_all("Output");
     folder.Put("Output", "");
     Press_Both();
     EXPECT_EQ(asBoxes, (std::vector<std::string>{
                            "File Write Error: Unable to write to file Output/Box Scores/00-0510A.txt: Output is a file, "
                            "not a folder.",
-                           asNoFiles[0],
                            "File Write Error: Unable to write to file Output/Recaps/00-0510A.txt: Output is a file, "
-                           "not a folder.",
-                           asNoFiles[1]}));
+                           "not a folder."}));
     EXPECT_EQ(Opened(), 0);
 }

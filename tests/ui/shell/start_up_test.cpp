@@ -32,11 +32,13 @@
 #include "platform/temp_folder.h"
 #include "platform/window.h"
 #include "platform/window_internal.h"
+#include "platform/window_messages.h"
 #include "season/manager_hall_of_fame.h"
 #include "season/simulation_stop.h"
 #include "test_support.h"
 #include "ui/editors/team_names.h"
 #include "ui/game/save_resume.h"
+#include "ui/market/scouting_report.h"
 #include "ui/pages/page_dispatcher.h"
 #include "ui/shell/bitmaps.h"
 #include "ui/shell/game_services.h"
@@ -65,6 +67,13 @@ TEST_F(StartUpTest, StartUpReachesTheWelcomeDialogAndEndsWhenItIsClosed) {
     EXPECT_FALSE(Start_Up());
     EXPECT_EQ(dialogs, std::vector<int>{110});
     EXPECT_GT(Count_Teams(), 0);  // the league was loaded first
+    // The scouting report's window class is registered with its procedure.
+    const WINDOW_CLASS* pReport = Find_Window_Class("ReportWindow");
+    ASSERT_NE(pReport, nullptr);
+    EXPECT_EQ(pReport->pProc, &Scouting_Report_Proc);
+    EXPECT_EQ(pReport->nStyle, CS_HREDRAW | CS_VREDRAW);
+    EXPECT_EQ(pReport->nCursor, CURSOR_ARROW);
+    EXPECT_EQ(pReport->nBackground, 0);
 
     // Resume from the Welcome dialog still ends on the Standings page.
     Set_Universe_Value(UV_NEWS_PAGE, ID_FINANCES);
