@@ -458,6 +458,9 @@ int Load_Universe_File(std::string_view path) {
     Sanitize_Universe(&gScratch);
     std::memcpy(&gU, &gScratch, sizeof gU);
     Set_Universe_Value(UV_TRADE_ATTEMPTS, 0);
+    // A loaded game is never in a run: a flag left in the file would make
+    // leaving wait for a run that is not there.
+    Set_Universe_Value(UV_SIMULATING, 0);
     // The checksum of this release differs from older ones; taking it anew
     // keeps an unchanged game from asking to be saved.
     Set_Last_Saved_Checksum(static_cast<int>(Compute_Teams_Checksum()));

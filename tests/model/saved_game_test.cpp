@@ -640,6 +640,21 @@ TEST_F(SavedGameTest, ReadValuesThatNeedARepairRefuseACompressedFile) {
     }
 }
 
+// A loaded game is never in a run: a file that holds the run flag loads with
+// it cleared, so leaving the game does not wait for a run that is not there.
+TEST_F(SavedGameTest, ALoadedGameIsNeverInARun) {
+    for (int nCompress : {1, 0}) {
+        SCOPED_TRACE(nCompress);
+        Set_Universe_Value(UV_COMPRESS_SAVES, nCompress);
+        Set_Universe_Value(UV_SIMULATING, 1);
+        std::string path = folder / "running.zrb";
+        ASSERT_EQ(Save_Game(path), SAVE_OK);
+        ASSERT_EQ(Get_Universe_Value(UV_SIMULATING), 1);
+        ASSERT_EQ(Load_Universe_File(path), 1);
+        EXPECT_EQ(Get_Universe_Value(UV_SIMULATING), 0);
+    }
+}
+
 TEST_F(SavedGameTest, MissingFileIsReported) {
     Accept_Messages();
     Keep_Copy();
