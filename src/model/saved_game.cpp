@@ -123,18 +123,76 @@ static std::string Loading_Title(std::string_view path, const char* pHeader) {
 // ---------------------------------------------------------------------------
 // Tidying a loaded image
 // ---------------------------------------------------------------------------
-// What loading repairs: text fields, slots without a player, and every number
-// the game uses to index a table or multiplies in sums a season bounds. None
-// of it is a value the game's own commands write (editors and imports
-// included), apart from the bytes after a text's end and in a slot without a
-// player, which nothing reads; every save tidies the game the same way first.
+// What loading clears and what it repairs. Cleared are the bytes no reader
+// reads: whatever follows a text's terminating zero (a name is set by copying
+// its field's width from a longer source, so a file may carry what followed
+// the zero there), a slot without a player, a story past the story count.
+// Repaired are values the game reads and could not run with: a text that
+// fills its field without an end, and every number the game uses to index a
+// table or multiplies in sums a season bounds. None of those is a value the
+// game's own commands write (editors and imports included); every save tidies
+// the game both ways first.
+
+// Clears what follows a text's end; a text without an end is left as it is.
+static void Clear_After_End(std::span<char> field) {
+    std::fill(std::find(field.begin(), field.end(), '\0'), field.end(), '\0');
+}
 
 // A text field as the game writes it: the text, ended inside the field, and
 // nothing but zeros after its end.
-template <size_t N>
-static void Terminate(char (&field)[N]) {
-    field[N - 1] = '\0';
-    std::fill(std::find(field, field + N, '\0'), field + N, '\0');
+static void Terminate(std::span<char> field) {
+    field.back() = '\0';
+    Clear_After_End(field);
+}
+
+// Calls fn(text, bRead) for every text field of the image; bRead is false
+// for the texts of a story past the story count, which nothing shows.
+template <typename FN>
+static void For_Each_Text(UNIVERSE* pU, FN fn) {
+    fn(std::span<char>(pU->szSavedGameName), true);
+    fn(std::span<char>(pU->szManagerName), true);
+    fn(std::span<char>(pU->szDatabaseNotes), true);
+    for (auto& szString : pU->aszUniverseStrings) fn(std::span<char>(szString), true);
+    for (auto& szName : pU->aszLeagueNames) fn(std::span<char>(szName), true);
+    for (auto& szName : pU->aszDivisionNames) fn(std::span<char>(szName), true);
+    for (TEAM& team : pU->aTeams) {
+        for (auto& szString : team.aszStrings) fn(std::span<char>(szString), true);
+        for (PLAYER& player : team.aRoster) {
+            fn(std::span<char>(player.szLastName), true);
+            fn(std::span<char>(player.szFirstName), true);
+        }
+    }
+    for (CITY& city : pU->aCities) {
+        fn(std::span<char>(city.szName), true);
+        fn(std::span<char>(city.szPhoto), true);
+    }
+    const int nStories = Clamp_Int(0, pU->nNewsStories, MAX_NEWS_STORIES);
+    for (int n = 0; n < MAX_NEWS_STORIES; ++n) {
+        NEWS_STORY& story = pU->aNewsStories[n];
+        for (std::span<char> text : {std::span<char>(story.szHeadline), std::span<char>(story.szBody),
+                                     std::span<char>(story.szCaption), std::span<char>(story.szPicture)}) {
+            fn(text, n < nStories);
+        }
+    }
+}
+
+// Clears the bytes no reader reads: after each text's end, in every slot
+// without a player (ID 0; the game clears a slot whole), and in the stories
+// past the count, whose texts are ended as well (so every story of a state
+// the game saves is). Nothing the game reads changes.
+static void Clear_Unread_Bytes(UNIVERSE* pU) {
+    for (TEAM& team : pU->aTeams) {
+        for (PLAYER& player : team.aRoster) {
+            if (player.nPlayerID == 0) std::memset(&player, 0, sizeof player);
+        }
+    }
+    For_Each_Text(pU, [](std::span<char> text, bool bRead) {
+        if (bRead) {
+            Clear_After_End(text);
+        } else {
+            Terminate(text);
+        }
+    });
 }
 
 static int Team_Or_None(int nTeam) { return In_Range(nTeam, 0, NUM_TEAM_SLOTS - 1) ? nTeam : NO_TEAM; }
@@ -153,14 +211,9 @@ static bool Is_Batting_Order(const TEAM& team) {
     return true;
 }
 
-// A slot without a player (ID 0) holds nothing: the game clears a slot whole.
+// A player's position indexes the tables of positions.
 static void Sanitize_Player(PLAYER& player) {
-    if (player.nPlayerID == 0) {
-        std::memset(&player, 0, sizeof player);
-        return;
-    }
-    Terminate(player.szLastName);
-    Terminate(player.szFirstName);
+    if (player.nPlayerID == 0) return;
     int16_t& nPosition = player.anAttribute[PA_POSITION];
     if (!Is_Position(nPosition)) nPosition = DESIGNATED_HITTER;
 }
@@ -174,7 +227,6 @@ static void Sanitize_Season_Records(TEAM& team) {
 }
 
 static void Sanitize_Team(TEAM& team) {
-    for (auto& szString : team.aszStrings) Terminate(szString);
     Sanitize_Season_Records(team);
     int32_t& nRank = team.anFinancialStats[FS_FRANCHISE_RANK];
     nRank = Clamp_Int(-MAX_FRANCHISE_RANK, nRank, MAX_FRANCHISE_RANK);
@@ -190,13 +242,6 @@ static void Sanitize_Team(TEAM& team) {
     if (!Is_Batting_Order(team)) {
         for (int i = 0; i < 9; ++i) team.anBattingOrder[i] = static_cast<int8_t>(i);
     }
-}
-
-static void Sanitize_Story(NEWS_STORY& story) {
-    Terminate(story.szHeadline);
-    Terminate(story.szBody);
-    Terminate(story.szCaption);
-    Terminate(story.szPicture);
 }
 
 static void Clamp_Value(UNIVERSE* pU, int n, int nLo, int nHi, int nFallback) {
@@ -238,17 +283,18 @@ static void Hold_League_Years(UNIVERSE* pU) {
 // ---------------------------------------------------------------------------
 // Chunks 0-98 have one length and the trailer sums their CRCs in any order,
 // so a file with two of them in each other's places passes every check sum.
-// What loading repairs lies all through the clubs, the cities and the
-// stories (text fields ended and zero after their end, empty roster slots all
-// zeros, positions, club values, opponents and season records in range), and
-// every save tidies the game before writing it, so a compressed file the game
-// wrote needs no repair; a chunk read into another chunk's place puts other
-// bytes where they belong, and a compressed file whose state the tidy would
-// change is refused as damaged. Raw files, which carry no check at all, are
-// still repaired.
+// Every save tidies the game before writing it, and a compressed file that
+// the game or an earlier writer made holds nothing a load must repair; what
+// it may hold besides is unread bytes, which a load clears. A chunk read into
+// another chunk's place mostly puts other bytes where the game reads a
+// position, a club value, an opponent, a season record or a text's end, so a
+// compressed file whose read values the repair would change is refused as
+// damaged. Raw files, which carry no check at all, are repaired.
 static UNIVERSE gTidied;
 
-static bool Is_Tidy(const UNIVERSE* pU) {
+// Clears pU's unread bytes, then tells whether the repair leaves it as it is.
+static bool Clear_And_Check(UNIVERSE* pU) {
+    Clear_Unread_Bytes(pU);
     std::memcpy(&gTidied, pU, sizeof gTidied);
     Sanitize_Universe(&gTidied);
     return std::memcmp(&gTidied, pU, sizeof gTidied) == 0;
@@ -294,10 +340,10 @@ int Decompress_Buffer(uint32_t* pnCrc, const uint8_t* pSource, uint32_t nSourceL
 // ---------------------------------------------------------------------------
 // The chunks of either kind of file into pDest. A compressed file's chunks
 // must each expand to exactly their length, the trailer must match the sum
-// of their CRCs, and every chunk must hold what belongs in its place. bShow
-// is set for a load, which steps its progress window once a chunk and tells
-// what the engine met in a chunk that expands past its space; a save reading
-// its file back shows nothing.
+// of their CRCs, and no value the game reads may need a repair (its unread
+// bytes are cleared in pDest). bShow is set for a load, which steps its
+// progress window once a chunk and tells what the engine met in a chunk that
+// expands past its space; a save reading its file back shows nothing.
 static bool Read_Chunks(FILE* pFile, UNIVERSE* pDest, bool bCompressed, bool bShow) {
     std::vector<uint8_t> input(bCompressed ? SAVE_LAST_CHUNK_BYTES : 0);
     uint32_t nCrcSum = 0;
@@ -318,7 +364,7 @@ static bool Read_Chunks(FILE* pFile, UNIVERSE* pDest, bool bCompressed, bool bSh
     }
     if (!bCompressed) return bOk;
     uint32_t nTrailer = 0;
-    return bOk && Read_U32(pFile, &nTrailer) && nTrailer == nCrcSum && Is_Tidy(pDest);
+    return bOk && Read_U32(pFile, &nTrailer) && nTrailer == nCrcSum && Clear_And_Check(pDest);
 }
 
 bool Read_Uncompressed_Chunks(FILE* pFile, UNIVERSE* pDest, std::string_view title) {
@@ -382,23 +428,12 @@ bool Read_Universe_File(std::string_view path, UNIVERSE* pDest) {
 }
 
 void Sanitize_Universe(UNIVERSE* pU) {
-    Terminate(pU->szSavedGameName);
-    Terminate(pU->szManagerName);
-    Terminate(pU->szDatabaseNotes);
-    for (auto& szString : pU->aszUniverseStrings) Terminate(szString);
-    for (auto& szName : pU->aszLeagueNames) Terminate(szName);
-    for (auto& szName : pU->aszDivisionNames) Terminate(szName);
+    Clear_Unread_Bytes(pU);
+    For_Each_Text(pU, [](std::span<char> text, bool) { Terminate(text); });
     for (TEAM& team : pU->aTeams) Sanitize_Team(team);
-    for (CITY& city : pU->aCities) {
-        Terminate(city.szName);
-        Terminate(city.szPhoto);
-    }
     pU->nNewsStories = Clamp_Int(0, pU->nNewsStories, MAX_NEWS_STORIES);
-    // Stories past the count are left from earlier ones; they are ended too,
-    // so that every story of a state the game saves is.
-    for (NEWS_STORY& story : pU->aNewsStories) Sanitize_Story(story);
-    pU->nCurrentStory = pU->nNewsStories == 0 ? Min_Int(pU->nCurrentStory, -1)
-                                              : Clamp_Int(0, pU->nCurrentStory, pU->nNewsStories - 1);
+    pU->nCurrentStory =
+        pU->nNewsStories == 0 ? Min_Int(pU->nCurrentStory, -1) : Clamp_Int(0, pU->nCurrentStory, pU->nNewsStories - 1);
     Sanitize_Universe_Values(pU);
     Sanitize_League_Settings(pU);
     for (auto& anPlaces : pU->anStandings) {
@@ -423,6 +458,9 @@ int Load_Universe_File(std::string_view path) {
     Sanitize_Universe(&gScratch);
     std::memcpy(&gU, &gScratch, sizeof gU);
     Set_Universe_Value(UV_TRADE_ATTEMPTS, 0);
+    // A loaded game is never in a run: a flag left in the file would make
+    // leaving wait for a run that is not there.
+    Set_Universe_Value(UV_SIMULATING, 0);
     // The checksum of this release differs from older ones; taking it anew
     // keeps an unchanged game from asking to be saved.
     Set_Last_Saved_Checksum(static_cast<int>(Compute_Teams_Checksum()));

@@ -425,10 +425,16 @@ std::vector<std::vector<uint8_t>> Chunk_Records(const std::vector<uint8_t>& byte
 }
 
 // Chunks 0-98 have one length and the trailer sums their CRCs in any order:
-// a file with two of them in each other's places passes both. What each
-// chunk holds is checked against what belongs in its place (clubs, players,
-// cities, stories), so such a file is refused; two chunks that hold the
-// same bytes give back the same game and load.
+// a file with two of them in each other's places passes both. Such a file is
+// refused where a chunk puts bytes that need a repair where the game reads
+// them (a position, a club value, an opponent, a season record, a text
+// without its end), which a chunk of clubs, players or cities in another's
+// place does. A story chunk in the place of one past the count (81 and 95,
+// 86 and 93) loads: a story's texts are read only up to their end and its
+// game record is checked where it is shown, so nothing read is out of range,
+// and the mix-up stays in the day's stories (emptied by the next Play
+// command) while clubs, players, cities and settings load as saved. Two
+// chunks that hold the same bytes give back the same game.
 TEST_F(SavedGameTest, ChunksInEachOthersPlacesAreRefused) {
     constexpr int STORIES = 60;
     for (int i = 0; i < STORIES; ++i) {
@@ -449,6 +455,8 @@ TEST_F(SavedGameTest, ChunksInEachOthersPlacesAreRefused) {
     Set_Universe_Value(UV_COMPRESS_SAVES, 1);
     std::string path = folder / "packed.zrb";
     ASSERT_EQ(Save_Game(path), SAVE_OK);
+    auto pSaved = std::make_unique<UNIVERSE>();
+    std::memcpy(pSaved.get(), &gU, sizeof gU);
     const std::vector<uint8_t> good = Read_All(path);
     const std::vector<std::vector<uint8_t>> records = Chunk_Records(good);
     auto swapped = [&](int a, int b) {
@@ -469,7 +477,7 @@ TEST_F(SavedGameTest, ChunksInEachOthersPlacesAreRefused) {
     };
     const CASE aCases[] = {
         {0, 1, false},   {3, 4, false},   {10, 25, false}, {12, 70, false}, {59, 61, false}, {79, 83, false},
-        {80, 81, false}, {85, 90, false}, {81, 95, false}, {20, 88, false}, {86, 93, false}, {94, 97, true},
+        {80, 81, false}, {85, 90, false}, {81, 95, true},  {20, 88, false}, {86, 93, true},  {94, 97, true},
     };
     Accept_Messages();
     for (const CASE& c : aCases) {
@@ -479,7 +487,18 @@ TEST_F(SavedGameTest, ChunksInEachOthersPlacesAreRefused) {
         Keep_Copy();
         Headless_Clear_Calls();
         EXPECT_EQ(Load_Universe_File(folder / "swapped.zrb"), c.bLoads ? 1 : 0);
-        if (c.bLoads) continue;
+        if (c.bLoads) {
+            // Everything but the stories loads as it was saved.
+            auto pExpected = std::make_unique<UNIVERSE>();
+            std::memcpy(pExpected.get(), pSaved.get(), sizeof gU);
+            std::memcpy(pExpected->aNewsStories, gU.aNewsStories, sizeof gU.aNewsStories);
+            pExpected->anUniverseValues[UV_TRADE_ATTEMPTS] = 0;
+            EXPECT_EQ(std::memcmp(pExpected.get(), &gU, sizeof gU), 0);
+            EXPECT_EQ(std::memcmp(gU.aNewsStories, pSaved->aNewsStories, sizeof gU.aNewsStories) == 0,
+                      records[c.a] == records[c.b]);
+            std::memcpy(&gU, pSaved.get(), sizeof gU);
+            continue;
+        }
         EXPECT_TRUE(Unchanged());
         EXPECT_EQ(Captions(),
                   std::vector<std::string>{"Read Error: Couldn't load game data. Please re-install Baseball Zurbo."});
@@ -506,6 +525,134 @@ TEST_F(SavedGameTest, LeftoversOfARawFileAreClearedAndTheGameSavesWhatItLoads) {
     ASSERT_EQ(Load_Universe_File(folder / "packed.zrb"), 1);
     Set_Universe_Value(UV_COMPRESS_SAVES, 0);
     EXPECT_TRUE(Unchanged());
+}
+
+// A name is set by copying its field's width from the source, so a file from
+// a writer that does so carries whatever followed the zero there; a universe
+// string likewise; a slot without a player, in a club or in an empty club
+// slot, and a story past the count hold what was there before. Nothing reads
+// those bytes: a compressed file with them loads, cleared exactly as a raw
+// load clears them, into the state the game would have saved.
+TEST_F(SavedGameTest, UnreadBytesOfAFileAreClearedNotRefused) {
+    Copy_Field(gU.aTeams[2].aRoster[4].szLastName, "Smith");
+    Copy_Field(gU.aTeams[2].aRoster[4].szFirstName, "Al");
+    for (int i = 0; i < 3; ++i) {
+        Copy_Field(gU.aNewsStories[i].szHeadline, "Story " + std::to_string(i));
+        Copy_Field(gU.aNewsStories[i].szCaption, "Caption");
+    }
+    gU.nNewsStories = 3;
+    gU.nCurrentStory = 1;
+    Set_Universe_Value(UV_TRADE_ATTEMPTS, 0);
+    Set_Universe_Value(UV_COMPRESS_SAVES, 1);
+    Set_Last_Saved_Checksum(static_cast<int>(Compute_Teams_Checksum()));
+    Keep_Copy();
+    Sanitize_Universe(&gU);
+    ASSERT_TRUE(Unchanged()) << "the fixture is a state the game saves";
+    const PLAYER released = gU.aTeams[3].aRoster[10];
+    auto add_leftovers = [&released] {
+        std::memcpy(gU.aTeams[2].aRoster[4].szLastName, "Smith\0Johnson-Wells", 20);
+        std::memcpy(gU.aTeams[2].aRoster[4].szFirstName, "Al\0Alexandr", 12);
+        std::memcpy(gU.aTeams[5].aszStrings[TSTR_NICKNAME] + 8, "\0Old nickname", 14);
+        std::memcpy(gU.aszUniverseStrings[1], "\0settings", 10);
+        std::memcpy(gU.szDatabaseNotes + 100, "notes", 5);
+        std::memcpy(gU.aCities[3].szName + 7, "\0Old town", 10);
+        std::memcpy(gU.aNewsStories[1].szCaption, "Caption\0 and more", 18);
+        // A released player's record left in his old slot and in an empty
+        // club slot, with ID 0.
+        gU.aTeams[3].aRoster[60] = released;
+        gU.aTeams[3].aRoster[60].nPlayerID = 0;
+        gU.aTeams[33].aRoster[0] = gU.aTeams[3].aRoster[60];
+        std::memcpy(gU.aTeams[33].aszStrings[TSTR_CITY], "\0Old city", 10);
+        // Stories of an earlier day past the count, one with a body that
+        // fills its field.
+        Copy_Field(gU.aNewsStories[4].szHeadline, "Yesterday");
+        std::memcpy(gU.aNewsStories[4].szCaption, "old\0story", 9);
+        std::memset(gU.aNewsStories[5].szBody, 'z', sizeof gU.aNewsStories[5].szBody);
+        gU.aNewsStories[5].Game.nTeam[0] = 77;
+    };
+    Accept_Messages();
+    for (bool bCompressed : {true, false}) {
+        SCOPED_TRACE(bCompressed ? "compressed" : "raw");
+        add_leftovers();
+        std::string path = folder / "leftovers.zrb";
+        if (bCompressed) {
+            Write_All(path, Freshly_Compressed_File());
+        } else {
+            Write_Raw_Image(path);
+        }
+        std::memset(&gU, 0x77, sizeof gU);
+        Headless_Clear_Calls();
+        ASSERT_EQ(Load_Universe_File(path), 1);
+        EXPECT_TRUE(Captions().empty());
+        EXPECT_EQ(std::string(gU.aTeams[2].aRoster[4].szLastName, 20), "Smith" + std::string(15, '\0'));
+        EXPECT_EQ(std::string(gU.aNewsStories[4].szCaption, 10), "old" + std::string(7, '\0'));
+        EXPECT_EQ(std::strlen(gU.aNewsStories[5].szBody), sizeof gU.aNewsStories[5].szBody - 1);
+        // Stories past the count keep the rest as it was, as a raw load does.
+        gU.aNewsStories[4] = pBefore->aNewsStories[4];
+        gU.aNewsStories[5] = pBefore->aNewsStories[5];
+        EXPECT_TRUE(Unchanged());
+    }
+}
+
+// Where a value the game reads would have to change (a text without an end, a
+// position or a club value outside its table, a story count past the store),
+// a compressed file is refused as damaged; a raw file loads with it repaired.
+TEST_F(SavedGameTest, ReadValuesThatNeedARepairRefuseACompressedFile) {
+    struct CASE {
+        const char* pName;
+        void (*pEdit)();
+    };
+    const CASE aCases[] = {
+        {"a last name without an end",
+         [] { std::memset(gU.aTeams[2].aRoster[4].szLastName, 'x', sizeof gU.aTeams[2].aRoster[4].szLastName); }},
+        {"a club nickname without an end",
+         [] { std::memset(gU.aTeams[5].aszStrings[TSTR_NICKNAME], 'n', sizeof gU.aTeams[5].aszStrings[0]); }},
+        {"a story within the count without an end",
+         [] {
+             gU.nNewsStories = 1;
+             std::memset(gU.aNewsStories[0].szBody, 'z', sizeof gU.aNewsStories[0].szBody);
+         }},
+        {"a position of 12", [] { gU.aTeams[2].aRoster[4].anAttribute[PA_POSITION] = 12; }},
+        {"a club in division 7", [] { gU.aTeams[6].anTeamStats[TS_DIVISION] = 7; }},
+        {"an opponent past the clubs", [] { gU.aTeams[6].aSchedule[3].nOpponent = -41; }},
+        {"101 stories", [] { gU.nNewsStories = 101; }},
+        {"a human club of 120", [] { gU.anUniverseValues[UV_HUMAN_TEAM] = 120; }},
+        {"a standings place of club 99", [] { gU.anStandings[2][3] = 99; }},
+    };
+    Set_Universe_Value(UV_COMPRESS_SAVES, 1);
+    Accept_Messages();
+    const std::string path = folder / "odd.zrb";
+    auto pGood = std::make_unique<UNIVERSE>();
+    std::memcpy(pGood.get(), &gU, sizeof gU);
+    for (const CASE& c : aCases) {
+        SCOPED_TRACE(c.pName);
+        std::memcpy(&gU, pGood.get(), sizeof gU);
+        c.pEdit();
+        Write_All(path, Freshly_Compressed_File());
+        Write_Raw_Image(folder / "raw.zrb");
+        Keep_Copy();
+        Headless_Clear_Calls();
+        EXPECT_EQ(Load_Universe_File(path), 0);
+        EXPECT_TRUE(Unchanged());
+        EXPECT_EQ(Captions(),
+                  std::vector<std::string>{"Read Error: Couldn't load game data. Please re-install Baseball Zurbo."});
+        EXPECT_EQ(Load_Universe_File(folder / "raw.zrb"), 1);
+    }
+}
+
+// A loaded game is never in a run: a file that holds the run flag loads with
+// it cleared, so leaving the game does not wait for a run that is not there.
+TEST_F(SavedGameTest, ALoadedGameIsNeverInARun) {
+    for (int nCompress : {1, 0}) {
+        SCOPED_TRACE(nCompress);
+        Set_Universe_Value(UV_COMPRESS_SAVES, nCompress);
+        Set_Universe_Value(UV_SIMULATING, 1);
+        std::string path = folder / "running.zrb";
+        ASSERT_EQ(Save_Game(path), SAVE_OK);
+        ASSERT_EQ(Get_Universe_Value(UV_SIMULATING), 1);
+        ASSERT_EQ(Load_Universe_File(path), 1);
+        EXPECT_EQ(Get_Universe_Value(UV_SIMULATING), 0);
+    }
 }
 
 TEST_F(SavedGameTest, MissingFileIsReported) {
