@@ -23,6 +23,7 @@
 #include "season/league_check.h"
 #include "test_support.h"
 #include "ui/editors/city_editor.h"
+#include "ui/editors/stadium_editor.h"
 #include "ui/shell/bitmaps.h"
 #include "ui/shell/start_up.h"
 
@@ -317,17 +318,25 @@ TEST_F(CityEditorTest, ACoordinatePrintsWithOneSignAndReadsBackExactly) {
     EXPECT_EQ(Get_City_Stat(HARBOR, CS_LATITUDE), -40);
 }
 
-// The park factors of the clubs in a city follow its altitude; clubs
-// elsewhere keep theirs.
-TEST_F(CityEditorTest, AChangedAltitudeMovesTheParkFactorsOfItsClubs) {
+// A city's altitude is stored without touching the park factors of its
+// clubs; they follow it when the Stadium Editor next stores the stadium.
+TEST_F(CityEditorTest, AChangedAltitudeReachesTheParkFactorsThroughTheStadiumEditor) {
     for (int t = 0; t < CLUBS; ++t) Compute_Park_Factors(t);
-    const int nElsewhere = Get_Team_Stadium_Factor(0, PF_HOME_RUNS);
+    const int nBefore = Get_Team_Stadium_Factor(1, PF_HOME_RUNS);
+    const int nSinglesBefore = Get_Team_Stadium_Factor(1, PF_SINGLES);
     Edit(HARBOR, [](HWND hDlg) { Kit_Type(hDlg, IDC_CITY_ALTITUDE, "5280"); });
-    const int nHomeRuns = Get_Team_Stadium_Factor(1, PF_HOME_RUNS);
-    Compute_Park_Factors(1);
-    EXPECT_EQ(Get_Team_Stadium_Factor(1, PF_HOME_RUNS), nHomeRuns);
-    EXPECT_GT(nHomeRuns, nElsewhere);
-    EXPECT_EQ(Get_Team_Stadium_Factor(0, PF_HOME_RUNS), nElsewhere);
+    EXPECT_EQ(Get_City_Stat(HARBOR, CS_ALTITUDE), 5280);
+    EXPECT_EQ(Get_Team_Stadium_Factor(1, PF_HOME_RUNS), nBefore);
+    EXPECT_EQ(Get_Team_Stadium_Factor(1, PF_SINGLES), nSinglesBefore);
+
+    answers["No art files"] = IDOK;  // the test folder holds no stadium pictures
+    Set_Current_Team(1);
+    HWND hDlg = Kit_Open(STADIUM_EDITOR_TEMPLATE);
+    ASSERT_NE(hDlg, 0);
+    Kit_Click(hDlg, IDOK);
+    Kit_Done(hDlg);
+    EXPECT_EQ(Get_Team_Stadium_Factor(1, PF_SINGLES), nSinglesBefore + 5280 / 350 - 601 / 350);
+    EXPECT_GT(Get_Team_Stadium_Factor(1, PF_HOME_RUNS), nBefore);
 }
 
 // Another city chosen: the shown one is stored first. A city whose picture
