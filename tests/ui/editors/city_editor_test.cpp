@@ -319,24 +319,34 @@ TEST_F(CityEditorTest, ACoordinatePrintsWithOneSignAndReadsBackExactly) {
 }
 
 // A city's altitude is stored without touching the park factors of its
-// clubs; they follow it when the Stadium Editor next stores the stadium.
+// clubs; they follow it when the Stadium Editor is next closed on the club,
+// in commissioner mode or out of it.
 TEST_F(CityEditorTest, AChangedAltitudeReachesTheParkFactorsThroughTheStadiumEditor) {
-    for (int t = 0; t < CLUBS; ++t) Compute_Park_Factors(t);
-    const int nBefore = Get_Team_Stadium_Factor(1, PF_HOME_RUNS);
-    const int nSinglesBefore = Get_Team_Stadium_Factor(1, PF_SINGLES);
-    Edit(HARBOR, [](HWND hDlg) { Kit_Type(hDlg, IDC_CITY_ALTITUDE, "5280"); });
-    EXPECT_EQ(Get_City_Stat(HARBOR, CS_ALTITUDE), 5280);
-    EXPECT_EQ(Get_Team_Stadium_Factor(1, PF_HOME_RUNS), nBefore);
-    EXPECT_EQ(Get_Team_Stadium_Factor(1, PF_SINGLES), nSinglesBefore);
-
     answers["No art files"] = IDOK;  // the test folder holds no stadium pictures
-    Set_Current_Team(1);
-    HWND hDlg = Kit_Open(STADIUM_EDITOR_TEMPLATE);
-    ASSERT_NE(hDlg, 0);
-    Kit_Click(hDlg, IDOK);
-    Kit_Done(hDlg);
-    EXPECT_EQ(Get_Team_Stadium_Factor(1, PF_SINGLES), nSinglesBefore + 5280 / 350 - 601 / 350);
-    EXPECT_GT(Get_Team_Stadium_Factor(1, PF_HOME_RUNS), nBefore);
+    for (int nCommissioner : {1, 0}) {
+        Set_Universe_Value(UV_COMMISSIONER, 1);
+        Set_City_Stat(HARBOR, CS_ALTITUDE, 601);
+        for (int t = 0; t < CLUBS; ++t) Compute_Park_Factors(t);
+        const int nBefore = Get_Team_Stadium_Factor(1, PF_HOME_RUNS);
+        const int nSinglesBefore = Get_Team_Stadium_Factor(1, PF_SINGLES);
+        Edit(HARBOR, [](HWND hDlg) { Kit_Type(hDlg, IDC_CITY_ALTITUDE, "5280"); });
+        EXPECT_EQ(Get_City_Stat(HARBOR, CS_ALTITUDE), 5280);
+        EXPECT_EQ(Get_Team_Stadium_Factor(1, PF_HOME_RUNS), nBefore);
+        EXPECT_EQ(Get_Team_Stadium_Factor(1, PF_SINGLES), nSinglesBefore);
+
+        Set_Universe_Value(UV_COMMISSIONER, nCommissioner);
+        Set_Current_Team(1);
+        std::vector<int> anStadium;
+        for (int n = 0; n < NUM_STADIUM_STATS; ++n) anStadium.push_back(Get_Team_Stadium_Stat(1, n));
+        HWND hDlg = Kit_Open(STADIUM_EDITOR_TEMPLATE);
+        ASSERT_NE(hDlg, 0);
+        Kit_Click(hDlg, IDOK);
+        Kit_Done(hDlg);
+        EXPECT_EQ(Get_Team_Stadium_Factor(1, PF_SINGLES), nSinglesBefore + 5280 / 350 - 601 / 350) << nCommissioner;
+        EXPECT_GT(Get_Team_Stadium_Factor(1, PF_HOME_RUNS), nBefore) << nCommissioner;
+        for (int n = 0; n < NUM_STADIUM_STATS; ++n)
+            EXPECT_EQ(Get_Team_Stadium_Stat(1, n), anStadium[static_cast<size_t>(n)]) << nCommissioner << " " << n;
+    }
 }
 
 // Another city chosen: the shown one is stored first. A city whose picture
