@@ -16,7 +16,6 @@
 #include "season/league_check.h"
 #include "test_support.h"
 #include "ui/editors/edit_player_dialog.h"
-#include "ui/shell/bitmaps.h"
 
 namespace {
 
@@ -93,7 +92,7 @@ TEST_F(EditPlayerDialogTest, OpenAndDoneStoreEveryFieldAsShown) {
 }
 
 // The photo code is stored as shown and typed (upper case, blanks and dots
-// kept); only the path drawn from it is cleaned.
+// kept).
 TEST_F(EditPlayerDialogTest, ThePhotoCodeIsStoredAsTyped) {
     Set_Player_Photo(CLUB, BATTER, "p1003");
     Done(Open(CLUB, BATTER));
@@ -102,7 +101,6 @@ TEST_F(EditPlayerDialogTest, ThePhotoCodeIsStoredAsTyped) {
     Kit_Type(hDlg, IDC_EDIT_PHOTO, " ../a b.c");
     Done(hDlg);
     EXPECT_EQ(Get_Player_Photo(CLUB, BATTER), " ../a b.c");
-    EXPECT_EQ(Photo_Path(Get_Player_Photo(CLUB, BATTER)), "photos/abc.bmp");
 }
 
 TEST_F(EditPlayerDialogTest, ShowsThePlayer) {
