@@ -16,11 +16,10 @@ bool Is_Budget_Team_Editable(int nTeam) {
 }
 
 int Step_Lever_Value(const BUDGET_LEVER& lever, int nValue, bool bUp) {
-    // A value read from a saved game may lie anywhere: held first, so the
-    // step cannot overflow.
-    long long nNew = Clamp_Int(0, nValue, lever.nMax);
-    nNew += bUp ? lever.nStep : -lever.nStep;
-    if (lever.bRoundDown && nNew > 0) nNew = Round_Down(static_cast<int>(nNew), lever.nStep);
+    // In 64 bits: a value read from a saved game may lie anywhere, and the
+    // step must not overflow it.
+    long long nNew = static_cast<long long>(nValue) + (bUp ? lever.nStep : -lever.nStep);
+    if (lever.bRoundDown) nNew -= (nNew % lever.nStep + lever.nStep) % lever.nStep;
     if (nNew < 0) nNew = 0;
     if (nNew > lever.nMax) nNew = lever.nMax;
     return static_cast<int>(nNew);

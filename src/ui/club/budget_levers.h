@@ -27,7 +27,8 @@ struct BUDGET_LEVER {
 
 // The human club in focus, or any club in commissioner mode.
 bool Is_Budget_Team_Editable(int nTeam);
-// One step up or down, rounded down where the lever says so, held to its limits.
+// One step up or down from the stored value, rounded down where the lever
+// says so, then held to its limits.
 int Step_Lever_Value(const BUDGET_LEVER& lever, int nValue, bool bUp);
 std::string Format_Lever_Value(const BUDGET_LEVER& lever, int nValue);
 // Each spin gets the range 0 to 1 and is enabled only for an editable club;

@@ -1,5 +1,6 @@
 #include "ui/club/tickets_dialog.h"
 
+#include <algorithm>
 #include <string>
 
 #include "model/arithmetic.h"
@@ -133,17 +134,22 @@ void Update_Tickets_Dialog(HWND hDlg) {
     Show_City_Profile(hDlg, nTeam);
 }
 
+// The place of a 200 by 200 picture, grown to the viewed club's picture when
+// that is larger: the picture is drawn whole, in its own size.
 static RECT Stadium_Rect() {
     const POINT pt =
         Get_Centered_Dialog_Point(STADIUM_PICTURE_SIZE, STADIUM_PICTURE_SIZE, STADIUM_PICTURE_X, STADIUM_PICTURE_Y);
-    return RECT{pt.x, pt.y, pt.x + STADIUM_PICTURE_SIZE, pt.y + STADIUM_PICTURE_SIZE};
+    int nWidth = 0;
+    int nHeight = 0;
+    Get_Bitmap_Size(Get_Stadium_Bitmap_Name(Get_Universe_Value(UV_CURRENT_TEAM)), &nWidth, &nHeight);
+    return RECT{pt.x, pt.y, pt.x + std::max(nWidth, STADIUM_PICTURE_SIZE),
+                pt.y + std::max(nHeight, STADIUM_PICTURE_SIZE)};
 }
 
 static void Paint_Stadium(HWND hDlg) {
     PAINTSTRUCT ps;
     HDC hdc = Begin_Paint(hDlg, &ps);
     const RECT rc = Stadium_Rect();
-    Intersect_Dc_Clip(hdc, rc);
     Draw_Bitmap(hdc, Get_Stadium_Bitmap_Name(Get_Universe_Value(UV_CURRENT_TEAM)), rc.left, rc.top);
     End_Paint(hDlg, &ps);
 }
@@ -168,11 +174,13 @@ intptr_t Tickets_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM
     if (nId == IDC_TEAM_COMBO && nNotify == CBN_SELCHANGE) {
         const int nTeam = Get_Chosen_Team(hDlg);
         if (nTeam < 0) return 1;
+        const RECT rcOld = Stadium_Rect();
         Set_Current_Team(nTeam);
         Update_Tickets_Dialog(hDlg);
         Recaption_With_Team(hDlg, "Tickets");
-        const RECT rc = Stadium_Rect();
-        Invalidate_Rect(hDlg, &rc, false);
+        // Both clubs' pictures: a smaller one leaves no part of the larger.
+        const RECT rc = Union_Rect(rcOld, Stadium_Rect());
+        Invalidate_Rect(hDlg, &rc, true);
         return 1;
     }
     if (nId == IDOK || nId == IDCANCEL) {

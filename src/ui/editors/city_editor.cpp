@@ -9,7 +9,6 @@
 #include "model/arithmetic.h"
 #include "model/game_state.h"
 #include "model/league.h"
-#include "model/park_factors.h"
 #include "model/standings.h"
 #include "model/team.h"
 #include "model/text.h"
@@ -218,13 +217,6 @@ static void Show_City_Fields(HWND hDlg) {
     Redraw_City_Picture(hDlg);
 }
 
-// The park factors of the city's clubs follow its altitude.
-static void Refresh_City_Park_Factors(int nCity) {
-    const int nTeams = Count_Teams();
-    for (int t = 0; t < nTeams; ++t)
-        if (Get_Team_Stat(t, TS_CITY) == nCity) Compute_Park_Factors(t);
-}
-
 static void Store_City_Picture(HWND hDlg, int nCity) {
     Set_City_Photo(nCity, Chosen_Picture(Get_Dlg_Item(hDlg, IDC_CITY_PHOTO), Get_City_Photo(nCity)));
 }
@@ -233,14 +225,12 @@ void Store_City_Fields(HWND hDlg) {
     if (!Is_Commissioner()) return;
     const int nCity = Shown_City();
     if (!City_Exists(nCity)) return;
-    const int nAltitude = Get_City_Stat(nCity, CS_ALTITUDE);
     for (const CITY_FIELD& f : gaCityFields) {
         const int nValue =
             f.bThousandths ? Read_City_Coordinate(Get_Dlg_Item_Text(hDlg, f.nId)) : Get_Dlg_Item_Int(hDlg, f.nId);
         Set_City_Stat(nCity, f.nStat, nValue);
     }
     Store_City_Picture(hDlg, nCity);
-    if (Get_City_Stat(nCity, CS_ALTITUDE) != nAltitude) Refresh_City_Park_Factors(nCity);
 }
 
 // ---------------------------------------------------------------------------

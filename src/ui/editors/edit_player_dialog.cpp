@@ -127,7 +127,7 @@ static void Set_Attribute(int n, int nValue) { Set_Player_Attribute(Edited_Team(
 static bool Is_Edited_Pitcher() { return Attribute(PA_POSITION) == 0; }
 static bool Has_Peak_Period() { return Attribute(PA_AGE) < Attribute(PA_PEAK_START); }
 // A designated hitter has no fielding line of his own: his fielding boxes
-// show his games out of the field and are not stored.
+// show his games out of the field and what is typed there is not stored.
 static bool Has_Fielding_Line(int nPosition) { return nPosition >= PITCHER && nPosition < DESIGNATED_HITTER; }
 static bool Is_Fielding_Box(int k) { return k >= EDIT_STAT_BOXES; }
 
@@ -225,8 +225,7 @@ static void Show_Statistics(HWND hDlg) {
             Set_Dlg_Item_Text(hDlg, IDC_EDIT_STAT + k, Format_Text("%d.%01d", nValue / 3, nValue % 3));
         else
             Set_Dlg_Item_Text(hDlg, IDC_EDIT_STAT + k, Format_Text("%d", nValue));
-        const bool bStored = !Is_Fielding_Box(k) || Has_Fielding_Line(Attribute(PA_POSITION));
-        Enable_Window(Get_Dlg_Item(hDlg, IDC_EDIT_STAT + k), nPeriod != PERIOD_PEAK && bStored);
+        Enable_Window(Get_Dlg_Item(hDlg, IDC_EDIT_STAT + k), nPeriod != PERIOD_PEAK);
     }
 }
 
@@ -338,6 +337,9 @@ bool Store_Edit_Player_Fields(HWND hDlg) {
     if (!May_Edit()) return false;
     const int nTeam = Edited_Team();
     const int nSlot = Edited_Slot();
+    // The statistics go into the period shown now: a typed age or peak start
+    // may end the Peak period, whose boxes must not land in another line.
+    const int nPeriod = Shown_Period();
     Set_Player_First_Name(nTeam, nSlot, Get_Dlg_Item_Text(hDlg, IDC_EDIT_FIRST_NAME));
     Set_Player_Last_Name(nTeam, nSlot, Get_Dlg_Item_Text(hDlg, IDC_EDIT_LAST_NAME));
     Set_Player_Photo(nTeam, nSlot, Get_Dlg_Item_Text(hDlg, IDC_EDIT_PHOTO));
@@ -355,7 +357,7 @@ bool Store_Edit_Player_Fields(HWND hDlg) {
     Store_Number(hDlg, IDC_EDIT_PEAK_START, PA_PEAK_START);
     Store_Number(hDlg, IDC_EDIT_PEAK_END, PA_PEAK_END);
     Set_Player_ID(nTeam, nSlot, Box_Number(hDlg, IDC_EDIT_PLAYER_ID));
-    Store_Statistics(hDlg, Shown_Period());
+    Store_Statistics(hDlg, nPeriod);
     return true;
 }
 

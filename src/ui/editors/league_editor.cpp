@@ -336,11 +336,15 @@ static void Save_Start_Year(HWND hDlg) {
         Set_Universe_Value(UV_SEASON_INDEX, 0);
         Set_League_Setting(LS_INFLATOR, Get_Start_Year_Inflator(nYear));
     }
-    Set_Dlg_Item_Int(hDlg, IDC_LE_START_YEAR, Get_League_Setting(LS_START_YEAR));
+    // The year box keeps what was typed, so a refused year is asked about
+    // again at the next store; the hidden inflator box takes the stored
+    // factor, which the next store reads back.
     Set_Dlg_Item_Int(hDlg, IDC_LE_INFLATOR, Get_League_Setting(LS_INFLATOR));
 }
 
-// Season length and interleague play are part of the structure.
+// Season length and interleague play are part of the structure. The box
+// keeps what was typed: a number outside the limits is told again at the
+// next store.
 static void Save_Games_Per_Season(HWND hDlg) {
     if (!Is_Structure_Editable()) return;
     int nGames = Typed_Number(hDlg, IDC_LE_GAMES_PER_SEASON);
@@ -353,7 +357,6 @@ static void Save_Games_Per_Season(HWND hDlg) {
     nGames = Clamp_Int(MIN_GAMES_PER_SEASON, nGames, MAX_GAMES_PER_SEASON);
     nGames -= nGames % 2;
     Set_League_Setting(LS_GAMES_PER_SEASON, nGames);
-    Set_Dlg_Item_Text(hDlg, IDC_LE_GAMES_PER_SEASON, Format_With_Commas(Get_League_Setting(LS_GAMES_PER_SEASON)));
     Set_League_Setting(LS_INTERLEAGUE, Is_Dlg_Button_Checked(hDlg, IDC_LE_INTERLEAGUE) == BST_CHECKED ? 1 : 0);
 }
 
@@ -558,14 +561,16 @@ static void Choose_Computer(HWND hDlg) {
     Enable(hDlg, IDC_LE_MANAGER, false);
 }
 
+// The clubs' list and the divisions' list follow the stored names and order;
+// the other boxes keep what they hold.
 static void Refresh(HWND hDlg) {
     if (Is_Editing()) {
         Save_League_Editor_Team(hDlg);
         Sort_League_Teams();
-        Fill_Team_Combo(hDlg);
-        Save_League_Settings(hDlg);
     }
-    Show_Everything(hDlg);
+    Fill_Team_Combo(hDlg);
+    if (Is_Editing()) Save_League_Settings(hDlg);
+    Fill_Division_Combo(hDlg);
 }
 
 // Clubs added here get finances for their city; the dialog ends only with a
@@ -581,8 +586,13 @@ static void Leave(HWND hDlg) {
     Save_League_Editor_Team(hDlg);
     Sort_League_Teams();
     const bool bSettings = Save_League_Settings(hDlg);
-    Show_Everything(hDlg);
-    if (bSettings && Check_League_Valid()) End_Dialog(hDlg, 1);
+    if (bSettings && Check_League_Valid()) {
+        End_Dialog(hDlg, 1);
+        return;
+    }
+    // Staying open: the clubs' list names the clubs in their sorted order.
+    Fill_Team_Combo(hDlg);
+    Fill_Division_Combo(hDlg);
 }
 
 // ---------------------------------------------------------------------------
@@ -633,7 +643,7 @@ static bool On_Command(HWND hDlg, int nId, int nNotify) {
             const int nCity = Combo_Choice(hDlg, IDC_LE_CITY);
             const int nTeam = Get_Universe_Value(UV_CURRENT_TEAM);
             if (nNotify == CBN_SELCHANGE && Is_Editing() && nCity >= 0 && Is_Valid_Team(nTeam))
-                Move_Team_To_City(nTeam, nCity);
+                Set_Team_Stat(nTeam, TS_CITY, nCity);
             return true;
         }
         case IDC_LE_HUMAN: Enable(hDlg, IDC_LE_MANAGER, Is_Editing()); return true;

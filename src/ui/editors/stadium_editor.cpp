@@ -252,6 +252,18 @@ static void Choose_Stadium_Team(HWND hDlg) {
     Redraw_Stadium_Picture(hDlg);
 }
 
+// Closing stores the shown stadium; outside commissioner mode nothing typed
+// is stored, yet the park factors are worked out afresh from the stadium as
+// stored and its city's altitude.
+static void Close_Stadium_Editor(HWND hDlg) {
+    const int nTeam = Get_Universe_Value(UV_CURRENT_TEAM);
+    if (Is_Commissioner())
+        Store_Stadium(hDlg);
+    else if (Is_Valid_Team(nTeam))
+        Compute_Park_Factors(nTeam);
+    End_Dialog(hDlg, 1);
+}
+
 intptr_t Stadium_Editor_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARAM) {
     switch (nMessage) {
         case WM_INITDIALOG:
@@ -277,8 +289,7 @@ intptr_t Stadium_Editor_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam,
         return 1;
     }
     if (nId == IDOK || nId == IDCANCEL) {
-        Store_Stadium(hDlg);
-        End_Dialog(hDlg, 1);
+        Close_Stadium_Editor(hDlg);
         return 1;
     }
     return 0;

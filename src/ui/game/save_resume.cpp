@@ -77,17 +77,16 @@ static bool Is_Other_Than_File(const std::string& sPath) {
 static void Save_Under_Typed_Name(HWND hDlg) {
     Set_Universe_Value(UV_COMPRESS_SAVES, Is_Dlg_Button_Checked(hDlg, IDC_COMPRESS) ? 1 : 0);
     std::string sName = Get_Dlg_Item_Text(hDlg, IDC_SAVE_NAME).substr(0, 256);
+    // A name that would lead outside the folder, holds control characters or
+    // is empty never reaches the file system: the save ends as one whose
+    // file could not be opened.
     if (!Is_Valid_Save_Name(sName)) {
+        gbSaveFailed = true;
+        End_Dialog(hDlg, 1);
         Message_Box("File Open Error", OPEN_FAILED_TEXT, MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
         return;
     }
     std::string sPath = sName + ".zrb";
-    // A folder (or a pipe) under the name can never be saved over: that is
-    // said at once, and the dialog stays open for another name.
-    if (Is_Other_Than_File(sPath)) {
-        Message_Box("File Open Error", Open_Failed_Text(sPath, EISDIR), MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
-        return;
-    }
     if (Path_Exists(sPath) && Message_Box("Filename in use", "A saved game with that name already exists. Overwrite?",
                                           MB_OKCANCEL | MB_ICONQUESTION | MB_TASKMODAL) == IDCANCEL)
         return;
@@ -97,7 +96,8 @@ static void Save_Under_Typed_Name(HWND hDlg) {
     Set_Saved_Game_Name(sName);
     Set_Last_Saved_Checksum(static_cast<int>(Compute_Teams_Checksum()));
     End_Dialog(hDlg, 1);
-    const SAVE_RESULT result = Save_Game(sPath);
+    // A folder (or a pipe) under the name is never saved over.
+    const SAVE_RESULT result = Is_Other_Than_File(sPath) ? SAVE_RESULT{SAVE_OPEN_FAILED, EISDIR} : Save_Game(sPath);
     if (result == SAVE_OK) return;
     // The file on disk is the previous one: so are the name and checksum.
     gbSaveFailed = true;

@@ -1,3 +1,4 @@
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -85,9 +86,13 @@ TEST_F(BudgetDialogTest, SpinsStepWithinTheLimitsAndStoreAtOnce) {
         {TICKETS_TEMPLATE, IDC_TICKET_SPIN, IDC_TICKET_PRICE, FS_TICKET_PRICE, 49990, true, 50000, "500.00"},
         {TICKETS_TEMPLATE, IDC_TICKET_SPIN, IDC_TICKET_PRICE, FS_TICKET_PRICE, 50000, true, 50000, "500.00"},
         {TICKETS_TEMPLATE, IDC_TICKET_SPIN, IDC_TICKET_PRICE, FS_TICKET_PRICE, 1510, true, 1525, "15.25"},
-        // out of range in a saved game: held to the limits before the step
-        {TICKETS_TEMPLATE, IDC_TICKET_SPIN, IDC_TICKET_PRICE, FS_TICKET_PRICE, 2000000000, true, 50000, "500.00"},
-        {TICKETS_TEMPLATE, IDC_TICKET_SPIN, IDC_TICKET_PRICE, FS_TICKET_PRICE, -2000000000, false, 0, "0.00"},
+        // out of range in a saved game: stepped, then held to the limits
+        {TICKETS_TEMPLATE, IDC_TICKET_SPIN, IDC_TICKET_PRICE, FS_TICKET_PRICE, 60000, false, 50000, "500.00"},
+        {TICKETS_TEMPLATE, IDC_TICKET_SPIN, IDC_TICKET_PRICE, FS_TICKET_PRICE, -10, true, 0, "0.00"},
+        {TICKETS_TEMPLATE, IDC_TICKET_SPIN, IDC_TICKET_PRICE, FS_TICKET_PRICE, INT32_MAX, true, 50000, "500.00"},
+        {TICKETS_TEMPLATE, IDC_TICKET_SPIN, IDC_TICKET_PRICE, FS_TICKET_PRICE, INT32_MIN, false, 0, "0.00"},
+        {EXPENSES_TEMPLATE, IDC_FARM_SPIN, IDC_FARM_BUDGET, FS_FARM_BUDGET, 1000600, false, 1000000, "1000000"},
+        {CONCESSIONS_TEMPLATE, IDC_BEER_SPIN, IDC_BEER_PRICE, FS_BEER_PRICE, -3, true, 2, "0.02"},
         {EXPENSES_TEMPLATE, IDC_FARM_SPIN, IDC_FARM_BUDGET, FS_FARM_BUDGET, 999800, true, 1000000, "1000000"},
         {EXPENSES_TEMPLATE, IDC_SCOUTING_SPIN, IDC_SCOUTING_BUDGET, FS_SCOUTING_BUDGET, 0, false, 0, "0"},
         {EXPENSES_TEMPLATE, IDC_MEDICAL_SPIN, IDC_MEDICAL_BUDGET, FS_MEDICAL_BUDGET, 16250, false, 15500, "15500"},
@@ -265,6 +270,60 @@ TEST_F(BudgetDialogTest, ConcessionsFollowTheClubChosenInOtherTeam) {
     EXPECT_EQ(Kit_Text(hDlg, 1097), "2000 Profit Per Game");
     EXPECT_FALSE(Kit_Enabled(hDlg, IDC_HOT_DOG_SPIN));
     Kit_Done(hDlg);
+}
+
+// A 24-bit picture of one colour.
+std::string Solid_Bmp(int nWidth, int nHeight, uint32_t nRgb) {
+    const int nStride = (nWidth * 3 + 3) & ~3;
+    auto U32 = [](uint32_t n) {
+        return std::string{static_cast<char>(n), static_cast<char>(n >> 8), static_cast<char>(n >> 16),
+                           static_cast<char>(n >> 24)};
+    };
+    auto U16 = [](uint16_t n) { return std::string{static_cast<char>(n), static_cast<char>(n >> 8)}; };
+    std::string s = "BM" + U32(static_cast<uint32_t>(54 + nStride * nHeight)) + U32(0) + U32(54);
+    s += U32(40) + U32(static_cast<uint32_t>(nWidth)) + U32(static_cast<uint32_t>(nHeight)) + U16(1) + U16(24) +
+         U32(0) + U32(static_cast<uint32_t>(nStride * nHeight)) + U32(0) + U32(0) + U32(0) + U32(0);
+    std::string row;
+    for (int x = 0; x < nWidth; ++x)
+        row += {static_cast<char>(nRgb), static_cast<char>(nRgb >> 8), static_cast<char>(nRgb >> 16)};
+    row.resize(static_cast<size_t>(nStride), '\0');
+    for (int y = 0; y < nHeight; ++y) s += row;
+    return s;
+}
+
+// The Tickets dialog draws the club's stadium picture whole, at its own size
+// from the top left of the place kept for a 200 by 200 picture.
+TEST_F(BudgetDialogTest, TicketsDrawTheStadiumPictureWhole) {
+    constexpr uint32_t PICTURE = 0x3070C0;
+    constexpr int SIZE = 230;
+    TEMP_FOLDER folder;
+    const std::filesystem::path previous = std::filesystem::current_path();
+    folder.Put("dialogs/stadiums/Photo 2.bmp", Solid_Bmp(SIZE, SIZE, PICTURE));
+    std::filesystem::current_path(folder.sPath);
+    Init_Bitmap_Cache();
+    Clear_Screen(Get_Sys_Color(COLOR_DESKTOP));
+    EXPECT_TRUE(Register_Main_Window_Class());
+    EXPECT_EQ(Create_Main_Window(SW_SHOWNORMAL), 1);
+    Process_Pending_Messages();
+    HWND hDlg = Kit_Open(Tickets_Template(), &Tickets_Dialog_Proc, 0, Get_Main_Window());
+    // Without its controls, the dialog shows all it paints itself.
+    while (HWND hChild = Get_Window(hDlg, GW_CHILD)) Destroy_Window(hChild);
+    Invalidate_Rect(hDlg, nullptr, true);
+    Process_Pending_Messages();
+    const POINT pt =
+        Get_Centered_Dialog_Point(STADIUM_PICTURE_SIZE, STADIUM_PICTURE_SIZE, STADIUM_PICTURE_X, STADIUM_PICTURE_Y);
+    auto Pixel = [&](int x, int y) {
+        const POINT at = Client_To_Screen(hDlg, POINT{pt.x + x, pt.y + y});
+        return Capture_Screen(RECT{at.x, at.y, at.x + 1, at.y + 1}).aPixels.at(0);
+    };
+    EXPECT_EQ(Pixel(0, 0), PICTURE);
+    EXPECT_EQ(Pixel(STADIUM_PICTURE_SIZE - 1, STADIUM_PICTURE_SIZE - 1), PICTURE);
+    EXPECT_EQ(Pixel(SIZE - 1, 100), PICTURE);
+    EXPECT_EQ(Pixel(100, SIZE - 1), PICTURE);
+    EXPECT_NE(Pixel(SIZE, 100), PICTURE);
+    Kit_Done(hDlg);
+    Free_Bitmap_Cache();
+    std::filesystem::current_path(previous);
 }
 
 // The Broadcast dialog over the main window with its picture.

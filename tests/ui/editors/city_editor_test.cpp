@@ -23,6 +23,7 @@
 #include "season/league_check.h"
 #include "test_support.h"
 #include "ui/editors/city_editor.h"
+#include "ui/editors/stadium_editor.h"
 #include "ui/shell/bitmaps.h"
 #include "ui/shell/start_up.h"
 
@@ -317,17 +318,35 @@ TEST_F(CityEditorTest, ACoordinatePrintsWithOneSignAndReadsBackExactly) {
     EXPECT_EQ(Get_City_Stat(HARBOR, CS_LATITUDE), -40);
 }
 
-// The park factors of the clubs in a city follow its altitude; clubs
-// elsewhere keep theirs.
-TEST_F(CityEditorTest, AChangedAltitudeMovesTheParkFactorsOfItsClubs) {
-    for (int t = 0; t < CLUBS; ++t) Compute_Park_Factors(t);
-    const int nElsewhere = Get_Team_Stadium_Factor(0, PF_HOME_RUNS);
-    Edit(HARBOR, [](HWND hDlg) { Kit_Type(hDlg, IDC_CITY_ALTITUDE, "5280"); });
-    const int nHomeRuns = Get_Team_Stadium_Factor(1, PF_HOME_RUNS);
-    Compute_Park_Factors(1);
-    EXPECT_EQ(Get_Team_Stadium_Factor(1, PF_HOME_RUNS), nHomeRuns);
-    EXPECT_GT(nHomeRuns, nElsewhere);
-    EXPECT_EQ(Get_Team_Stadium_Factor(0, PF_HOME_RUNS), nElsewhere);
+// A city's altitude is stored without touching the park factors of its
+// clubs; they follow it when the Stadium Editor is next closed on the club,
+// in commissioner mode or out of it.
+TEST_F(CityEditorTest, AChangedAltitudeReachesTheParkFactorsThroughTheStadiumEditor) {
+    answers["No art files"] = IDOK;  // the test folder holds no stadium pictures
+    for (int nCommissioner : {1, 0}) {
+        Set_Universe_Value(UV_COMMISSIONER, 1);
+        Set_City_Stat(HARBOR, CS_ALTITUDE, 601);
+        for (int t = 0; t < CLUBS; ++t) Compute_Park_Factors(t);
+        const int nBefore = Get_Team_Stadium_Factor(1, PF_HOME_RUNS);
+        const int nSinglesBefore = Get_Team_Stadium_Factor(1, PF_SINGLES);
+        Edit(HARBOR, [](HWND hDlg) { Kit_Type(hDlg, IDC_CITY_ALTITUDE, "5280"); });
+        EXPECT_EQ(Get_City_Stat(HARBOR, CS_ALTITUDE), 5280);
+        EXPECT_EQ(Get_Team_Stadium_Factor(1, PF_HOME_RUNS), nBefore);
+        EXPECT_EQ(Get_Team_Stadium_Factor(1, PF_SINGLES), nSinglesBefore);
+
+        Set_Universe_Value(UV_COMMISSIONER, nCommissioner);
+        Set_Current_Team(1);
+        std::vector<int> anStadium;
+        for (int n = 0; n < NUM_STADIUM_STATS; ++n) anStadium.push_back(Get_Team_Stadium_Stat(1, n));
+        HWND hDlg = Kit_Open(STADIUM_EDITOR_TEMPLATE);
+        ASSERT_NE(hDlg, 0);
+        Kit_Click(hDlg, IDOK);
+        Kit_Done(hDlg);
+        EXPECT_EQ(Get_Team_Stadium_Factor(1, PF_SINGLES), nSinglesBefore + 5280 / 350 - 601 / 350) << nCommissioner;
+        EXPECT_GT(Get_Team_Stadium_Factor(1, PF_HOME_RUNS), nBefore) << nCommissioner;
+        for (int n = 0; n < NUM_STADIUM_STATS; ++n)
+            EXPECT_EQ(Get_Team_Stadium_Stat(1, n), anStadium[static_cast<size_t>(n)]) << nCommissioner << " " << n;
+    }
 }
 
 // Another city chosen: the shown one is stored first. A city whose picture

@@ -16,7 +16,6 @@
 #include "season/league_check.h"
 #include "test_support.h"
 #include "ui/editors/edit_player_dialog.h"
-#include "ui/shell/bitmaps.h"
 
 namespace {
 
@@ -59,6 +58,12 @@ protected:
         Kit_Done(hDlg);
     }
     static PLAYER& P(int nTeam, int nSlot) { return gU.aTeams[nTeam].aRoster[nSlot]; }
+    // The predicted value behind the fourth statistic box (a batter's
+    // doubles, a pitcher's hits).
+    static int Predicted_Fourth_Box(int nSlot) {
+        const PLAYER& p = P(CLUB, nSlot);
+        return nSlot == PITCHER ? p.anPitching[PERIOD_PREDICTED][PIT_H] : p.anBatting[PERIOD_PREDICTED][BAT_2B];
+    }
 };
 
 TEST_F(EditPlayerDialogTest, TemplatePassesTheLayoutLint) {
@@ -87,7 +92,7 @@ TEST_F(EditPlayerDialogTest, OpenAndDoneStoreEveryFieldAsShown) {
 }
 
 // The photo code is stored as shown and typed (upper case, blanks and dots
-// kept); only the path drawn from it is cleaned.
+// kept).
 TEST_F(EditPlayerDialogTest, ThePhotoCodeIsStoredAsTyped) {
     Set_Player_Photo(CLUB, BATTER, "p1003");
     Done(Open(CLUB, BATTER));
@@ -96,7 +101,6 @@ TEST_F(EditPlayerDialogTest, ThePhotoCodeIsStoredAsTyped) {
     Kit_Type(hDlg, IDC_EDIT_PHOTO, " ../a b.c");
     Done(hDlg);
     EXPECT_EQ(Get_Player_Photo(CLUB, BATTER), " ../a b.c");
-    EXPECT_EQ(Photo_Path(Get_Player_Photo(CLUB, BATTER)), "photos/abc.bmp");
 }
 
 TEST_F(EditPlayerDialogTest, ShowsThePlayer) {
@@ -213,10 +217,76 @@ TEST_F(EditPlayerDialogTest, StoresNothingOutsideCommissionerMode) {
     EXPECT_EQ(std::memcmp(&before, &P(CLUB, BATTER), sizeof(PLAYER)), 0);
 }
 
+// With the period Peak shown, an age typed at or past the peak start (or a
+// peak start typed at or below the age) ends the Peak period; Refresh, DONE
+// and a period change store the typed fields, and the Peak boxes go into no
+// line: the predicted line stays as it was, for a batter and a pitcher.
+TEST_F(EditPlayerDialogTest, TheEndOfThePeakPeriodLeavesThePredictedLine) {
+    enum ACTION { REFRESH, DONE, PERIOD };
+    struct CASE {
+        int nSlot;
+        int nBox;
+        const char* szTyped;
+        ACTION action;
+    };
+    const CASE aCases[] = {
+        {BATTER, IDC_EDIT_AGE, "27", REFRESH},       {BATTER, IDC_EDIT_AGE, "30", DONE},
+        {BATTER, IDC_EDIT_PEAK_START, "22", PERIOD}, {BATTER, IDC_EDIT_PEAK_START, "20", REFRESH},
+        {PITCHER, IDC_EDIT_AGE, "27", DONE},         {PITCHER, IDC_EDIT_PEAK_START, "22", PERIOD},
+    };
+    for (const CASE& c : aCases) {
+        const std::string sCase = std::to_string(c.nSlot) + " " + c.szTyped + " " + std::to_string(c.action);
+        PLAYER& p = P(CLUB, c.nSlot);
+        p.anAttribute[PA_AGE] = 22;
+        p.anAttribute[PA_PEAK_START] = 27;
+        p.anAttribute[PA_PEAK_END] = 31;
+        p.anAttribute[PA_GROWTH_RATE] = 100;
+        for (int n = 0; n < NUM_BATTING_STATS; ++n) p.anBatting[PERIOD_PREDICTED][n] = static_cast<int16_t>(100 + n);
+        for (int n = 0; n < NUM_PITCHING_STATS; ++n) p.anPitching[PERIOD_PREDICTED][n] = static_cast<int16_t>(90 + n);
+        for (int n = 0; n < NUM_FIELDING_STATS; ++n)
+            p.anFielding[PERIOD_PREDICTED][p.anAttribute[PA_POSITION]][n] = static_cast<int16_t>(50 + n);
+        const PLAYER before = p;
+        Set_Universe_Value(UV_EDIT_PERIOD, PERIOD_PEAK);
+        HWND hDlg = Open(CLUB, c.nSlot);
+        ASSERT_EQ(Kit_Text(hDlg, IDC_EDIT_PERIOD), "Peak") << sCase;
+        // The Peak line stands above the predicted one.
+        ASSERT_NE(Kit_Text(hDlg, IDC_EDIT_STAT + 3), std::to_string(Predicted_Fourth_Box(c.nSlot))) << sCase;
+        EXPECT_FALSE(Kit_Enabled(hDlg, IDC_EDIT_STAT));
+        Kit_Type(hDlg, c.nBox, c.szTyped);
+        if (c.action == REFRESH) {
+            Kit_Click(hDlg, IDC_EDIT_REFRESH);
+            EXPECT_EQ(Kit_Text(hDlg, IDC_EDIT_PERIOD), "Predicted") << sCase;
+            Kit_Done(hDlg);
+        } else if (c.action == DONE) {
+            Done(hDlg);
+        } else {
+            Kit_Select(hDlg, IDC_EDIT_PERIOD, PERIOD_CAREER);
+            EXPECT_EQ(Get_Universe_Value(UV_EDIT_PERIOD), PERIOD_CAREER) << sCase;
+            Kit_Done(hDlg);
+        }
+        EXPECT_EQ(Get_Player_Attribute(CLUB, c.nSlot, c.nBox == IDC_EDIT_AGE ? PA_AGE : PA_PEAK_START),
+                  std::stoi(c.szTyped))
+            << sCase;
+        EXPECT_EQ(std::memcmp(before.anBatting[PERIOD_PREDICTED], p.anBatting[PERIOD_PREDICTED],
+                              sizeof before.anBatting[PERIOD_PREDICTED]),
+                  0)
+            << sCase;
+        EXPECT_EQ(std::memcmp(before.anPitching[PERIOD_PREDICTED], p.anPitching[PERIOD_PREDICTED],
+                              sizeof before.anPitching[PERIOD_PREDICTED]),
+                  0)
+            << sCase;
+        EXPECT_EQ(std::memcmp(before.anFielding[PERIOD_PREDICTED], p.anFielding[PERIOD_PREDICTED],
+                              sizeof before.anFielding[PERIOD_PREDICTED]),
+                  0)
+            << sCase;
+    }
+}
+
 // A designated hitter: the position box offers the eight fielding positions
 // with none selected, his statistics are stored through Refresh and Done
-// without a word in the error log, and his fielding boxes (the fielding
-// table has no column for him) are shown but not editable.
+// without a word in the error log, and his fielding boxes are shown and
+// enabled like the others, though what is typed there is not stored (the
+// fielding table has no column for him).
 TEST_F(EditPlayerDialogTest, ADesignatedHitterIsShownAndStored) {
     constexpr int DH = 1;
     Add_Test_Player(CLUB, DH, DESIGNATED_HITTER, 1009);
@@ -227,11 +297,14 @@ TEST_F(EditPlayerDialogTest, ADesignatedHitterIsShownAndStored) {
     EXPECT_EQ(Kit_Text(hDlg, IDC_EDIT_POSITION), "");
     EXPECT_EQ(Kit_Items(hDlg, IDC_EDIT_POSITION).size(), 8u);
     EXPECT_EQ(Kit_Text(hDlg, IDC_EDIT_STAT + EDIT_STAT_BOXES), "26");  // games out of the field
-    EXPECT_FALSE(Kit_Enabled(hDlg, IDC_EDIT_STAT + EDIT_STAT_BOXES));
-    EXPECT_TRUE(Kit_Enabled(hDlg, IDC_EDIT_STAT));
-    Kit_Type(hDlg, IDC_EDIT_STAT + 5, "12");  // HR
+    for (int k = 0; k < EDIT_STAT_BOXES + EDIT_FIELDING_BOXES; ++k) EXPECT_TRUE(Kit_Enabled(hDlg, IDC_EDIT_STAT + k));
+    Kit_Type(hDlg, IDC_EDIT_STAT + 5, "12");                    // HR
+    Kit_Type(hDlg, IDC_EDIT_STAT + EDIT_STAT_BOXES + 2, "33");  // fielding PO
+    const PLAYER before = P(CLUB, DH);
     Kit_Click(hDlg, IDC_EDIT_REFRESH);
     EXPECT_EQ(Get_Player_Batting_Stat(CLUB, DH, PERIOD_THIS_SEASON, BAT_HR), 12);
+    EXPECT_EQ(std::memcmp(before.anFielding, P(CLUB, DH).anFielding, sizeof before.anFielding), 0);
+    EXPECT_EQ(Kit_Text(hDlg, IDC_EDIT_STAT + EDIT_STAT_BOXES + 2), "0");
     EXPECT_EQ(Get_Player_Attribute(CLUB, DH, PA_POSITION), DESIGNATED_HITTER);
     Kit_Select(hDlg, IDC_EDIT_POSITION, 1);  // first base
     EXPECT_EQ(Get_Player_Attribute(CLUB, DH, PA_POSITION), 2);

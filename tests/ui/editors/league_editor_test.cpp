@@ -206,23 +206,33 @@ TEST_F(LeagueEditorTest, TheClubsFieldsAreStored) {
     Expect_Sound();
 }
 
-// A club moved to a mountain city plays in thinner air at once: its park
-// factors follow the new city's altitude, and choosing its own city again
-// changes nothing.
-TEST_F(LeagueEditorTest, MovingAClubRecomputesItsParkFactors) {
+// A club's home city is stored as chosen; its park factors stay until its
+// stadium is next stored. A new club's default stadium comes with its park
+// factors.
+TEST_F(LeagueEditorTest, ChoosingACityLeavesTheParkFactorsANewClubGetsThem) {
     Set_Default_Stadium(HUMAN);
     Set_City_Stat(7, CS_ALTITUDE, 7350);
     ASSERT_EQ(Get_Team_Stadium_Factor(HUMAN, PF_HOME_RUNS), 103);
     HWND hDlg = Open();
     Kit_Select(hDlg, IDC_LE_CITY, 7);
     EXPECT_EQ(Get_Team_Stat(HUMAN, TS_CITY), 7);
-    EXPECT_EQ(Get_Team_Stadium_Factor(HUMAN, PF_HOME_RUNS), 254);  // 103 x 12350 / 5000
-    EXPECT_EQ(Get_Team_Stadium_Factor(HUMAN, PF_SINGLES), 121);    // 100 + 7350 / 350
-    Kit_Select(hDlg, IDC_LE_CITY, HUMAN);
     EXPECT_EQ(Get_Team_Stadium_Factor(HUMAN, PF_HOME_RUNS), 103);
+    EXPECT_EQ(Get_Team_Stadium_Factor(HUMAN, PF_SINGLES), 100);
+    Kit_Click(hDlg, IDC_LE_ADD_TEAM);
+    ASSERT_EQ(Count_Teams(), 9);
+    struct FACTOR {
+        int nFactor;
+        int nValue;
+    };
+    // The default stadium in city 0 (altitude 0).
+    for (const FACTOR& f :
+         {FACTOR{PF_HOME_RUNS, 103}, FACTOR{PF_SINGLES, 100}, FACTOR{PF_DOUBLES, 91}, FACTOR{PF_TRIPLES, 96},
+          FACTOR{PF_STRIKEOUTS, 100}, FACTOR{PF_GROUND_BALLS, 95}, FACTOR{PF_INFIELD, 100}, FACTOR{PF_HR_SIDE, 0}})
+        EXPECT_EQ(Get_Team_Stadium_Factor(8, f.nFactor), f.nValue) << f.nFactor;
     EXPECT_TRUE(Done(hDlg));
     Kit_Done(hDlg);
-    EXPECT_EQ(boxes, std::vector<std::string>{});
+    EXPECT_EQ(Get_Team_Stat(HUMAN, TS_CITY), 7);
+    EXPECT_EQ(Get_Team_Stadium_Factor(HUMAN, PF_HOME_RUNS), 103);
     Expect_Sound();
 }
 
@@ -293,19 +303,58 @@ TEST_F(LeagueEditorTest, TypedNumbersAreReadUpToTheirFirstNonDigit) {
     EXPECT_EQ(Get_League_Setting(LS_INFLATOR), 16228);
 }
 
-TEST_F(LeagueEditorTest, ACancelledStartYearKeepsTheOldOne) {
+// The Start Year and Games boxes keep what was typed after the settings are
+// stored: a start year refused at Refresh is asked about again at Done, a
+// number of games outside the limits is told again; both are stored only as
+// the answers and limits allow.
+TEST_F(LeagueEditorTest, ALaterStoreAsksAndWarnsAgain) {
+    struct CASE {
+        int nId;
+        const char* szTyped;
+        const char* szCaption;
+        int nAnswer;
+        int nSetting;
+        int nStored;
+        int nSeasonIndex;
+    };
+    const CASE aCases[] = {
+        {IDC_LE_START_YEAR, "1950", "Start Year", IDCANCEL, LS_START_YEAR, 2000, 3},
+        {IDC_LE_GAMES_PER_SEASON, "170", "Limit Exceeded", IDOK, LS_GAMES_PER_SEASON, 162, 3},
+        {IDC_LE_GAMES_PER_SEASON, "100", "Limit Exceeded", IDOK, LS_GAMES_PER_SEASON, 154, 3},
+    };
+    for (const CASE& c : aCases) {
+        answers[c.szCaption] = c.nAnswer;
+        Set_Universe_Value(UV_SEASON_INDEX, 3);
+        Set_Current_Day(Get_First_Day_Of_Season());
+        boxes.clear();
+        HWND hDlg = Open();
+        Kit_Type(hDlg, c.nId, c.szTyped);
+        Kit_Click(hDlg, IDC_LE_REFRESH);
+        EXPECT_EQ(Kit_Text(hDlg, c.nId), c.szTyped);
+        EXPECT_EQ(Get_League_Setting(c.nSetting), c.nStored) << c.szTyped;
+        EXPECT_TRUE(Done(hDlg)) << c.szTyped;
+        Kit_Done(hDlg);
+        EXPECT_EQ(Get_League_Setting(c.nSetting), c.nStored) << c.szTyped;
+        EXPECT_EQ(Get_Universe_Value(UV_SEASON_INDEX), c.nSeasonIndex) << c.szTyped;
+        ASSERT_EQ(boxes.size(), 2u) << c.szTyped;
+        for (const std::string& sBox : boxes) EXPECT_EQ(sBox.substr(0, std::strlen(c.szCaption)), c.szCaption);
+    }
+    // A Done that does not leave stores the settings and asks again at the
+    // next one.
     answers["Start Year"] = IDCANCEL;
-    Set_Universe_Value(UV_SEASON_INDEX, 3);
-    Set_Current_Day(Get_First_Day_Of_Season());
+    boxes.clear();
     HWND hDlg = Open();
+    Kit_Click(hDlg, IDC_LE_COMPUTER);
     Kit_Type(hDlg, IDC_LE_START_YEAR, "1950");
-    Kit_Click(hDlg, IDC_LE_REFRESH);
-    EXPECT_EQ(Kit_Text(hDlg, IDC_LE_START_YEAR), "2000");
+    EXPECT_FALSE(Done(hDlg));
+    EXPECT_EQ(Kit_Text(hDlg, IDC_LE_START_YEAR), "1950");
+    Kit_Click(hDlg, IDC_LE_HUMAN);
     EXPECT_TRUE(Done(hDlg));
     Kit_Done(hDlg);
     EXPECT_EQ(Get_League_Setting(LS_START_YEAR), 2000);
-    EXPECT_EQ(Get_Universe_Value(UV_SEASON_INDEX), 3);
-    EXPECT_EQ(boxes.size(), 1u) << boxes.back();
+    std::vector<std::string> asCaptions;
+    for (const std::string& sBox : boxes) asCaptions.push_back(sBox.substr(0, sBox.find(':')));
+    EXPECT_EQ(asCaptions, (std::vector<std::string>{"League Editor", "Start Year", "Invalid League", "Start Year"}));
 }
 
 TEST_F(LeagueEditorTest, LeagueNamesDivisionsAndSwitchesAreStored) {

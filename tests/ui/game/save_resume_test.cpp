@@ -85,8 +85,8 @@ TEST_F(StartUpTest, ResumeAsksAboutLeavingThenTheDialogSaysWhenThereIsNoGame) {
     Set_Universe_Value(UV_RATING_VALID, 1);
     gU.aTeams[0].anTeamStats[TS_CONTROL] ^= 1;  // an unsaved change
     Choose_Game_To_Resume();
-    EXPECT_EQ(asked, (std::vector<std::string>{"Zurbo Rating Warning", "Game Not Saved", "dialog 118",
-                                               "No games to resume"}));
+    EXPECT_EQ(asked,
+              (std::vector<std::string>{"Zurbo Rating Warning", "Game Not Saved", "dialog 118", "No games to resume"}));
 
     asked.clear();
     nRatingAnswer = IDNO;
@@ -102,16 +102,6 @@ TEST_F(StartUpTest, SaveDialogChecksTheNameAsksBeforeOverwritingAndSaves) {
     HWND hDlg = Kit_Open(Save_Game_Template(), &Save_Game_Dialog_Proc);
     EXPECT_EQ(Kit_Text(hDlg, IDC_SAVE_NAME), "Robins - Pat (Rookie)");
     EXPECT_TRUE(Kit_Checked(hDlg, IDC_COMPRESS));
-    const size_t nLongest = Longest_File_Name("");
-    const std::string asBad[] = {"", ".", "..", "../up", "a/b", "a\\b", "tab\there", std::string(nLongest - 3, 'a')};
-    for (const std::string& sBad : asBad) {
-        Set_Dlg_Item_Text(hDlg, IDC_SAVE_NAME, sBad);
-        Send_Message(hDlg, WM_COMMAND, IDOK);
-        EXPECT_FALSE(Kit_Ended(hDlg)) << sBad;
-    }
-    EXPECT_EQ(boxes.size(), std::size(asBad));
-    EXPECT_TRUE(Find_Files("*").empty());
-
     Kit_Click(hDlg, IDC_COMPRESS);  // raw this time
     Set_Dlg_Item_Text(hDlg, IDC_SAVE_NAME, "First");
     Send_Message(hDlg, WM_COMMAND, IDOK);
@@ -124,6 +114,7 @@ TEST_F(StartUpTest, SaveDialogChecksTheNameAsksBeforeOverwritingAndSaves) {
 
     // A leading dot, dots side by side and a name as long as the file
     // system takes are plain file names.
+    const size_t nLongest = Longest_File_Name("");
     for (const std::string& sName : {std::string(".hidden"), std::string("a..b"), std::string(nLongest - 4, 'n')}) {
         EXPECT_EQ(Save_Through_Dialog(sName.c_str()), 1) << sName;
         EXPECT_TRUE(std::filesystem::is_regular_file(folder / (sName + ".zrb"))) << sName;
@@ -143,27 +134,45 @@ TEST_F(StartUpTest, SaveDialogChecksTheNameAsksBeforeOverwritingAndSaves) {
     Kit_Done(hDlg);
 }
 
-// A name the Save dialog refuses brings up "File Open Error"; once it is
-// answered the name's edit has the focus again, so the player mends the name
-// with the keys and saves, all through the real windows.
-TEST_F(StartUpTest, AfterTheSaveDialogsErrorBoxTheNameKeepsTheFocus) {
+// A name that cannot be used (empty, a separator, a control character, one
+// longer than the folder takes) ends the dialog, and then the open failure
+// is told; nothing is written, the name and checksum stay as they were.
+TEST_F(StartUpTest, AnUnusableNameEndsTheDialogThenTellsTheOpenFailure) {
+    Make_Main_Window();
+    Record_Modals();
+    Set_Saved_Game_Name("Kept");
+    Set_Last_Saved_Checksum(77);
+    const size_t nLongest = Longest_File_Name("");
+    const std::string asBad[] = {"", ".", "..", "../up", "a/b", "a\\b", "tab\there", std::string(nLongest - 3, 'a')};
+    for (const std::string& sBad : asBad) {
+        boxes.clear();
+        EXPECT_EQ(Save_Through_Dialog(sBad.c_str()), 1) << sBad;
+        EXPECT_EQ(boxes, std::vector<std::string>{"File Open Error: Baseball Zurbo was unable to save a game with that "
+                                                  "file name. It may contain some invalid characters."})
+            << sBad;
+        EXPECT_EQ(Get_Saved_Game_Name(), "Kept");
+        EXPECT_EQ(Get_Last_Saved_Checksum(), 77);
+    }
+    EXPECT_TRUE(Find_Files("*").empty());
+}
+
+// Through the real windows: the dialog is gone when the box comes, and the
+// command reports no save, so leaving the game waits.
+TEST_F(StartUpTest, AnUnusableNameIsToldAfterTheDialogHasGone) {
     Make_Main_Window();
     Install_Game_Services();
-    Headless_Script_Text("a/b");
-    Headless_Script_Key(VK_RETURN);  // Save: the name is refused
+    Set_Saved_Game_Name("Kept");
+    Headless_Script_Text("/b");
+    Headless_Script_Key(VK_RETURN);  // Save: the dialog ends
     Headless_Script_Key(VK_RETURN);  // the box's OK
-    Headless_Script_Key(VK_BACK);
-    Headless_Script_Key(VK_BACK);
-    Headless_Script_Text("c");
-    Headless_Script_Key(VK_RETURN);
-    EXPECT_EQ(Save_Game_Command(0), 1);
+    EXPECT_EQ(Save_Game_Command(0), 0);
     Headless_Clear_Script();
-    EXPECT_EQ(Get_Saved_Game_Name(), "ac");
-    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "ac.zrb"));
-    std::vector<std::string> asBoxes;
+    EXPECT_EQ(Get_Saved_Game_Name(), "Kept");
+    EXPECT_TRUE(Find_Files("*").empty());
+    std::vector<std::string> asModals;
     for (const UI_CALL& c : Headless_Calls())
-        if (c.sKind == "message") asBoxes.push_back(c.sCaption);
-    EXPECT_EQ(asBoxes, std::vector<std::string>{"File Open Error"});
+        if (c.sKind == "message" || c.sKind == "dialog") asModals.push_back(c.sKind + " " + c.sCaption);
+    EXPECT_EQ(asModals, (std::vector<std::string>{"dialog Save Game", "message File Open Error"}));
 }
 
 TEST_F(StartUpTest, AFailedSaveKeepsThePreviousFileNameAndChecksum) {
@@ -182,14 +191,13 @@ TEST_F(StartUpTest, AFailedSaveKeepsThePreviousFileNameAndChecksum) {
     EXPECT_EQ(Save_Game_Command(0), 0);
     EXPECT_EQ(Get_Saved_Game_Name(), "Kept");
     EXPECT_EQ(Get_Last_Saved_Checksum(), 77);
-    // The folder is refused before any question of overwriting it.
-    EXPECT_EQ(captions, std::vector<std::string>{"File Open Error"});
+    EXPECT_EQ(captions, (std::vector<std::string>{"Filename in use", "File Open Error"}));
     EXPECT_TRUE(std::filesystem::is_directory(folder / "Blocked.zrb"));
 }
 
-// A name taken by a folder, or by a saved game marked read-only, is named
-// with what is wrong, also for root whom the system would let write it; a
-// folder is refused before the overwrite question.
+// A name taken by a folder, or by a saved game marked read-only, is asked
+// about as any name in use; the dialog ends and the open failure names what
+// is wrong, also for root whom the system would let write it.
 TEST_F(StartUpTest, ASaveOverAFolderOrAReadOnlyFileSaysWhatIsWrong) {
     Make_Main_Window();
     std::filesystem::create_directory(folder / "Blocked.zrb");
@@ -203,9 +211,10 @@ TEST_F(StartUpTest, ASaveOverAFolderOrAReadOnlyFileSaysWhatIsWrong) {
         bool bEnded;
     } aCases[] = {
         {"Blocked",
-         {"File Open Error: Baseball Zurbo was unable to save the game as Blocked.zrb: Blocked.zrb is a folder, not "
+         {"Filename in use: A saved game with that name already exists. Overwrite?",
+          "File Open Error: Baseball Zurbo was unable to save the game as Blocked.zrb: Blocked.zrb is a folder, not "
           "a file."},
-         false},
+         true},
         {"Locked",
          {"Filename in use: A saved game with that name already exists. Overwrite?",
           "File Open Error: Baseball Zurbo was unable to save the game as Locked.zrb: Locked.zrb is read-only."},
