@@ -53,16 +53,6 @@ void Set_Default_Stadium(int nTeam) {
     Compute_Park_Factors(nTeam);
 }
 
-void Move_Team_To_City(int nTeam, int nCity) {
-    if (nTeam < 0 || nTeam >= MAX_LEAGUE_TEAMS || nCity < 0 || nCity >= NUM_CITIES) {
-        Report_Error("nTeam or nCity out of bounds in Move_Team_To_City()");
-        return;
-    }
-    if (Get_Team_Stat(nTeam, TS_CITY) == nCity) return;
-    Set_Team_Stat(nTeam, TS_CITY, nCity);
-    Compute_Park_Factors(nTeam);
-}
-
 static void Fabricate_Roster_Range(int nTeam, int nFirst, int nLast) {
     for (int s = nFirst; s <= nLast; ++s) {
         Fabricate_Player(nTeam, s);

@@ -10,5 +10,3 @@ int Get_Start_Year_Inflator(int nYear);
 int Add_League_Team();
 // The plain stadium every new club starts with.
 void Set_Default_Stadium(int nTeam);
-// Moves a club to another city; its park factors follow the new altitude.
-void Move_Team_To_City(int nTeam, int nCity);
