@@ -227,16 +227,14 @@ void Stop_Listening_To_Desktop_Screen_Reader() {
 static std::optional<bool> Status_Change(DBusMessage* pSignal) {
     DBusMessageIter iter;
     if (!dbus_message_iter_init(pSignal, &iter) || !Iter_Is_String(&iter, A11Y_STATUS)) return std::nullopt;
-    if (!dbus_message_iter_next(&iter) || dbus_message_iter_get_arg_type(&iter) != DBUS_TYPE_ARRAY)
-        return std::nullopt;
+    if (!dbus_message_iter_next(&iter) || dbus_message_iter_get_arg_type(&iter) != DBUS_TYPE_ARRAY) return std::nullopt;
     DBusMessageIter properties;
     dbus_message_iter_recurse(&iter, &properties);
     std::optional<bool> change;
     for (; dbus_message_iter_get_arg_type(&properties) == DBUS_TYPE_DICT_ENTRY; dbus_message_iter_next(&properties)) {
         DBusMessageIter entry;
         dbus_message_iter_recurse(&properties, &entry);
-        if (Iter_Is_String(&entry, A11Y_SCREEN_READER) && dbus_message_iter_next(&entry))
-            change = Iter_Boolean(entry);
+        if (Iter_Is_String(&entry, A11Y_SCREEN_READER) && dbus_message_iter_next(&entry)) change = Iter_Boolean(entry);
     }
     return change;
 }

@@ -267,14 +267,8 @@ TEST(DesktopScreenReader, ListeningHearsTheChangesOfTheServiceThatAnswered) {
         bool bAnswer;
         std::optional<bool> news;
     } aCases[] = {
-        {"accessibility bus: reader started",
-         {{"org.a11y.Bus", 1, false, SIGNAL_PROPERTIES, true}},
-         false,
-         true},
-        {"accessibility bus: reader stopped",
-         {{"org.a11y.Bus", 1, true, SIGNAL_PROPERTIES, false}},
-         true,
-         false},
+        {"accessibility bus: reader started", {{"org.a11y.Bus", 1, false, SIGNAL_PROPERTIES, true}}, false, true},
+        {"accessibility bus: reader stopped", {{"org.a11y.Bus", 1, true, SIGNAL_PROPERTIES, false}}, true, false},
         {"portal alone: reader started",
          {{"org.freedesktop.portal.Desktop", 2, false, SIGNAL_SETTING, true}},
          false,

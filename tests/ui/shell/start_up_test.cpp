@@ -1,7 +1,7 @@
 #include <filesystem>
 #include <map>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/calendar.h"
@@ -751,10 +751,9 @@ TEST_F(StartUpTest, PictureCacheReadsOnce) {
 static std::string Tiny_Bmp(int nWidth) {
     const char cFileSize = static_cast<char>(nWidth == 1 ? 0x3a : 0x3e);
     const char cImageSize = static_cast<char>(nWidth == 1 ? 4 : 8);
-    return std::string("BM") + cFileSize + std::string("\0\0\0\0\0\0\0\x36\0\0\0", 11) +
-           std::string("\x28\0\0\0", 4) + static_cast<char>(nWidth) +
-           std::string("\0\0\0\x01\0\0\0\x01\0\x18\0\0\0\0\0", 15) + cImageSize + std::string(3, '\0') +
-           std::string(16, '\0') + std::string(static_cast<size_t>(cImageSize), '\xff');
+    return std::string("BM") + cFileSize + std::string("\0\0\0\0\0\0\0\x36\0\0\0", 11) + std::string("\x28\0\0\0", 4) +
+           static_cast<char>(nWidth) + std::string("\0\0\0\x01\0\0\0\x01\0\x18\0\0\0\0\0", 15) + cImageSize +
+           std::string(3, '\0') + std::string(16, '\0') + std::string(static_cast<size_t>(cImageSize), '\xff');
 }
 
 // The picture a drawing call drew last: its name and its width.
