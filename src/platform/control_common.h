@@ -54,6 +54,7 @@ LRESULT Combo_Box_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lPara
 LRESULT Combo_Drop_List_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lParam);
 LRESULT Up_Down_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lParam);
 LRESULT Track_Bar_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lParam);
+LRESULT Scroll_Bar_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lParam);
 LRESULT Progress_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lParam);
 LRESULT Tab_Control_Proc(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lParam);
 void Ensure_Dialog_Class();

@@ -2,8 +2,8 @@
 // circles, group frames, static text, sunken fields with a caret and a
 // selection, list rows with tab stops and a scroll bar, the combo box's
 // arrow button, up-down arrows, the track bar's channel and thumb, the
-// progress bar's fill and the tab control's tabs, all in the interface font
-// and system colours.
+// scroll bar's arrows and thumb, the progress bar's fill and the tab
+// control's tabs, all in the interface font and system colours.
 #include "platform/control_paint.h"
 
 #include <algorithm>
@@ -13,6 +13,7 @@
 #include "platform/draw.h"
 #include "platform/fonts.h"
 #include "platform/paint.h"
+#include "platform/scroll_bar.h"
 #include "platform/tab_control.h"
 #include "platform/window.h"
 #include "platform/window_internal.h"
@@ -20,6 +21,7 @@
 constexpr int CHECK_BOX_SIZE = 13;
 constexpr int EDIT_MARGIN = 2;
 constexpr int TRACK_THUMB_LENGTH = 11;
+constexpr int SCROLL_THUMB_MIN = 8;
 
 static COLORREF Sys(int n) { return Get_Sys_Color(n); }
 
@@ -481,6 +483,86 @@ void Paint_Track_Bar(HWND hwnd, int nMin, int nMax, int nPos, int nTicFrequency)
     Fill_Rect(hdc, rcThumb, Solid_Brush(Sys(COLOR_BTNFACE)));
     Draw_Edge_Raised(hdc, rcThumb, false);
     if (Get_Focus() == hwnd) Draw_Focus_Rect(hdc, rc);
+    End_Paint(hwnd, &ps);
+}
+
+static bool Is_Vertical_Bar(HWND hwnd) { return (Get_Window_Style(hwnd) & SBS_VERT) != 0; }
+
+static int Bar_Length(HWND hwnd) {
+    RECT rc = Get_Client_Rect(hwnd);
+    return Is_Vertical_Bar(hwnd) ? Rect_Height(rc) : Rect_Width(rc);
+}
+
+// The arrows are square, or share a bar too short for two squares.
+static int Bar_Arrow_Length(HWND hwnd) {
+    RECT rc = Get_Client_Rect(hwnd);
+    int nThickness = Is_Vertical_Bar(hwnd) ? Rect_Width(rc) : Rect_Height(rc);
+    return std::min(nThickness, Bar_Length(hwnd) / 2);
+}
+
+// The part of the bar from nFrom to nTo along it.
+static RECT Bar_Span(HWND hwnd, int nFrom, int nTo) {
+    RECT rc = Get_Client_Rect(hwnd);
+    if (Is_Vertical_Bar(hwnd)) return RECT{rc.left, rc.top + nFrom, rc.right, rc.top + nTo};
+    return RECT{rc.left + nFrom, rc.top, rc.left + nTo, rc.bottom};
+}
+
+RECT Scroll_Bar_Arrow(HWND hwnd, bool bFirst) {
+    int nArrow = Bar_Arrow_Length(hwnd);
+    int nLength = Bar_Length(hwnd);
+    return bFirst ? Bar_Span(hwnd, 0, nArrow) : Bar_Span(hwnd, nLength - nArrow, nLength);
+}
+
+int Scroll_Bar_Last_Pos(int nMin, int nMax, int nPage) { return std::max(nMin, nMax - std::max(nPage - 1, 0)); }
+
+static int Bar_Track_Length(HWND hwnd) { return std::max(0, Bar_Length(hwnd) - 2 * Bar_Arrow_Length(hwnd)); }
+
+// The thumb shows the page's share of the range; without a page it is square.
+static int Bar_Thumb_Length(HWND hwnd, int nMin, int nMax, int nPage) {
+    int nTrack = Bar_Track_Length(hwnd);
+    if (nPage <= 0) return std::min(nTrack, Bar_Arrow_Length(hwnd));
+    long long nSpan = static_cast<long long>(nMax) - nMin + 1;
+    int nThumb = static_cast<int>(nTrack * static_cast<long long>(nPage) / std::max(1LL, nSpan));
+    return std::clamp(nThumb, std::min(SCROLL_THUMB_MIN, nTrack), nTrack);
+}
+
+RECT Scroll_Bar_Thumb(HWND hwnd, int nMin, int nMax, int nPage, int nPos) {
+    int nLast = Scroll_Bar_Last_Pos(nMin, nMax, nPage);
+    int nTrack = Bar_Track_Length(hwnd);
+    int nThumb = Bar_Thumb_Length(hwnd, nMin, nMax, nPage);
+    if (nLast <= nMin || nThumb <= 0) return RECT{};
+    long long nInto = std::clamp(nPos, nMin, nLast) - static_cast<long long>(nMin);
+    int nAt = Bar_Arrow_Length(hwnd) + static_cast<int>((nTrack - nThumb) * nInto / (nLast - nMin));
+    return Bar_Span(hwnd, nAt, nAt + nThumb);
+}
+
+int Scroll_Bar_Pos_At(HWND hwnd, int nMin, int nMax, int nPage, int nThumbStart) {
+    int nLast = Scroll_Bar_Last_Pos(nMin, nMax, nPage);
+    int nFree = std::max(1, Bar_Track_Length(hwnd) - Bar_Thumb_Length(hwnd, nMin, nMax, nPage));
+    long long nInto = nThumbStart - Bar_Arrow_Length(hwnd);
+    long long nPos = nMin + (nInto * (nLast - nMin) + nFree / 2) / nFree;
+    return static_cast<int>(std::clamp<long long>(nPos, nMin, nLast));
+}
+
+void Paint_Scroll_Bar(HWND hwnd, int nMin, int nMax, int nPage, int nPos, int nPressed) {
+    PAINTSTRUCT ps;
+    HDC hdc = Start_Paint(hwnd, &ps);
+    Fill_Rect(hdc, Get_Client_Rect(hwnd), Solid_Brush(Sys(COLOR_3DLIGHT)));
+    RECT rcThumb = Is_Window_Usable(hwnd) ? Scroll_Bar_Thumb(hwnd, nMin, nMax, nPage, nPos) : RECT{};
+    bool bScrolls = !Is_Rect_Empty(rcThumb);
+    COLORREF crArrow = bScrolls ? Sys(COLOR_BTNTEXT) : Sys(COLOR_GRAYTEXT);
+    for (int nArrow = 1; nArrow <= 2; ++nArrow) {
+        RECT rcArrow = Scroll_Bar_Arrow(hwnd, nArrow == 1);
+        Fill_Rect(hdc, rcArrow, Solid_Brush(Sys(COLOR_BTNFACE)));
+        Draw_Edge_Raised(hdc, rcArrow, nPressed == nArrow);
+        Draw_Arrow(hdc, rcArrow, nArrow == 1, !Is_Vertical_Bar(hwnd), crArrow);
+    }
+    if (bScrolls) {
+        Fill_Rect(hdc, rcThumb, Solid_Brush(Sys(COLOR_BTNFACE)));
+        Draw_Edge_Raised(hdc, rcThumb, false);
+        if (Get_Focus() == hwnd)
+            Draw_Focus_Rect(hdc, RECT{rcThumb.left + 3, rcThumb.top + 3, rcThumb.right - 3, rcThumb.bottom - 3});
+    }
     End_Paint(hwnd, &ps);
 }
 

@@ -50,3 +50,13 @@ int List_Top_From_Thumb(HWND hwnd, int nCount, int nRows, int nThumbTop);
 // A track bar's channel (where positions lie) and its thumb, client coordinates.
 RECT Track_Channel(HWND hwnd);
 RECT Track_Thumb(HWND hwnd, int nMin, int nMax, int nPos);
+// A scroll bar's arrows (the first is the upper or left one), the last
+// position its page leaves, its thumb at a position (empty when the range
+// holds nothing to scroll), the position for a thumb whose start lies at
+// nThumbStart along the bar, and its look (nPressed: 1 or 2 while that arrow
+// is held, else 0), all in client coordinates.
+RECT Scroll_Bar_Arrow(HWND hwnd, bool bFirst);
+int Scroll_Bar_Last_Pos(int nMin, int nMax, int nPage);
+RECT Scroll_Bar_Thumb(HWND hwnd, int nMin, int nMax, int nPage, int nPos);
+int Scroll_Bar_Pos_At(HWND hwnd, int nMin, int nMax, int nPage, int nThumbStart);
+void Paint_Scroll_Bar(HWND hwnd, int nMin, int nMax, int nPage, int nPos, int nPressed);

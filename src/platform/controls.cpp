@@ -4,11 +4,12 @@
 
 #include "platform/control_common.h"
 #include "platform/cursor.h"
+#include "platform/scroll_bar.h"
 #include "platform/tab_control.h"
 
 bool Is_Control_Class(std::string_view sClass) {
-    for (const char* sz :
-         {WC_BUTTON, WC_STATIC, WC_EDIT, WC_LISTBOX, WC_COMBOBOX, WC_UPDOWN, WC_TRACKBAR, WC_PROGRESS, WC_TABCONTROL})
+    for (const char* sz : {WC_BUTTON, WC_STATIC, WC_EDIT, WC_LISTBOX, WC_COMBOBOX, WC_UPDOWN, WC_TRACKBAR, WC_SCROLLBAR,
+                           WC_PROGRESS, WC_TABCONTROL})
         if (Compare_No_Case(sClass, sz) == 0) return true;
     return false;
 }
@@ -48,6 +49,7 @@ void Ensure_Standard_Classes() {
     Register_Control(WC_COMBO_DROP_LIST, Combo_Drop_List_Proc, 0);
     Register_Control(WC_UPDOWN, Up_Down_Proc, 0);
     Register_Control(WC_TRACKBAR, Track_Bar_Proc, 0);
+    Register_Control(WC_SCROLLBAR, Scroll_Bar_Proc, 0);
     Register_Control(WC_PROGRESS, Progress_Proc, 0);
     Register_Control(WC_TABCONTROL, Tab_Control_Proc, 0);
 }

@@ -6,6 +6,7 @@
 #include "platform/controls.h"
 #include "platform/message_loop.h"
 #include "platform/modal_dialog.h"
+#include "platform/scroll_bar.h"
 #include "platform/tab_control.h"
 #include "platform/window_internal.h"
 
@@ -64,6 +65,7 @@ int Kit_Sel(HWND hDlg, int nId) {
     if (Is_Class(h, WC_COMBOBOX)) return static_cast<int>(Send_Message(h, CB_GETCURSEL));
     if (Is_Class(h, WC_UPDOWN)) return static_cast<int>(Send_Message(h, UDM_GETPOS));
     if (Is_Class(h, WC_TRACKBAR)) return static_cast<int>(Send_Message(h, TBM_GETPOS));
+    if (Is_Class(h, WC_SCROLLBAR)) return static_cast<int>(Send_Message(h, SBM_GETPOS));
     if (Is_Class(h, WC_PROGRESS)) return static_cast<int>(Send_Message(h, PBM_GETPOS));
     return -1;
 }

@@ -24,7 +24,7 @@ std::string Kit_Caption(HWND hDlg);
 std::string Kit_Text(HWND hDlg, int nId);
 std::vector<std::string> Kit_Items(HWND hDlg, int nId);
 // The selected row of a list or combo box (-1 for none), or the position of
-// an up-down, track bar or progress bar.
+// an up-down, track bar, scroll bar or progress bar.
 int Kit_Sel(HWND hDlg, int nId);
 bool Kit_Enabled(HWND hDlg, int nId);
 bool Kit_Visible(HWND hDlg, int nId);

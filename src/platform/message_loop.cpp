@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "platform/accessibility.h"
 #include "platform/back_end.h"
 #include "platform/cursor.h"
 #include "platform/window.h"
@@ -68,6 +69,9 @@ static bool Take_Quit(MSG* pMsg) {
 bool Get_Message(MSG* pMsg) {
     gbIdleAbort = false;
     for (;;) {
+        // Whatever the desktop said of its screen reader counts from the next
+        // paint on; taking it never waits.
+        Follow_Screen_Reader_Setting();
         if (!gMessageQueue.empty()) {
             *pMsg = gMessageQueue.front();
             gMessageQueue.pop_front();
@@ -95,6 +99,7 @@ bool Get_Message(MSG* pMsg) {
 bool Was_Idle_Retrieval() { return gbIdleAbort; }
 
 bool Peek_Message(MSG* pMsg, unsigned nFlags) {
+    Follow_Screen_Reader_Setting();
     if (gMessageQueue.empty() && !gbQuitRequested) Back_End_Poll_Input();
     if (!gMessageQueue.empty()) {
         *pMsg = gMessageQueue.front();

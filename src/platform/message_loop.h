@@ -22,7 +22,9 @@ bool Is_Quit_Requested();
 // Waits for the next message: posted messages first, then the quit request,
 // then paint messages, then input from the back end. Answers false for
 // WM_QUIT. With no input to come (the headless back end with nothing
-// scripted) the idle hook is called and the answer is WM_QUIT.
+// scripted) the idle hook is called and the answer is WM_QUIT. Each look
+// first takes the desktop's screen-reader news (accessibility.h), as
+// Peek_Message does.
 bool Get_Message(MSG* pMsg);
 // True when the last Get_Message answered false because no input will come
 // (rather than for a quit request, which the loop must post again).

@@ -9,13 +9,15 @@
 #include "platform/message_box.h"
 #include "platform/modal_dialog.h"
 #include "platform/paint.h"
+#include "platform/scroll_bar.h"
 #include "platform/window.h"
 #include "platform/window_messages.h"
 #include "ui/shell/bitmaps.h"
 #include "ui/shell/sound_help.h"
 
-// The text area, in dialog units, with the scroll control beside it.
+// The text area, in dialog units, with the scroll bar beside it.
 static constexpr int AREA_LEFT = 6, AREA_TOP = 6, AREA_WIDTH = 190, AREA_HEIGHT = 136;
+static constexpr int BAR_LEFT = AREA_LEFT + AREA_WIDTH + 2, BAR_WIDTH = 8;
 static constexpr int LINE_PIXELS = 10;
 static constexpr int BOX_SCORE_FONT = 9;
 static constexpr int PLAY_BY_PLAY_FONT = 1;
@@ -28,11 +30,11 @@ DIALOG_TEMPLATE Recap_Window_Template() {
     DIALOG_TEMPLATE t;
     t.nId = RECAP_TEMPLATE;
     t.sCaption = "Game Recap";
-    t.cx = AREA_LEFT + AREA_WIDTH + 2 + 12 + 6;
+    t.cx = 216;  // the row of buttons
     t.cy = AREA_TOP + AREA_HEIGHT + 6 + 14 + 6;
     const int y = AREA_TOP + AREA_HEIGHT + 6;
     t.aItems = {
-        {WC_TRACKBAR, "", IDC_RECAP_SCROLL, AREA_LEFT + AREA_WIDTH + 2, AREA_TOP, 12, AREA_HEIGHT, TBS_VERT},
+        {WC_SCROLLBAR, "", IDC_RECAP_SCROLL, BAR_LEFT, AREA_TOP, BAR_WIDTH, AREA_HEIGHT, SBS_VERT | WS_TABSTOP},
         {WC_BUTTON, "&Play-by-play", IDC_RECAP_PLAY_BY_PLAY, 6, y, 52, 14, BS_PUSHBUTTON | WS_TABSTOP},
         {WC_BUTTON, "&Box Score", IDC_RECAP_BOX_SCORE, 62, y, 52, 14, BS_PUSHBUTTON | WS_TABSTOP},
         {WC_BUTTON, "&Help", IDHELP, 118, y, 48, 14, BS_PUSHBUTTON | WS_TABSTOP},
@@ -70,7 +72,8 @@ static int Max_Scroll() { return Max_Int(0, gnTextHeight - Area_Height()); }
 
 static HFONT Text_Font() { return Get_Font(Box_Score_Mode() ? BOX_SCORE_FONT : PLAY_BY_PLAY_FONT); }
 
-// Builds the text, measures it and sets the scroll range to its height.
+// Builds the text, measures it and sets the scroll range to its height, a
+// page being the text area's height.
 static void Load_Text(HWND hDlg) {
     gsRecapText = Build_Recap_Text();
     gnScroll = 0;
@@ -80,10 +83,13 @@ static void Load_Text(HWND hDlg) {
     Select_Font(hdc, Text_Font());
     gnTextHeight = Draw_Text_Format(hdc, gsRecapText, rc, DT_LEFT | DT_WORDBREAK | DT_CALCRECT);
     Release_Dc(hdc);
-    Send_Dlg_Item_Message(hDlg, IDC_RECAP_SCROLL, TBM_SETRANGE, 1, MAKELPARAM(0, Max_Scroll()));
-    Send_Dlg_Item_Message(hDlg, IDC_RECAP_SCROLL, TBM_SETPAGESIZE, 0, Area_Height());
-    Send_Dlg_Item_Message(hDlg, IDC_RECAP_SCROLL, TBM_SETLINESIZE, 0, LINE_PIXELS);
-    Send_Dlg_Item_Message(hDlg, IDC_RECAP_SCROLL, TBM_SETPOS, 1, 0);
+    SCROLLINFO info;
+    info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+    info.nMin = 0;
+    info.nMax = Max_Int(0, gnTextHeight - 1);
+    info.nPage = static_cast<unsigned>(Area_Height());
+    info.nPos = 0;
+    Send_Dlg_Item_Message(hDlg, IDC_RECAP_SCROLL, SBM_SETSCROLLINFO, 1, reinterpret_cast<LPARAM>(&info));
     const RECT rcRepaint = Text_Area();
     Invalidate_Rect(hDlg, &rcRepaint, false);
 }
@@ -104,7 +110,7 @@ static void Paint_Text(HWND hDlg) {
 
 static void Scroll_To(HWND hDlg, int nPosition) {
     gnScroll = Clamp_Int(0, nPosition, Max_Scroll());
-    Send_Dlg_Item_Message(hDlg, IDC_RECAP_SCROLL, TBM_SETPOS, 1, gnScroll);
+    Send_Dlg_Item_Message(hDlg, IDC_RECAP_SCROLL, SBM_SETPOS, static_cast<WPARAM>(gnScroll), 1);
     const RECT rc = Text_Area();
     Invalidate_Rect(hDlg, &rc, false);
 }
@@ -116,9 +122,14 @@ static void Scroll(HWND hDlg, int nCode) {
         case SB_PAGEUP: Scroll_To(hDlg, gnScroll - Area_Height()); break;
         case SB_PAGEDOWN: Scroll_To(hDlg, gnScroll + Area_Height()); break;
         case SB_THUMBTRACK:
-        case SB_THUMBPOSITION:
-            Scroll_To(hDlg, static_cast<int>(Send_Dlg_Item_Message(hDlg, IDC_RECAP_SCROLL, TBM_GETPOS)));
+        case SB_THUMBPOSITION: {
+            // The whole position, which the notice's 16 bits could cut.
+            SCROLLINFO info;
+            info.fMask = SIF_TRACKPOS;
+            Send_Dlg_Item_Message(hDlg, IDC_RECAP_SCROLL, SBM_GETSCROLLINFO, 0, reinterpret_cast<LPARAM>(&info));
+            Scroll_To(hDlg, info.nTrackPos);
             break;
+        }
         case SB_TOP: Scroll_To(hDlg, 0); break;
         case SB_BOTTOM: Scroll_To(hDlg, Max_Scroll()); break;
     }

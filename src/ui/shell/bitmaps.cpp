@@ -72,13 +72,17 @@ static int Choose_Victim(int nSize) {
     return nVictim;
 }
 
-int Load_Bitmap(std::string_view sFile) {
+// Loads the picture (a hit only ages the slots) and answers the slot that
+// holds it, or -1. A name longer than the slot's key is stored cut, so it
+// never hits: it is read again on every call, and never served from a slot
+// of another name that shares its start.
+static int Load_Bitmap_Slot(std::string_view sFile) {
     int nHit = Find_Bitmap_Slot(sFile);
     for (int& nAge : gnBitmapAge) ++nAge;
     if (nHit >= 0) {
         gnBitmapAge[nHit] = 0;
         ++gBitmapCache[nHit].nUseCount;
-        return static_cast<int>(gBitmapCache[nHit].info.nBitsOffset - BMP_FILE_HEADER_BYTES);
+        return nHit;
     }
     std::vector<uint8_t> aFile;
     BMP_INFO info;
@@ -88,16 +92,21 @@ int Load_Bitmap(std::string_view sFile) {
     BITMAP_CACHE_ENTRY& entry = gBitmapCache[nSlot];
     entry.aFile = std::move(aFile);
     entry.info = info;
-    entry.sName = std::string(sFile.substr(0, 127));
+    entry.sName = std::string(sFile.substr(0, BITMAP_NAME_CHARS));
     entry.nUseCount = 1;
     entry.nSize = nSize;
     gnBitmapAge[nSlot] = 0;
-    return static_cast<int>(info.nBitsOffset - BMP_FILE_HEADER_BYTES);
+    return nSlot;
+}
+
+int Load_Bitmap(std::string_view sFile) {
+    int nSlot = Load_Bitmap_Slot(sFile);
+    if (nSlot < 0) return -1;
+    return static_cast<int>(gBitmapCache[nSlot].info.nBitsOffset - BMP_FILE_HEADER_BYTES);
 }
 
 static const BITMAP_CACHE_ENTRY* Cached_Bitmap(std::string_view sFile) {
-    if (Load_Bitmap(sFile) < 0) return nullptr;
-    int nSlot = Find_Bitmap_Slot(sFile.substr(0, 127));
+    int nSlot = Load_Bitmap_Slot(sFile);
     return nSlot < 0 ? nullptr : &gBitmapCache[nSlot];
 }
 
@@ -192,26 +201,30 @@ void Get_Bitmap_Size(std::string_view sFile, int* pnWidth, int* pnHeight) {
     *pnHeight = pEntry ? pEntry->info.nHeight : 0;
 }
 
-std::string Safe_Picture_Name(std::string_view sName) {
-    std::string sLower(sName);
-    Str_Lower(sLower);
-    std::string s;
-    for (char c : sLower) {
-        if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-') s += c;
+bool Is_Safe_Picture_Name(std::string_view sName) {
+    for (char c : sName) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || u < 0x20 || u == 0x7f) return false;
     }
-    return s;
+    return true;
 }
 
-std::string Photo_Path(std::string_view sCode) { return "photos/" + Safe_Picture_Name(sCode) + ".bmp"; }
+std::string Photo_Path(std::string_view sCode) {
+    if (!Is_Safe_Picture_Name(sCode)) return "";
+    return "photos/" + std::string(sCode) + ".bmp";
+}
 
 void Draw_Player_Photo(HDC hdc, std::string_view sCode, int x, int y) {
-    if (!Draw_Bitmap(hdc, Photo_Path(sCode), x, y)) Draw_Bitmap(hdc, "photos/nophoto.bmp", x, y);
+    const std::string sPath = Photo_Path(sCode);
+    if (sPath.empty() || !Draw_Bitmap(hdc, sPath, x, y)) Draw_Bitmap(hdc, "photos/nophoto.bmp", x, y);
 }
 
 void Draw_Story_Photo(HDC hdc, std::string_view sCode, int x, int y) { Draw_Player_Photo(hdc, sCode, x, y); }
 
 std::string Format_Logo_Path(int nTeam) {
-    return "logos/" + Safe_Picture_Name(Get_Team_String(nTeam, TSTR_NICKNAME)) + ".bmp";
+    const std::string sNickname = Get_Team_String(nTeam, TSTR_NICKNAME);
+    if (!Is_Safe_Picture_Name(sNickname)) return "";
+    return "logos\\" + sNickname + ".bmp";
 }
 
 // The virtual screen is true colour.

@@ -14,6 +14,7 @@ constexpr int BITMAP_CACHE_SLOTS = 106;
 constexpr int BITMAP_SMALL_SLOTS = 100;      // slots 0-99
 constexpr int BITMAP_SMALL_BYTES = 40960;    // data (file size - 14) up to this
 constexpr int BITMAP_MEDIUM_BYTES = 204800;  // slots 100-104; larger ones use slot 105
+constexpr size_t BITMAP_NAME_CHARS = 128;    // a slot keeps this much of the name asked for
 
 void Init_Bitmap_Cache();
 // Reads the picture into the cache (a hit only ages the slots) and returns
@@ -24,11 +25,15 @@ bool Draw_Bitmap(HDC hdc, std::string_view sFile, int x, int y);
 // Nothing in the game calls this yet.
 bool Draw_Bitmap_Cropped(HDC hdc, std::string_view sFile, int x, int y);
 void Get_Bitmap_Size(std::string_view sFile, int* pnWidth, int* pnHeight);
-// Photo codes come from the game data: only [a-z0-9_-] of them is kept.
+// "photos/<code>.bmp" with the code as stored; empty for a code that is no
+// safe picture name.
 std::string Photo_Path(std::string_view sCode);
+// Draws the code's photo, or "photos/nophoto.bmp" when it cannot be drawn
+// (a code that is no safe picture name included).
 void Draw_Player_Photo(HDC hdc, std::string_view sCode, int x, int y);
 void Draw_Story_Photo(HDC hdc, std::string_view sCode, int x, int y);
-// Nothing in the game calls this yet.
+// logos\<nickname>.bmp with the club's nickname as stored; empty for a
+// nickname that is no safe picture name. Nothing in the game calls this yet.
 std::string Format_Logo_Path(int nTeam);
 bool Is_Palette_Display();
 // Nothing in the game calls this yet.
@@ -37,8 +42,10 @@ void Free_Bitmap_Cache();
 // and how many files were read since start-up.
 int Find_Bitmap_Slot(std::string_view sFile);
 int Count_Bitmap_Reads();
-// Keeps only lower-case letters, digits, '_' and '-' (upper case is lowered).
-std::string Safe_Picture_Name(std::string_view sName);
+// A name from the game data goes into a picture's path whole, or not at all:
+// false for one holding a path separator or a control character, which could
+// lead the path out of its folder or make it something else.
+bool Is_Safe_Picture_Name(std::string_view sName);
 
 // The twelve fonts of the pages.
 int Load_Fonts();

@@ -92,15 +92,18 @@ TEST_F(EditPlayerDialogTest, OpenAndDoneStoreEveryFieldAsShown) {
 }
 
 // The photo code is stored as shown and typed (upper case, blanks and dots
-// kept).
+// kept); the photo is drawn from the code as stored, and a code that could
+// lead out of the photo folder draws no path of its own.
 TEST_F(EditPlayerDialogTest, ThePhotoCodeIsStoredAsTyped) {
     Set_Player_Photo(CLUB, BATTER, "p1003");
     Done(Open(CLUB, BATTER));
     EXPECT_EQ(Get_Player_Photo(CLUB, BATTER), "P1003");
+    EXPECT_EQ(Photo_Path(Get_Player_Photo(CLUB, BATTER)), "photos/P1003.bmp");
     HWND hDlg = Open(CLUB, BATTER);
     Kit_Type(hDlg, IDC_EDIT_PHOTO, " ../a b.c");
     Done(hDlg);
     EXPECT_EQ(Get_Player_Photo(CLUB, BATTER), " ../a b.c");
+    EXPECT_EQ(Photo_Path(Get_Player_Photo(CLUB, BATTER)), "");
 }
 
 TEST_F(EditPlayerDialogTest, ShowsThePlayer) {

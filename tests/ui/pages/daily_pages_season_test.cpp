@@ -26,6 +26,7 @@
 #include "platform/message_loop.h"
 #include "platform/paint.h"
 #include "platform/png_capture.h"
+#include "platform/scroll_bar.h"
 #include "platform/shell.h"
 #include "platform/window.h"
 #include "platform/window_messages.h"
@@ -200,6 +201,44 @@ TEST_F(DailyPagesSeasonTest, TheRecapWindowShowsTheStorysGameEitherWayAndScrolls
     Kit_Click(hDlg, IDC_RECAP_PLAY_BY_PLAY);
     EXPECT_EQ(Get_Universe_Value(UV_RECAP_MODE), 0);
     EXPECT_EQ(Get_Recap_Scroll(), 0);
+
+    // The scroll bar holds the text's height with a page of the text area,
+    // and the player scrolls through it: its arrows a line, its track a
+    // page, its thumb dragged to the end the bottom, Home the top.
+    HWND hBar = Get_Dlg_Item(hDlg, IDC_RECAP_SCROLL);
+    ASSERT_EQ(Get_Class_Name(hBar), WC_SCROLLBAR);
+    SCROLLINFO info;
+    info.fMask = SIF_ALL;
+    Send_Message(hBar, SBM_GETSCROLLINFO, 0, reinterpret_cast<LPARAM>(&info));
+    const int nPage = Dialog_Units_To_Pixels(0, 136).y;
+    EXPECT_EQ(info.nMin, 0);
+    EXPECT_EQ(static_cast<int>(info.nPage), nPage);
+    const int nBottomOfText = info.nMax + 1 - nPage;
+    ASSERT_GT(nBottomOfText, 2 * nPage);
+    const RECT rcBar = Get_Client_Rect(hBar);
+    const POINT o = Client_Origin(hBar);
+    auto On_Bar = [o](int x, int y) { return POINT{o.x + x, o.y + y}; };
+    const POINT ptDownArrow = On_Bar(rcBar.right / 2, rcBar.bottom - 3);
+    Kit_Click_At(ptDownArrow);
+    EXPECT_EQ(Get_Recap_Scroll(), 10);
+    Kit_Click_At(On_Bar(rcBar.right / 2, rcBar.bottom - rcBar.right - 3));  // the track above the lower arrow
+    EXPECT_EQ(Get_Recap_Scroll(), 10 + nPage);
+    EXPECT_EQ(Kit_Sel(hDlg, IDC_RECAP_SCROLL), 10 + nPage);
+    const RECT rcThumb = Get_Scroll_Bar_Thumb(hBar);
+    const POINT ptThumb = On_Bar(rcBar.right / 2, (rcThumb.top + rcThumb.bottom) / 2);
+    Input_Mouse_Move(ptThumb.x, ptThumb.y);
+    Input_Mouse_Button(INPUT_LEFT_DOWN, ptThumb.x, ptThumb.y);
+    Process_Pending_Messages();
+    Input_Mouse_Move(ptDownArrow.x, ptDownArrow.y);
+    Process_Pending_Messages();
+    EXPECT_EQ(Get_Recap_Scroll(), nBottomOfText);  // the text follows the thumb
+    Input_Mouse_Button(INPUT_LEFT_UP, ptDownArrow.x, ptDownArrow.y);
+    Process_Pending_Messages();
+    EXPECT_EQ(Get_Recap_Scroll(), nBottomOfText);
+    EXPECT_EQ(Kit_Sel(hDlg, IDC_RECAP_SCROLL), nBottomOfText);
+    Kit_Key(VK_HOME);  // the click gave the bar the focus
+    EXPECT_EQ(Get_Recap_Scroll(), 0);
+    EXPECT_EQ(Kit_Sel(hDlg, IDC_RECAP_SCROLL), 0);
     Kit_Click(hDlg, IDOK);
     intptr_t nResult = 0;
     EXPECT_TRUE(Kit_Ended(hDlg, &nResult));

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/calendar.h"
@@ -728,9 +729,8 @@ TEST_F(StartUpTest, ADesktopCloseDuringAMenuClosesTheMenuBeforeTheLeaveQuestions
     EXPECT_FALSE(Headless_Has_Script());
 }
 
-TEST_F(StartUpTest, PictureCacheReadsOnceAndKeepsNamesInsideTheArtFolders) {
+TEST_F(StartUpTest, PictureCacheReadsOnce) {
     Init_Bitmap_Cache();
-    EXPECT_EQ(Photo_Path("../../etc/Passwd"), "photos/etcpasswd.bmp");
     EXPECT_EQ(Load_Bitmap("photos/none.bmp"), -1);  // nothing there, not even the stand-in
     // A tiny 24-bit picture: 1 x 1.
     std::string bmp = std::string("BM") + std::string("\x3a\0\0\0\0\0\0\0\x36\0\0\0", 12) +
@@ -754,6 +754,91 @@ TEST_F(StartUpTest, PictureCacheReadsOnceAndKeepsNamesInsideTheArtFolders) {
     EXPECT_EQ(Get_Font(12), 0);
     EXPECT_EQ(Get_Font(-1), 0);
     EXPECT_NE(Get_Font(0), 0);
+}
+
+// A 24-bit picture one pixel high and nWidth (1 or 2) wide.
+static std::string Tiny_Bmp(int nWidth) {
+    const char cFileSize = static_cast<char>(nWidth == 1 ? 0x3a : 0x3e);
+    const char cImageSize = static_cast<char>(nWidth == 1 ? 4 : 8);
+    return std::string("BM") + cFileSize + std::string("\0\0\0\0\0\0\0\x36\0\0\0", 11) + std::string("\x28\0\0\0", 4) +
+           static_cast<char>(nWidth) + std::string("\0\0\0\x01\0\0\0\x01\0\x18\0\0\0\0\0", 15) + cImageSize +
+           std::string(3, '\0') + std::string(16, '\0') + std::string(static_cast<size_t>(cImageSize), '\xff');
+}
+
+// The picture a drawing call drew last: its name and its width.
+static std::pair<std::string, int> Last_Picture(const std::vector<DRAW_CALL>& calls) {
+    for (auto it = calls.rbegin(); it != calls.rend(); ++it)
+        if (it->sKind == "picture") return {it->sText, it->rc.right - it->rc.left};
+    return {"", 0};
+}
+
+// The photo is drawn from the code as stored: dots, apostrophes and capitals
+// stay (the file is found whatever the case of its name), so "j.smith" is
+// never drawn from a "jsmith" picture. Only a code holding a path separator
+// or a control character is refused: the stand-in photo is drawn instead. A
+// logo's path keeps the club's nickname in the same way.
+TEST_F(StartUpTest, PhotosAndLogosTakeTheNameAsStored) {
+    Init_Bitmap_Cache();
+    folder.Put("photos/j.smith.bmp", Tiny_Bmp(1));
+    folder.Put("photos/jsmith.bmp", Tiny_Bmp(2));
+    folder.Put("photos/o'neil.bmp", Tiny_Bmp(1));
+    folder.Put("photos/oneil.bmp", Tiny_Bmp(2));
+    folder.Put("photos/nophoto.bmp", Tiny_Bmp(2));
+    struct CASE {
+        const char* szCode;
+        const char* szPath;  // "": refused
+        const char* szDrawn;
+        int nWidth;
+    };
+    const CASE aCases[] = {
+        {"j.smith", "photos/j.smith.bmp", "photos/j.smith.bmp", 1},
+        {"J.Smith", "photos/J.Smith.bmp", "photos/J.Smith.bmp", 1},
+        {"O'Neil", "photos/O'Neil.bmp", "photos/O'Neil.bmp", 1},
+        {"../../etc/Passwd", "", "photos/nophoto.bmp", 2},
+        {"..\\oneil", "", "photos/nophoto.bmp", 2},
+        {"o'neil\n", "", "photos/nophoto.bmp", 2},
+        {"jsmith\x7f", "", "photos/nophoto.bmp", 2},
+    };
+    HDC hdc = Create_Screen_Dc();
+    for (const CASE& c : aCases) {
+        SCOPED_TRACE(c.szCode);
+        EXPECT_EQ(Photo_Path(c.szCode), c.szPath);
+        Start_Draw_Recording();
+        Draw_Player_Photo(hdc, c.szCode, 0, 0);
+        const std::vector<DRAW_CALL> calls = Recorded_Draw_Calls();
+        Stop_Draw_Recording();
+        EXPECT_EQ(Last_Picture(calls), std::make_pair(std::string(c.szDrawn), c.nWidth));
+    }
+    Release_Dc(hdc);
+    Set_Team_String("Sox.Jr's", 0, TSTR_NICKNAME);
+    EXPECT_EQ(Format_Logo_Path(0), "logos\\Sox.Jr's.bmp");
+    Set_Team_String("Sox/..", 0, TSTR_NICKNAME);
+    EXPECT_EQ(Format_Logo_Path(0), "");
+}
+
+// A slot keeps a cut of a long name, so a long name never hits: each of two
+// names that differ only past the cut is read and drawn as its own picture,
+// however often it is asked for.
+TEST_F(StartUpTest, LongPictureNamesAreNeverTakenForOneAnother) {
+    Init_Bitmap_Cache();
+    const std::string sStart = "photos/" + std::string(BITMAP_NAME_CHARS, 'x');
+    folder.Put(sStart + "1.bmp", Tiny_Bmp(1));
+    folder.Put(sStart + "2.bmp", Tiny_Bmp(2));
+    HDC hdc = Create_Screen_Dc();
+    for (int nRound = 0; nRound < 2; ++nRound) {
+        for (int nWidth : {1, 2}) {
+            const std::string sName = sStart + std::to_string(nWidth) + ".bmp";
+            int cx = 0, cy = 0;
+            Get_Bitmap_Size(sName, &cx, &cy);
+            EXPECT_EQ(cx, nWidth) << nRound;
+            Start_Draw_Recording();
+            EXPECT_TRUE(Draw_Bitmap(hdc, sName, 0, 0));
+            const std::vector<DRAW_CALL> calls = Recorded_Draw_Calls();
+            Stop_Draw_Recording();
+            EXPECT_EQ(Last_Picture(calls), std::make_pair(sName, nWidth)) << nRound;
+        }
+    }
+    Release_Dc(hdc);
 }
 
 // While a screen reader runs, the scouting report's pictures of words are
@@ -845,6 +930,44 @@ TEST_F(StartUpTest, StartUpAsksTheDesktopForAScreenReader) {
         EXPECT_EQ(bWords, c.bActive);
     }
     Set_Screen_Reader_Active(false);
+}
+
+// While the game runs, the scouting pictures follow the desktop's news of
+// its screen reader: the message loops take it each time they look for a
+// message (waiting or not), and no news leaves the state as it is.
+TEST_F(StartUpTest, TheScreenReaderStateFollowsTheDesktopWhileTheGameRuns) {
+    folder.Put("dialogs/scouting/pb.bmp", Tiny_Bmp(2));
+    static std::vector<bool> aNews;
+    Set_Screen_Reader_News(+[](bool* pbActive) {
+        if (aNews.empty()) return false;
+        *pbActive = aNews.front();
+        aNews.erase(aNews.begin());
+        return true;
+    });
+    Set_Screen_Reader_Active(false);
+    HDC hdc = Create_Screen_Dc();
+    auto Drawn_As_Words = [hdc] {
+        Start_Draw_Recording();
+        Draw_Bitmap(hdc, "dialogs/scouting/PB.bmp", 0, 0);
+        std::vector<DRAW_CALL> calls = Recorded_Draw_Calls();
+        Stop_Draw_Recording();
+        return !calls.empty() && calls.back().sKind == "text" && calls.back().sText == "PB";
+    };
+    EXPECT_FALSE(Drawn_As_Words());
+    aNews = {true};
+    EXPECT_TRUE(Pump_Messages());  // the day loop's pump
+    EXPECT_TRUE(Is_Screen_Reader_Active());
+    EXPECT_TRUE(Drawn_As_Words());
+    EXPECT_TRUE(Pump_Messages());  // no news
+    EXPECT_TRUE(Drawn_As_Words());
+    aNews = {false};
+    ASSERT_TRUE(Post_Message(0, WM_USER));
+    MSG msg;
+    EXPECT_TRUE(Get_Message(&msg));  // a waiting loop
+    EXPECT_FALSE(Is_Screen_Reader_Active());
+    EXPECT_FALSE(Drawn_As_Words());
+    Set_Screen_Reader_News(nullptr);
+    Release_Dc(hdc);
 }
 
 // The desktop's own answer: with no session bus to reach there is no
