@@ -16,6 +16,7 @@
 #include "season/league_check.h"
 #include "test_support.h"
 #include "ui/editors/edit_player_dialog.h"
+#include "ui/shell/bitmaps.h"
 
 namespace {
 
