@@ -22,8 +22,9 @@
 
 static int Attribute(int nTeam, int nSlot, int n) { return Get_Player_Attribute(nTeam, nSlot, n); }
 
-// The released player goes to the free-agent pool; his old slot is closed
-// at once so the roster never holds a hole.
+// The released player goes to the free-agent pool and leaves his slot
+// empty; the roster is closed at once, so the year-end walk finds the player
+// who moved up into that slot.
 static void Release_To_Free_Agency(int nTeam, int nSlot) {
     Release_Player_From_Team(nTeam, nSlot, true);
     Compact_Team_Roster(nTeam);

@@ -78,6 +78,20 @@ static int Find_Pool_Place(int nPool, int nKey) {
     return -1;
 }
 
+// A player already in the pool of his kind leaves it and comes back at his
+// place by his new terms. His own slot lies in the range the insertion
+// shifts, so he is taken out first and the pool closes up behind him: the
+// pool stays whole and in order, and nobody retires to make room for a
+// player who was already there.
+static void Replace_In_Own_Pool(int nPool, int nSlot, int nKey) {
+    PLAYER moving;
+    Copy_Player_To_Memory(&moving, nPool, nSlot);
+    Delete_Player(nPool, nSlot);
+    int nPlace = Find_Pool_Place(nPool, nKey);
+    for (int s = LAST_PITCHER_SLOT - 1; s >= nPlace; --s) Swap_Players(nPool, s, nPool, s + 1);
+    Copy_Player_From_Memory(nPool, nPlace, &moving);
+}
+
 int Add_Player_To_Free_Agents(int nTeam, int nSlot) {
     if (!Player_Exists(nTeam, nSlot)) {
         Report_Error("no player to place in Add_Player_To_Free_Agents()");
@@ -87,21 +101,20 @@ int Add_Player_To_Free_Agents(int nTeam, int nSlot) {
     int nPool = Get_Player_Attribute(nTeam, nSlot, PA_POSITION) == PITCHER ? FREE_AGENT_PITCHERS : FREE_AGENT_BATTERS;
     Set_Player_Contract_Demand(nTeam, nSlot);
     int nKey = Free_Agent_Key(nTeam, nSlot);
-    if (nTeam != nPool && Find_Pool_Place(nPool, nKey) < 0) {
+    if (nTeam == nPool) {
+        Replace_In_Own_Pool(nPool, nSlot, nKey);
+        return 1;
+    }
+    int nPlace = Find_Pool_Place(nPool, nKey);
+    if (nPlace < 0) {
         Retire_Player(nTeam, nSlot);
         return 0;
     }
-
-    // Take him out of his old roster first: the hole there closes, and when
-    // he already sits in this pool the shift below cannot move him.
-    PLAYER moving;
-    Copy_Player_To_Memory(&moving, nTeam, nSlot);
-    Delete_Player(nTeam, nSlot);
-
-    int nPlace = Find_Pool_Place(nPool, nKey);
-    if (Get_Player_ID(nPool, LAST_PITCHER_SLOT) != 0) Retire_Player(nPool, LAST_PITCHER_SLOT);
+    if (Player_Exists(nPool, LAST_PITCHER_SLOT)) Retire_Player(nPool, LAST_PITCHER_SLOT);
     for (int s = LAST_PITCHER_SLOT - 1; s >= nPlace; --s) Swap_Players(nPool, s, nPool, s + 1);
-    Copy_Player_From_Memory(nPool, nPlace, &moving);
+    // His record trades places with the empty one at his place: his old slot
+    // is left empty, and the caller closes that roster when it needs to.
+    Swap_Players(nPool, nPlace, nTeam, nSlot);
     return 1;
 }
 

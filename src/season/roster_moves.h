@@ -10,7 +10,8 @@ int Release_Player(int nTeam, int nSlot);
 // out of the league.
 void Release_Player_From_Team(int nTeam, int nSlot, bool bToFreeAgency);
 // Places the player in the pool of his kind by asking terms; he may retire
-// instead. 1 placed, 0 retired or refused.
+// instead. 1 placed, 0 retired or refused. A placed player leaves his old
+// slot empty: the caller closes that roster where it needs it closed.
 int Add_Player_To_Free_Agents(int nTeam, int nSlot);
 // To a club (first free slot of his kind), a free-agent pool, or out of the
 // league (NO_TEAM_TARGET). 1 moved, 0 refused with the player left in place.

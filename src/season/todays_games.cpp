@@ -86,11 +86,18 @@ void Advance_Team_Rotation(int nTeam) {
     Set_Next_Starter(nTeam, i);
 }
 
-// A game of a day already played that kept its 0-0 was refused: a played
-// game is never tied.
+// A played game's result replaces the start time in the home club's entry
+// with the innings played, while the visitor's entry keeps the start time; a
+// game the engine refused leaves the home entry as it was booked. So on a day
+// already reached, a home entry still holding the visitor's start time was
+// refused (or, today, is not played yet), whatever its score: a game the
+// step guard ended level was played. A game booked against a club outside
+// the table was refused too.
 static bool Was_Refused(int nHome, int nDay) {
-    return nDay < Get_Current_Day() &&
-           Get_Scheduled_Game_Runs(nHome, nDay, 0) == Get_Scheduled_Game_Runs(nHome, nDay, 1);
+    if (nDay > Get_Current_Day()) return false;
+    const int nVisitor = Get_Schedule_Opponent(nHome, nDay);
+    if (nVisitor < 0 || nVisitor >= NUM_TEAM_SLOTS) return true;
+    return Get_Schedule_Time(nHome, nDay) == Get_Schedule_Time(nVisitor, nDay);
 }
 
 int Get_Team_Game_Index(int nDay, int nTeam) {

@@ -11,7 +11,8 @@ void Write_Game_Files(const GAME* pGame, int nIndex);
 void Advance_All_Rotations();
 void Advance_Team_Rotation(int nTeam);
 // The index of the club's game among the day's games played (naming its
-// box-score and recap files, as the day's games letter them): on a day
-// already played a refused game counts for nothing; -1 when the club has no
-// game that day or its game was refused.
+// box-score and recap files, as the day's games letter them): from today
+// back, a game whose result was never written (refused, or today not yet
+// played) counts for nothing; -1 when the club has no game that day or its
+// game has no result.
 int Get_Team_Game_Index(int nDay, int nTeam);

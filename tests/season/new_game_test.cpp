@@ -5,7 +5,11 @@
 #include <memory>
 #include <vector>
 
+#include "model/arithmetic.h"
 #include "model/game_state.h"
+#include "model/league_fixture.h"
+#include "model/player.h"
+#include "model/player_stats.h"
 #include "model/league.h"
 #include "model/standings.h"
 #include "model/universe.h"
@@ -139,6 +143,37 @@ TEST_F(NewGameTest, OptionsClearEligibilityAndShuffleWithEqualizeResetsFinances)
     Apply_New_Game_Options(choices);
     EXPECT_EQ(gU.anUniverseValues[UV_RATING_VALID], 0);
     EXPECT_EQ(gU.anUniverseValues[UV_SIMULATION_MODE], 1);
+}
+
+class ShufflePlayersTest : public GameTest {};
+
+// A player who leaves for the free-agent pools leaves his slot empty, so
+// the player behind him is still there when the round reaches his slot. In
+// a league of one club every move goes to the pools: one round marks every
+// player who stays and every player who leaves.
+TEST_F(ShufflePlayersTest, ARoundReachesEveryPlayerWhenSomeLeaveForThePools) {
+    for (uint32_t nSeed : {1u, 2u, 3u, 4u}) {
+        SCOPED_TRACE(nSeed);
+        SetUp();
+        Make_Test_League(1, 1);
+        for (int s = 0; s < 14; ++s) Add_Test_Player(0, s, s % 8 + 1, 100 + s);
+        for (int s = 40; s < 51; ++s) Add_Test_Player(0, s, PITCHER, 100 + s);
+        Seed_Random(nSeed);
+        Shuffle_Players_Round();
+        EXPECT_TRUE(All_Players_Assigned());
+        int nLeft = 0, nStayed = 0, nMarked = 0;
+        for (int c : {0, FREE_AGENT_BATTERS, FREE_AGENT_PITCHERS}) {
+            for (int s = 0; s < ROSTER_SLOTS; ++s) {
+                if (!Player_Exists(c, s)) continue;
+                (c == 0 ? nStayed : nLeft) += 1;
+                nMarked += Get_Player_Attribute(c, s, PA_MARK);
+            }
+        }
+        EXPECT_GT(nLeft, 0);
+        EXPECT_GT(nStayed, 0);
+        EXPECT_EQ(nMarked, 25);
+        EXPECT_EQ(nLeft + nStayed, 25);
+    }
 }
 
 }  // namespace

@@ -29,6 +29,31 @@ protected:
     static PLAYER& P(int nTeam, int nSlot) { return gU.aTeams[nTeam].aRoster[nSlot]; }
 };
 
+// A player whose contract runs out and who is let go leaves his slot empty;
+// the year end closes the roster at once, and the player who moves up into
+// his slot is still examined: everybody else is a year older, once.
+TEST_F(OffSeasonTest, AReleaseAtTheYearEndClosesTheRosterAndSkipsNobody) {
+    for (int s = 0; s < 14; ++s) Add_Test_Player(0, s, s % 8 + 1, 100 + s);
+    for (int s = 40; s < 51; ++s) Add_Test_Player(0, s, PITCHER, 100 + s);
+    for (PLAYER& p : gU.aTeams[0].aRoster) {
+        p.anAttribute[PA_AGE] = 25;
+        p.anAttribute[PA_CONTRACT_YEARS] = 3;
+    }
+    gU.aTeams[0].anFinancialStats[FS_CASH] = 0;  // a club without money offers nothing
+    P(0, 2).anAttribute[PA_CONTRACT_YEARS] = 1;
+    P(0, 41).anAttribute[PA_CONTRACT_YEARS] = 1;
+
+    Process_Team_Year_End(0);
+
+    EXPECT_EQ(P(FREE_AGENT_BATTERS, 0).nPlayerID, 102);
+    EXPECT_EQ(P(FREE_AGENT_PITCHERS, 0).nPlayerID, 141);
+    for (int s = 0; s < ROSTER_SLOTS; ++s) {
+        const bool bFilled = s < 13 || (s >= 40 && s < 50);
+        ASSERT_EQ(P(0, s).nPlayerID != 0, bFilled) << s;
+        if (bFilled) EXPECT_EQ(P(0, s).anAttribute[PA_AGE], 26) << s;
+    }
+}
+
 TEST_F(OffSeasonTest, ExtremeProjectionsRegressAndCountsStayAtZeroOrMore) {
     struct CASE {
         const char* pszName;

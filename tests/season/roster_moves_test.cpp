@@ -68,9 +68,10 @@ TEST_F(RosterMovesTest, ReleaseWithContractBuyOut) {
         if (!c.sCaption.empty() && !Headless_Calls().empty()) {
             EXPECT_EQ(Headless_Calls()[0].sText, c.sText);
         }
+        // A release leaves his slot empty; the roster screen closes it.
         bool bReleased = c.nResult == 1;
-        EXPECT_EQ(Get_Player_ID(1, 10), bReleased ? Id(1, 11) : Id(1, 10));
-        EXPECT_EQ(Count_Team_Batters(1), bReleased ? 13 : 14);
+        EXPECT_EQ(Get_Player_ID(1, 10), bReleased ? 0 : Id(1, 10));
+        EXPECT_EQ(Get_Player_ID(1, 11), Id(1, 11));
         EXPECT_EQ(Get_Player_ID(FREE_AGENT_BATTERS, 0), bReleased ? Id(1, 10) : 0);
         Headless_Set_Responder(nullptr);
     }
@@ -83,7 +84,7 @@ TEST_F(RosterMovesTest, ReleaseWithoutFreeAgencyDeletes) {
     EXPECT_EQ(Get_Player_ID(FREE_AGENT_BATTERS, 0), 0);
 }
 
-TEST_F(RosterMovesTest, FreeAgentGoesBeforeEqualKeysAndTheOldRosterCloses) {
+TEST_F(RosterMovesTest, FreeAgentGoesBeforeEqualKeysAndLeavesHisOldSlotEmpty) {
     Fill_Batters(1, 20);
     int nKey = Release_Key();
     for (int s = 0; s < 20; ++s) {
@@ -96,10 +97,10 @@ TEST_F(RosterMovesTest, FreeAgentGoesBeforeEqualKeysAndTheOldRosterCloses) {
     EXPECT_EQ(Get_Player_ID(FREE_AGENT_BATTERS, 11), 510);
     EXPECT_EQ(Get_Player_ID(FREE_AGENT_BATTERS, 20), 519);
     EXPECT_EQ(Get_Player_ID(FREE_AGENT_BATTERS, 21), 0);
-    // No hole is left behind on his old team.
-    EXPECT_EQ(Get_Player_ID(1, 10), Id(1, 11));
-    EXPECT_EQ(Get_Player_ID(1, 18), Id(1, 19));
-    EXPECT_EQ(Get_Player_ID(1, 19), 0);
+    // His old slot is left empty for the caller to close; nobody moved up.
+    EXPECT_EQ(Get_Player_ID(1, 10), 0);
+    EXPECT_EQ(Get_Player_ID(1, 11), Id(1, 11));
+    EXPECT_EQ(Get_Player_ID(1, 19), Id(1, 19));
 }
 
 TEST_F(RosterMovesTest, FullPoolOfHigherKeysRetiresTheNewcomer) {
@@ -158,11 +159,11 @@ TEST_F(MoveToTeamTest, MoveToAPoolGoesToThePoolOfHisKind) {
     EXPECT_EQ(Get_Player_ID(FREE_AGENT_PITCHERS, 0), 0);
     EXPECT_EQ(Move_Player_To_Team(FREE_AGENT_BATTERS, 0, 47), 1);  // a pitcher
     EXPECT_EQ(Get_Player_ID(FREE_AGENT_PITCHERS, 0), 147);
-    // Both old slots are closed.
-    EXPECT_EQ(Get_Player_ID(0, 10), 111);
-    EXPECT_EQ(Get_Player_ID(0, 13), 0);
-    EXPECT_EQ(Get_Player_ID(0, 47), 148);
-    EXPECT_EQ(Get_Player_ID(0, 51), 0);
+    // Both old slots are left empty; the players behind them stay put.
+    EXPECT_EQ(Get_Player_ID(0, 10), 0);
+    EXPECT_EQ(Get_Player_ID(0, 11), 111);
+    EXPECT_EQ(Get_Player_ID(0, 47), 0);
+    EXPECT_EQ(Get_Player_ID(0, 48), 148);
 }
 
 TEST_F(MoveToTeamTest, MoveToAnotherTeam) {

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "engine/game_files.h"
+#include "engine/game_record.h"
 #include "model/league_fixture.h"
 #include "model/roster.h"
 #include "model/saved_game.h"
@@ -69,6 +71,50 @@ TEST_F(TodaysGamesTest, GameIndexCountsHomeClubsInOrder) {
     const int anExpected[8] = {2, -1, 0, 1, -1, 2, 1, 0};
     for (int t = 0; t < 8; ++t) EXPECT_EQ(Get_Team_Game_Index(20, t), anExpected[t]) << t;
     EXPECT_EQ(Get_Team_Game_Index(21, 2), -1);
+}
+
+// What the home club's entry says tells a played game from a refused one,
+// not the score: a game the step guard stopped level was played and keeps
+// its letter, and the games after it keep theirs. On the day itself the
+// games already played are lettered the same way while the rest wait.
+TEST_F(TodaysGamesTest, AGameStoppedLevelKeepsItsLetterAndSoDoTheGamesAfterIt) {
+    Make_Test_League(8, 1);
+    const int nDay = 20;
+    struct RESULT {
+        int nHome;
+        bool bPlayed;
+        int nVisitorRuns, nHomeRuns, nHalfInnings;
+    };
+    const RESULT aResults[] = {
+        {0, true, 3, 3, 40},    // stopped by the step guard, level
+        {2, false, 0, 0, 0},    // refused: no result written
+        {4, true, 0, 0, 25},    // stopped level at 0-0
+        {6, true, 2, 5, 17},
+    };
+    for (const RESULT& r : aResults) ASSERT_EQ(Schedule_Game(r.nHome, r.nHome + 1, nDay, 705), 1);
+    for (const RESULT& r : aResults) {
+        if (!r.bPlayed) continue;
+        GAME game;
+        ASSERT_EQ(Init_Game(&game), 1);
+        game.nTeam[0] = static_cast<int8_t>(r.nHome + 1);
+        game.nTeam[1] = static_cast<int8_t>(r.nHome);
+        game.nRuns[0] = static_cast<int8_t>(r.nVisitorRuns);
+        game.nRuns[1] = static_cast<int8_t>(r.nHomeRuns);
+        Set_Half_Inning(&game, r.nHalfInnings);
+        Set_Scheduled_Game_Result(&game, nDay);
+    }
+    for (int nToday : {nDay, nDay + 1, nDay + 30}) {
+        SCOPED_TRACE(nToday);
+        Set_Current_Day(nToday);
+        const int anIndex[] = {0, -1, 1, 2};
+        for (size_t i = 0; i < std::size(aResults); ++i) {
+            EXPECT_EQ(Get_Team_Game_Index(nDay, aResults[i].nHome), anIndex[i]) << aResults[i].nHome;
+            EXPECT_EQ(Get_Team_Game_Index(nDay, aResults[i].nHome + 1), anIndex[i]) << aResults[i].nHome + 1;
+        }
+    }
+    // A day not reached yet letters every booked game.
+    Set_Current_Day(nDay - 1);
+    EXPECT_EQ(Get_Team_Game_Index(nDay, 6), 3);
 }
 
 // A game the engine refuses takes no letter, and the index the pages look

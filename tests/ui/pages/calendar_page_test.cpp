@@ -50,6 +50,8 @@ protected:
         Copy_Field(gU.aTeams[2].aszStrings[TSTR_NICKNAME], "devil rays");
         nMay = Get_First_Day_Of_Month(1);
         Schedule_Game(0, 1, May(2), 705);
+        // Played: the result holds the innings where the start time stood.
+        gU.aTeams[0].aSchedule[May(2)].nTime = 9;
         gU.aTeams[0].aSchedule[May(2)].nHomeRuns = 5;
         gU.aTeams[0].aSchedule[May(2)].nVisitorRuns = 3;
         Schedule_Game(2, 0, May(20), 1905);

@@ -263,7 +263,10 @@ TEST_F(HeadlinesPageTest, BoxScoreAndRecapWriteOpenOrTellWhy) {
     // Club 2 played at home on day 39: its saved files open.
     constexpr int GAME_DAY = 39;
     Schedule_Game(2, 3, GAME_DAY, 1905);
-    gU.aTeams[2].aSchedule[GAME_DAY].nHomeRuns = 5;  // played: a refused game keeps 0-0
+    // Played: the result holds the innings where the start time stood; a
+    // refused game keeps its start time.
+    gU.aTeams[2].aSchedule[GAME_DAY].nTime = 9;
+    gU.aTeams[2].aSchedule[GAME_DAY].nHomeRuns = 5;
     gU.aNewsStories[0].Game.dwDate = static_cast<uint32_t>(GAME_DAY) << 16 | static_cast<uint32_t>(Get_Current_Year());
     std::string sBoxPath, sRecapPath;
     Get_Box_Score_Path(GAME_DAY, 2, &sBoxPath);
