@@ -358,12 +358,15 @@ int Find_Empty_Pitcher_Slot(int nTeam) {
     return Find_Empty_Slot(nTeam, FIRST_PITCHER_SLOT, LAST_PITCHER_SLOT, "Find_Empty_Pitcher_Slot");
 }
 
+// A club number outside the table has no roster: 0, as every getter answers.
 int Count_Roster_Batters(int nTeam) {
+    if (!Team_Slot_Ok(nTeam, "Count_Roster_Batters")) return 0;
     int nSlot = Find_Empty_Batter_Slot(nTeam);
     return nSlot < 0 ? LAST_BATTER_SLOT + 1 : nSlot;
 }
 
 int Count_Roster_Pitchers(int nTeam) {
+    if (!Team_Slot_Ok(nTeam, "Count_Roster_Pitchers")) return 0;
     int nSlot = Find_Empty_Pitcher_Slot(nTeam);
     return nSlot < 0 ? ROSTER_SLOTS - FIRST_PITCHER_SLOT : nSlot - FIRST_PITCHER_SLOT;
 }
