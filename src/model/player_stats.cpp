@@ -205,7 +205,7 @@ static int Position_Stat(const LINES& l, int nPosition, int nStat) {
     int64_t nE = l.WFp(nPosition, FLD_E);
     int nG = l.Fp(nPosition, FLD_G);
     switch (nStat) {
-        case DS_POS_FLD_PCT: return Mul_Div(1000, Wrap32(nA + nPO), Wrap32(Wrap32(nA + nPO) + nE));
+        case DS_POS_FLD_PCT: return Mul_Div(1000, Wrap32(nA + nPO), Wrap32(nA + nPO + nE));
         case DS_POS_CHANCES_PER_GAME: return Mul_Div(100, Wrap32(nA + nPO + nE), nG);
         case DS_POS_ASSISTS_PER_GAME: return Mul_Div(100, Wrap32(nA), nG);
         case DS_POS_DP_PER_GAME: return Mul_Div(100, l.Fp(nPosition, FLD_DP), nG);

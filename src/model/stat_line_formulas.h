@@ -33,10 +33,7 @@ std::optional<int> Shared_Derived_Stat(const LINE& l, int nStat) {
         case DS_REACHED: return Wrap32(B(BAT_H) - B(BAT_HR) + B(BAT_BB) + B(BAT_HBP));
         case DS_FIRST_BASE: return Wrap32(D(DS_SINGLES) + B(BAT_BB) + B(BAT_HBP));
         case DS_BALLS_IN_PLAY: return Wrap32(B(BAT_AB) - B(BAT_HR) - B(BAT_K));
-        case DS_FLD_PCT: {
-            int nMade = Wrap32(F(FLD_A) + F(FLD_PO));
-            return Mul_Div(1000, nMade, Wrap32(int64_t{nMade} + F(FLD_E)));
-        }
+        case DS_FLD_PCT: return Mul_Div(1000, Wrap32(F(FLD_A) + F(FLD_PO)), Wrap32(F(FLD_A) + F(FLD_PO) + F(FLD_E)));
         case DS_IP: return Wrap32(P(PIT_OUTS) / 3 * 10 + P(PIT_OUTS) % 3);
         case DS_ERA: return Mul_Div(100, Wrap32(P(PIT_ER) * 27), l.P(PIT_OUTS));
         case DS_RUNNERS_PER_9: return Mul_Div(100, Wrap32((P(PIT_H) + P(PIT_BB)) * 27), l.P(PIT_OUTS));
