@@ -93,14 +93,14 @@ IMPORT_VALUE_RESULT Import_Stat_Value(int nTeam, int nSlot, int nPeriod, int nCa
 
 struct IMPORT_RESULT {
     bool bOpened = false;
-    int nLines = 0;      // lines read, blank ones included
-    int nImported = 0;   // lines whose name matched one player
-    int nUnmatched = 0;  // lines whose name matched nobody (blank lines aside)
-    int nShared = 0;     // names several players share, which changed nobody
+    int nLines = 0;                        // lines read, blank ones included
+    int nImported = 0;                     // lines whose name matched one player
+    int nUnmatched = 0;                    // lines whose name matched nobody (blank lines aside)
+    int nShared = 0;                       // names several players share, which changed nobody
     std::vector<std::string> sharedNames;  // the first MAX_SUMMARY_SHARED_NAMES of them, as written
-    int nRefused = 0;    // values that held nothing to store
-    int nHeld = 0;       // values held to their field's range
-    int nCut = 0;        // lines longer than MAX_IMPORT_LINE, cut to it
+    int nRefused = 0;                      // values that held nothing to store
+    int nHeld = 0;                         // values held to their field's range
+    int nCut = 0;                          // lines longer than MAX_IMPORT_LINE, cut to it
 };
 // Imports "input\<name>" with the categories of fields 2 to 9 into the period,
 // with the progress window open.

@@ -62,8 +62,8 @@ int Get_Range_Factor_For_Split(int nTeam, int nSlot, int nPosition, int nPeriod)
 
     bool bPrimary = Is_Primary_Position(nTeam, nSlot, nPosition);
     int nGames = Wrap32(Fielding(nTeam, nSlot, nPeriod, nPosition, FLD_G));
-    int nPlays = Wrap32(Fielding(nTeam, nSlot, nPeriod, nPosition, FLD_PO) +
-                        Fielding(nTeam, nSlot, nPeriod, nPosition, FLD_A));
+    int nPlays =
+        Wrap32(Fielding(nTeam, nSlot, nPeriod, nPosition, FLD_PO) + Fielding(nTeam, nSlot, nPeriod, nPosition, FLD_A));
     int nRate = Mul_Div(1000, Mul_Div(1000, nPlays, nGames), anRangeNorm[nPosition]);
     if (nGames >= 21) return nRate;
 

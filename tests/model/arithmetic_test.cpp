@@ -119,18 +119,18 @@ TEST(Arithmetic, SmallHelpersWithoutCallers) {
     struct {
         int v, nBase, nLog;
     } logs[] = {
-        {1000, 10, 3},
-        {999, 10, 2},
-        {1, 2, 0},
-        {5, 1, 0},  // would never stop dividing
-        {5, 0, 0},  // cannot divide
-        {-1000, 10, 0},
-        {1000, -10, 0},  // the first quotient is negative
-        {-1000, -10, 1},  // -1000 / -10 = 100, then 100 / -10 is negative
-        {-9, -10, 0},
-        {-5, -1, 1},
+        {1000, 10, 3},     // 100, 10, 1
+        {999, 10, 2},      // 99, 9
+        {1, 2, 0},         // 0 is below 1
+        {5, 1, 0},         // would never stop dividing
+        {5, 0, 0},         // cannot divide
+        {-1000, 10, 0},    // the first quotient is negative
+        {1000, -10, 0},    // so is this one
+        {-1000, -10, 1},   // -1000 / -10 = 100, then 100 / -10 is negative
+        {-9, -10, 0},      // 0 is below 1
+        {-5, -1, 1},       // 5, then -5
         {INT_MIN, -1, 1},  // 2^31 has no 32-bit form, yet the count is plain
-        {INT_MAX, 2, 30},
+        {INT_MAX, 2, 30},  // 2^31 - 1 holds 30 halvings
     };
     for (const auto& c : logs) EXPECT_EQ(Int_Log(c.v, c.nBase), c.nLog) << c.v << " " << c.nBase;
 

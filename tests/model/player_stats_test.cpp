@@ -178,9 +178,7 @@ TEST_F(PlayerStatsTest, PeakValuesAreTheFullThirtyTwoBitResult) {
 TEST_F(PlayerStatsTest, EverythingWorkedOutFromAPeakLineOfAnyNumbersIsDefined) {
     std::mt19937 generator(53);
     auto Any = [&] { return static_cast<int16_t>(generator() & 0xFFFF); };
-    auto Pick = [&](std::initializer_list<int16_t> values) {
-        return values.begin()[generator() % values.size()];
-    };
+    auto Pick = [&](std::initializer_list<int16_t> values) { return values.begin()[generator() % values.size()]; };
     const int16_t aExtremes[] = {INT16_MIN, -1, 0, 1, 3, INT16_MAX};
     long long nSum = 0;
     for (int nRound = 0; nRound < 400; ++nRound) {
@@ -206,12 +204,12 @@ TEST_F(PlayerStatsTest, EverythingWorkedOutFromAPeakLineOfAnyNumbersIsDefined) {
                 nSum += Get_Player_Position_Derived_Stat(0, nSlot, PERIOD_PEAK, nPosition, s);
         }
         for (int s = DS_TB; s <= DS_LAST; ++s) nSum += Get_Player_Derived_Stat(0, nSlot, PERIOD_PEAK, s);
-        for (auto Rating : {Get_Contact_Rating_For_Split, Get_Power_Rating_For_Split, Get_Speed_Rating_For_Split,
-                            Get_Eye_Rating_For_Split, Get_Pitcher_Power_Rating_For_Split, Get_Control_Rating_For_Split,
-                            Get_Movement_Rating_For_Split, Get_Endurance_Rating_For_Split, Get_Arm_Rating_For_Split,
-                            Get_Range_Rating_For_Split, Get_Fielding_Rating_For_Split, Get_Player_Split_Rating,
-                            Evaluate_Season_Offense, Evaluate_Season_Pitching, Evaluate_Season_Defense,
-                            Get_Best_Fielding_Position}) {
+        for (auto Rating :
+             {Get_Contact_Rating_For_Split, Get_Power_Rating_For_Split, Get_Speed_Rating_For_Split,
+              Get_Eye_Rating_For_Split, Get_Pitcher_Power_Rating_For_Split, Get_Control_Rating_For_Split,
+              Get_Movement_Rating_For_Split, Get_Endurance_Rating_For_Split, Get_Arm_Rating_For_Split,
+              Get_Range_Rating_For_Split, Get_Fielding_Rating_For_Split, Get_Player_Split_Rating,
+              Evaluate_Season_Offense, Evaluate_Season_Pitching, Evaluate_Season_Defense, Get_Best_Fielding_Position}) {
             nSum += Rating(0, nSlot, PERIOD_PEAK);
         }
     }

@@ -528,13 +528,13 @@ TEST_F(NewPlayersTest, NameLinesAreTakenAsReadAndCutToTheirFields) {
         std::string first, last;
         std::string expected;
     } cases[] = {
-        {"Bartholomew", "Ames", "Bartholomew Ames"},    // 11 characters fill the first-name field
-        {"Bartholomewx", "Ames", "Bartholomew Ames"},   // 12 are cut to 11
-        {"  Bob ", " Ames  ", "  Bob   Ames  "},        // blanks kept
-        {"   ", "Ames", "    Ames"},                    // blanks only
-        {"", "Ames", "John Ames"},                      // an empty line
-        {"Jos\xE9", "Mu\xF1oz", "Jos\xE9 Mu\xF1oz"},  // accented letters of the code page
-        {"Al\x01", "Ames", "John Ames"},                // control characters
+        {"Bartholomew", "Ames", "Bartholomew Ames"},   // 11 characters fill the first-name field
+        {"Bartholomewx", "Ames", "Bartholomew Ames"},  // 12 are cut to 11
+        {"  Bob ", " Ames  ", "  Bob   Ames  "},       // blanks kept
+        {"   ", "Ames", "    Ames"},                   // blanks only
+        {"", "Ames", "John Ames"},                     // an empty line
+        {"Jos\xE9", "Mu\xF1oz", "Jos\xE9 Mu\xF1oz"},   // accented letters of the code page
+        {"Al\x01", "Ames", "John Ames"},               // control characters
         {"Al\tBo", "Ames", "John Ames"},
         {"Bob", "Am\x1B[2Jes", "Bob Smith"},
         {"Bob", "Ames\x7F", "Bob Smith"},
