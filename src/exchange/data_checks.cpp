@@ -144,10 +144,11 @@ bool Write_Reject_List() {
     return Write_Report(REJECTS_FILE, text);
 }
 
-// Every player of nFirst..nLast valued above the incumbent in the role.
+// Every player of nFirst..nLast valued above the incumbent in the role. An
+// empty incumbent slot has the lowest role value there is, so every player
+// behind it is listed against it.
 static std::string Rival_Lines(int t, int nIncumbent, int nFirst, int nLast, int nRole, const std::string& tag) {
     std::string text;
-    if (!Player_Exists(t, nIncumbent)) return text;
     int nValue = Get_Player_Role_Value(t, nIncumbent, nRole);
     for (int s = nFirst; s <= nLast; ++s) {
         if (!Player_Exists(t, s)) continue;

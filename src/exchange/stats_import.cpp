@@ -7,7 +7,6 @@
 
 #include "exchange/exchange_input.h"
 #include "exchange/player_name_index.h"
-#include "exchange/roster_file.h"
 #include "model/arithmetic.h"
 #include "model/game_state.h"
 #include "model/player.h"
@@ -362,13 +361,14 @@ static bool Cut_Field(std::string& field, std::string& line) {
 using LISTED_NAMES = std::set<const NAMED_PLAYER*>;
 
 // Which of the players a shared name means cannot be known: the name goes
-// once to the list of shared names, as "name (count)".
+// once to the import's list of shared names, as "name (count)".
 static void List_Shared_Name(const std::string& name, const NAMED_PLAYER* pFound, LISTED_NAMES* pListed,
                              IMPORT_RESULT* pResult) {
     if (!pListed->insert(pFound).second) return;
     // A fresh game folder has no output folder yet.
     if (pResult->nShared == 0) Make_Output_Folder();
-    Append_Line_To_File(ROSTER_DOUBLES_FILE, Format_Text("%s (%d)", name.c_str(), pFound->nCount));
+    Append_Line_To_File(IMPORT_SHARED_NAMES_FILE, Format_Text("%s (%d)", name.c_str(), pFound->nCount));
+    if (pResult->sharedNames.size() < MAX_SUMMARY_SHARED_NAMES) pResult->sharedNames.push_back(name);
     ++pResult->nShared;
 }
 
@@ -405,10 +405,11 @@ IMPORT_RESULT Import_Stats_From_File(std::string_view name, const int anCategory
     if (!Open_Input_File(file, sPath)) return result;
     result.bOpened = true;
     // Nobody moves during the import, so one index serves every line. The
-    // list of shared names is the last import's.
+    // list of shared names is the last import's: it exists only when that
+    // import met one.
     PLAYER_NAME_INDEX index = Build_Player_Name_Index(0, MAX_LEAGUE_TEAMS - 1);
     LISTED_NAMES listed;
-    Delete_File(ROSTER_DOUBLES_FILE);
+    Delete_File(IMPORT_SHARED_NAMES_FILE);
     bool bSoundBefore = Check_League_After_Moves(nullptr);
     IMPORT_PROGRESS progress;
     Open_Import_Progress(progress, "Importing Stats", sPath);
@@ -431,6 +432,19 @@ IMPORT_RESULT Import_Stats_From_File(std::string_view name, const int anCategory
     return result;
 }
 
+// The shared names the summary gives: the first few, then how many more the
+// list holds.
+static std::string Shared_Names_Text(const IMPORT_RESULT& result) {
+    std::string sNames;
+    for (const std::string& name : result.sharedNames) {
+        if (!sNames.empty()) sNames += ", ";
+        sNames += name;
+    }
+    const int nMore = result.nShared - static_cast<int>(result.sharedNames.size());
+    if (nMore > 0) sNames += " and " + std::to_string(nMore) + " more";
+    return sNames;
+}
+
 std::string Describe_Import(std::string_view name, const IMPORT_RESULT& result) {
     if (result.nImported > 0 && result.nUnmatched == 0 && result.nShared == 0 && result.nRefused == 0 &&
         result.nHeld == 0 && result.nCut == 0) {
@@ -442,9 +456,9 @@ std::string Describe_Import(std::string_view name, const IMPORT_RESULT& result) 
     std::string sText = "input\\" + std::string(name) + ": " + Count(result.nImported, "line", "lines") + " imported.";
     if (result.nUnmatched > 0) sText += " " + Count(result.nUnmatched, "line names", "lines name") + " no player.";
     if (result.nShared > 0) {
-        sText += " " + Count(result.nShared, "name belongs", "names belong") + " to more than one player; nobody of " +
-                 (result.nShared == 1 ? "that name" : "those names") + " was changed (see " + ROSTER_DOUBLES_FILE +
-                 ").";
+        sText += " " + Count(result.nShared, "name belongs", "names belong") + " to more than one player (" +
+                 Shared_Names_Text(result) + "); nobody of " + (result.nShared == 1 ? "that name" : "those names") +
+                 " was changed (see " + IMPORT_SHARED_NAMES_FILE + ").";
     }
     if (result.nRefused > 0) {
         sText += " " + Count(result.nRefused, "value holds", "values hold") + " no number or no valid entry and " +

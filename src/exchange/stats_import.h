@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 // What each value of a line is: a player attribute or a batting, pitching or
 // fielding statistic.
@@ -64,6 +65,13 @@ enum IMPORT_CATEGORY : int {
     NUM_IMPORT_CATEGORIES = 52,
 };
 
+// The names several players share that the last import met, one a line as
+// "name (count)"; the file is the import's own (the Advanced Tools' list of
+// duplicate names stays as it is), written only when names were shared.
+constexpr const char* IMPORT_SHARED_NAMES_FILE = "output\\import_doubles.txt";
+// The summary names this many of them; the file holds them all.
+constexpr size_t MAX_SUMMARY_SHARED_NAMES = 5;
+
 // A line names the player and carries up to this many values.
 constexpr int IMPORT_FIELDS = 8;
 constexpr size_t MAX_IMPORT_LINE = 511;
@@ -85,13 +93,14 @@ IMPORT_VALUE_RESULT Import_Stat_Value(int nTeam, int nSlot, int nPeriod, int nCa
 
 struct IMPORT_RESULT {
     bool bOpened = false;
-    int nLines = 0;      // lines read, blank ones included
-    int nImported = 0;   // lines whose name matched one player
-    int nUnmatched = 0;  // lines whose name matched nobody (blank lines aside)
-    int nShared = 0;     // names several players share, which changed nobody
-    int nRefused = 0;    // values that held nothing to store
-    int nHeld = 0;       // values held to their field's range
-    int nCut = 0;        // lines longer than MAX_IMPORT_LINE, cut to it
+    int nLines = 0;                        // lines read, blank ones included
+    int nImported = 0;                     // lines whose name matched one player
+    int nUnmatched = 0;                    // lines whose name matched nobody (blank lines aside)
+    int nShared = 0;                       // names several players share, which changed nobody
+    std::vector<std::string> sharedNames;  // the first MAX_SUMMARY_SHARED_NAMES of them, as written
+    int nRefused = 0;                      // values that held nothing to store
+    int nHeld = 0;                         // values held to their field's range
+    int nCut = 0;                          // lines longer than MAX_IMPORT_LINE, cut to it
 };
 // Imports "input\<name>" with the categories of fields 2 to 9 into the period,
 // with the progress window open.

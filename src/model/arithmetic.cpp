@@ -90,13 +90,17 @@ int Square_Per_Mille(int x) { return Mul_Div(x, x, 1000); }
 
 int Random_Range(int lo, int hi) { return lo + Random_Int(hi - lo + 1); }
 
-// How often v divides by the base with a quotient of at least 1. A base below
-// 2 would never stop dividing, so it counts nothing.
+// How often v divides by the base with a quotient of at least 1. Base 0
+// cannot divide and base 1 would never stop, so both count nothing. A
+// negative base divides a negative v once (the quotient turns positive) and
+// then stops; the quotient is taken in 64 bits, as INT_MIN / -1 has no
+// 32-bit result.
 int Int_Log(int v, int nBase) {
-    if (nBase < 2) return 0;
+    if (nBase == 0 || nBase == 1) return 0;
+    int64_t n = v;
     int nCount = 0;
-    while (v / nBase >= 1) {
-        v /= nBase;
+    while (n / nBase >= 1) {
+        n /= nBase;
         nCount++;
     }
     return nCount;

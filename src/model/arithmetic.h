@@ -13,6 +13,12 @@ inline int32_t Mul_Div(int32_t a, int32_t b, int32_t c) {
     return static_cast<int32_t>(static_cast<uint32_t>(nQuotient));
 }
 
+// The low 32 bits of a wider result, as a 32-bit machine keeps them: the
+// game's rules are written in 32-bit arithmetic, and where a computed line
+// (the Peak period) can hold values anywhere in that range, its sums are
+// taken in 64 bits and wrapped here rather than overflowing.
+inline int32_t Wrap32(int64_t v) { return static_cast<int32_t>(static_cast<uint32_t>(v)); }
+
 // The game's own 15-bit linear congruential generator.
 void Seed_Random(uint32_t nSeed);
 uint32_t Get_Random_State();

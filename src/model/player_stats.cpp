@@ -58,16 +58,18 @@ void Set_Player_Attribute(int nTeam, int nSlot, int n, int nValue) {
 // ---------------------------------------------------------------------------
 
 // The value a stat reaches when the player's growth is complete: his predicted
-// value raised by the growth still ahead of him, weighted for this stat.
-// Worked out in 64 bits and held to what a stored statistic can take, as
-// the stored lines are, whatever ages and rates a loaded file holds.
+// value raised by the growth still ahead of him, weighted for this stat. The
+// arithmetic is the 32-bit kind every rule of the game is written in, so
+// the result is not held to what a stored statistic can take: a player far
+// from his peak shows a line past 32,767, and ages and rates far outside the
+// game's own wrap as a 32-bit machine wraps them.
 static int Peak_Value(int nTeam, int nSlot, int nPredicted, int nGrowthWeight) {
     int nAge = Record(nTeam, nSlot).anAttribute[PA_AGE];
     int nStart = Record(nTeam, nSlot).anAttribute[PA_PEAK_START];
     if (nAge >= nStart) return nPredicted;
-    int64_t x = Mul_Div64(int64_t{Get_Aging_Rate(nTeam, nSlot)} * (nStart - nAge), nGrowthWeight, 100);
-    int64_t nFactor = x >= 1 ? 1000 + x : Mul_Div64(1000, 1000, (x < 0 ? -x : x) + 1000);
-    return Saturate16(Mul_Div64(nPredicted, nFactor, 1000));
+    int x = Mul_Div(Wrap32(int64_t{Get_Aging_Rate(nTeam, nSlot)} * (nStart - nAge)), nGrowthWeight, 100);
+    int nFactor = x >= 1 ? Wrap32(int64_t{x} + 1000) : Mul_Div(1000, 1000, Wrap32(-int64_t{x} + 1000));
+    return Mul_Div(nPredicted, nFactor, 1000);
 }
 
 int Get_Player_Batting_Stat(int nTeam, int nSlot, int nPeriod, int nStat) {
@@ -108,8 +110,8 @@ int Get_Player_Fielding_Stat(int nTeam, int nSlot, int nPeriod, int nPosition, i
     if (nPosition == DESIGNATED_HITTER) {
         // Games not in the field: batting games less the games at every position.
         if (nStat != FLD_G) return 0;
-        return Get_Player_Batting_Stat(nTeam, nSlot, nPeriod, BAT_G) -
-               Get_Player_Fielding_Total(nTeam, nSlot, nPeriod, FLD_G);
+        return Wrap32(int64_t{Get_Player_Batting_Stat(nTeam, nSlot, nPeriod, BAT_G)} -
+                      Get_Player_Fielding_Total(nTeam, nSlot, nPeriod, FLD_G));
     }
     const PLAYER& p = Record(nTeam, nSlot);
     if (nPeriod == PERIOD_PEAK) {
@@ -169,6 +171,8 @@ int Get_Player_Stat(int nTeam, int nSlot, int nPeriod, int nStat) {
 
 // The lines one derived statistic reads: batting, pitching, fielding totals,
 // fielding at one position, and other derived values of the same period.
+// The Peak period's values fill the 32-bit range, so the W forms give them
+// widened, for sums that keep their low 32 bits (Wrap32).
 struct LINES {
     int nTeam;
     int nSlot;
@@ -178,28 +182,32 @@ struct LINES {
     int F(int n) const { return Get_Player_Fielding_Total(nTeam, nSlot, nPeriod, n); }
     int Fp(int nPosition, int n) const { return Get_Player_Fielding_Stat(nTeam, nSlot, nPeriod, nPosition, n); }
     int D(int n) const { return Get_Player_Derived_Stat(nTeam, nSlot, nPeriod, n); }
+    int64_t WB(int n) const { return B(n); }
+    int64_t WP(int n) const { return P(n); }
+    int64_t WF(int n) const { return F(n); }
+    int64_t WFp(int nPosition, int n) const { return Fp(nPosition, n); }
 };
 
 // Speed score, 0-650, from steals, triples and runs scored.
 static int Speed_Score(const LINES& l) {
-    int a = (Round_Sqrt(Mul_Div(1000, l.B(BAT_SB) - l.B(BAT_CS), l.D(DS_FIRST_BASE))) - 8) * 50 + 500;
+    int a = (Round_Sqrt(Mul_Div(1000, Wrap32(l.WB(BAT_SB) - l.WB(BAT_CS)), l.D(DS_FIRST_BASE))) - 8) * 50 + 500;
     a = Clamp_Int(0, a, 1000);
-    int c = (Mul_Div(1000, l.B(BAT_3B), l.D(DS_BALLS_IN_PLAY)) - 12) * 42 + 500;
+    int c = Wrap32((int64_t{Mul_Div(1000, l.B(BAT_3B), l.D(DS_BALLS_IN_PLAY))} - 12) * 42 + 500);
     c = Clamp_Int(0, c, 1000);
-    int d = (Mul_Div(1000, l.B(BAT_R) - l.B(BAT_HR), l.D(DS_REACHED)) - 300) * 5 / 2 + 500;
+    int d = Wrap32((int64_t{Mul_Div(1000, Wrap32(l.WB(BAT_R) - l.WB(BAT_HR)), l.D(DS_REACHED))} - 300) * 5 / 2 + 500);
     d = Clamp_Int(0, d, 1000);
     return Mul_Div((6 * a + 2 * c + 2 * d) / 10, 325, 500);
 }
 
 static int Position_Stat(const LINES& l, int nPosition, int nStat) {
-    int nA = l.Fp(nPosition, FLD_A);
-    int nPO = l.Fp(nPosition, FLD_PO);
-    int nE = l.Fp(nPosition, FLD_E);
+    int64_t nA = l.WFp(nPosition, FLD_A);
+    int64_t nPO = l.WFp(nPosition, FLD_PO);
+    int64_t nE = l.WFp(nPosition, FLD_E);
     int nG = l.Fp(nPosition, FLD_G);
     switch (nStat) {
-        case DS_POS_FLD_PCT: return Mul_Div(1000, nA + nPO, nA + nPO + nE);
-        case DS_POS_CHANCES_PER_GAME: return Mul_Div(100, nA + nPO + nE, nG);
-        case DS_POS_ASSISTS_PER_GAME: return Mul_Div(100, nA, nG);
+        case DS_POS_FLD_PCT: return Mul_Div(1000, Wrap32(nA + nPO), Wrap32(nA + nPO + nE));
+        case DS_POS_CHANCES_PER_GAME: return Mul_Div(100, Wrap32(nA + nPO + nE), nG);
+        case DS_POS_ASSISTS_PER_GAME: return Mul_Div(100, Wrap32(nA), nG);
         case DS_POS_DP_PER_GAME: return Mul_Div(100, l.Fp(nPosition, FLD_DP), nG);
         default: return 0;
     }
@@ -231,19 +239,20 @@ int Get_Player_Derived_Stat(int nTeam, int nSlot, int nPeriod, int nStat) {
     switch (nStat) {
         case DS_HR_RATE: return Mul_Div(1000, l.B(BAT_HR), l.B(BAT_AB));
         case DS_OBP: return Mul_Div(1000, l.D(DS_ON_BASE), l.D(DS_PA));
-        case DS_SB_PCT: return Mul_Div(1000, l.B(BAT_SB), l.B(BAT_SB) + l.B(BAT_CS));
+        case DS_SB_PCT: return Mul_Div(1000, l.B(BAT_SB), Wrap32(l.WB(BAT_SB) + l.WB(BAT_CS)));
         case DS_SPEED: return Speed_Score(l);
-        case DS_ON_BASE: return l.B(BAT_H) + l.B(BAT_BB) + l.B(BAT_HBP);
-        case DS_PA: return l.B(BAT_AB) + l.B(BAT_BB) + l.B(BAT_HBP);
-        case DS_ISO: return l.D(DS_SLG) - l.D(DS_AVG);
-        case DS_CHANCES_PER_GAME: return Mul_Div(100, l.F(FLD_A) + l.F(FLD_PO) + l.F(FLD_E), l.F(FLD_G));
+        case DS_ON_BASE: return Wrap32(l.WB(BAT_H) + l.WB(BAT_BB) + l.WB(BAT_HBP));
+        case DS_PA: return Wrap32(l.WB(BAT_AB) + l.WB(BAT_BB) + l.WB(BAT_HBP));
+        case DS_ISO: return Wrap32(int64_t{l.D(DS_SLG)} - l.D(DS_AVG));
+        case DS_CHANCES_PER_GAME: return Mul_Div(100, Wrap32(l.WF(FLD_A) + l.WF(FLD_PO) + l.WF(FLD_E)), l.F(FLD_G));
         case DS_POS_FLD_PCT:
         case DS_POS_CHANCES_PER_GAME:
         case DS_POS_ASSISTS_PER_GAME:
         case DS_POS_DP_PER_GAME: return Position_Stat(l, Get_Player_Attribute(nTeam, nSlot, PA_POSITION), nStat);
-        case DS_AB_OUTS_AGAINST: return l.D(DS_BIP_OUTS_AGAINST) + l.P(PIT_K);
-        case DS_BIP_OUTS_AGAINST: return l.P(PIT_BF) - l.P(PIT_H) - l.P(PIT_BB) - l.P(PIT_K) - l.P(PIT_HBP);
-        case DS_IP_PER_GAME: return Mul_Div(100, l.P(PIT_OUTS), l.P(PIT_G) * 3);
+        case DS_AB_OUTS_AGAINST: return Wrap32(int64_t{l.D(DS_BIP_OUTS_AGAINST)} + l.WP(PIT_K));
+        case DS_BIP_OUTS_AGAINST:
+            return Wrap32(l.WP(PIT_BF) - l.WP(PIT_H) - l.WP(PIT_BB) - l.WP(PIT_K) - l.WP(PIT_HBP));
+        case DS_IP_PER_GAME: return Mul_Div(100, l.P(PIT_OUTS), Wrap32(l.WP(PIT_G) * 3));
         case DS_K_PER_9: return Mul_Div(2700, l.P(PIT_K), l.P(PIT_OUTS));
         case DS_BB_PER_9: return Mul_Div(2700, l.P(PIT_BB), l.P(PIT_OUTS));
         case DS_CG_PCT: return Mul_Div(1000, l.P(PIT_CG), l.P(PIT_GS));
@@ -358,12 +367,15 @@ int Find_Empty_Pitcher_Slot(int nTeam) {
     return Find_Empty_Slot(nTeam, FIRST_PITCHER_SLOT, LAST_PITCHER_SLOT, "Find_Empty_Pitcher_Slot");
 }
 
+// A club number outside the table has no roster: 0, as every getter answers.
 int Count_Roster_Batters(int nTeam) {
+    if (!Team_Slot_Ok(nTeam, "Count_Roster_Batters")) return 0;
     int nSlot = Find_Empty_Batter_Slot(nTeam);
     return nSlot < 0 ? LAST_BATTER_SLOT + 1 : nSlot;
 }
 
 int Count_Roster_Pitchers(int nTeam) {
+    if (!Team_Slot_Ok(nTeam, "Count_Roster_Pitchers")) return 0;
     int nSlot = Find_Empty_Pitcher_Slot(nTeam);
     return nSlot < 0 ? ROSTER_SLOTS - FIRST_PITCHER_SLOT : nSlot - FIRST_PITCHER_SLOT;
 }

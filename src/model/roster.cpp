@@ -79,9 +79,16 @@ void Set_Next_Starter(int nTeam, int nIndex) {
 // ---------------------------------------------------------------------------
 // Counts
 // ---------------------------------------------------------------------------
-int Count_Team_Batters(int nTeam) { return Count_Roster_Batters(nTeam); }
+// A club number outside the table answers 0, as every getter does.
+int Count_Team_Batters(int nTeam) {
+    if (!Team_Slot_Ok(nTeam, "Count_Team_Batters")) return 0;
+    return Count_Roster_Batters(nTeam);
+}
 
-int Count_Team_Pitchers(int nTeam) { return Count_Roster_Pitchers(nTeam); }
+int Count_Team_Pitchers(int nTeam) {
+    if (!Team_Slot_Ok(nTeam, "Count_Team_Pitchers")) return 0;
+    return Count_Roster_Pitchers(nTeam);
+}
 
 int Count_Team_Batters_Or_Pitchers(int nTeam, bool bPitchers) {
     return bPitchers ? Count_Team_Pitchers(nTeam) : Count_Team_Batters(nTeam);

@@ -36,9 +36,6 @@ static constexpr int MAX_TEMPLATE_DRAWS = 100000;
 static constexpr const char* MALE_NAMES = "names/male.txt";
 static constexpr const char* FEMALE_NAMES = "names/female.txt";
 static constexpr const char* LAST_NAMES = "names/last.txt";
-// The name fields' sizes, their terminators included.
-static constexpr size_t FIRST_NAME_FIELD = sizeof(PLAYER::szFirstName);
-static constexpr size_t LAST_NAME_FIELD = sizeof(PLAYER::szLastName);
 
 static constexpr int HEIGHT_BASE[10] = {73, 71, 72, 68, 71, 70, 72, 71, 72, 72};
 
@@ -127,18 +124,14 @@ static bool Is_Name_Character(char c) {
     return u != 0x81 && u != 0x8D && u != 0x8F && u != 0x90 && u != 0x9D;
 }
 
-// The line as a name: blanks around it trimmed; empty when it holds anything
-// but name characters or does not fit the name's field.
-static std::string Clean_Name(const std::string& line, size_t nFieldWidth) {
-    size_t nFirst = line.find_first_not_of(' ');
-    if (nFirst == std::string::npos) return {};
-    size_t nLast = line.find_last_not_of(' ');
-    if (nLast - nFirst + 1 >= nFieldWidth) return {};
-    std::string name = line.substr(nFirst, nLast - nFirst + 1);
-    for (char c : name) {
+// The line as a name, blanks and all; empty when it holds a control code or
+// a code the page leaves undefined. A name longer than its field is stored
+// cut to the field by the name's setter.
+static std::string Clean_Name(const std::string& line) {
+    for (char c : line) {
         if (!Is_Name_Character(c)) return {};
     }
-    return name;
+    return line;
 }
 
 // The name lists found unreadable in this run. Each is reported once; later
@@ -158,8 +151,8 @@ static bool Is_Known_Unreadable(const char* pszPath) {
 }
 
 // One name from a list; a line that is no name gives the default, as an
-// empty one does. nFieldWidth is the size of the field it goes into.
-static std::string Draw_Name(const char* pszPath, int nLinesValue, const char* pszDefault, size_t nFieldWidth) {
+// empty one does.
+static std::string Draw_Name(const char* pszPath, int nLinesValue, const char* pszDefault) {
     int n = Get_Universe_Value(nLinesValue);
     std::string line;
     if (n > 0) {
@@ -168,7 +161,7 @@ static std::string Draw_Name(const char* pszPath, int nLinesValue, const char* p
             gUnreadableLists.push_back(pszPath);
         }
     }
-    std::string name = Clean_Name(line, nFieldWidth);
+    std::string name = Clean_Name(line);
     if (name.empty()) name = pszDefault;
     return name;
 }
@@ -434,9 +427,9 @@ void Make_Player_Name(int nTeam, int nSlot) {
     Set_Player_Last_Name(nTeam, nSlot, last);
 }
 
-std::string Get_Random_Male_Name() { return Draw_Name(MALE_NAMES, UV_MALE_NAMES, "John", FIRST_NAME_FIELD); }
-std::string Get_Random_Female_Name() { return Draw_Name(FEMALE_NAMES, UV_FEMALE_NAMES, "Jennifer", FIRST_NAME_FIELD); }
-std::string Get_Random_Last_Name() { return Draw_Name(LAST_NAMES, UV_LAST_NAMES, "Smith", LAST_NAME_FIELD); }
+std::string Get_Random_Male_Name() { return Draw_Name(MALE_NAMES, UV_MALE_NAMES, "John"); }
+std::string Get_Random_Female_Name() { return Draw_Name(FEMALE_NAMES, UV_FEMALE_NAMES, "Jennifer"); }
+std::string Get_Random_Last_Name() { return Draw_Name(LAST_NAMES, UV_LAST_NAMES, "Smith"); }
 
 void Make_Player_Photo_Name(int nTeam, int nSlot) {
     if (!Check_Slot(nTeam, nSlot, "Make_Player_Photo_Name")) return;

@@ -80,8 +80,10 @@ static int64_t Offense_Evaluation(int nTeam, int nSlot, int nPeriod) {
     int nPosition = Position_Of(nTeam, nSlot);
     if (nPosition == PITCHER) return 0;
     if (!Check_Bounds(nPosition, CATCHER, DESIGNATED_HITTER, "PA_POSITION", "Evaluate_Season_Offense")) return 0;
-    int nSteals = Get_Player_Batting_Stat(nTeam, nSlot, nPeriod, BAT_SB) -
-                  Get_Player_Batting_Stat(nTeam, nSlot, nPeriod, BAT_CS) - 10;
+    // A Peak line's counts fill the 32-bit range: their sums are taken in 64
+    // bits and keep their low 32 bits, as 32-bit arithmetic does.
+    int nSteals = Wrap32(int64_t{Get_Player_Batting_Stat(nTeam, nSlot, nPeriod, BAT_SB)} -
+                         Get_Player_Batting_Stat(nTeam, nSlot, nPeriod, BAT_CS) - 10);
     int nAppearances = Get_Player_Derived_Stat(nTeam, nSlot, nPeriod, DS_PA);
     int nGames = Games_Per_Season();
 
@@ -107,7 +109,7 @@ int Evaluate_Season_Offense(int nTeam, int nSlot, int nPeriod) {
 }
 
 static int64_t Pitching_Evaluation(int nTeam, int nSlot, int nPeriod) {
-    auto P = [&](int nStat) { return Get_Player_Pitching_Stat(nTeam, nSlot, nPeriod, nStat); };
+    auto P = [&](int nStat) { return int64_t{Get_Player_Pitching_Stat(nTeam, nSlot, nPeriod, nStat)}; };
     auto D = [&](int nStat) { return int64_t{Get_Player_Derived_Stat(nTeam, nSlot, nPeriod, nStat)}; };
     int64_t nSum = 0;
     for (int i = 0; i < 3; i++) {
@@ -119,7 +121,7 @@ static int64_t Pitching_Evaluation(int nTeam, int nSlot, int nPeriod) {
         nSum = Mul_Div64(nSum, int64_t{Get_Closer_Score(nTeam, nSlot)} + 100, 100);
     } else {
         // Blown saves count for the pitcher: he was trusted with the lead.
-        int nDecisions = 3 * P(PIT_W) - P(PIT_L) + P(PIT_SV) + 2 * P(PIT_BS);
+        int nDecisions = Wrap32(3 * P(PIT_W) - P(PIT_L) + P(PIT_SV) + 2 * P(PIT_BS));
         nSum = Mul_Div64(nSum, nDecisions, 40);
         int64_t b = Get_League_Run_Base(nTeam);
         nSum = Mul_Div64(nSum, b, b / 3 + D(DS_ERA));
@@ -153,11 +155,14 @@ int Get_Fielding_Value(int nTeam, int nSlot) { return Fielding_Value_For_Split(n
 // The fielding value of the period is read straight from that period's
 // fielding line, so the player's predicted line is never touched.
 int Evaluate_Season_Defense(int nTeam, int nSlot, int nPeriod) {
-    int nStarts = 0;
+    // A Peak line's starts fill the 32-bit range: summed in 64 bits, kept to
+    // their low 32 bits as 32-bit arithmetic keeps them.
+    int64_t nStartSum = 0;
     for (int p = PITCHER; p <= RIGHT_FIELDER; p++) {
-        nStarts += Get_Player_Fielding_Stat(nTeam, nSlot, nPeriod, p, FLD_GS);
+        nStartSum += Get_Player_Fielding_Stat(nTeam, nSlot, nPeriod, p, FLD_GS);
     }
-    if (nSlot >= FIRST_PITCHER_SLOT) nStarts *= 4;
+    int nStarts = Wrap32(nStartSum);
+    if (nSlot >= FIRST_PITCHER_SLOT) nStarts = Wrap32(int64_t{nStarts} * 4);
 
     int nGames = Games_Per_Season();
     if (nStarts < nGames / 2) return 0;

@@ -19,7 +19,10 @@ static const int anLeagueFieldingPct[9] = {958, 990, 993, 983, 949, 971, 978, 98
 static constexpr int WALK_NORM = 93;
 static constexpr int STRIKEOUT_NORM = 157;
 
-static int Fielding(int nTeam, int nSlot, int nPeriod, int nPosition, int nStat) {
+// Widened: the Peak period's values fill the 32-bit range, so sums of them
+// are taken in 64 bits and keep their low 32 bits (Wrap32), as the 32-bit
+// arithmetic these rules are written in does.
+static int64_t Fielding(int nTeam, int nSlot, int nPeriod, int nPosition, int nStat) {
     return Get_Player_Fielding_Stat(nTeam, nSlot, nPeriod, nPosition, nStat);
 }
 
@@ -37,9 +40,9 @@ int Get_League_Fielding_Pct(int nPosition) {
 int Get_Arm_Factor_For_Split(int nTeam, int nSlot, int nPosition, int nPeriod) {
     if (!Check_Bounds(nPosition, PITCHER, RIGHT_FIELDER, "nPosition", "Get_Arm_Factor")) return 0;
     if (Is_Primary_Position(nTeam, nSlot, nPosition)) {
-        int nGames = Fielding(nTeam, nSlot, nPeriod, nPosition, FLD_G);
-        int nThrows =
-            Fielding(nTeam, nSlot, nPeriod, nPosition, FLD_A) + Fielding(nTeam, nSlot, nPeriod, nPosition, FLD_DP);
+        int nGames = Wrap32(Fielding(nTeam, nSlot, nPeriod, nPosition, FLD_G));
+        int nThrows = Wrap32(Fielding(nTeam, nSlot, nPeriod, nPosition, FLD_A) +
+                             Fielding(nTeam, nSlot, nPeriod, nPosition, FLD_DP));
         int nRate = nGames == 0 ? 0 : Mul_Div(nThrows, 1000, nGames);
         return Mul_Div(nRate, 1000, anArmNorm[nPosition]);
     }
@@ -58,8 +61,9 @@ int Get_Range_Factor_For_Split(int nTeam, int nSlot, int nPosition, int nPeriod)
     if (nPosition == DESIGNATED_HITTER) return 800;
 
     bool bPrimary = Is_Primary_Position(nTeam, nSlot, nPosition);
-    int nGames = Fielding(nTeam, nSlot, nPeriod, nPosition, FLD_G);
-    int nPlays = Fielding(nTeam, nSlot, nPeriod, nPosition, FLD_PO) + Fielding(nTeam, nSlot, nPeriod, nPosition, FLD_A);
+    int nGames = Wrap32(Fielding(nTeam, nSlot, nPeriod, nPosition, FLD_G));
+    int nPlays =
+        Wrap32(Fielding(nTeam, nSlot, nPeriod, nPosition, FLD_PO) + Fielding(nTeam, nSlot, nPeriod, nPosition, FLD_A));
     int nRate = Mul_Div(1000, Mul_Div(1000, nPlays, nGames), anRangeNorm[nPosition]);
     if (nGames >= 21) return nRate;
 
@@ -68,11 +72,12 @@ int Get_Range_Factor_For_Split(int nTeam, int nSlot, int nPosition, int nPeriod)
                    ? 0
                    : Get_Range_Factor_For_Split(nTeam, nSlot, Get_Player_Attribute(nTeam, nSlot, PA_POSITION), nPeriod);
     if (nGames == 0) {
-        if (nOwn > 1000) nOwn = (nOwn + 1000) / 2;
+        if (nOwn > 1000) nOwn = Wrap32((int64_t{nOwn} + 1000) / 2);
         return Mul_Div(nOwn, Get_Player_Position_Ability(nTeam, nSlot, nPosition), 1000);
     }
-    int nShrunk = Mul_Div(nRate, nGames, 20) + Mul_Div(800 + Mul_Div(200, nGames, 20), 20 - nGames, 20);
-    return bPrimary ? nShrunk : (nShrunk + nOwn) / 2;
+    int nPrior = Wrap32(800 + int64_t{Mul_Div(200, nGames, 20)});
+    int nShrunk = Wrap32(int64_t{Mul_Div(nRate, nGames, 20)} + Mul_Div(nPrior, Wrap32(20 - int64_t{nGames}), 20));
+    return bPrimary ? nShrunk : Wrap32((int64_t{nShrunk} + nOwn) / 2);
 }
 
 int Get_Range_Factor(int nTeam, int nSlot, int nPosition) {
@@ -83,9 +88,9 @@ int Get_Range_Factor(int nTeam, int nSlot, int nPosition) {
 // small number of chances caps it.
 int Get_Error_Factor_For_Split(int nTeam, int nSlot, int nPosition, int nPeriod) {
     if (!Check_Bounds(nPosition, PITCHER, DESIGNATED_HITTER, "nPosition", "Get_Error_Factor")) return 0;
-    int nErrors = Fielding(nTeam, nSlot, nPeriod, nPosition, FLD_E);
-    int nChances = Fielding(nTeam, nSlot, nPeriod, nPosition, FLD_PO) +
-                   Fielding(nTeam, nSlot, nPeriod, nPosition, FLD_A) + nErrors;
+    int nErrors = Wrap32(Fielding(nTeam, nSlot, nPeriod, nPosition, FLD_E));
+    int nChances = Wrap32(Fielding(nTeam, nSlot, nPeriod, nPosition, FLD_PO) +
+                          Fielding(nTeam, nSlot, nPeriod, nPosition, FLD_A) + nErrors);
     int x;
     if (nChances == 0) {
         x = Is_Primary_Position(nTeam, nSlot, nPosition) ? 1500 : 5000;
@@ -94,7 +99,7 @@ int Get_Error_Factor_For_Split(int nTeam, int nSlot, int nPosition, int nPeriod)
         x = Max_Int(250, Mul_Div(1000, nErrorRate, 1000 - Get_League_Fielding_Pct(nPosition)));
     }
     int nFactor = Mul_Div(1000, 1000, x);
-    if (nChances < 220) nFactor = Min_Int(nFactor, 5 * nChances + 900);
+    if (nChances < 220) nFactor = Min_Int(nFactor, Wrap32(5 * int64_t{nChances} + 900));
     return nFactor;
 }
 

@@ -16,7 +16,10 @@
 // the worst, which the zero divisor of the plain inversion would give.
 static constexpr int ZERO_RATE_INVERTED = 4000;
 
-static int Stretch(int q, int k) { return Mul_Div(k, q - 1000, 1000) + 75; }
+// The Peak period's values fill the 32-bit range: sums and differences of
+// them are taken in 64 bits and keep their low 32 bits (Wrap32), as the
+// 32-bit arithmetic these rules are written in does.
+static int Stretch(int q, int k) { return Mul_Div(k, Wrap32(int64_t{q} - 1000), 1000) + 75; }
 
 static int Batting(int nTeam, int nSlot, int nPeriod, int nStat) {
     return Get_Player_Batting_Stat(nTeam, nSlot, nPeriod, nStat);
@@ -46,7 +49,7 @@ static int Invert_Rate(int nRate, bool bHasRecord) {
 int Get_Contact_Rating_For_Split(int nTeam, int nSlot, int nPeriod) {
     int nHits = Batting(nTeam, nSlot, nPeriod, BAT_H);
     int nStrikeouts = Batting(nTeam, nSlot, nPeriod, BAT_K);
-    int r = Mul_Div(1000, nHits - nStrikeouts / 6, Batting(nTeam, nSlot, nPeriod, BAT_AB));
+    int r = Mul_Div(1000, Wrap32(int64_t{nHits} - nStrikeouts / 6), Batting(nTeam, nSlot, nPeriod, BAT_AB));
     return Stretch(Mul_Div(1000, r, 240), 80);
 }
 
@@ -69,7 +72,7 @@ int Get_Speed_Rating(int nTeam, int nSlot) { return Get_Speed_Rating_For_Split(n
 int Get_Eye_Rating_For_Split(int nTeam, int nSlot, int nPeriod) {
     int nWalks = Batting(nTeam, nSlot, nPeriod, BAT_BB);
     int nStrikeouts = Batting(nTeam, nSlot, nPeriod, BAT_K);
-    if (nStrikeouts == 0) return Min_Int(10 * nWalks + 50, 100);
+    if (nStrikeouts == 0) return Min_Int(Wrap32(10 * int64_t{nWalks} + 50), 100);
     int q = Mul_Div(1000, Mul_Div(1000, nWalks, nStrikeouts), 590);
     return Min_Int(Stretch(q, 20), 100);
 }
@@ -107,11 +110,11 @@ int Get_Control_Rating_For_Split(int nTeam, int nSlot, int nPeriod) {
     int nBattersFaced = Pitching(nTeam, nSlot, nPeriod, PIT_BF);
     int nWalks = Pitching(nTeam, nSlot, nPeriod, PIT_BB);
     int nHitBatters = Pitching(nTeam, nSlot, nPeriod, PIT_HBP);
-    int nFreePasses = nWalks + 3 * Pitching(nTeam, nSlot, nPeriod, PIT_WP) + nHitBatters;
+    int nFreePasses = Wrap32(int64_t{nWalks} + 3 * int64_t{Pitching(nTeam, nSlot, nPeriod, PIT_WP)} + nHitBatters);
     int a = Mul_Div(1000, Mul_Div(1000, nFreePasses, nBattersFaced), 119);
     int b = Mul_Div(1000, Derived(nTeam, nSlot, nPeriod, DS_OPP_SLG), 357);
     int aInverted = Invert_Rate(a, nBattersFaced > 0);
-    int bInverted = Invert_Rate(b, nBattersFaced - nWalks - nHitBatters > 0);
+    int bInverted = Invert_Rate(b, Wrap32(int64_t{nBattersFaced} - nWalks - nHitBatters) > 0);
     return Stretch((aInverted + bInverted) / 2, 50);
 }
 
@@ -128,7 +131,9 @@ int Get_Movement_Rating(int nTeam, int nSlot) { return Get_Movement_Rating_For_S
 
 int Get_Endurance_Rating_For_Split(int nTeam, int nSlot, int nPeriod) {
     int nGames = Pitching(nTeam, nSlot, nPeriod, PIT_G);
-    int nPerGame = nGames == 0 ? 0 : Pitching(nTeam, nSlot, nPeriod, PIT_BF) / nGames;
+    // Taken in 64 bits: the quotient of the smallest 32-bit number by -1
+    // has no 32-bit form and would stop the program.
+    int nPerGame = nGames == 0 ? 0 : Wrap32(int64_t{Pitching(nTeam, nSlot, nPeriod, PIT_BF)} / nGames);
     return Stretch(Mul_Div(1000, nPerGame, 20), 40);
 }
 
@@ -160,16 +165,17 @@ static int Fielding_Rating_At(int nTeam, int nSlot, int nPosition, int nPeriod) 
     return Clamp_Int(50, Min_Int(Games_Cap(nTeam, nSlot, nPosition, nPeriod), nRating), 100);
 }
 
-static int Reshape_Range_Factor(int x, int nPosition) {
+static int Reshape_Range_Factor(int nFactor, int nPosition) {
+    const int64_t x = nFactor;
     switch (nPosition) {
-        case PITCHER: return (x + 1000) / 2;
+        case PITCHER: return Wrap32((x + 1000) / 2);
         case CATCHER:
         case LEFT_FIELDER:
-        case RIGHT_FIELDER: return (2 * x + 1000) / 3;
-        case CENTER_FIELDER: return (2 * (x + 60) + 1000) / 3;
+        case RIGHT_FIELDER: return Wrap32((2 * x + 1000) / 3);
+        case CENTER_FIELDER: return Wrap32((2 * (x + 60) + 1000) / 3);
         case SECOND_BASEMAN:
-        case SHORTSTOP: return Mul_Div(x, 3, 2) - 440;
-        default: return x;  // first and third base
+        case SHORTSTOP: return Wrap32(int64_t{Mul_Div(nFactor, 3, 2)} - 440);
+        default: return nFactor;  // first and third base
     }
 }
 
@@ -177,21 +183,22 @@ static int Reshape_Range_Factor(int x, int nPosition) {
 static int Range_Rating_At(int nTeam, int nSlot, int nPosition, int nPeriod) {
     if (nPosition == DESIGNATED_HITTER) return 59;
     int x = Reshape_Range_Factor(Get_Range_Factor_For_Split(nTeam, nSlot, nPosition, nPeriod), nPosition);
-    int nRating = Mul_Div(190, x - 1000, 1000) + 81;
+    int nRating = Mul_Div(190, Wrap32(int64_t{x} - 1000), 1000) + 81;
     return Clamp_Int(50, Min_Int(Games_Cap(nTeam, nSlot, nPosition, nPeriod), nRating), 100);
 }
 
-static int Reshape_Arm_Factor(int x, int nPosition) {
+static int Reshape_Arm_Factor(int nFactor, int nPosition) {
+    const int64_t x = nFactor;
     switch (nPosition) {
-        case PITCHER: return (x + 975) / 2;
-        case CATCHER: return x + 75;
+        case PITCHER: return Wrap32((x + 975) / 2);
+        case CATCHER: return Wrap32(x + 75);
         case FIRST_BASEMAN:
         case SECOND_BASEMAN:
-        case LEFT_FIELDER: return (x + 900) / 2;
+        case LEFT_FIELDER: return Wrap32((x + 900) / 2);
         case THIRD_BASEMAN:
-        case SHORTSTOP: return (3 * x - 1000) / 2 + 40;
-        case CENTER_FIELDER: return (x + 1000) / 2;
-        default: return (x + 1150) / 2;  // right field
+        case SHORTSTOP: return Wrap32((3 * x - 1000) / 2 + 40);
+        case CENTER_FIELDER: return Wrap32((x + 1000) / 2);
+        default: return Wrap32((x + 1150) / 2);  // right field
     }
 }
 

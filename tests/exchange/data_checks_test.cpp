@@ -103,6 +103,40 @@ TEST_F(DataChecks, StarterChecksListBetterPlayersBehindTheIncumbent) {
     EXPECT_NE(text.find("\r\n\r\nCITY 1 TEAM 1\r\n"), std::string::npos) << text;
 }
 
+// An empty incumbent slot has the lowest role value there is: every player
+// behind it is listed against it, the slot's name blank.
+TEST_F(DataChecks, StarterChecksListEveryPlayerBehindAnEmptySlot) {
+    Make_Card_League();
+    // Club 1: a shortstop in slot 0, a reserve in slot 10, pitchers in slots
+    // 44 and 45; every other slot of the line-up and the staff is empty.
+    Add_Test_Player(1, 10, LEFT_FIELDER, 2010);
+
+    ASSERT_TRUE(Write_Starter_Checks());
+
+    std::string text = dir.Get("starters.txt");
+    const std::string sClub = text.substr(text.find("CITY 1 TEAM 1\r\n"));
+    auto Count = [&](const std::string& sLine) {
+        int n = 0;
+        for (size_t i = sClub.find(sLine); i != std::string::npos; i = sClub.find(sLine, i + 1)) ++n;
+        return n;
+    };
+    struct CASE {
+        std::string sLine;
+        int nCount;
+    } cases[] = {
+        {"(1B)  (-2147483647) - First2010 Last2010 (", 1},
+        {"(2B)  (-2147483647) - First2010 Last2010 (", 1},
+        {"(RF)  (-2147483647) - First2010 Last2010 (", 1},
+        // Rotation slots 40-43 are empty: both pitchers behind them, four times.
+        {"(SP)  (-2147483647) - First2044 Last2044 (", 4},
+        {"(SP)  (-2147483647) - First2045 Last2045 (", 4},
+        // Slots after the setup slot and after the closer hold nobody.
+        {"(ST) ", 0},
+        {"(CL) ", 0},
+    };
+    for (const CASE& c : cases) EXPECT_EQ(Count(c.sLine), c.nCount) << c.sLine << "\n" << sClub;
+}
+
 TEST_F(DataChecks, PhotoListsOfEveryClubAndTheFreeAgents) {
     Make_Card_League();
     Add_Test_Player(FREE_AGENT_PITCHERS, 2, PITCHER, 3001);

@@ -31,8 +31,9 @@ TEST_F(StatsImport, FileWithEveryHazard) {
     EXPECT_EQ(r.nHeld, 2);     // 70000 hits, the long height
     EXPECT_EQ(r.nCut, 1);
     EXPECT_EQ(Describe_Import("stats.csv", r),
-              "input\\stats.csv: 3 lines imported. 1 line names no player. 1 name belongs to more than one player; "
-              "nobody of that name was changed (see output\\doubles.txt). 2 values hold no number or no valid "
+              "input\\stats.csv: 3 lines imported. 1 line names no player. 1 name belongs to more than one player "
+              "(First1 Last1); nobody of that name was changed (see output\\import_doubles.txt). 2 values hold no "
+              "number or no valid "
               "entry and were left as stored. 2 values were outside their field's range and held to it. 1 line was "
               "longer than 511 characters and cut.");
 
@@ -56,6 +57,53 @@ TEST_F(StatsImport, FileWithEveryHazard) {
     // The last line has no newline; a name alone imports nothing.
     EXPECT_EQ(Bat(0, 40, BAT_H), 3);
     EXPECT_EQ(Attr(0, 40, PA_HEIGHT), 70);
+}
+
+// The list of duplicate names that Advanced Tools writes is not the
+// import's: an import leaves it as it was, shared names or none. The
+// import's own list holds every shared name once and exists only after an
+// import that met one; its summary names the first few.
+TEST_F(StatsImport, SharedNamesGoToTheImportsOwnList) {
+    const std::string sDoubles = "      Somebody Else (T00)   ID:77\r\n";
+    dir.Put("output/doubles.txt", sDoubles);
+    // Seven more names, each shared by a player of each club.
+    std::string sFile;
+    for (int n = 1; n <= 7; ++n) {
+        for (int t = 0; t < 2; ++t) {
+            Add_Test_Player(t, 10 + n, SHORTSTOP, 100 * (t + 1) + n);
+            Copy_Field(gU.aTeams[t].aRoster[10 + n].szFirstName, "Twin" + std::to_string(n));
+            Copy_Field(gU.aTeams[t].aRoster[10 + n].szLastName, "Same");
+        }
+        sFile += "Twin" + std::to_string(n) + " Same,4\n";
+    }
+    struct CASE {
+        const char* szWhat;
+        std::string sFile;
+        std::string sSummary;  // after "input\stats.csv: "
+        std::string sOwnList;
+    } cases[] = {
+        {"no shared name", "First3 Last3,5\n", "", "<missing>"},
+        {"one shared name, twice", "first1 last1,5\nFIRST1 LAST1,6\nFirst3 Last3,7\n",
+         "1 line imported. 1 name belongs to more than one player (first1 last1); nobody of that name was changed "
+         "(see output\\import_doubles.txt).",
+         "first1 last1 (2)\r\n"},
+        {"the last import's list is gone", "First3 Last3,5\n", "", "<missing>"},
+        {"seven shared names", sFile,
+         "0 lines imported. 7 names belong to more than one player (Twin1 Same, Twin2 Same, Twin3 Same, Twin4 Same, "
+         "Twin5 Same and 2 more); nobody of those names was changed (see output\\import_doubles.txt).",
+         "Twin1 Same (2)\r\nTwin2 Same (2)\r\nTwin3 Same (2)\r\nTwin4 Same (2)\r\nTwin5 Same (2)\r\n"
+         "Twin6 Same (2)\r\nTwin7 Same (2)\r\n"},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.szWhat);
+        IMPORT_RESULT r = Import(c.sFile, {IC_HITS}, PERIOD_THIS_SEASON);
+        std::string sSummary = Describe_Import("stats.csv", r);
+        EXPECT_EQ(sSummary, c.sSummary.empty() ? "" : "input\\stats.csv: " + c.sSummary);
+        EXPECT_EQ(dir.Get("output/import_doubles.txt"), c.sOwnList);
+        EXPECT_EQ(dir.Get("output/doubles.txt"), sDoubles);
+    }
+    EXPECT_EQ(Bat(0, 11, BAT_H), 0);
+    EXPECT_EQ(Bat(1, 11, BAT_H), 0);
 }
 
 TEST_F(StatsImport, PeriodsAndRunningTotals) {

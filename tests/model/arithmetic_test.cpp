@@ -115,11 +115,24 @@ TEST(Arithmetic, SmallHelpersWithoutCallers) {
     EXPECT_EQ(Mul_Div_Pow10(2000000000, 1, 12), 2);  // stops at 10^9
     EXPECT_EQ(Square_Per_Mille(1100), 1210);
 
-    EXPECT_EQ(Int_Log(1000, 10), 3);
-    EXPECT_EQ(Int_Log(999, 10), 2);
-    EXPECT_EQ(Int_Log(1, 2), 0);
-    EXPECT_EQ(Int_Log(5, 1), 0);  // would never stop dividing
-    EXPECT_EQ(Int_Log(5, 0), 0);
+    // How many times v divides by the base with a quotient of at least 1.
+    struct {
+        int v, nBase, nLog;
+    } logs[] = {
+        {1000, 10, 3},     // 100, 10, 1
+        {999, 10, 2},      // 99, 9
+        {1, 2, 0},         // 0 is below 1
+        {5, 1, 0},         // would never stop dividing
+        {5, 0, 0},         // cannot divide
+        {-1000, 10, 0},    // the first quotient is negative
+        {1000, -10, 0},    // so is this one
+        {-1000, -10, 1},   // -1000 / -10 = 100, then 100 / -10 is negative
+        {-9, -10, 0},      // 0 is below 1
+        {-5, -1, 1},       // 5, then -5
+        {INT_MIN, -1, 1},  // 2^31 has no 32-bit form, yet the count is plain
+        {INT_MAX, 2, 30},  // 2^31 - 1 holds 30 halvings
+    };
+    for (const auto& c : logs) EXPECT_EQ(Int_Log(c.v, c.nBase), c.nLog) << c.v << " " << c.nBase;
 
     RECT_I outer{0, 0, 10, 10};
     EXPECT_TRUE(Rects_Overlap(outer, RECT_I{10, 10, 20, 20}));  // a shared corner overlaps

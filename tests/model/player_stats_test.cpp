@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <random>
 #include <string>
 
 #include "model/league_fixture.h"
 #include "model/player.h"
 #include "model/player_stats.h"
+#include "players/player_value.h"
+#include "players/ratings.h"
 #include "test_support.h"
 
 namespace {
@@ -134,6 +138,82 @@ TEST_F(PlayerStatsTest, PeakPeriodRaisesAYoungPlayersLineOnly) {
     P(0, 5).anAttribute[PA_AGE] = 27;
     EXPECT_EQ(Get_Player_Batting_Stat(0, 5, PERIOD_PEAK, BAT_HR), 20);
     EXPECT_EQ(Get_Player_Batting_Stat(0, 5, PERIOD_PEAK, BAT_K), 100);
+}
+
+// The Peak value is Mul_Div(predicted, factor, 1000) in 32-bit arithmetic:
+// a line far from its peak passes what a stored statistic can take, and
+// ages and rates far outside the game's own wrap as a 32-bit machine does.
+TEST_F(PlayerStatsTest, PeakValuesAreTheFullThirtyTwoBitResult) {
+    Add_Test_Player(0, 5, SHORTSTOP, 1);
+    PLAYER& p = P(0, 5);
+    struct CASE {
+        const char* szWhat;
+        int nAge, nPeakStart, nGrowthRate;
+        int nStat, nPredicted, nPeak;
+    } cases[] = {
+        // Rate 3000 / 20 = 150 for 22 years: x = 3300 x weight / 100.
+        {"home runs, weight 200: factor 7600", 18, 40, 20, BAT_HR, 5000, 38000},
+        {"strikeouts, weight -50: factor 1000000 / 2650", 18, 40, 20, BAT_K, 100, 38},
+        {"hits, weight 100: factor 4300", 18, 40, 20, BAT_H, 32767, 140898},
+        {"at bats, no weight", 18, 40, 20, BAT_AB, 32767, 32767},
+        {"at his peak", 40, 40, 20, BAT_HR, 5000, 5000},
+        // Rate 3000 for 65,535 years: x = 393,210,000, and 32767 x 393,211,000
+        // / 1000 = 12,884,344,837 keeps its low 32 bits.
+        {"beyond 32 bits", -32768, 32767, 1, BAT_HR, 32767, -557051},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.szWhat);
+        p.anAttribute[PA_AGE] = static_cast<int16_t>(c.nAge);
+        p.anAttribute[PA_PEAK_START] = static_cast<int16_t>(c.nPeakStart);
+        p.anAttribute[PA_GROWTH_RATE] = static_cast<int16_t>(c.nGrowthRate);
+        p.anBatting[PERIOD_PREDICTED][c.nStat] = static_cast<int16_t>(c.nPredicted);
+        EXPECT_EQ(Get_Player_Batting_Stat(0, 5, PERIOD_PEAK, c.nStat), c.nPeak);
+    }
+}
+
+// Whatever ages, rates and lines a player holds, the Peak line and all
+// that is worked out from it (the editor's statistics, derived values and
+// ratings, the season evaluations) stay within 32-bit arithmetic: the
+// sanitizer build aborts on any signed overflow or division trap.
+TEST_F(PlayerStatsTest, EverythingWorkedOutFromAPeakLineOfAnyNumbersIsDefined) {
+    std::mt19937 generator(53);
+    auto Any = [&] { return static_cast<int16_t>(generator() & 0xFFFF); };
+    auto Pick = [&](std::initializer_list<int16_t> values) { return values.begin()[generator() % values.size()]; };
+    const int16_t aExtremes[] = {INT16_MIN, -1, 0, 1, 3, INT16_MAX};
+    long long nSum = 0;
+    for (int nRound = 0; nRound < 400; ++nRound) {
+        const int nSlot = nRound % 2 == 0 ? 6 : 46;
+        Add_Test_Player(0, nSlot, nSlot < 40 ? static_cast<int>(generator() % 10) : PITCHER, 1);
+        PLAYER& p = P(0, nSlot);
+        // Half the rounds draw from the extremes, so that sums of them meet.
+        const bool bExtreme = nRound % 4 < 2;
+        auto Value = [&] { return bExtreme ? aExtremes[generator() % 6] : Any(); };
+        p.anAttribute[PA_AGE] = Pick({-32768, 18, 25});
+        p.anAttribute[PA_PEAK_START] = Pick({32767, 40, 27});
+        p.anAttribute[PA_GROWTH_RATE] = Pick({1, -1, 20, INT16_MIN, INT16_MAX});
+        for (int16_t& n : p.anBatting[PERIOD_PREDICTED]) n = Value();
+        for (int16_t& n : p.anPitching[PERIOD_PREDICTED]) n = Value();
+        for (auto& line : p.anFielding[PERIOD_PREDICTED])
+            for (int16_t& n : line) n = Value();
+        for (int s = 0; s < NUM_BATTING_STATS; ++s) nSum += Get_Player_Batting_Stat(0, nSlot, PERIOD_PEAK, s);
+        for (int s = 0; s < NUM_PITCHING_STATS; ++s) nSum += Get_Player_Pitching_Stat(0, nSlot, PERIOD_PEAK, s);
+        for (int nPosition = 0; nPosition <= DESIGNATED_HITTER; ++nPosition) {
+            for (int s = 0; s < NUM_FIELDING_STATS; ++s)
+                nSum += Get_Player_Fielding_Stat(0, nSlot, PERIOD_PEAK, nPosition, s);
+            for (int s = DS_POS_FLD_PCT; s <= DS_POS_DP_PER_GAME; ++s)
+                nSum += Get_Player_Position_Derived_Stat(0, nSlot, PERIOD_PEAK, nPosition, s);
+        }
+        for (int s = DS_TB; s <= DS_LAST; ++s) nSum += Get_Player_Derived_Stat(0, nSlot, PERIOD_PEAK, s);
+        for (auto Rating :
+             {Get_Contact_Rating_For_Split, Get_Power_Rating_For_Split, Get_Speed_Rating_For_Split,
+              Get_Eye_Rating_For_Split, Get_Pitcher_Power_Rating_For_Split, Get_Control_Rating_For_Split,
+              Get_Movement_Rating_For_Split, Get_Endurance_Rating_For_Split, Get_Arm_Rating_For_Split,
+              Get_Range_Rating_For_Split, Get_Fielding_Rating_For_Split, Get_Player_Split_Rating,
+              Evaluate_Season_Offense, Evaluate_Season_Pitching, Evaluate_Season_Defense, Get_Best_Fielding_Position}) {
+            nSum += Rating(0, nSlot, PERIOD_PEAK);
+        }
+    }
+    EXPECT_NE(nSum, 0);
 }
 
 TEST_F(PlayerStatsTest, NamesAreBoundedByTheirFields) {

@@ -121,6 +121,27 @@ TEST_F(RosterTest, ErasingATeamRenumbersEveryReference) {
     EXPECT_EQ(gU.anUniverseValues[UV_CURRENT_TEAM], 18);
 }
 
+// A club number outside the table is refused as every getter refuses: 0 and
+// a report, never the count of a full roster.
+TEST_F(RosterTest, CountsOfAClubOutsideTheTableAreZero) {
+    bExpectErrors = true;
+    for (int nTeam : {NO_TEAM, -2, NUM_TEAM_SLOTS, 127}) {
+        SCOPED_TRACE(nTeam);
+        Clear_Reported_Errors();
+        EXPECT_EQ(Count_Team_Batters(nTeam), 0);
+        EXPECT_EQ(Count_Team_Pitchers(nTeam), 0);
+        EXPECT_EQ(Count_Team_Batters_Or_Pitchers(nTeam, true), 0);
+        EXPECT_EQ(Count_Team_Players(nTeam), 0);
+        EXPECT_EQ(Count_Roster_Batters(nTeam), 0);
+        EXPECT_EQ(Count_Roster_Pitchers(nTeam), 0);
+        EXPECT_EQ(Get_Reported_Errors().size(), 7u);  // Count_Team_Players asks twice
+    }
+    // The last table entry is a table entry: the hall-of-fame list's empty roster.
+    EXPECT_EQ(Count_Team_Pitchers(NUM_TEAM_SLOTS - 1), 0);
+    Fill_Batters(NUM_TEAM_SLOTS - 1, 3);
+    EXPECT_EQ(Count_Team_Batters(NUM_TEAM_SLOTS - 1), 3);
+}
+
 TEST_F(RosterTest, ErasingAnInvalidTeamIsRefused) {
     bExpectErrors = true;
     Erase_Team(10);

@@ -518,21 +518,23 @@ TEST_F(NewPlayersTest, ReservePositionFollowsTheFutureNeeds) {
     }
 }
 
-// Name lists are outside input: a line is a name when it holds printable
-// characters only and fits the name's field, blanks around it trimmed;
-// anything else gives the default name, as an empty line does.
-TEST_F(NewPlayersTest, OnlyPrintableNamesThatFitTheirFieldAreTaken) {
+// A line of a name list is the name as read, blanks and all; a name longer
+// than its field is cut to it when stored (11 characters of a first name,
+// 19 of a last name). Only an empty line, or one holding a control code or
+// a code the page leaves undefined, gives the default name.
+TEST_F(NewPlayersTest, NameLinesAreTakenAsReadAndCutToTheirFields) {
     Add_Test_Player(0, 20, SHORTSTOP, 1);
     struct CASE {
         std::string first, last;
         std::string expected;
     } cases[] = {
-        {"Bartholomew", "Ames", "Bartholomew Ames"},  // 11 characters fill the first-name field
-        {"Bartholomewx", "Ames", "John Ames"},        // 12 do not
-        {"  Bob ", " Ames  ", "Bob Ames"},            // blanks trimmed
-        {"   ", "Ames", "John Ames"},                 // blanks only
-        {"Jos\xE9", "Mu\xF1oz", "Jos\xE9 Mu\xF1oz"},  // accented letters of the code page
-        {"Al\x01", "Ames", "John Ames"},              // control characters
+        {"Bartholomew", "Ames", "Bartholomew Ames"},   // 11 characters fill the first-name field
+        {"Bartholomewx", "Ames", "Bartholomew Ames"},  // 12 are cut to 11
+        {"  Bob ", " Ames  ", "  Bob   Ames  "},       // blanks kept
+        {"   ", "Ames", "    Ames"},                   // blanks only
+        {"", "Ames", "John Ames"},                     // an empty line
+        {"Jos\xE9", "Mu\xF1oz", "Jos\xE9 Mu\xF1oz"},   // accented letters of the code page
+        {"Al\x01", "Ames", "John Ames"},               // control characters
         {"Al\tBo", "Ames", "John Ames"},
         {"Bob", "Am\x1B[2Jes", "Bob Smith"},
         {"Bob", "Ames\x7F", "Bob Smith"},
@@ -544,6 +546,13 @@ TEST_F(NewPlayersTest, OnlyPrintableNamesThatFitTheirFieldAreTaken) {
         Make_Player_Name(0, 20);
         EXPECT_EQ(Get_Player_Full_Name(0, 20), c.expected);
     }
+    // No full name holds a last name past its field, yet the draw gives the
+    // line as read and the setter keeps 19 characters of it.
+    const std::string sLong = "Abcdefghijklmnopqrstuvwxy";
+    Write_Names(MALE, FEMALE, {sLong});
+    EXPECT_EQ(Get_Random_Last_Name(), sLong);
+    Set_Player_Last_Name(0, 20, Get_Random_Last_Name());
+    EXPECT_EQ(Get_Player_Last_Name(0, 20), sLong.substr(0, 19));
 }
 
 // A name list of random bytes with a line of ten million characters: every

@@ -25,15 +25,15 @@ TEST_F(StatsImport, SharedNameChangesNobodyAndIsListed) {
     EXPECT_EQ(Bat(1, 1, BAT_H), 0);
     EXPECT_EQ(Bat(1, 0, BAT_H), 7);
     EXPECT_EQ(messages, std::vector<std::string>{
-                            "Import Stats: input\\a.csv: 1 line imported. 1 name belongs to more than one player; "
-                            "nobody of that name was changed (see output\\doubles.txt)."});
-    EXPECT_EQ(dir.Get("Output/doubles.txt"), "First1 Last1 (2)\r\n");
+                            "Import Stats: input\\a.csv: 1 line imported. 1 name belongs to more than one player "
+                            "(First1 Last1); nobody of that name was changed (see output\\import_doubles.txt)."});
+    EXPECT_EQ(dir.Get("Output/import_doubles.txt"), "First1 Last1 (2)\r\n");
 
     dir.Put("input/a.csv", "First3 Last3,8\n");
     Kit_Click(hDlg, IDOK);
     EXPECT_EQ(Bat(1, 0, BAT_H), 8);
     EXPECT_EQ(messages.size(), 1u);
-    EXPECT_EQ(dir.Get("Output/doubles.txt"), "<missing>");
+    EXPECT_EQ(dir.Get("Output/import_doubles.txt"), "<missing>");
     Kit_Done(hDlg);
 }
 
