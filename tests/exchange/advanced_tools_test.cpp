@@ -13,6 +13,7 @@
 #include "platform/dialog_kit.h"
 #include "platform/window.h"
 #include "ui/tools/advanced_tools_dialog.h"
+#include "ui/own_button_ending.h"
 
 namespace {
 
@@ -193,26 +194,7 @@ TEST_F(AdvancedToolsTest, TheDialogRunsItsToolsAndOffersInputOnlyWithAFile) {
 
 // Only DONE ends the dialog, with 1; Escape and the close box leave it open.
 TEST_F(AdvancedToolsTest, OnlyDoneEndsTheDialog) {
-    struct CASE {
-        const char* pszName;
-        void (*act)(HWND);
-        bool bEnds;
-    };
-    const CASE cases[] = {
-        {"Escape", [](HWND) { Kit_Key(VK_ESCAPE); }, false},
-        {"the close box", [](HWND h) { Kit_Close(h); }, false},
-        {"DONE", [](HWND h) { Kit_Click(h, IDOK); }, true},
-    };
-    for (const CASE& c : cases) {
-        SCOPED_TRACE(c.pszName);
-        HWND hDlg = Kit_Open(ADVANCED_TOOLS_TEMPLATE);
-        ASSERT_NE(hDlg, 0);
-        c.act(hDlg);
-        intptr_t nResult = 0;
-        EXPECT_EQ(Kit_Ended(hDlg, &nResult), c.bEnds);
-        if (c.bEnds) EXPECT_EQ(nResult, 1);
-        Kit_Done(hDlg);
-    }
+    Expect_Only_Its_Button_Ends(ADVANCED_TOOLS_TEMPLATE, "DONE");
 }
 
 // Clear Injuries and Calculate Salaries share C, Output Rosters and Output

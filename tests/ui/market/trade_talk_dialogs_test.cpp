@@ -20,6 +20,7 @@
 #include "ui/market/trade_talk_dialogs.h"
 #include "ui/shell/bitmaps.h"
 #include "ui/shell/ui_templates.h"
+#include "ui/own_button_ending.h"
 
 namespace {
 
@@ -162,26 +163,7 @@ TEST_F(TradeTalkTest, HintNamesUpToFiveNeedsLargestFirst) {
 // leave it open.
 TEST_F(TradeTalkTest, HintEndsOnlyByItsOwnButton) {
     Set_Universe_Value(UV_TRADE_PARTNER, 1);
-    struct CASE {
-        const char* pszName;
-        void (*act)(HWND);
-        bool bEnds;
-    };
-    const CASE cases[] = {
-        {"Escape", [](HWND) { Kit_Key(VK_ESCAPE); }, false},
-        {"the close box", [](HWND h) { Kit_Close(h); }, false},
-        {"OK", [](HWND h) { Kit_Click(h, IDOK); }, true},
-    };
-    for (const CASE& c : cases) {
-        SCOPED_TRACE(c.pszName);
-        HWND hDlg = Kit_Open(TRADE_HINT_TEMPLATE);
-        ASSERT_NE(hDlg, 0);
-        c.act(hDlg);
-        intptr_t nResult = 0;
-        EXPECT_EQ(Kit_Ended(hDlg, &nResult), c.bEnds);
-        if (c.bEnds) EXPECT_EQ(nResult, 1);
-        Kit_Done(hDlg);
-    }
+    Expect_Only_Its_Button_Ends(TRADE_HINT_TEMPLATE, "OK");
 }
 
 // A computer club's proposal: its name in the caption (with the asked
