@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "exchange/advanced_tools.h"
 #include "exchange/player_name_index.h"
 #include "model/arithmetic.h"
 #include "model/game_state.h"
@@ -112,13 +113,18 @@ struct LIST_FILE {
     int nError = 0;           // why the list could not be written; 0 while it could
 };
 static LIST_FILE gUnknowns{ROSTER_UNKNOWNS_FILE};
-static LIST_FILE gDoubles{ROSTER_DOUBLES_FILE};
+static LIST_FILE gDoubles{DOUBLES_FILE};
 static LIST_FILE gOrphans{ROSTER_ORPHANS_FILE};
 
 static int Error_Or_Io(int nError) { return nError != 0 ? nError : EIO; }
 
-static void Open_List(LIST_FILE& list) {
-    Delete_File(list.pszPath);
+// The unknown names and the orphans are lists of this import alone; the
+// shared names are added to the doubles list, which Output Duplicates also
+// writes and which an import must not take away.
+enum LIST_START { START_EMPTY, KEEP_WHAT_IS_THERE };
+
+static void Open_List(LIST_FILE& list, LIST_START nStart) {
+    if (nStart == START_EMPTY) Delete_File(list.pszPath);
     errno = 0;
     list.pFile = Open_File(list.pszPath, "at");
     list.bImporting = true;
@@ -421,9 +427,9 @@ void Input_Rosters() {
     }
     // A fresh game folder has no output folder for the lists yet.
     Make_Folders_Of_File(ROSTER_UNKNOWNS_FILE);
-    Open_List(gUnknowns);
-    Open_List(gDoubles);
-    Open_List(gOrphans);
+    Open_List(gUnknowns, START_EMPTY);
+    Open_List(gDoubles, KEEP_WHAT_IS_THERE);
+    Open_List(gOrphans, START_EMPTY);
     Clear_Roster_Marks();
     gCounts = ROSTER_IMPORT_COUNTS{};
     gReportedDoubles.clear();

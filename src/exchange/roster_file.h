@@ -12,7 +12,6 @@ constexpr const char* ROSTERS_OUTPUT_FILE = "output\\rosters.txt";
 constexpr const char* ROSTERS_INPUT_FILE = "INPUT\\ROSTERS.TXT";
 constexpr const char* ROSTER_UNKNOWNS_FILE = "output\\unknowns.txt";
 constexpr const char* ROSTER_ORPHANS_FILE = "output\\orphans.txt";
-constexpr const char* ROSTER_DOUBLES_FILE = "output\\doubles.txt";
 
 // Section codes of the headings besides the league clubs' numbers.
 constexpr int ROSTER_SECTION_FREE_AGENTS = 36;

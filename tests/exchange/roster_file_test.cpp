@@ -245,6 +245,9 @@ TEST_F(RosterFile, HandEditedFiles) {
         std::map<int, int> expected = Clubs_Of_Players();
         for (const auto& [nID, nTeam] : c.moved) expected[nID] = nTeam;
         dir.Put("INPUT/ROSTERS.TXT", c.sFile);
+        // The doubles list is added to, never emptied by an import: each case
+        // starts without one.
+        std::filesystem::remove(dir / "output/doubles.txt");
         Headless_Clear_Calls();
         Input_Rosters();
         EXPECT_EQ(Messages(), c.messages);
@@ -252,6 +255,23 @@ TEST_F(RosterFile, HandEditedFiles) {
         EXPECT_EQ(dir.Get("output/unknowns.txt"), c.sUnknowns);
         EXPECT_EQ(dir.Get("output/doubles.txt"), c.sDoubles);
     }
+}
+
+// The report of Output Duplicates stays: an import adds its shared names after
+// it, while the lists of unknown names and orphans are the import's own.
+TEST_F(RosterFile, AnImportAddsToTheDoublesListAndKeepsWhatWasThere) {
+    const std::string sReport = "       First1 Last1 (CT0)   ID:1\r\n";
+    dir.Put("output/doubles.txt", sReport);
+    dir.Put("output/unknowns.txt", "from before\r\n");
+    Name_Player(1, 0, "First1", "Last1");
+    dir.Put("INPUT/ROSTERS.TXT", "City 2 Team 2\nFirst1 Last1\n");
+    Input_Rosters();
+    EXPECT_EQ(dir.Get("output/doubles.txt"), sReport + "First1 Last1 (2)\r\n");
+    EXPECT_EQ(dir.Get("output/unknowns.txt"), "--------------------\r\nCity 2 Team 2\r\n--------------------\r\n");
+
+    dir.Put("INPUT/ROSTERS.TXT", "City 2 Team 2\nFirst21 Last21\n");
+    Input_Rosters();
+    EXPECT_EQ(dir.Get("output/doubles.txt"), sReport + "First1 Last1 (2)\r\n");
 }
 
 // A player released to the pools may retire on the way. His box and his line
