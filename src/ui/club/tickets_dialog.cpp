@@ -134,16 +134,9 @@ void Update_Tickets_Dialog(HWND hDlg) {
     Show_City_Profile(hDlg, nTeam);
 }
 
-// The place of a 200 by 200 picture, grown to the viewed club's picture when
-// that is larger: the picture is drawn whole, in its own size.
 static RECT Stadium_Rect() {
-    const POINT pt =
-        Get_Centered_Dialog_Point(STADIUM_PICTURE_SIZE, STADIUM_PICTURE_SIZE, STADIUM_PICTURE_X, STADIUM_PICTURE_Y);
-    int nWidth = 0;
-    int nHeight = 0;
-    Get_Bitmap_Size(Get_Stadium_Bitmap_Name(Get_Universe_Value(UV_CURRENT_TEAM)), &nWidth, &nHeight);
-    return RECT{pt.x, pt.y, pt.x + std::max(nWidth, STADIUM_PICTURE_SIZE),
-                pt.y + std::max(nHeight, STADIUM_PICTURE_SIZE)};
+    return Get_Dialog_Picture_Rect(Get_Stadium_Bitmap_Name(Get_Universe_Value(UV_CURRENT_TEAM)), STADIUM_PICTURE_SIZE,
+                                   STADIUM_PICTURE_SIZE, STADIUM_PICTURE_X, STADIUM_PICTURE_Y);
 }
 
 static void Paint_Stadium(HWND hDlg) {

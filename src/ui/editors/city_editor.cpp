@@ -151,9 +151,12 @@ static int Club_In_City(int nCity) {
     return NO_TEAM;
 }
 
+// The shown city's picture, drawn whole in its own size from the top left of
+// its 350 by 160 place.
 static RECT City_Picture_Rect() {
-    const POINT pt = Get_Centered_Dialog_Point(CITY_PICTURE_WIDTH, CITY_PICTURE_HEIGHT, CITY_PICTURE_X, CITY_PICTURE_Y);
-    return RECT{pt.x, pt.y, pt.x + CITY_PICTURE_WIDTH, pt.y + CITY_PICTURE_HEIGHT};
+    const int nCity = Shown_City();
+    const std::string sPath = City_Exists(nCity) ? Get_City_Photo_Path(nCity) : "";
+    return Get_Dialog_Picture_Rect(sPath, CITY_PICTURE_WIDTH, CITY_PICTURE_HEIGHT, CITY_PICTURE_X, CITY_PICTURE_Y);
 }
 
 static void Paint_City_Picture(HWND hDlg) {
@@ -162,15 +165,20 @@ static void Paint_City_Picture(HWND hDlg) {
     const int nCity = Shown_City();
     if (City_Exists(nCity)) {
         const RECT rc = City_Picture_Rect();
-        Intersect_Dc_Clip(hdc, rc);
         const std::string sPath = Get_City_Photo_Path(nCity);
         if (!sPath.empty()) Draw_Bitmap(hdc, sPath, rc.left, rc.top);
     }
     End_Paint(hDlg, &ps);
 }
 
+// The place of the picture last asked for, so that a smaller picture after a
+// larger one leaves nothing of it.
+static RECT grcCityPicture = {};
+
 static void Redraw_City_Picture(HWND hDlg) {
-    const RECT rc = City_Picture_Rect();
+    const RECT rcNow = City_Picture_Rect();
+    const RECT rc = Union_Rect(grcCityPicture, rcNow);
+    grcCityPicture = rcNow;
     Invalidate_Rect(hDlg, &rc, true);
 }
 

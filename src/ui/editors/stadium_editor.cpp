@@ -224,32 +224,34 @@ void Store_Stadium(HWND hDlg) {
 }
 
 static RECT Stadium_Picture_Rect() {
-    const POINT pt = Get_Centered_Dialog_Point(STADIUM_EDITOR_PICTURE_SIZE, STADIUM_EDITOR_PICTURE_SIZE,
-                                               STADIUM_EDITOR_PICTURE_X, STADIUM_EDITOR_PICTURE_Y);
-    return RECT{pt.x, pt.y, pt.x + STADIUM_EDITOR_PICTURE_SIZE, pt.y + STADIUM_EDITOR_PICTURE_SIZE};
+    return Get_Dialog_Picture_Rect(Get_Stadium_Bitmap_Name(Get_Universe_Value(UV_CURRENT_TEAM)),
+                                   STADIUM_EDITOR_PICTURE_SIZE, STADIUM_EDITOR_PICTURE_SIZE, STADIUM_EDITOR_PICTURE_X,
+                                   STADIUM_EDITOR_PICTURE_Y);
 }
 
 static void Paint_Stadium_Picture(HWND hDlg) {
     PAINTSTRUCT ps;
     HDC hdc = Begin_Paint(hDlg, &ps);
     const RECT rc = Stadium_Picture_Rect();
-    Intersect_Dc_Clip(hdc, rc);
     Draw_Bitmap(hdc, Get_Stadium_Bitmap_Name(Get_Universe_Value(UV_CURRENT_TEAM)), rc.left, rc.top);
     End_Paint(hDlg, &ps);
 }
 
-static void Redraw_Stadium_Picture(HWND hDlg) {
-    const RECT rc = Stadium_Picture_Rect();
-    Invalidate_Rect(hDlg, &rc, false);
+// The area of the picture shown before and of the one shown now: a smaller
+// picture leaves no part of a larger one.
+static void Redraw_Stadium_Picture(HWND hDlg, const RECT& rcBefore) {
+    const RECT rc = Union_Rect(rcBefore, Stadium_Picture_Rect());
+    Invalidate_Rect(hDlg, &rc, true);
 }
 
 static void Choose_Stadium_Team(HWND hDlg) {
     const int nTeam = Get_Chosen_Team(hDlg);
     if (nTeam < 0) return;
+    const RECT rcBefore = Stadium_Picture_Rect();
     Store_Stadium(hDlg);
     Set_Current_Team(nTeam);
     Show_Stadium(hDlg);
-    Redraw_Stadium_Picture(hDlg);
+    Redraw_Stadium_Picture(hDlg, rcBefore);
 }
 
 // Closing stores the shown stadium; outside commissioner mode nothing typed
@@ -284,8 +286,9 @@ intptr_t Stadium_Editor_Dialog_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam,
         return 1;
     }
     if (nId == IDC_STADIUM_PHOTO && nNotify == CBN_SELCHANGE) {
+        const RECT rcBefore = Stadium_Picture_Rect();
         Store_Stadium(hDlg);
-        Redraw_Stadium_Picture(hDlg);
+        Redraw_Stadium_Picture(hDlg, rcBefore);
         return 1;
     }
     if (nId == IDOK || nId == IDCANCEL) {

@@ -123,9 +123,9 @@ NEW_GAME_CHOICES Read_New_Game_Choices(HWND hDlg) {
     return choices;
 }
 
-// The selected club's city photo, kept inside its frame whatever size the
-// picture (or its stand-in) has. A photo name that is not a plain file name
-// gives no path and no picture.
+// The selected club's city photo, drawn whole from the top left of its
+// frame. A photo name that is not a plain file name gives no path and no
+// picture.
 static void Paint_City_Photo(HWND hDlg) {
     PAINTSTRUCT ps;
     HDC hdc = Begin_Paint(hDlg, &ps);
@@ -133,7 +133,6 @@ static void Paint_City_Photo(HWND hDlg) {
     const std::string sPath = Is_Valid_Team(nTeam) ? Get_City_Photo_Path(Get_Team_Stat(nTeam, TS_CITY)) : "";
     if (!sPath.empty()) {
         const RECT rc = Get_City_Photo_Rect();
-        Intersect_Dc_Clip(hdc, rc);
         Draw_Bitmap(hdc, sPath, rc.left, rc.top);
     }
     End_Paint(hDlg, &ps);

@@ -310,3 +310,11 @@ POINT Get_Centered_Dialog_Point(int nWidth, int nHeight, int x, int y) {
     POINT pt = Dialog_Units_To_Pixels(x, y);
     return POINT{pt.x - nWidth / 2, pt.y - nHeight / 2};
 }
+
+RECT Get_Dialog_Picture_Rect(std::string_view sFile, int nWidth, int nHeight, int x, int y) {
+    const POINT pt = Get_Centered_Dialog_Point(nWidth, nHeight, x, y);
+    int nPictureWidth = 0;
+    int nPictureHeight = 0;
+    if (!sFile.empty()) Get_Bitmap_Size(sFile, &nPictureWidth, &nPictureHeight);
+    return RECT{pt.x, pt.y, pt.x + std::max(nWidth, nPictureWidth), pt.y + std::max(nHeight, nPictureHeight)};
+}

@@ -66,3 +66,8 @@ void Draw_Line(HDC hdc, int x1, int y1, int x2, int y2);
 
 POINT Dialog_Units_To_Pixels(int x, int y);
 POINT Get_Centered_Dialog_Point(int nWidth, int nHeight, int x, int y);
+// The place of a picture laid out as nWidth x nHeight centred on the
+// dialog-unit point (x, y): its top left stays where the layout puts it, and
+// it reaches as far as the picture itself when that is larger, since the
+// picture is drawn whole, in its own size. Dialogs invalidate it to redraw.
+RECT Get_Dialog_Picture_Rect(std::string_view sFile, int nWidth, int nHeight, int x, int y);

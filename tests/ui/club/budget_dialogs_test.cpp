@@ -25,6 +25,7 @@
 #include "ui/club/tickets_dialog.h"
 #include "ui/shell/bitmaps.h"
 #include "ui/shell/start_up.h"
+#include "ui/picture_drawn_whole.h"
 
 namespace {
 
@@ -272,25 +273,6 @@ TEST_F(BudgetDialogTest, ConcessionsFollowTheClubChosenInOtherTeam) {
     Kit_Done(hDlg);
 }
 
-// A 24-bit picture of one colour.
-std::string Solid_Bmp(int nWidth, int nHeight, uint32_t nRgb) {
-    const int nStride = (nWidth * 3 + 3) & ~3;
-    auto U32 = [](uint32_t n) {
-        return std::string{static_cast<char>(n), static_cast<char>(n >> 8), static_cast<char>(n >> 16),
-                           static_cast<char>(n >> 24)};
-    };
-    auto U16 = [](uint16_t n) { return std::string{static_cast<char>(n), static_cast<char>(n >> 8)}; };
-    std::string s = "BM" + U32(static_cast<uint32_t>(54 + nStride * nHeight)) + U32(0) + U32(54);
-    s += U32(40) + U32(static_cast<uint32_t>(nWidth)) + U32(static_cast<uint32_t>(nHeight)) + U16(1) + U16(24) +
-         U32(0) + U32(static_cast<uint32_t>(nStride * nHeight)) + U32(0) + U32(0) + U32(0) + U32(0);
-    std::string row;
-    for (int x = 0; x < nWidth; ++x)
-        row += {static_cast<char>(nRgb), static_cast<char>(nRgb >> 8), static_cast<char>(nRgb >> 16)};
-    row.resize(static_cast<size_t>(nStride), '\0');
-    for (int y = 0; y < nHeight; ++y) s += row;
-    return s;
-}
-
 // The Tickets dialog draws the club's stadium picture whole, at its own size
 // from the top left of the place kept for a 200 by 200 picture.
 TEST_F(BudgetDialogTest, TicketsDrawTheStadiumPictureWhole) {
@@ -306,21 +288,9 @@ TEST_F(BudgetDialogTest, TicketsDrawTheStadiumPictureWhole) {
     EXPECT_EQ(Create_Main_Window(SW_SHOWNORMAL), 1);
     Process_Pending_Messages();
     HWND hDlg = Kit_Open(Tickets_Template(), &Tickets_Dialog_Proc, 0, Get_Main_Window());
-    // Without its controls, the dialog shows all it paints itself.
-    while (HWND hChild = Get_Window(hDlg, GW_CHILD)) Destroy_Window(hChild);
-    Invalidate_Rect(hDlg, nullptr, true);
-    Process_Pending_Messages();
-    const POINT pt =
-        Get_Centered_Dialog_Point(STADIUM_PICTURE_SIZE, STADIUM_PICTURE_SIZE, STADIUM_PICTURE_X, STADIUM_PICTURE_Y);
-    auto Pixel = [&](int x, int y) {
-        const POINT at = Client_To_Screen(hDlg, POINT{pt.x + x, pt.y + y});
-        return Capture_Screen(RECT{at.x, at.y, at.x + 1, at.y + 1}).aPixels.at(0);
-    };
-    EXPECT_EQ(Pixel(0, 0), PICTURE);
-    EXPECT_EQ(Pixel(STADIUM_PICTURE_SIZE - 1, STADIUM_PICTURE_SIZE - 1), PICTURE);
-    EXPECT_EQ(Pixel(SIZE - 1, 100), PICTURE);
-    EXPECT_EQ(Pixel(100, SIZE - 1), PICTURE);
-    EXPECT_NE(Pixel(SIZE, 100), PICTURE);
+    Expect_Picture_Drawn_Whole(
+        hDlg, Get_Centered_Dialog_Point(STADIUM_PICTURE_SIZE, STADIUM_PICTURE_SIZE, STADIUM_PICTURE_X, STADIUM_PICTURE_Y),
+        SIZE, SIZE, PICTURE);
     Kit_Done(hDlg);
     Free_Bitmap_Cache();
     std::filesystem::current_path(previous);

@@ -26,6 +26,7 @@
 #include "ui/editors/stadium_editor.h"
 #include "ui/shell/bitmaps.h"
 #include "ui/shell/start_up.h"
+#include "ui/picture_drawn_whole.h"
 
 namespace {
 
@@ -459,6 +460,35 @@ TEST_F(CityEditorTest, Golden) {
     HWND hDlg = Kit_Open(Edit_City_Template(), &Edit_City_Dialog_Proc, 0, Get_Main_Window());
     Process_Pending_Messages();
     EXPECT_TRUE(Matches_Golden("ui/golden/city_editor.png", Capture_Screen(Get_Window_Rect(hDlg))));
+    Kit_Done(hDlg);
+}
+
+// The city picture is drawn whole, in its own size, from the top left of the
+// place kept for a 350 by 160 picture; a smaller picture shown after it
+// leaves nothing of it.
+TEST_F(CityEditorTest, ThePictureIsDrawnWhole) {
+    constexpr uint32_t PICTURE = 0x3070C0;
+    constexpr int WIDTH = 380;
+    constexpr int HEIGHT = 175;
+    folder.Put("dialogs/cities/Wide.bmp", Solid_Bmp(WIDTH, HEIGHT, PICTURE));
+    Copy_Field(gU.aCities[HARBOR].szPhoto, "Wide");
+    Clear_Screen(Get_Sys_Color(COLOR_DESKTOP));
+    EXPECT_TRUE(Register_Main_Window_Class());
+    EXPECT_EQ(Create_Main_Window(SW_SHOWNORMAL), 1);
+    Process_Pending_Messages();
+    Set_Universe_Value(UV_CURRENT_CITY, HARBOR);
+    HWND hDlg = Kit_Open(Edit_City_Template(), &Edit_City_Dialog_Proc, 0, Get_Main_Window());
+    const POINT pt =
+        Get_Centered_Dialog_Point(CITY_PICTURE_WIDTH, CITY_PICTURE_HEIGHT, CITY_PICTURE_X, CITY_PICTURE_Y);
+    Expect_Picture_Drawn_Whole(hDlg, pt, WIDTH, HEIGHT, PICTURE);
+
+    Copy_Field(gU.aCities[0].szPhoto, "Default");
+    Send_Message(Get_Dlg_Item(hDlg, IDC_CITY_COMBO), CB_SETCURSEL, 0, 0);
+    Set_Universe_Value(UV_CURRENT_CITY, 0);
+    Send_Message(hDlg, WM_COMMAND, MAKEWPARAM(IDC_CITY_COMBO, CBN_SELCHANGE), 0);
+    Process_Pending_Messages();
+    const POINT at = Client_To_Screen(hDlg, POINT{pt.x + WIDTH - 1, pt.y + HEIGHT - 1});
+    EXPECT_NE(Capture_Screen(RECT{at.x, at.y, at.x + 1, at.y + 1}).aPixels.at(0), PICTURE);
     Kit_Done(hDlg);
 }
 

@@ -1,0 +1,51 @@
+// Checks shared by the dialogs that draw a picture whole, in its own size,
+// from the top left of the place their layout keeps for it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "platform/message_loop.h"
+#include "platform/png_capture.h"
+#include "platform/window.h"
+
+// A 24-bit picture of one colour.
+inline std::string Solid_Bmp(int nWidth, int nHeight, uint32_t nRgb) {
+    const int nStride = (nWidth * 3 + 3) & ~3;
+    auto U32 = [](uint32_t n) {
+        return std::string{static_cast<char>(n), static_cast<char>(n >> 8), static_cast<char>(n >> 16),
+                           static_cast<char>(n >> 24)};
+    };
+    auto U16 = [](uint16_t n) { return std::string{static_cast<char>(n), static_cast<char>(n >> 8)}; };
+    std::string s = "BM" + U32(static_cast<uint32_t>(54 + nStride * nHeight)) + U32(0) + U32(54);
+    s += U32(40) + U32(static_cast<uint32_t>(nWidth)) + U32(static_cast<uint32_t>(nHeight)) + U16(1) + U16(24) +
+         U32(0) + U32(static_cast<uint32_t>(nStride * nHeight)) + U32(0) + U32(0) + U32(0) + U32(0);
+    std::string row;
+    for (int x = 0; x < nWidth; ++x)
+        row += {static_cast<char>(nRgb), static_cast<char>(nRgb >> 8), static_cast<char>(nRgb >> 16)};
+    row.resize(static_cast<size_t>(nStride), '\0');
+    for (int y = 0; y < nHeight; ++y) s += row;
+    return s;
+}
+
+// Paints the open dialog without its controls, so that the screen shows all
+// it paints itself, and checks that a picture of nWidth x nHeight in nRgb
+// stands whole at the dialog's client point ptTopLeft: its far corner, and
+// nothing of it past its edge.
+inline void Expect_Picture_Drawn_Whole(HWND hDlg, POINT ptTopLeft, int nWidth, int nHeight, uint32_t nRgb) {
+    while (HWND hChild = Get_Window(hDlg, GW_CHILD)) Destroy_Window(hChild);
+    Invalidate_Rect(hDlg, nullptr, true);
+    Process_Pending_Messages();
+    auto Pixel = [&](int x, int y) {
+        const POINT at = Client_To_Screen(hDlg, POINT{ptTopLeft.x + x, ptTopLeft.y + y});
+        return Capture_Screen(RECT{at.x, at.y, at.x + 1, at.y + 1}).aPixels.at(0);
+    };
+    EXPECT_EQ(Pixel(0, 0), nRgb);
+    EXPECT_EQ(Pixel(nWidth - 1, nHeight / 2), nRgb);
+    EXPECT_EQ(Pixel(nWidth / 2, nHeight - 1), nRgb);
+    EXPECT_EQ(Pixel(nWidth - 1, nHeight - 1), nRgb);
+    EXPECT_NE(Pixel(nWidth, nHeight / 2), nRgb);
+    EXPECT_NE(Pixel(nWidth / 2, nHeight), nRgb);
+}
