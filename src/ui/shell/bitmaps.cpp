@@ -18,7 +18,8 @@ struct BITMAP_CACHE_ENTRY {
     BMP_INFO info;
     std::string sName = "!NeverLoadThis!";
     int nUseCount = 0;
-    int nSize = 0;  // bytes after the file header
+    int nSize = 0;          // bytes after the file header
+    bool bNameCut = false;  // the name asked for was longer than the key
 };
 
 static BITMAP_CACHE_ENTRY gBitmapCache[BITMAP_CACHE_SLOTS];
@@ -35,7 +36,7 @@ void Init_Bitmap_Cache() {
 
 int Find_Bitmap_Slot(std::string_view sFile) {
     for (int i = 0; i < BITMAP_CACHE_SLOTS; ++i)
-        if (!gBitmapCache[i].aFile.empty() && gBitmapCache[i].sName == sFile) return i;
+        if (!gBitmapCache[i].aFile.empty() && !gBitmapCache[i].bNameCut && gBitmapCache[i].sName == sFile) return i;
     return -1;
 }
 
@@ -73,9 +74,10 @@ static int Choose_Victim(int nSize) {
 }
 
 // Loads the picture (a hit only ages the slots) and answers the slot that
-// holds it, or -1. A name longer than the slot's key is stored cut, so it
-// never hits: it is read again on every call, and never served from a slot
-// of another name that shares its start.
+// holds it, or -1. A name longer than the slot's key is stored cut and marked
+// so, and such a slot never hits: the long name is read again on every call,
+// and neither it nor a name that equals its cut is ever served the other's
+// picture.
 static int Load_Bitmap_Slot(std::string_view sFile) {
     int nHit = Find_Bitmap_Slot(sFile);
     for (int& nAge : gnBitmapAge) ++nAge;
@@ -93,6 +95,7 @@ static int Load_Bitmap_Slot(std::string_view sFile) {
     entry.aFile = std::move(aFile);
     entry.info = info;
     entry.sName = std::string(sFile.substr(0, BITMAP_NAME_CHARS));
+    entry.bNameCut = sFile.size() > BITMAP_NAME_CHARS;
     entry.nUseCount = 1;
     entry.nSize = nSize;
     gnBitmapAge[nSlot] = 0;

@@ -818,7 +818,7 @@ TEST_F(StartUpTest, PhotosAndLogosTakeTheNameAsStored) {
 
 // A slot keeps a cut of a long name, so a long name never hits: each of two
 // names that differ only past the cut is read and drawn as its own picture,
-// however often it is asked for.
+// however often it is asked for, and so is a name that equals the cut.
 TEST_F(StartUpTest, LongPictureNamesAreNeverTakenForOneAnother) {
     Init_Bitmap_Cache();
     const std::string sStart = "photos/" + std::string(BITMAP_NAME_CHARS, 'x');
@@ -838,6 +838,24 @@ TEST_F(StartUpTest, LongPictureNamesAreNeverTakenForOneAnother) {
             EXPECT_EQ(Last_Picture(calls), std::make_pair(sName, nWidth)) << nRound;
         }
     }
+    // A name exactly as long as the key is no cut of a longer name that
+    // begins with it: asked for after that one, it still gets its own
+    // picture, and from then on it hits.
+    const std::string sWhole = "photos/" + std::string(BITMAP_NAME_CHARS - 11, 'y') + ".bmp";
+    ASSERT_EQ(sWhole.size(), BITMAP_NAME_CHARS);
+    const std::string sLonger = sWhole + ".bmp";
+    folder.Put(sWhole, Tiny_Bmp(1));
+    folder.Put(sLonger, Tiny_Bmp(2));
+    for (const auto& [sName, nWidth] : {std::make_pair(sLonger, 2), std::make_pair(sWhole, 1)}) {
+        Start_Draw_Recording();
+        EXPECT_TRUE(Draw_Bitmap(hdc, sName, 0, 0));
+        const std::vector<DRAW_CALL> calls = Recorded_Draw_Calls();
+        Stop_Draw_Recording();
+        EXPECT_EQ(Last_Picture(calls), std::make_pair(sName, nWidth));
+    }
+    const int nReads = Count_Bitmap_Reads();
+    EXPECT_TRUE(Draw_Bitmap(hdc, sWhole, 0, 0));
+    EXPECT_EQ(Count_Bitmap_Reads(), nReads);
     Release_Dc(hdc);
 }
 
