@@ -248,7 +248,11 @@ static std::optional<bool> Setting_Change(DBusMessage* pSignal) {
     return Iter_Boolean(iter);
 }
 
+// Only the desktop's broadcasts count: the bus passes those on only from
+// the services the subscriptions name, while a signal addressed to this
+// connection alone may come from any program on the bus.
 static std::optional<bool> Screen_Reader_Change(DBusMessage* pMessage) {
+    if (dbus_message_get_destination(pMessage) != nullptr) return std::nullopt;
     const char* szPath = dbus_message_get_path(pMessage);
     if (szPath == nullptr) return std::nullopt;
     if (dbus_message_is_signal(pMessage, "org.freedesktop.DBus.Properties", "PropertiesChanged") &&

@@ -69,6 +69,9 @@ struct STAND_IN {
     bool bAnswer;
     STAND_IN_SIGNAL nSignal = SIGNAL_NONE;
     bool bSignalled = false;
+    // The signal goes to each other connection on the bus by name, not to
+    // whoever subscribed to it.
+    bool bAddressed = false;
 };
 
 // What the test tells the stand-ins and what they tell the test.
@@ -128,6 +131,28 @@ DBusMessage* Change_Signal(const STAND_IN& service) {
     return pSignal;
 }
 
+// The unique names of the bus's other connections, the bus's own aside.
+std::vector<std::string> Other_Connections(DBusConnection* pBus) {
+    std::vector<std::string> asNames;
+    DBusMessage* pCall =
+        dbus_message_new_method_call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "ListNames");
+    DBusMessage* pReply = dbus_connection_send_with_reply_and_block(pBus, pCall, 1000, nullptr);
+    dbus_message_unref(pCall);
+    if (pReply == nullptr) return asNames;
+    DBusMessageIter iter;
+    DBusMessageIter names;
+    if (dbus_message_iter_init(pReply, &iter) && dbus_message_iter_get_arg_type(&iter) == DBUS_TYPE_ARRAY) {
+        dbus_message_iter_recurse(&iter, &names);
+        for (; dbus_message_iter_get_arg_type(&names) == DBUS_TYPE_STRING; dbus_message_iter_next(&names)) {
+            const char* szName = nullptr;
+            dbus_message_iter_get_basic(&names, &szName);
+            if (szName[0] == ':' && std::strcmp(szName, dbus_bus_get_unique_name(pBus)) != 0) asNames.push_back(szName);
+        }
+    }
+    dbus_message_unref(pReply);
+    return asNames;
+}
+
 void Serve(const std::string& sAddress, STAND_IN service, std::atomic<bool>& bReady, STAND_IN_LINK& link) {
     DBusError error;
     dbus_error_init(&error);
@@ -161,10 +186,13 @@ void Serve(const std::string& sAddress, STAND_IN service, std::atomic<bool>& bRe
             dbus_message_unref(pCall);
         }
         if (link.bSignal && !bSignalSent && service.nSignal != SIGNAL_NONE) {
-            DBusMessage* pSignal = Change_Signal(service);
-            dbus_connection_send(pBus, pSignal, nullptr);
+            for (const std::string& sTo : service.bAddressed ? Other_Connections(pBus) : std::vector<std::string>{""}) {
+                DBusMessage* pSignal = Change_Signal(service);
+                if (!sTo.empty()) dbus_message_set_destination(pSignal, sTo.c_str());
+                dbus_connection_send(pBus, pSignal, nullptr);
+                dbus_message_unref(pSignal);
+            }
             dbus_connection_flush(pBus);
-            dbus_message_unref(pSignal);
             bSignalSent = true;
         }
     }
@@ -275,6 +303,10 @@ TEST(DesktopScreenReader, ListeningHearsTheChangesOfTheServiceThatAnswered) {
          true},
         {"the accessibility bus answered: the portal's change is not its news",
          {{"org.a11y.Bus", 1, false}, {"org.freedesktop.portal.Desktop", 2, false, SIGNAL_SETTING, true}},
+         false,
+         std::nullopt},
+        {"a change addressed to the game by another program is no news",
+         {{"org.a11y.Bus", 1, false}, {"org.example.Other", 1, false, SIGNAL_PROPERTIES, true, true}},
          false,
          std::nullopt},
     };
