@@ -410,6 +410,13 @@ static bool Keep_League_Sound(const std::vector<TEAM>& before, bool bSoundBefore
     return false;
 }
 
+// A player sent to the pools leaves his slot empty, so the passes never pass
+// over the one behind him; once they are done every roster is closed, and a
+// line-up or rotation place left empty is taken from the reserves.
+static void Close_Rosters() {
+    for (int nTeam = 0; nTeam < NUM_TEAM_SLOTS; ++nTeam) Compact_Team_Roster(nTeam);
+}
+
 // Reads every line of the open file into the players' destinations.
 static void Read_Roster_File(INPUT_FILE& file) {
     IMPORT_PROGRESS progress;
@@ -457,6 +464,7 @@ void Input_Rosters() {
         // Moves that cannot all be made because clubs are full stand as far
         // as they went, unless they leave the league unsound.
         bool bAllMoved = Move_Roster_Players() != 0;
+        Close_Rosters();
         if (Keep_League_Sound(before, bSoundBefore)) {
             Release_Retirement_Notices();
             if (bAllMoved) Show_Message("Task Completed.", Processed_Text());

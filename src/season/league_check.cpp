@@ -132,27 +132,19 @@ static bool Check_Team_Values(std::string* pReason) {
     return true;
 }
 
-// Batters fill slots from 0 and pitchers from the first pitcher slot with no
-// gap; every player ID is used once in the whole league.
+// Every player ID is used once in the whole league. An empty slot among a
+// roster's players is no fault: a player who leaves for the free-agent pools
+// leaves one (the new game's shuffle, the roster import), and files saved
+// then hold them.
 static bool Check_Rosters(std::string* pReason) {
     std::set<int> ids;
     int nTeams = Count_Teams();
     for (int t = 0; t < NUM_TEAM_SLOTS; ++t) {
         if (t >= nTeams && t < MAX_LEAGUE_TEAMS) continue;
-        const TEAM& team = gU.aTeams[t];
-        for (int nFirst : {0, FIRST_PITCHER_SLOT}) {
-            int nLast = nFirst == 0 ? LAST_BATTER_SLOT : LAST_PITCHER_SLOT;
-            bool bGap = false;
-            for (int s = nFirst; s <= nLast; ++s) {
-                int nID = team.aRoster[s].nPlayerID;
-                if (nID == 0) {
-                    bGap = true;
-                    continue;
-                }
-                if (bGap) return Fail(pReason, "the roster of club " + std::to_string(t) + " has a gap");
-                if (!ids.insert(nID).second)
-                    return Fail(pReason, "player ID " + std::to_string(nID) + " is used twice");
-            }
+        for (const PLAYER& player : gU.aTeams[t].aRoster) {
+            int nID = player.nPlayerID;
+            if (nID == 0) continue;
+            if (!ids.insert(nID).second) return Fail(pReason, "player ID " + std::to_string(nID) + " is used twice");
         }
     }
     return true;

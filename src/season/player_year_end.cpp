@@ -23,11 +23,13 @@
 static int Attribute(int nTeam, int nSlot, int n) { return Get_Player_Attribute(nTeam, nSlot, n); }
 
 // The released player goes to the free-agent pool and leaves his slot
-// empty; the roster is closed at once, so the year-end walk finds the player
-// who moved up into that slot.
+// empty; that gap is closed at once, so the year-end walk finds the player
+// who moved up into the slot. Only his gap: closing one the roster held
+// before him would move players the walk has not reached back past it. A
+// player who retired instead has had his gap closed already.
 static void Release_To_Free_Agency(int nTeam, int nSlot) {
     Release_Player_From_Team(nTeam, nSlot, true);
-    Compact_Team_Roster(nTeam);
+    if (!Player_Exists(nTeam, nSlot)) Close_Roster_Gap(nTeam, nSlot);
 }
 
 int Advance_Player_Year(int nTeam, int nSlot, bool* pbHealed) {

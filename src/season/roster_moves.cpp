@@ -110,11 +110,17 @@ int Add_Player_To_Free_Agents(int nTeam, int nSlot) {
         Retire_Player(nTeam, nSlot);
         return 0;
     }
+    // He leaves his old slot empty, and the caller closes that roster when it
+    // needs to. He is out of it before the pool's last player retires: that
+    // player may enter the hall of fame, whose pools shift to take him, and a
+    // hall-of-famer placed here would no longer be in the slot he came from.
+    PLAYER moving;
+    Copy_Player_To_Memory(&moving, nTeam, nSlot);
+    Clear_Player(nTeam, nSlot);
     if (Player_Exists(nPool, LAST_PITCHER_SLOT)) Retire_Player(nPool, LAST_PITCHER_SLOT);
     for (int s = LAST_PITCHER_SLOT - 1; s >= nPlace; --s) Swap_Players(nPool, s, nPool, s + 1);
-    // His record trades places with the empty one at his place: his old slot
-    // is left empty, and the caller closes that roster when it needs to.
-    Swap_Players(nPool, nPlace, nTeam, nSlot);
+    // The shift leaves the empty record at his place: his record takes it.
+    Copy_Player_From_Memory(nPool, nPlace, &moving);
     return 1;
 }
 

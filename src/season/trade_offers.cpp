@@ -101,10 +101,20 @@ static std::string Format_Reason(const char* pszFormat, const std::string& nickn
     return sz;
 }
 
+// The players of nFirst..nLast the club holds. A player gone to the pools may
+// leave an empty slot among them, past which the first-empty-slot count does
+// not see: a trade let through on it would find no slot for a player it
+// brings and lose him.
+static int Count_Held_Players(int nTeam, int nFirst, int nLast) {
+    int nCount = 0;
+    for (int s = nFirst; s <= nLast; ++s) nCount += Player_Exists(nTeam, s) ? 1 : 0;
+    return nCount;
+}
+
 // The first limit the side's club breaks after the trade; empty when none.
 static std::string Find_Broken_Limit(int nTeam, int nBattersIn, int nPitchersIn) {
-    int nBatters = Count_Roster_Batters(nTeam) + nBattersIn;
-    int nPitchers = Count_Roster_Pitchers(nTeam) + nPitchersIn;
+    int nBatters = Count_Held_Players(nTeam, 0, LAST_BATTER_SLOT) + nBattersIn;
+    int nPitchers = Count_Held_Players(nTeam, FIRST_PITCHER_SLOT, LAST_PITCHER_SLOT) + nPitchersIn;
     std::string nickname = Get_Team_Nickname(nTeam);
     if (nBatters > MAX_ROSTER_BATTERS) {
         return Format_Reason("The %s do not have room for %d more batters.", nickname, nBattersIn);

@@ -472,3 +472,34 @@ TEST_F(RosterFileDefaultLeague, UndoneMovesLeaveNoRetirementBehind) {
         << Messages()[0];
     EXPECT_EQ(Read("Output/Retired.txt").find(sRetiring), std::string::npos);
 }
+
+// Players the file sends to the free-agent pools leave their slots empty as
+// they go; the import then closes the rosters, so a released reserve leaves
+// no gap and a released starter's place is taken from the reserves: the
+// moves stand.
+TEST_F(RosterFileDefaultLeague, PlayersSentToThePoolsLeaveClosedRosters) {
+    const int nClub = 1;
+    ASSERT_TRUE(Player_Exists(nClub, 21));
+    std::string sFile = "Free Agents\n";
+    std::vector<int32_t> released;
+    for (int s : {2, 20}) {
+        Set_Player_Attribute(nClub, s, PA_AGE, 25);  // nobody retires on the way
+        sFile += Get_Player_Full_Name(nClub, s) + "\n";
+        released.push_back(Get_Player_ID(nClub, s));
+    }
+    const int nBatters = Count_Roster_Batters(nClub);
+    dir.Put("INPUT/ROSTERS.TXT", sFile);
+    Headless_Clear_Calls();
+    Input_Rosters();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0].rfind("Task Completed.: INPUT\\ROSTERS.TXT processed.", 0), 0u) << Messages()[0];
+    for (int32_t nID : released) {
+        PLAYER_SLOT found;
+        ASSERT_TRUE(Find_Player_ID(&found, nID));
+        EXPECT_EQ(found.nTeam, FREE_AGENT_BATTERS);
+    }
+    EXPECT_EQ(Count_Roster_Batters(nClub), nBatters - 2);
+    for (int s = 0; s < nBatters - 2; ++s) EXPECT_TRUE(Player_Exists(nClub, s)) << s;
+    std::string sReason;
+    EXPECT_TRUE(Check_League_After_Moves(&sReason)) << sReason;
+}

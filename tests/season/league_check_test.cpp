@@ -80,7 +80,6 @@ TEST_F(LeagueCheckTest, EachBrokenReferenceIsFound) {
         {"the trade partner past the clubs", [] { Set_Universe_Value(UV_TRADE_PARTNER, 6); }},
         {"the player club an empty slot", [] { Set_Universe_Value(UV_PLAYER_TEAM, 8); }},
         {"a batter gap", [] { gU.aTeams[1].aRoster[0].nPlayerID = 0; }},
-        {"a pitcher gap", [] { gU.aTeams[1].aRoster[LAST_ROTATION_SLOT + 2].nPlayerID = 77; }},
         {"a club with no place in the standings", [] { gU.anStandings[1][1] = static_cast<int8_t>(NO_TEAM); }},
         {"a club standing in another division",
          [] {
@@ -111,6 +110,12 @@ TEST_F(LeagueCheckTest, EachBrokenReferenceIsFound) {
     // So is a club without any player yet, in a league being built.
     SetUp();
     for (PLAYER& p : gU.aTeams[5].aRoster) p.nPlayerID = 0;
+    EXPECT_TRUE(Check_League_After_Moves(&sReason)) << sReason;
+    // And an empty slot among a roster's players, as a player who left for
+    // the free-agent pools leaves it.
+    SetUp();
+    gU.aTeams[1].aRoster[LAST_ROTATION_SLOT + 2].nPlayerID = 77;
+    gU.aTeams[FREE_AGENT_BATTERS].aRoster[3].nPlayerID = 78;
     EXPECT_TRUE(Check_League_After_Moves(&sReason)) << sReason;
 }
 

@@ -30,27 +30,39 @@ protected:
 };
 
 // A player whose contract runs out and who is let go leaves his slot empty;
-// the year end closes the roster at once, and the player who moves up into
-// his slot is still examined: everybody else is a year older, once.
+// the year end closes that gap at once, and the player who moves up into his
+// slot is still examined: everybody else is a year older, once. An empty slot
+// the roster already held before him (a player gone to the pools at the new
+// game's shuffle) is left where it is, so nobody behind it slips back past
+// the walk.
 TEST_F(OffSeasonTest, AReleaseAtTheYearEndClosesTheRosterAndSkipsNobody) {
-    for (int s = 0; s < 14; ++s) Add_Test_Player(0, s, s % 8 + 1, 100 + s);
-    for (int s = 40; s < 51; ++s) Add_Test_Player(0, s, PITCHER, 100 + s);
-    for (PLAYER& p : gU.aTeams[0].aRoster) {
-        p.anAttribute[PA_AGE] = 25;
-        p.anAttribute[PA_CONTRACT_YEARS] = 3;
-    }
-    gU.aTeams[0].anFinancialStats[FS_CASH] = 0;  // a club without money offers nothing
-    P(0, 2).anAttribute[PA_CONTRACT_YEARS] = 1;
-    P(0, 41).anAttribute[PA_CONTRACT_YEARS] = 1;
+    for (const bool bEarlierGap : {false, true}) {
+        SCOPED_TRACE(bEarlierGap);
+        SetUp();
+        for (int s = 0; s < 14; ++s) Add_Test_Player(0, s, s % 8 + 1, 100 + s);
+        for (int s = 40; s < 51; ++s) Add_Test_Player(0, s, PITCHER, 100 + s);
+        for (PLAYER& p : gU.aTeams[0].aRoster) {
+            p.anAttribute[PA_AGE] = 25;
+            p.anAttribute[PA_CONTRACT_YEARS] = 3;
+        }
+        gU.aTeams[0].anFinancialStats[FS_CASH] = 0;  // a club without money offers nothing
+        P(0, 12).anAttribute[PA_CONTRACT_YEARS] = 1;
+        P(0, 41).anAttribute[PA_CONTRACT_YEARS] = 1;
+        if (bEarlierGap) std::memset(&P(0, 10), 0, sizeof(PLAYER));
 
-    Process_Team_Year_End(0);
+        Process_Team_Year_End(0);
 
-    EXPECT_EQ(P(FREE_AGENT_BATTERS, 0).nPlayerID, 102);
-    EXPECT_EQ(P(FREE_AGENT_PITCHERS, 0).nPlayerID, 141);
-    for (int s = 0; s < ROSTER_SLOTS; ++s) {
-        const bool bFilled = s < 13 || (s >= 40 && s < 50);
-        ASSERT_EQ(P(0, s).nPlayerID != 0, bFilled) << s;
-        if (bFilled) EXPECT_EQ(P(0, s).anAttribute[PA_AGE], 26) << s;
+        EXPECT_EQ(P(FREE_AGENT_BATTERS, 0).nPlayerID, 112);
+        EXPECT_EQ(P(FREE_AGENT_PITCHERS, 0).nPlayerID, 141);
+        int nBatters = 0;
+        for (int s = 0; s < ROSTER_SLOTS; ++s) {
+            if (P(0, s).nPlayerID == 0) continue;
+            nBatters += s < 40 ? 1 : 0;
+            EXPECT_EQ(P(0, s).anAttribute[PA_AGE], 26) << s;
+        }
+        EXPECT_EQ(nBatters, bEarlierGap ? 12 : 13);
+        EXPECT_EQ(P(0, 49).nPlayerID, 150);
+        EXPECT_EQ(P(0, 50).nPlayerID, 0);
     }
 }
 

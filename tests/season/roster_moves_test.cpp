@@ -131,6 +131,36 @@ TEST_F(RosterMovesTest, FullPoolRetiresItsLastPlayerForABetterOne) {
     EXPECT_EQ(Find_Player_ID(nullptr, 569), 0);
 }
 
+// A hall-of-famer placed in a full pool: the pool's last player retires into
+// the hall of fame ahead of him, which shifts the hall's records. The one
+// placed is still the one who goes to the pool, the new member stays in the
+// hall, and nobody is lost.
+TEST_F(RosterMovesTest, AHallOfFamerPlacedInAFullPoolGoesThereWhoeverRetiresToTheHall) {
+    for (int s = 0; s < 70; ++s) {
+        Add_Test_Player(FREE_AGENT_BATTERS, s, SHORTSTOP, 500 + s);
+        Set_Key(FREE_AGENT_BATTERS, s, s == 69 ? 0 : 30000);
+    }
+    PLAYER& last = gU.aTeams[FREE_AGENT_BATTERS].aRoster[69];
+    last.anAttribute[PA_SEASONS] = 12;
+    last.anBatting[PERIOD_CAREER][BAT_HR] = 600;  // a hall-of-fame career
+    for (int s = 0; s < 3; ++s) {
+        Add_Test_Player(HALL_OF_FAME_BATTERS, s, SHORTSTOP, 900 + s);
+        gU.aTeams[HALL_OF_FAME_BATTERS].aRoster[s].anAttribute[PA_DECLINE_RATE] = 9999;  // inducted last
+    }
+
+    EXPECT_EQ(Add_Player_To_Free_Agents(HALL_OF_FAME_BATTERS, 1), 1);
+
+    EXPECT_EQ(Get_Player_ID(FREE_AGENT_BATTERS, 69), 901);
+    PLAYER_SLOT found;
+    ASSERT_TRUE(Find_Player_ID(&found, 569));
+    EXPECT_EQ(found.nTeam, HALL_OF_FAME_BATTERS);
+    std::set<int> hall;
+    for (int s = 0; s < ROSTER_SLOTS; ++s) {
+        if (Player_Exists(HALL_OF_FAME_BATTERS, s)) hall.insert(Get_Player_ID(HALL_OF_FAME_BATTERS, s));
+    }
+    EXPECT_EQ(hall, (std::set<int>{569, 900, 902}));
+}
+
 TEST_F(RosterMovesTest, ReplacingAPoolPlayerInHisOwnPoolKeepsThePoolIntact) {
     for (int s = 0; s < 5; ++s) Add_Test_Player(FREE_AGENT_BATTERS, s, SHORTSTOP, 500 + s);
     for (int s = 0; s < 5; ++s) Set_Key(FREE_AGENT_BATTERS, s, s == 1 ? 30000 : 0);

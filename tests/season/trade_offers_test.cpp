@@ -79,6 +79,7 @@ TEST_F(TradeOffersTest, RosterLimitsNameTheFirstBrokenLimit) {
         int nBatters0, nPitchers0, nBatters1, nPitchers1;  // players added beyond the minimum
         int anGive0[2], anGive1[2];                        // slots, 255 = none
         const char* pszReason;
+        int nEmptySlot1 = -1;  // a slot of club 1 left empty among its players (a player gone to the pools)
     };
     const CASE cases[] = {
         {"batter for batter", 0, 0, 0, 0, {10, 255}, {11, 255}, ""},
@@ -115,6 +116,18 @@ TEST_F(TradeOffersTest, RosterLimitsNameTheFirstBrokenLimit) {
          {255, 255},
          "The Team 1 do not have room for 1 more pitchers."},
         {"a pitcher for nothing", 0, 1, 0, 0, {45, 255}, {255, 255}, ""},
+        // The players a club holds count, wherever an empty slot lies among
+        // them: 39 batters have room for one more, not for two.
+        {"two batters to 39 with an empty slot among them",
+         2,
+         0,
+         26,
+         0,
+         {10, 11},
+         {255, 255},
+         "The Team 1 do not have room for 2 more batters.",
+         20},
+        {"one batter to 39 with an empty slot among them", 2, 0, 26, 0, {10, 255}, {255, 255}, "", 20},
     };
     for (const CASE& c : cases) {
         Reset_Clubs();
@@ -122,6 +135,7 @@ TEST_F(TradeOffersTest, RosterLimitsNameTheFirstBrokenLimit) {
         for (int i = 0; i < c.nPitchers0; ++i) Make_Pitcher(0, 51 + i, false, 600 + i, 28);
         for (int i = 0; i < c.nBatters1; ++i) Make_Batter(1, 14 + i, FIRST_BASEMAN, 700 + i, 28);
         for (int i = 0; i < c.nPitchers1; ++i) Make_Pitcher(1, 51 + i, false, 800 + i, 28);
+        if (c.nEmptySlot1 >= 0) std::memset(&gU.aTeams[1].aRoster[c.nEmptySlot1], 0, sizeof(PLAYER));
         for (int nSide = 0; nSide < 2; ++nSide) {
             for (int nSlot : nSide == 0 ? c.anGive0 : c.anGive1) {
                 if (nSlot != NO_TRADE_SLOT) Add_To_Trade_Offer(&Offer, nSide, nSlot);

@@ -599,6 +599,17 @@ TEST_F(LeagueEditorTest, AnUnsoundLeagueIsNotLeft) {
     Kit_Done(hDlg);
 }
 
+// A roster with an empty slot among its players, as a player who left for
+// the free-agent pools leaves it (after a new game's shuffle, or in a file
+// saved then), is no reason to keep the editor open: it cannot close one.
+TEST_F(LeagueEditorTest, ARosterWithAnEmptySlotDoesNotHoldTheEditorOpen) {
+    for (int s : {0, 1, 3}) Add_Test_Player(4, s, s + 1, 400 + s);
+    for (int s : {40, 42}) Add_Test_Player(4, s, PITCHER, 400 + s);
+    HWND hDlg = Open();
+    EXPECT_TRUE(Done(hDlg)) << (boxes.empty() ? "" : boxes.back());
+    Kit_Done(hDlg);
+}
+
 // Commissioner mode is offered on opening; "No" opens the editor read-only
 // and ends the check there, so a season under way is not mentioned.
 TEST_F(LeagueEditorTest, CommissionerModeIsOfferedOnOpening) {
