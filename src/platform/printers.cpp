@@ -173,8 +173,13 @@ static std::optional<std::string> Run_Command(const std::vector<std::string>& as
     pid_t child = fork();
     if (child == 0) {
         pthread_sigmask(SIG_SETMASK, &oldMask, nullptr);
-        dup2(anIn[0], STDIN_FILENO);
-        dup2(anOut[1], STDOUT_FILENO);
+        // Moved above the standard descriptors first: a program started with
+        // its own input or output closed may have the pipes there, and a pipe
+        // must reach the command whichever descriptor it was made on.
+        const int nChildIn = fcntl(anIn[0], F_DUPFD, STDERR_FILENO + 1);
+        const int nChildOut = fcntl(anOut[1], F_DUPFD, STDERR_FILENO + 1);
+        dup2(nChildIn, STDIN_FILENO);
+        dup2(nChildOut, STDOUT_FILENO);
         int nNull = open("/dev/null", O_WRONLY);
         if (nNull >= 0) dup2(nNull, STDERR_FILENO);
         execvpe(apArgs[0], apArgs.data(), apEnv.data());

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -141,6 +143,31 @@ TEST_F(Printers, LpGetsTheArgumentsAndTheDocument) {
     std::remove((bin / "lp").c_str());
     EXPECT_FALSE(End_Print_Document(&doc));  // no lp installed
     EXPECT_FALSE(Start_Print_Document(&doc, 0, "no printer"));
+}
+
+// A program started with its standard input and output closed makes its
+// pipes on those descriptors: the document and the answer still pass.
+TEST_F(Printers, TheCommandGetsItsPipesWhateverDescriptorsTheyTook) {
+    Program("lp",
+            "cat > \"$ZURBO_PRINT_TEST_OUT/document\"\n"
+            "echo 'request id is x-1 (0 file(s))'\n");
+    PRINT_DOCUMENT doc;
+    ASSERT_TRUE(Start_Print_Document(&doc, Printer_Handle("Office"), "Closed"));
+    Start_Print_Page(&doc);
+    Print_Text(&doc, 100, 50, "Test TEXT!");
+    End_Print_Page(&doc);
+    std::fflush(stdout);
+    const int nSavedIn = dup(STDIN_FILENO);
+    const int nSavedOut = dup(STDOUT_FILENO);
+    close(STDIN_FILENO);
+    close(STDOUT_FILENO);
+    const bool bPrinted = End_Print_Document(&doc);
+    dup2(nSavedIn, STDIN_FILENO);
+    dup2(nSavedOut, STDOUT_FILENO);
+    close(nSavedIn);
+    close(nSavedOut);
+    EXPECT_TRUE(bPrinted);
+    EXPECT_EQ(out.Get("document"), Print_Document_PostScript(doc));
 }
 
 // The page's device units: points from the top-left corner, y downwards.
