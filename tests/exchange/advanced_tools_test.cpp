@@ -12,8 +12,8 @@
 #include "model/player_stats.h"
 #include "platform/dialog_kit.h"
 #include "platform/window.h"
-#include "ui/tools/advanced_tools_dialog.h"
 #include "ui/own_button_ending.h"
+#include "ui/tools/advanced_tools_dialog.h"
 
 namespace {
 
@@ -193,9 +193,7 @@ TEST_F(AdvancedToolsTest, TheDialogRunsItsToolsAndOffersInputOnlyWithAFile) {
 }
 
 // Only DONE ends the dialog, with 1; Escape and the close box leave it open.
-TEST_F(AdvancedToolsTest, OnlyDoneEndsTheDialog) {
-    Expect_Only_Its_Button_Ends(ADVANCED_TOOLS_TEMPLATE, "DONE");
-}
+TEST_F(AdvancedToolsTest, OnlyDoneEndsTheDialog) { Expect_Only_Its_Button_Ends(ADVANCED_TOOLS_TEMPLATE, "DONE"); }
 
 // Clear Injuries and Calculate Salaries share C, Output Rosters and Output
 // Duplicates share O: each Alt+letter only moves the focus between them and

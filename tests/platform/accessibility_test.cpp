@@ -134,8 +134,8 @@ DBusMessage* Change_Signal(const STAND_IN& service) {
 // The unique names of the bus's other connections, the bus's own aside.
 std::vector<std::string> Other_Connections(DBusConnection* pBus) {
     std::vector<std::string> asNames;
-    DBusMessage* pCall =
-        dbus_message_new_method_call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "ListNames");
+    DBusMessage* pCall = dbus_message_new_method_call("org.freedesktop.DBus", "/org/freedesktop/DBus",
+                                                      "org.freedesktop.DBus", "ListNames");
     DBusMessage* pReply = dbus_connection_send_with_reply_and_block(pBus, pCall, 1000, nullptr);
     dbus_message_unref(pCall);
     if (pReply == nullptr) return asNames;

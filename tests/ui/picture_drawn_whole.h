@@ -5,11 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
+#include "platform/colors.h"
+#include "platform/dialog_kit.h"
 #include "platform/message_loop.h"
 #include "platform/png_capture.h"
+#include "platform/screen.h"
+#include "platform/temp_folder.h"
 #include "platform/window.h"
+#include "ui/shell/bitmaps.h"
+#include "ui/shell/start_up.h"
 
 // A 24-bit picture of one colour.
 inline std::string Solid_Bmp(int nWidth, int nHeight, uint32_t nRgb) {
@@ -48,4 +55,26 @@ inline void Expect_Picture_Drawn_Whole(HWND hDlg, POINT ptTopLeft, int nWidth, i
     EXPECT_EQ(Pixel(nWidth - 1, nHeight - 1), nRgb);
     EXPECT_NE(Pixel(nWidth, nHeight / 2), nRgb);
     EXPECT_NE(Pixel(nWidth / 2, nHeight), nRgb);
+}
+
+// Opens the dialog over a fresh main window in a game folder of its own that
+// holds one picture, sFile, of nWidth x nHeight, and checks that it stands
+// whole at ptTopLeft.
+inline void Expect_Dialog_Draws_Picture_Whole(const DIALOG_TEMPLATE& dialogTemplate, DIALOG_PROC pProc,
+                                              const std::string& sFile, POINT ptTopLeft, int nWidth, int nHeight) {
+    constexpr uint32_t PICTURE = 0x3070C0;
+    TEMP_FOLDER folder;
+    const std::filesystem::path previous = std::filesystem::current_path();
+    folder.Put(sFile, Solid_Bmp(nWidth, nHeight, PICTURE));
+    std::filesystem::current_path(folder.sPath);
+    Init_Bitmap_Cache();
+    Clear_Screen(Get_Sys_Color(COLOR_DESKTOP));
+    EXPECT_TRUE(Register_Main_Window_Class());
+    EXPECT_EQ(Create_Main_Window(SW_SHOWNORMAL), 1);
+    Process_Pending_Messages();
+    HWND hDlg = Kit_Open(dialogTemplate, pProc, 0, Get_Main_Window());
+    Expect_Picture_Drawn_Whole(hDlg, ptTopLeft, nWidth, nHeight, PICTURE);
+    Kit_Done(hDlg);
+    Free_Bitmap_Cache();
+    std::filesystem::current_path(previous);
 }

@@ -23,9 +23,9 @@
 #include "ui/club/concessions_dialog.h"
 #include "ui/club/expenses_dialog.h"
 #include "ui/club/tickets_dialog.h"
+#include "ui/picture_drawn_whole.h"
 #include "ui/shell/bitmaps.h"
 #include "ui/shell/start_up.h"
-#include "ui/picture_drawn_whole.h"
 
 namespace {
 
@@ -276,24 +276,10 @@ TEST_F(BudgetDialogTest, ConcessionsFollowTheClubChosenInOtherTeam) {
 // The Tickets dialog draws the club's stadium picture whole, at its own size
 // from the top left of the place kept for a 200 by 200 picture.
 TEST_F(BudgetDialogTest, TicketsDrawTheStadiumPictureWhole) {
-    constexpr uint32_t PICTURE = 0x3070C0;
-    constexpr int SIZE = 230;
-    TEMP_FOLDER folder;
-    const std::filesystem::path previous = std::filesystem::current_path();
-    folder.Put("dialogs/stadiums/Photo 2.bmp", Solid_Bmp(SIZE, SIZE, PICTURE));
-    std::filesystem::current_path(folder.sPath);
-    Init_Bitmap_Cache();
-    Clear_Screen(Get_Sys_Color(COLOR_DESKTOP));
-    EXPECT_TRUE(Register_Main_Window_Class());
-    EXPECT_EQ(Create_Main_Window(SW_SHOWNORMAL), 1);
-    Process_Pending_Messages();
-    HWND hDlg = Kit_Open(Tickets_Template(), &Tickets_Dialog_Proc, 0, Get_Main_Window());
-    Expect_Picture_Drawn_Whole(
-        hDlg, Get_Centered_Dialog_Point(STADIUM_PICTURE_SIZE, STADIUM_PICTURE_SIZE, STADIUM_PICTURE_X, STADIUM_PICTURE_Y),
-        SIZE, SIZE, PICTURE);
-    Kit_Done(hDlg);
-    Free_Bitmap_Cache();
-    std::filesystem::current_path(previous);
+    Expect_Dialog_Draws_Picture_Whole(
+        Tickets_Template(), &Tickets_Dialog_Proc, "dialogs/stadiums/Photo 2.bmp",
+        Get_Centered_Dialog_Point(STADIUM_PICTURE_SIZE, STADIUM_PICTURE_SIZE, STADIUM_PICTURE_X, STADIUM_PICTURE_Y),
+        230, 230);
 }
 
 // The Broadcast dialog over the main window with its picture.

@@ -24,9 +24,9 @@
 #include "test_support.h"
 #include "ui/editors/city_editor.h"
 #include "ui/editors/stadium_editor.h"
+#include "ui/picture_drawn_whole.h"
 #include "ui/shell/bitmaps.h"
 #include "ui/shell/start_up.h"
-#include "ui/picture_drawn_whole.h"
 
 namespace {
 
@@ -478,8 +478,7 @@ TEST_F(CityEditorTest, ThePictureIsDrawnWhole) {
     Process_Pending_Messages();
     Set_Universe_Value(UV_CURRENT_CITY, HARBOR);
     HWND hDlg = Kit_Open(Edit_City_Template(), &Edit_City_Dialog_Proc, 0, Get_Main_Window());
-    const POINT pt =
-        Get_Centered_Dialog_Point(CITY_PICTURE_WIDTH, CITY_PICTURE_HEIGHT, CITY_PICTURE_X, CITY_PICTURE_Y);
+    const POINT pt = Get_Centered_Dialog_Point(CITY_PICTURE_WIDTH, CITY_PICTURE_HEIGHT, CITY_PICTURE_X, CITY_PICTURE_Y);
     Expect_Picture_Drawn_Whole(hDlg, pt, WIDTH, HEIGHT, PICTURE);
 
     Copy_Field(gU.aCities[0].szPhoto, "Default");

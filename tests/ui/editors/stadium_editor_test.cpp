@@ -1,5 +1,4 @@
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,19 +9,12 @@
 #include "platform/dialog_kit.h"
 #include "platform/dialog_lint.h"
 #include "platform/message_box.h"
-#include "platform/colors.h"
-#include "platform/message_loop.h"
-#include "platform/png_capture.h"
-#include "platform/screen.h"
-#include "platform/temp_folder.h"
 #include "platform/window.h"
 #include "season/league_check.h"
 #include "test_support.h"
 #include "ui/editors/stadium_editor.h"
-#include "ui/shell/combo_helpers.h"
 #include "ui/picture_drawn_whole.h"
-#include "ui/shell/start_up.h"
-#include "ui/shell/bitmaps.h"
+#include "ui/shell/combo_helpers.h"
 
 namespace {
 
@@ -183,27 +175,12 @@ TEST(PictureNames, SafeNamesThatFitAreListed) {
 // The stadium picture is drawn whole, in its own size, from the top left of
 // the place kept for a 200 by 200 picture.
 TEST_F(StadiumEditorTest, ThePictureIsDrawnWhole) {
-    constexpr uint32_t PICTURE = 0x3070C0;
-    constexpr int WIDTH = 240;
-    constexpr int HEIGHT = 215;
-    TEMP_FOLDER folder;
-    const std::filesystem::path previous = std::filesystem::current_path();
     Set_Team_String("Big Park", SHOWN, TSTR_STADIUM_PHOTO);
-    folder.Put("dialogs/stadiums/Big Park.bmp", Solid_Bmp(WIDTH, HEIGHT, PICTURE));
-    std::filesystem::current_path(folder.sPath);
-    Init_Bitmap_Cache();
-    Clear_Screen(Get_Sys_Color(COLOR_DESKTOP));
-    EXPECT_TRUE(Register_Main_Window_Class());
-    EXPECT_EQ(Create_Main_Window(SW_SHOWNORMAL), 1);
-    Process_Pending_Messages();
-    HWND hDlg = Kit_Open(Stadium_Editor_Template(), &Stadium_Editor_Dialog_Proc, 0, Get_Main_Window());
-    Expect_Picture_Drawn_Whole(hDlg,
-                               Get_Centered_Dialog_Point(STADIUM_EDITOR_PICTURE_SIZE, STADIUM_EDITOR_PICTURE_SIZE,
-                                                         STADIUM_EDITOR_PICTURE_X, STADIUM_EDITOR_PICTURE_Y),
-                               WIDTH, HEIGHT, PICTURE);
-    Kit_Done(hDlg);
-    Free_Bitmap_Cache();
-    std::filesystem::current_path(previous);
+    Expect_Dialog_Draws_Picture_Whole(
+        Stadium_Editor_Template(), &Stadium_Editor_Dialog_Proc, "dialogs/stadiums/Big Park.bmp",
+        Get_Centered_Dialog_Point(STADIUM_EDITOR_PICTURE_SIZE, STADIUM_EDITOR_PICTURE_SIZE, STADIUM_EDITOR_PICTURE_X,
+                                  STADIUM_EDITOR_PICTURE_Y),
+        240, 215);
 }
 
 }  // namespace

@@ -18,9 +18,9 @@
 #include "season/trade_valuation.h"
 #include "test_support.h"
 #include "ui/market/trade_talk_dialogs.h"
+#include "ui/own_button_ending.h"
 #include "ui/shell/bitmaps.h"
 #include "ui/shell/ui_templates.h"
-#include "ui/own_button_ending.h"
 
 namespace {
 
