@@ -26,7 +26,9 @@ inline void Expect_Only_Its_Button_Ends(int nTemplate, const char* pszButton) {
         c.act(hDlg);
         intptr_t nResult = 0;
         EXPECT_EQ(Kit_Ended(hDlg, &nResult), c.bEnds);
-        if (c.bEnds) EXPECT_EQ(nResult, 1);
+        if (c.bEnds) {
+            EXPECT_EQ(nResult, 1);
+        }
         Kit_Done(hDlg);
     }
 }
