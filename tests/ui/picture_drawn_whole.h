@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/bmp_file.h"
 #include "platform/colors.h"
 #include "platform/dialog_kit.h"
 #include "platform/message_loop.h"
@@ -17,25 +18,6 @@
 #include "platform/window.h"
 #include "ui/shell/bitmaps.h"
 #include "ui/shell/start_up.h"
-
-// A 24-bit picture of one colour.
-inline std::string Solid_Bmp(int nWidth, int nHeight, uint32_t nRgb) {
-    const int nStride = (nWidth * 3 + 3) & ~3;
-    auto U32 = [](uint32_t n) {
-        return std::string{static_cast<char>(n), static_cast<char>(n >> 8), static_cast<char>(n >> 16),
-                           static_cast<char>(n >> 24)};
-    };
-    auto U16 = [](uint16_t n) { return std::string{static_cast<char>(n), static_cast<char>(n >> 8)}; };
-    std::string s = "BM" + U32(static_cast<uint32_t>(54 + nStride * nHeight)) + U32(0) + U32(54);
-    s += U32(40) + U32(static_cast<uint32_t>(nWidth)) + U32(static_cast<uint32_t>(nHeight)) + U16(1) + U16(24) +
-         U32(0) + U32(static_cast<uint32_t>(nStride * nHeight)) + U32(0) + U32(0) + U32(0) + U32(0);
-    std::string row;
-    for (int x = 0; x < nWidth; ++x)
-        row += {static_cast<char>(nRgb), static_cast<char>(nRgb >> 8), static_cast<char>(nRgb >> 16)};
-    row.resize(static_cast<size_t>(nStride), '\0');
-    for (int y = 0; y < nHeight; ++y) s += row;
-    return s;
-}
 
 // Paints the open dialog without its controls, so that the screen shows all
 // it paints itself, and checks that a picture of nWidth x nHeight in nRgb

@@ -39,32 +39,13 @@ constexpr int HARBOR = 1;  // the city with a picture of its own
 // A 24-bit picture: a sky that darkens upwards, a band of towers of
 // different heights and a green ground.
 std::string Skyline_Bmp(int nWidth, int nHeight) {
-    const int nStride = (nWidth * 3 + 3) & ~3;
-    const int nBytes = 54 + nStride * nHeight;
-    auto U32 = [](uint32_t n) {
-        return std::string{static_cast<char>(n), static_cast<char>(n >> 8), static_cast<char>(n >> 16),
-                           static_cast<char>(n >> 24)};
-    };
-    auto U16 = [](uint16_t n) { return std::string{static_cast<char>(n), static_cast<char>(n >> 8)}; };
-    std::string s = "BM" + U32(nBytes) + U32(0) + U32(54);
-    s += U32(40) + U32(nWidth) + U32(nHeight) + U16(1) + U16(24) + U32(0) + U32(nStride * nHeight) + U32(0) + U32(0) +
-         U32(0) + U32(0);
-    for (int yUp = 0; yUp < nHeight; ++yUp) {
-        std::string row;
-        for (int x = 0; x < nWidth; ++x) {
-            const int nTower = 30 + (x / 25 * 37) % 70;
-            unsigned char r = static_cast<unsigned char>(90 + yUp / 2), g = static_cast<unsigned char>(140 + yUp / 3),
-                          b = 230;
-            if (yUp < 20)
-                r = 40, g = 130, b = 50;
-            else if (yUp < 20 + nTower && x % 25 < 20)
-                r = g = b = static_cast<unsigned char>(60 + (x / 25 % 4) * 20);
-            row += {static_cast<char>(b), static_cast<char>(g), static_cast<char>(r)};
-        }
-        row.resize(static_cast<size_t>(nStride), '\0');
-        s += row;
-    }
-    return s;
+    return Bmp_File(nWidth, nHeight, [](int x, int yUp) -> uint32_t {
+        const int nTower = 30 + (x / 25 * 37) % 70;
+        if (yUp < 20) return 0x288232;
+        if (yUp < 20 + nTower && x % 25 < 20) return 0x010101u * static_cast<uint32_t>(60 + (x / 25 % 4) * 20);
+        return static_cast<uint32_t>((90 + yUp / 2) & 0xFF) << 16 | static_cast<uint32_t>((140 + yUp / 3) & 0xFF) << 8 |
+               230u;
+    });
 }
 
 // Six clubs in eight cities named in order, club 2 human-run, one game

@@ -34,6 +34,7 @@
 #include "platform/window.h"
 #include "platform/window_internal.h"
 #include "platform/window_messages.h"
+#include "platform/bmp_file.h"
 #include "season/manager_hall_of_fame.h"
 #include "season/simulation_stop.h"
 #include "test_support.h"
@@ -756,15 +757,6 @@ TEST_F(StartUpTest, PictureCacheReadsOnce) {
     EXPECT_NE(Get_Font(0), 0);
 }
 
-// A 24-bit picture one pixel high and nWidth (1 or 2) wide.
-static std::string Tiny_Bmp(int nWidth) {
-    const char cFileSize = static_cast<char>(nWidth == 1 ? 0x3a : 0x3e);
-    const char cImageSize = static_cast<char>(nWidth == 1 ? 4 : 8);
-    return std::string("BM") + cFileSize + std::string("\0\0\0\0\0\0\0\x36\0\0\0", 11) + std::string("\x28\0\0\0", 4) +
-           static_cast<char>(nWidth) + std::string("\0\0\0\x01\0\0\0\x01\0\x18\0\0\0\0\0", 15) + cImageSize +
-           std::string(3, '\0') + std::string(16, '\0') + std::string(static_cast<size_t>(cImageSize), '\xff');
-}
-
 // The picture a drawing call drew last: its name and its width.
 static std::pair<std::string, int> Last_Picture(const std::vector<DRAW_CALL>& calls) {
     for (auto it = calls.rbegin(); it != calls.rend(); ++it)
@@ -779,11 +771,11 @@ static std::pair<std::string, int> Last_Picture(const std::vector<DRAW_CALL>& ca
 // logo's path keeps the club's nickname in the same way.
 TEST_F(StartUpTest, PhotosAndLogosTakeTheNameAsStored) {
     Init_Bitmap_Cache();
-    folder.Put("photos/j.smith.bmp", Tiny_Bmp(1));
-    folder.Put("photos/jsmith.bmp", Tiny_Bmp(2));
-    folder.Put("photos/o'neil.bmp", Tiny_Bmp(1));
-    folder.Put("photos/oneil.bmp", Tiny_Bmp(2));
-    folder.Put("photos/nophoto.bmp", Tiny_Bmp(2));
+    folder.Put("photos/j.smith.bmp", Solid_Bmp(1, 1, 0xFFFFFF));
+    folder.Put("photos/jsmith.bmp", Solid_Bmp(2, 1, 0xFFFFFF));
+    folder.Put("photos/o'neil.bmp", Solid_Bmp(1, 1, 0xFFFFFF));
+    folder.Put("photos/oneil.bmp", Solid_Bmp(2, 1, 0xFFFFFF));
+    folder.Put("photos/nophoto.bmp", Solid_Bmp(2, 1, 0xFFFFFF));
     struct CASE {
         const char* szCode;
         const char* szPath;  // "": refused
@@ -822,8 +814,8 @@ TEST_F(StartUpTest, PhotosAndLogosTakeTheNameAsStored) {
 TEST_F(StartUpTest, LongPictureNamesAreNeverTakenForOneAnother) {
     Init_Bitmap_Cache();
     const std::string sStart = "photos/" + std::string(BITMAP_NAME_CHARS, 'x');
-    folder.Put(sStart + "1.bmp", Tiny_Bmp(1));
-    folder.Put(sStart + "2.bmp", Tiny_Bmp(2));
+    folder.Put(sStart + "1.bmp", Solid_Bmp(1, 1, 0xFFFFFF));
+    folder.Put(sStart + "2.bmp", Solid_Bmp(2, 1, 0xFFFFFF));
     HDC hdc = Create_Screen_Dc();
     for (int nRound = 0; nRound < 2; ++nRound) {
         for (int nWidth : {1, 2}) {
@@ -844,8 +836,8 @@ TEST_F(StartUpTest, LongPictureNamesAreNeverTakenForOneAnother) {
     const std::string sWhole = "photos/" + std::string(BITMAP_NAME_CHARS - 11, 'y') + ".bmp";
     ASSERT_EQ(sWhole.size(), BITMAP_NAME_CHARS);
     const std::string sLonger = sWhole + ".bmp";
-    folder.Put(sWhole, Tiny_Bmp(1));
-    folder.Put(sLonger, Tiny_Bmp(2));
+    folder.Put(sWhole, Solid_Bmp(1, 1, 0xFFFFFF));
+    folder.Put(sLonger, Solid_Bmp(2, 1, 0xFFFFFF));
     for (const auto& [sName, nWidth] : {std::make_pair(sLonger, 2), std::make_pair(sWhole, 1)}) {
         Start_Draw_Recording();
         EXPECT_TRUE(Draw_Bitmap(hdc, sName, 0, 0));
@@ -954,7 +946,7 @@ TEST_F(StartUpTest, StartUpAsksTheDesktopForAScreenReader) {
 // its screen reader: the message loops take it each time they look for a
 // message (waiting or not), and no news leaves the state as it is.
 TEST_F(StartUpTest, TheScreenReaderStateFollowsTheDesktopWhileTheGameRuns) {
-    folder.Put("dialogs/scouting/pb.bmp", Tiny_Bmp(2));
+    folder.Put("dialogs/scouting/pb.bmp", Solid_Bmp(2, 1, 0xFFFFFF));
     static std::vector<bool> aNews;
     Set_Screen_Reader_News(+[](bool* pbActive) {
         if (aNews.empty()) return false;
