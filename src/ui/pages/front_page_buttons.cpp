@@ -94,7 +94,7 @@ static void Step_Story(int nStep) {
 static void Open_Story_File(const NEWS_STORY* pStory, bool bBoxScore) {
     if (!Is_Game_Story_Kind(pStory->nNewsFlag)) return;
     const GAME* pGame = &pStory->Game;
-    if (Get_Game_File_Index(Get_Game_Day(pGame), pGame->nTeam[1]) < 0) {
+    if (Get_Story_Game_File_Index(pGame) < 0) {
         Show_No_Game_File(bBoxScore);
         return;
     }

@@ -3,6 +3,7 @@
 #include "engine/game_files.h"
 #include "engine/game_record.h"
 #include "model/game_state.h"
+#include "model/schedule.h"
 #include "model/standings.h"
 #include "model/text.h"
 #include "model/universe.h"
@@ -14,21 +15,36 @@
 static const char BOX_SCORE_FOLDER[] = "Output//Box Scores//";
 static const char RECAP_FOLDER[] = "Output//Recaps//";
 
+// On the All-Star day a club with a game of its own keeps that game's letter:
+// only a club without one is shown the All-Star game.
 int Get_Game_File_Index(int nDay, int nClub) {
     if (nDay > Get_Current_Day()) return -1;
-    if (nDay == Get_Season_Date(SD_ALL_STAR_DAY)) return ALL_STAR_GAME_FILE_INDEX;
+    const bool bOwnGame = Is_Valid_Team(nClub) && Has_Scheduled_Game(nClub, nDay);
+    if (nDay == Get_Season_Date(SD_ALL_STAR_DAY) && !bOwnGame) return ALL_STAR_GAME_FILE_INDEX;
     return Get_Team_Game_Index(nDay, nClub);
 }
 
+// The game itself says whether it is the All-Star game; any other game is
+// filed under its place among its day's games, the All-Star day's too.
+int Get_Story_Game_File_Index(const GAME* pGame) {
+    const int nDay = Get_Game_Day(pGame);
+    if (nDay > Get_Current_Day()) return -1;
+    if (Is_All_Star_Game(pGame)) return ALL_STAR_GAME_FILE_INDEX;
+    return Get_Team_Game_Index(nDay, pGame->nTeam[1]);
+}
+
+static std::string Game_File_Name(int nDay, int nIndex) { return nIndex < 0 ? "" : Make_Game_File_Name(nDay, nIndex); }
+
 bool Get_Game_File_Name(int nDay, int nClub, std::string* psName) {
-    const int nIndex = Get_Game_File_Index(nDay, nClub);
-    *psName = nIndex < 0 ? "" : Make_Game_File_Name(nDay, nIndex);
+    *psName = Game_File_Name(nDay, Get_Game_File_Index(nDay, nClub));
     return !psName->empty();
 }
 
-static bool Get_Game_File_Path(const char* szFolder, int nDay, int nClub, std::string* psPath) {
-    std::string sName;
-    if (!Get_Game_File_Name(nDay, nClub, &sName)) {
+// The path of the file of that index: true only when it exists; an empty
+// path for no index.
+static bool Get_Indexed_File_Path(const char* szFolder, int nDay, int nIndex, std::string* psPath) {
+    const std::string sName = Game_File_Name(nDay, nIndex);
+    if (sName.empty()) {
         psPath->clear();
         return false;
     }
@@ -37,22 +53,21 @@ static bool Get_Game_File_Path(const char* szFolder, int nDay, int nClub, std::s
 }
 
 bool Get_Box_Score_Path(int nDay, int nClub, std::string* psPath) {
-    return Get_Game_File_Path(BOX_SCORE_FOLDER, nDay, nClub, psPath);
+    return Get_Indexed_File_Path(BOX_SCORE_FOLDER, nDay, Get_Game_File_Index(nDay, nClub), psPath);
 }
 
 bool Get_Recap_Path(int nDay, int nClub, std::string* psPath) {
-    return Get_Game_File_Path(RECAP_FOLDER, nDay, nClub, psPath);
+    return Get_Indexed_File_Path(RECAP_FOLDER, nDay, Get_Game_File_Index(nDay, nClub), psPath);
 }
 
 // The file is written under the same index its name is looked up by.
 static bool Open_Story_Game_File(const GAME* pGame, bool bBoxScore) {
     if (pGame == nullptr) return false;
     const int nDay = Get_Game_Day(pGame);
-    const int nClub = pGame->nTeam[1];
+    const int nIndex = Get_Story_Game_File_Index(pGame);
     std::string sPath;
-    const bool bFound = bBoxScore ? Get_Box_Score_Path(nDay, nClub, &sPath) : Get_Recap_Path(nDay, nClub, &sPath);
+    const bool bFound = Get_Indexed_File_Path(bBoxScore ? BOX_SCORE_FOLDER : RECAP_FOLDER, nDay, nIndex, &sPath);
     if (!bFound) {
-        const int nIndex = Get_Game_File_Index(nDay, nClub);
         if (nIndex < 0 || sPath.empty()) return false;
         const int nWritten = bBoxScore ? Write_Box_Score_File(pGame, nIndex) : Write_Recap_File(pGame, nIndex);
         if (nWritten == 0) return false;

@@ -8,9 +8,14 @@
 
 #include "model/game_state.h"
 
-// The file index of the club's game of that day: the All-Star game's on the
-// All-Star day, -1 for a day after today or a day the club has no game.
+// The file index of the club's game of that day, -1 for a day after today
+// or a day the club has no game; on the All-Star day a club without a game
+// of its own is given the All-Star game's.
 int Get_Game_File_Index(int nDay, int nClub);
+// The file index of a story's game: the All-Star game's letter for the
+// All-Star game alone, else its place among its day's games; -1 for a day
+// after today or a game that was not played.
+int Get_Story_Game_File_Index(const GAME* pGame);
 // The file name of that game ("yy-mmddL.txt"); false with an empty name
 // when there is none.
 bool Get_Game_File_Name(int nDay, int nClub, std::string* psName);

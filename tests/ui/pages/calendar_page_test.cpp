@@ -379,3 +379,37 @@ TEST_F(CalendarPageTest, TheAllStarDayOpensTheAllStarGamesFile) {
     ASSERT_EQ(Calls("shell-open").size(), 1u);
     EXPECT_NE(Calls("shell-open")[0].sText.find(sName), std::string::npos);
 }
+
+// On the All-Star day a club that played a game of its own opens that game's
+// files, filed under its place among the day's games; a club without one
+// opens the All-Star game's.
+TEST_F(CalendarPageTest, ARegularGameOnTheAllStarDayOpensItsOwnFiles) {
+    HWND hwnd = Make_Main_Window();
+    const int nAllStar = Get_Season_Date(SD_ALL_STAR_DAY);
+    Schedule_Game(1, 3, nAllStar, 1905);
+    gU.aTeams[1].aSchedule[nAllStar].nTime = 9;  // played
+    Set_Current_Day(nAllStar + 1);
+    Set_Universe_Value(UV_CALENDAR_MONTH, Get_Month_Of_Day(nAllStar));
+    const std::string sGame = Make_Game_File_Name(nAllStar, 0);
+    const std::string sAllStar = Make_Game_File_Name(nAllStar, ALL_STAR_GAME_FILE_INDEX);
+    for (const std::string& sName : {sGame, sAllStar}) {
+        folder.Put("Output/Box Scores/" + sName, "box");
+        folder.Put("Output/Recaps/" + sName, "recap");
+    }
+    const int x = Get_Calendar_Cell_X(nAllStar) + 5, y = Get_Calendar_Cell_Y(nAllStar) + 5;
+    struct CASE {
+        int nClub;
+        std::string sName;
+    } const aCases[] = {{1, sGame}, {3, sGame}, {0, sAllStar}, {2, sAllStar}};
+    for (const CASE& c : aCases) {
+        Set_Universe_Value(UV_CURRENT_TEAM, c.nClub);
+        EXPECT_EQ(Calendar_Hit_Test(x, y), 3) << c.nClub;
+        Headless_Clear_Calls();
+        Calendar_Click(hwnd, x, y);
+        Calendar_Right_Click(hwnd, x, y);
+        const std::vector<UI_CALL> opened = Calls("shell-open");
+        ASSERT_EQ(opened.size(), 2u) << c.nClub;
+        EXPECT_NE(opened[0].sText.find("Box Scores/" + c.sName), std::string::npos) << c.nClub << opened[0].sText;
+        EXPECT_NE(opened[1].sText.find("Recaps/" + c.sName), std::string::npos) << c.nClub << opened[1].sText;
+    }
+}

@@ -6,9 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_files.h"
+#include "engine/game_record.h"
 #include "model/game_state.h"
 #include "model/league_fixture.h"
 #include "model/schedule.h"
+#include "model/standings.h"
 #include "model/universe.h"
 #include "news/news_kinds.h"
 #include "news/story_filing.h"
@@ -288,4 +291,49 @@ TEST_F(HeadlinesPageTest, BoxScoreAndRecapWriteOpenOrTellWhy) {
                            "File Write Error: Unable to write to file Output/Recaps/00-0510A.txt: Output is a file, "
                            "not a folder."}));
     EXPECT_EQ(Opened(), 0);
+}
+
+// On the All-Star day the All-Star game's story opens the All-Star game's
+// files, even where its home side's slot is a club that played that day, and
+// that club's own game story opens its game's files; a missing file is
+// written again under its own game's name, never over the All-Star game's.
+TEST_F(HeadlinesPageTest, OnTheAllStarDayEachGameOpensAndWritesItsOwnFiles) {
+    Set_News_Page(ID_HEADLINES);
+    const int nAllStar = Get_Season_Date(SD_ALL_STAR_DAY);
+    Schedule_Game(2, 3, nAllStar, 1905);
+    gU.aTeams[2].aSchedule[nAllStar].nTime = 9;  // played
+    Set_Current_Day(nAllStar + 1);
+    const uint32_t dwDate = static_cast<uint32_t>(nAllStar) << 16 | static_cast<uint32_t>(Get_Current_Year());
+    gU.aNewsStories[0].Game.dwDate = dwDate;  // club 2's game
+    gU.aNewsStories[2].Game.dwDate = dwDate;  // the All-Star game, at home in slot 2
+    Set_All_Star_Game(&gU.aNewsStories[2].Game, true);
+    const std::string sGame = Make_Game_File_Name(nAllStar, 0);
+    const std::string sAllStar = Make_Game_File_Name(nAllStar, ALL_STAR_GAME_FILE_INDEX);
+    folder.Put("Output/Box Scores/" + sAllStar, "all-star box");
+    folder.Put("Output/Recaps/" + sAllStar, "all-star recap");
+    const auto Opened = [] {
+        std::vector<std::string> v;
+        for (const UI_CALL& c : Headless_Calls())
+            if (c.sKind == "shell-open") v.push_back(c.sText);
+        return v;
+    };
+    struct CASE {
+        int nStory;
+        std::string sName;
+    } const aCases[] = {{2, sAllStar}, {0, sGame}};
+    for (const CASE& c : aCases) {
+        Set_Current_Story(c.nStory);
+        Update_Front_Page_Buttons();
+        Headless_Clear_Calls();
+        Press(BOX_SCORE_BUTTON);
+        Press(GAME_RECAP_BUTTON);
+        const std::vector<std::string> opened = Opened();
+        ASSERT_EQ(opened.size(), 2u) << c.nStory;
+        EXPECT_NE(opened[0].find("Box Scores/" + c.sName), std::string::npos) << opened[0];
+        EXPECT_NE(opened[1].find("Recaps/" + c.sName), std::string::npos) << opened[1];
+    }
+    EXPECT_TRUE(std::filesystem::exists("Output/Box Scores/" + sGame));
+    EXPECT_TRUE(std::filesystem::exists("Output/Recaps/" + sGame));
+    EXPECT_EQ(folder.Get("Output/Box Scores/" + sAllStar), "all-star box");
+    EXPECT_EQ(folder.Get("Output/Recaps/" + sAllStar), "all-star recap");
 }
