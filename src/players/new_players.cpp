@@ -560,10 +560,12 @@ void Assign_Player_ID(int nTeam, int nSlot) {
 
 int32_t Make_Player_ID(int nTeam, int nSlot) { return 70 * (40 * Get_Current_Year() + nTeam) + nSlot; }
 
+// 0 marks an empty slot: a count that reaches it (club 0's slot 0 in the
+// year 0, or a count from below 0) goes on to the next number.
 int32_t Get_Free_Player_ID(int nTeam, int nSlot) {
     int32_t nID = Make_Player_ID(nTeam, nSlot);
     PLAYER_SLOT found;
-    while (Find_Player_ID(&found, nID) != 0) ++nID;
+    while (nID == 0 || Find_Player_ID(&found, nID) != 0) ++nID;
     return nID;
 }
 

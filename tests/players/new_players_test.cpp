@@ -474,6 +474,30 @@ TEST_F(NewPlayersTest, FreeAgentsAreNumberedAtOnce) {
     EXPECT_EQ(Get_Player_ID(FREE_AGENT_BATTERS, 0), 2800 * 2000 + 70 * 36 + 1);
 }
 
+// 0 marks an empty slot, so the number of club 0's slot 0 in the year 0 is
+// never given: the count goes on to the next number that is free.
+TEST_F(NewPlayersTest, NoPlayerIsNumberedZero) {
+    Set_Template(0, SHORTSTOP);
+    Set_League_Setting(LS_START_YEAR, 0);
+    struct CASE {
+        int32_t nTaken;  // a number held by another player, 0 for none
+        int32_t nExpected;
+    } const aCases[] = {{0, 1}, {1, 2}};
+    for (const CASE& c : aCases) {
+        SCOPED_TRACE(c.nTaken);
+        if (c.nTaken != 0) Add_Test_Player(1, 0, SHORTSTOP, c.nTaken);
+        Fabricate_Player(0, 0);
+        ASSERT_EQ(Get_Player_ID(0, 0), -1);
+        Assign_Player_ID(0, 0);
+        EXPECT_EQ(Get_Player_ID(0, 0), c.nExpected);
+        PLAYER_SLOT found;
+        ASSERT_EQ(Find_Player_ID(&found, c.nExpected), 1);
+        EXPECT_EQ(found.nTeam, 0);
+        EXPECT_EQ(found.nPlayer, 0);
+        Clear_Player(1, 0);
+    }
+}
+
 TEST_F(NewPlayersTest, ReservePositionWantsTwoCatchers) {
     Add_Test_Player(0, 0, CATCHER, 1);
     Add_Test_Player(0, 1, SHORTSTOP, 2);
