@@ -1,7 +1,9 @@
 #include "ui/game/save_resume.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "model/game_state.h"
@@ -156,8 +158,25 @@ static void Say_No_Saved_Games() {
                 MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
 }
 
+// The file of each item of the list, in the list's order. "Game.zrb" and
+// "Game.ZRB" are two files that both show as "Game": each item stands for
+// its own file.
+static std::vector<std::string> gasListedGames;
+
+static std::vector<std::string> List_Texts(HWND hList) {
+    std::vector<std::string> asTexts;
+    const int nCount = static_cast<int>(Send_Message(hList, LB_GETCOUNT));
+    for (int i = 0; i < nCount; ++i) {
+        std::string sText;
+        Send_Message(hList, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&sText));
+        asTexts.push_back(sText);
+    }
+    return asTexts;
+}
+
 void Fill_Saved_Games_List(HWND hDlg) {
     std::vector<std::string> asFiles = Find_Files("*.zrb");
+    gasListedGames.clear();
     if (asFiles.empty()) {
         Say_No_Saved_Games();
         Post_Message(hDlg, WM_COMMAND, IDCANCEL, 0);
@@ -167,6 +186,7 @@ void Fill_Saved_Games_List(HWND hDlg) {
     Clear_List_Box(hList);
     for (const std::string& sFile : asFiles)
         Send_Message(hList, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(sFile.c_str()));
+    gasListedGames = List_Texts(hList);
     // The newest; a tie goes to the first name (the names come sorted).
     size_t nNewest = 0;
     long long nNewestTime = Last_Write_Time(asFiles[0]);
@@ -177,19 +197,17 @@ void Fill_Saved_Games_List(HWND hDlg) {
             nNewestTime = nTime;
         }
     }
-    LRESULT nIndex = Send_Message(hList, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                                  reinterpret_cast<LPARAM>(asFiles[nNewest].c_str()));
-    Send_Message(hList, LB_SETCURSEL, static_cast<WPARAM>(nIndex));
+    // The item of that very file: the list's own search ignores case.
+    const auto it = std::find(gasListedGames.begin(), gasListedGames.end(), asFiles[nNewest]);
+    Send_Message(hList, LB_SETCURSEL, static_cast<WPARAM>(it - gasListedGames.begin()));
     Strip_List_Extensions(hList);
 }
 
 static std::string Selected_Saved_Game(HWND hDlg) {
     HWND hList = Get_Dlg_Item(hDlg, IDC_SAVED_GAMES);
     LRESULT nIndex = Send_Message(hList, LB_GETCURSEL);
-    if (nIndex < 0) return "";
-    std::string sItem;
-    Send_Message(hList, LB_GETTEXT, static_cast<WPARAM>(nIndex), reinterpret_cast<LPARAM>(&sItem));
-    return sItem + ".zrb";
+    if (nIndex < 0 || static_cast<size_t>(nIndex) >= gasListedGames.size()) return "";
+    return gasListedGames[static_cast<size_t>(nIndex)];
 }
 
 static void Resume_Selected(HWND hDlg) {

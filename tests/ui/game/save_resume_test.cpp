@@ -330,6 +330,60 @@ TEST_F(StartUpTest, ResumeListsSavedGamesSelectsTheNewestAndDeletes) {
     EXPECT_EQ(Get_Universe_Value(UV_RATING_VALID), 0);
 }
 
+// "Game.zrb" and "Game.ZRB" are two files, both listed as "Game": the newest
+// is the one selected, and each item resumes and deletes its own file.
+TEST_F(StartUpTest, SavesDifferingOnlyInTheCaseOfTheirExtensionAreEachTheirOwn) {
+    HWND hwnd = Make_Main_Window();
+    Record_Modals();
+    gU.anLeagueSettings[LS_START_YEAR] = 2002;
+    ASSERT_EQ(Save_Game("Game.zrb"), SAVE_OK);
+    // Saved under a name of its own first: a save finds a file by its name
+    // in any case.
+    std::filesystem::rename(folder / "Game.zrb", folder / "Held");
+    gU.anLeagueSettings[LS_START_YEAR] = 2001;
+    ASSERT_EQ(Save_Game("Game.zrb"), SAVE_OK);
+    std::filesystem::rename(folder / "Held", folder / "Game.ZRB");
+    auto now = std::filesystem::file_time_type::clock::now();
+    std::filesystem::last_write_time(folder / "Game.ZRB", now);
+    std::filesystem::last_write_time(folder / "Game.zrb", now - std::chrono::hours(1));
+    const auto Selected = [](HWND hDlg) {
+        return static_cast<int>(Send_Message(Get_Dlg_Item(hDlg, IDC_SAVED_GAMES), LB_GETCURSEL));
+    };
+
+    // The newest, "Game.ZRB", is selected and resumed.
+    HWND hDlg = Kit_Open(Resume_Game_Template(), &Resume_Game_Dialog_Proc, 0, hwnd);
+    EXPECT_EQ(Kit_Items(hDlg, IDC_SAVED_GAMES), (std::vector<std::string>{"Game", "Game"}));
+    const int nNewest = Selected(hDlg);
+    ASSERT_GE(nNewest, 0);
+    const int nOther = 1 - nNewest;
+    Send_Message(hDlg, WM_COMMAND, IDOK);
+    Kit_Done(hDlg);
+    EXPECT_EQ(Get_Current_Year(), 2002);
+
+    // The other item resumes "Game.zrb".
+    hDlg = Kit_Open(Resume_Game_Template(), &Resume_Game_Dialog_Proc, 0, hwnd);
+    EXPECT_EQ(Selected(hDlg), nNewest);
+    Kit_Select(hDlg, IDC_SAVED_GAMES, nOther);
+    Send_Message(hDlg, WM_COMMAND, IDOK);
+    Kit_Done(hDlg);
+    EXPECT_EQ(Get_Current_Year(), 2001);
+
+    // Each item deletes its own file.
+    hDlg = Kit_Open(Resume_Game_Template(), &Resume_Game_Dialog_Proc, 0, hwnd);
+    Kit_Select(hDlg, IDC_SAVED_GAMES, nNewest);
+    Send_Message(hDlg, WM_COMMAND, IDC_DELETE);
+    EXPECT_EQ(boxes.back(), "Confirm File Deletion: Are you sure you want to delete 'Game.ZRB'?");
+    EXPECT_FALSE(std::filesystem::exists(folder / "Game.ZRB"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "Game.zrb"));
+    EXPECT_EQ(Kit_Items(hDlg, IDC_SAVED_GAMES), std::vector<std::string>{"Game"});
+    boxes.clear();
+    Send_Message(hDlg, WM_COMMAND, IDC_DELETE);
+    ASSERT_FALSE(boxes.empty());
+    EXPECT_EQ(boxes.front(), "Confirm File Deletion: Are you sure you want to delete 'Game.zrb'?");
+    EXPECT_TRUE(Find_Files("*.zrb").empty());
+    Kit_Done(hDlg);
+}
+
 TEST_F(StartUpTest, AFailedResumeLeavesTheGameAndTheLastGameGoneClosesTheList) {
     HWND hwnd = Make_Main_Window();
     Record_Modals();
