@@ -86,6 +86,8 @@ int Get_Teams_In_League(int nLeague) {
     return nCount;
 }
 
+int Get_Shown_League(int nLeague) { return nLeague == 1 && Get_Teams_In_League(1) == 0 ? 0 : nLeague; }
+
 int Get_Max_Teams_In_Division() {
     int nMax = 0;
     for (int d = 0; d < NUM_DIVISIONS; ++d) nMax = Max_Int(nMax, Get_Teams_In_Division(d));

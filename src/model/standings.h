@@ -11,6 +11,11 @@ bool Is_Valid_Team(int nTeam);
 int Count_Teams();
 int Get_Teams_In_Division(int nDivision);
 int Get_Teams_In_League(int nLeague);
+// The league a page set to show nLeague shows: league 0 in place of a
+// league 1 without clubs (a one-league database, or league 1 emptied by the
+// League Editor), any other value as it is. Used by the Standings and
+// Leaders pages.
+int Get_Shown_League(int nLeague);
 int Get_Max_Teams_In_Division();
 int Get_Max_Teams_In_League();
 int Get_Standings_Team(int nDivision, int nPlace);

@@ -166,7 +166,7 @@ static void Rank_Player(int k, int nCategory, int nTeam, int nSlot, int32_t nVal
 }
 
 static bool Team_In_Leaders_League(int nTeam) {
-    const int nLeague = Get_Universe_Value(UV_LEADERS_LEAGUE);
+    const int nLeague = Get_Shown_League(Get_Universe_Value(UV_LEADERS_LEAGUE));
     return nLeague == LEADERS_BOTH_LEAGUES || Get_Team_League(nTeam) == nLeague;
 }
 

@@ -6,6 +6,7 @@
 #include "model/game_state.h"
 #include "model/player.h"
 #include "model/player_stats.h"
+#include "model/standings.h"
 #include "model/text.h"
 #include "model/universe.h"
 #include "news/leader_table.h"
@@ -61,7 +62,7 @@ static RECT Row_Hot_Spot(int k, int r) {
 }
 
 static std::string League_Title() {
-    const int nLeague = Get_Universe_Value(UV_LEADERS_LEAGUE);
+    const int nLeague = Get_Shown_League(Get_Universe_Value(UV_LEADERS_LEAGUE));
     if (nLeague == LEADERS_BOTH_LEAGUES) return "Both Leagues";
     if (nLeague >= 0 && nLeague < LEADERS_BOTH_LEAGUES) return Get_League_Name(nLeague) + " League";
     return "";

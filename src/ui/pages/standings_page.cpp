@@ -36,7 +36,7 @@ static constexpr COLORREF WHITE = RGB(255, 255, 255);
 static constexpr COLORREF BLACK = RGB(0, 0, 0);
 static constexpr COLORREF ROW_BACK = RGB(0, 0, 128);
 
-static int Page_League() { return Get_Universe_Value(UV_PAGE_LEAGUE); }
+static int Page_League() { return Get_Shown_League(Get_Universe_Value(UV_PAGE_LEAGUE)); }
 
 // Divisions 3L to 3L + 2 belong to league L; those without clubs are skipped.
 static bool Division_Shown(int nDivision) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -10,12 +11,17 @@
 #include "model/game_state.h"
 #include "model/league.h"
 #include "model/league_fixture.h"
+#include "model/player_stats.h"
 #include "model/standings.h"
 #include "model/team.h"
+#include "model/text.h"
 #include "model/universe.h"
+#include "news/leader_table.h"
 #include "platform/colors.h"
 #include "platform/dialog_kit.h"
 #include "platform/dialog_lint.h"
+#include "platform/draw.h"
+#include "platform/draw_record.h"
 #include "platform/golden.h"
 #include "platform/headless.h"
 #include "platform/main_window.h"
@@ -29,6 +35,8 @@
 #include "season/league_edits.h"
 #include "test_support.h"
 #include "ui/editors/league_editor.h"
+#include "ui/pages/leaders_page.h"
+#include "ui/pages/standings_page.h"
 #include "ui/shell/combo_helpers.h"
 #include "ui/shell/start_up.h"
 
@@ -552,6 +560,48 @@ TEST_F(LeagueEditorTest, MovingClubsClosesUpDivisions) {
     EXPECT_TRUE(Done(hDlg));
     Kit_Done(hDlg);
     Expect_Sound();
+}
+
+// The pages showing league 1 when the editor moves all its clubs into league
+// 0 show league 0 from then on: its title, its clubs and their leaders.
+TEST_F(LeagueEditorTest, ThePagesOfAnEmptiedLeagueShowTheFirst) {
+    Add_Test_Player(6, 0, SHORTSTOP, 601);
+    Set_Player_Batting_Stat(6, 0, PERIOD_THIS_SEASON, BAT_HR, 12);
+    Set_Universe_Value(UV_LEADER_BOX1, 4);  // home runs
+    Set_Universe_Value(UV_LEADERS_PERIOD, PERIOD_THIS_SEASON);
+    Set_Universe_Value(UV_PAGE_LEAGUE, 1);
+    Set_Universe_Value(UV_LEADERS_LEAGUE, 1);
+    HWND hDlg = Open();
+    for (int t : {6, 7}) {
+        Kit_Select(hDlg, IDC_TEAM_COMBO, t);
+        Kit_Select(hDlg, IDC_LE_DIVISION, 0);
+    }
+    EXPECT_TRUE(Done(hDlg));
+    Kit_Done(hDlg);
+    ASSERT_EQ(Count_Leagues(), 1);
+    ASSERT_EQ(Get_Team_League(6), 0);
+
+    const auto Texts = [](void (*pPaint)(HDC)) {
+        HDC hdc = Create_Screen_Dc();
+        Start_Draw_Recording();
+        pPaint(hdc);
+        Stop_Draw_Recording();
+        Release_Dc(hdc);
+        std::vector<std::string> v;
+        for (const DRAW_CALL& c : Recorded_Draw_Calls())
+            if (c.sKind == "text") v.push_back(c.sText);
+        return v;
+    };
+    const auto Holds = [](const std::vector<std::string>& v, const std::string& s) {
+        return std::find(v.begin(), v.end(), s) != v.end();
+    };
+    const std::string sTitle = Get_League_Name(0) + " League";
+    const std::vector<std::string> asStandings = Texts(&Paint_Standings_Page);
+    EXPECT_TRUE(Holds(asStandings, sTitle));
+    for (int t : {0, 6, 7}) EXPECT_TRUE(Holds(asStandings, Get_Team_City(t))) << t;
+    const std::vector<std::string> asLeaders = Texts(&Paint_Leaders_Page);
+    EXPECT_TRUE(Holds(asLeaders, sTitle));
+    EXPECT_EQ(Get_Leader_Entry(0, 0).nTeam, 6);
 }
 
 // Refresh sorts the clubs by name with every club reference following them;

@@ -108,7 +108,9 @@ TEST_F(LeadersPageTest, ThePageDrawsItsTitlesButtonsAndTheListedPlayers) {
     EXPECT_EQ(Text_At(calls, 181 + 7, 248 + 22), nullptr);  // nobody has ERA innings
     EXPECT_EQ(Text_At(calls, 407 + 177, 248 + 22)->sText, "$500K");
 
-    // Both leagues, last season, career, minors; the switching instants draw no title.
+    // Both leagues, last season, career, minors; the switching instants draw
+    // no title. League 1 takes club 3, so that it is shown by its own title.
+    Set_Team_Stat(3, TS_DIVISION, 3);
     struct CASE {
         int nLeague, nPeriod;
         const char* szLeague;
