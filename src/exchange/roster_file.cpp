@@ -424,11 +424,21 @@ static bool Keep_League_Sound(const std::vector<TEAM>& before, bool bSoundBefore
     return false;
 }
 
+static bool Roster_Changed(const TEAM& before, int nTeam) {
+    for (int nSlot = 0; nSlot < ROSTER_SLOTS; ++nSlot) {
+        if (before.aRoster[nSlot].nPlayerID != Get_Player_ID(nTeam, nSlot)) return true;
+    }
+    return false;
+}
+
 // A player sent to the pools leaves his slot empty, so the passes never pass
-// over the one behind him; once they are done every roster is closed, and a
-// line-up or rotation place left empty is taken from the reserves.
-static void Close_Rosters() {
-    for (int nTeam = 0; nTeam < NUM_TEAM_SLOTS; ++nTeam) Compact_Team_Roster(nTeam);
+// over the one behind him; once they are done every roster the moves changed
+// is closed, and a line-up or rotation place left empty is taken from the
+// reserves. A roster the moves left alone keeps any gap it had.
+static void Close_Changed_Rosters(const std::vector<TEAM>& before) {
+    for (int nTeam = 0; nTeam < NUM_TEAM_SLOTS; ++nTeam) {
+        if (Roster_Changed(before[nTeam], nTeam)) Compact_Team_Roster(nTeam);
+    }
 }
 
 // Reads every line of the open file into the players' destinations.
@@ -480,7 +490,7 @@ void Input_Rosters() {
         // moved, and only that is told.
         int nMovedInAll = 0;
         bool bAllMoved = Make_Roster_Moves(&nMovedInAll);
-        Close_Rosters();
+        Close_Changed_Rosters(before);
         if (Keep_League_Sound(before, bSoundBefore)) {
             if (!bAllMoved) Show_Moved_Count(nMovedInAll);
             Release_Retirement_Notices();

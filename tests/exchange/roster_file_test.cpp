@@ -400,7 +400,11 @@ protected:
     }
 };
 
+// A gap such as the new-game shuffle leaves among a club's reserves stays
+// where it is: only the rosters an import changed are closed.
 TEST_F(RosterFileDefaultLeague, UnchangedRoundTripMovesNobody) {
+    ASSERT_TRUE(Player_Exists(1, 21));
+    Clear_Player(1, 20);
     std::string sReason;
     ASSERT_TRUE(Check_League_After_Moves(&sReason)) << sReason;
     const std::vector<int> before = Ids();
