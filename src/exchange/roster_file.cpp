@@ -297,10 +297,12 @@ static int Mark_Staying_Players() {
 }
 
 // A full pool would push its last player into retirement to take one more:
-// a move into it waits until one of its own players has left.
-static bool Has_Room(int nDestination) {
+// a move into it waits until one of its own players has left. The pool he
+// enters is the one of his position, whichever the file named.
+static bool Has_Room(int nTeam, int nSlot, int nDestination) {
     if (nDestination != FREE_AGENT_BATTERS && nDestination != FREE_AGENT_PITCHERS) return true;
-    return !Player_Exists(nDestination, LAST_PITCHER_SLOT);
+    const int nPool = Is_Pitcher_By_Position(nTeam, nSlot) ? FREE_AGENT_PITCHERS : FREE_AGENT_BATTERS;
+    return !Player_Exists(nPool, LAST_PITCHER_SLOT);
 }
 
 // One pass over every slot; the number of players moved.
@@ -310,7 +312,7 @@ static int Move_Pass() {
         for (int nSlot = 0; nSlot < ROSTER_SLOTS; ++nSlot) {
             if (!Player_Exists(nTeam, nSlot) || Is_Marked(nTeam, nSlot)) continue;
             int nDestination = Get_Player_Attribute(nTeam, nSlot, PA_LINK_TEAM);
-            if (!Has_Room(nDestination)) continue;
+            if (!Has_Room(nTeam, nSlot, nDestination)) continue;
             int32_t nID = Get_Player_ID(nTeam, nSlot);
             if (Move_Player_To_Team(nDestination, nTeam, nSlot) == 0) continue;
             PLAYER_SLOT found;
@@ -321,7 +323,9 @@ static int Move_Pass() {
     return nMoved;
 }
 
-int Move_Roster_Players() {
+// The passes of the move: true when every league player ended placed.
+// *pnMovedInAll counts the players moved over all passes.
+static bool Make_Roster_Moves(int* pnMovedInAll) {
     // Moves into full clubs wait for the clubs' own leavers; players left
     // waiting in the pools do not hold up the end.
     int nToMove = Mark_Staying_Players();
@@ -338,9 +342,19 @@ int Move_Roster_Players() {
         if (nMoved == 0) break;
     }
     Close_Progress_Window();
-    if (All_Players_Assigned()) return 1;
+    *pnMovedInAll = nMovedInAll;
+    return All_Players_Assigned();
+}
+
+static void Show_Moved_Count(int nMovedInAll) {
     Show_Message(ROSTER_ERROR_CAPTION,
                  Format_Text("Only able to move %d players because one or more teams are full.", nMovedInAll));
+}
+
+int Move_Roster_Players() {
+    int nMovedInAll = 0;
+    if (Make_Roster_Moves(&nMovedInAll)) return 1;
+    Show_Moved_Count(nMovedInAll);
     return 0;
 }
 
@@ -410,11 +424,21 @@ static bool Keep_League_Sound(const std::vector<TEAM>& before, bool bSoundBefore
     return false;
 }
 
+static bool Roster_Changed(const TEAM& before, int nTeam) {
+    for (int nSlot = 0; nSlot < ROSTER_SLOTS; ++nSlot) {
+        if (before.aRoster[nSlot].nPlayerID != Get_Player_ID(nTeam, nSlot)) return true;
+    }
+    return false;
+}
+
 // A player sent to the pools leaves his slot empty, so the passes never pass
-// over the one behind him; once they are done every roster is closed, and a
-// line-up or rotation place left empty is taken from the reserves.
-static void Close_Rosters() {
-    for (int nTeam = 0; nTeam < NUM_TEAM_SLOTS; ++nTeam) Compact_Team_Roster(nTeam);
+// over the one behind him; once they are done every roster the moves changed
+// is closed, and a line-up or rotation place left empty is taken from the
+// reserves. A roster the moves left alone keeps any gap it had.
+static void Close_Changed_Rosters(const std::vector<TEAM>& before) {
+    for (int nTeam = 0; nTeam < NUM_TEAM_SLOTS; ++nTeam) {
+        if (Roster_Changed(before[nTeam], nTeam)) Compact_Team_Roster(nTeam);
+    }
 }
 
 // Reads every line of the open file into the players' destinations.
@@ -462,10 +486,13 @@ void Input_Rosters() {
         Discard_Retirement_Notices();
     } else {
         // Moves that cannot all be made because clubs are full stand as far
-        // as they went, unless they leave the league unsound.
-        bool bAllMoved = Move_Roster_Players() != 0;
-        Close_Rosters();
+        // as they went, unless they leave the league unsound: then nobody
+        // moved, and only that is told.
+        int nMovedInAll = 0;
+        bool bAllMoved = Make_Roster_Moves(&nMovedInAll);
+        Close_Changed_Rosters(before);
         if (Keep_League_Sound(before, bSoundBefore)) {
+            if (!bAllMoved) Show_Moved_Count(nMovedInAll);
             Release_Retirement_Notices();
             if (bAllMoved) Show_Message("Task Completed.", Processed_Text());
         } else {

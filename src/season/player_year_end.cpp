@@ -78,9 +78,17 @@ int Renew_Contract(int nTeam, int nSlot) {
                                Get_Player_Full_Name(nTeam, nSlot) + " is being released.";
             Show_Message(Get_Team_Full_Name(nTeam), text);
         } else {
+            const int32_t nID = Get_Player_ID(nTeam, nSlot);
             Set_Player_Attribute(nTeam, nSlot, PA_RENEWING, 1);
             int nAgreed = Open_Contract_Offer(nTeam, nSlot);
-            Set_Player_Attribute(nTeam, nSlot, PA_RENEWING, 0);
+            // A trade made from inside the offer may have moved him, or taken
+            // him to another club: the answer is his wherever he now stands,
+            // and one who left the club is his new club's business.
+            PLAYER_SLOT found;
+            if (!Find_Player_ID(&found, nID)) return 0;
+            Set_Player_Attribute(found.nTeam, found.nPlayer, PA_RENEWING, 0);
+            if (found.nTeam != nTeam) return 0;
+            nSlot = found.nPlayer;
             bRenewed = nAgreed != 0;
         }
     } else {

@@ -202,6 +202,15 @@ TEST_F(RosterFile, HandEditedFiles) {
          {{1, 2}},
          {"ROSTERS.TXT Error: Only able to move 1 players because one or more teams are full."},
          sRule + "Free Agents\r\n" + sRule + sRule + "City 2 Team 2\r\n" + sRule},
+        {"a pitcher in a batter's slot waits for room in the full pitchers' pool",
+         [](RosterFile& f) {
+             Add_Test_Player(0, 2, PITCHER, 4);
+             f.Fill_Pitchers(FREE_AGENT_PITCHERS, 1, 200);
+         },
+         "Free Agents\nFirst4 Last4\n",
+         {},
+         {"ROSTERS.TXT Error: Only able to move 0 players because one or more teams are full."},
+         sRule + "Free Agents\r\n" + sRule},
         {"two full clubs swapping players cannot move; the move to a club with room stands",
          [](RosterFile& f) {
              f.Fill_Batters(0, 2, 100);
@@ -391,7 +400,11 @@ protected:
     }
 };
 
+// A gap such as the new-game shuffle leaves among a club's reserves stays
+// where it is: only the rosters an import changed are closed.
 TEST_F(RosterFileDefaultLeague, UnchangedRoundTripMovesNobody) {
+    ASSERT_TRUE(Player_Exists(1, 21));
+    Clear_Player(1, 20);
     std::string sReason;
     ASSERT_TRUE(Check_League_After_Moves(&sReason)) << sReason;
     const std::vector<int> before = Ids();
@@ -414,28 +427,40 @@ TEST_F(RosterFileDefaultLeague, UnchangedRoundTripMovesNobody) {
     EXPECT_NE(sDoubles.find(" (2)\r\n"), std::string::npos);
 }
 
+// Moves that would leave a club without a line-up are undone, with one
+// message: also when a full pool kept a player from moving, since after the
+// undoing nobody was moved at all.
 TEST_F(RosterFileDefaultLeague, MovesThatLeaveAClubWithoutALineupAreUndone) {
-    // Every batter of club 0 to the other clubs in turn: club 0 keeps its
-    // pitchers but no line-up.
-    std::string sFile;
-    const int nTeams = Count_Teams();
-    int nNext = 1;
-    for (int s = 0; s <= LAST_BATTER_SLOT; ++s) {
-        if (!Player_Exists(0, s)) continue;
-        std::string sClub = Get_Team_Full_Name(nNext);
-        sFile += sClub + "\n" + Get_Player_Full_Name(0, s) + "\n";
-        nNext = nNext + 1 < nTeams ? nNext + 1 : 1;
+    for (bool bFullPool : {false, true}) {
+        SCOPED_TRACE(bFullPool ? "a pitcher waits for the full pool" : "every move made");
+        // Every batter of club 0 to the other clubs in turn: club 0 keeps its
+        // pitchers but no line-up.
+        std::string sFile;
+        const int nTeams = Count_Teams();
+        int nNext = 1;
+        for (int s = 0; s <= LAST_BATTER_SLOT; ++s) {
+            if (!Player_Exists(0, s)) continue;
+            std::string sClub = Get_Team_Full_Name(nNext);
+            sFile += sClub + "\n" + Get_Player_Full_Name(0, s) + "\n";
+            nNext = nNext + 1 < nTeams ? nNext + 1 : 1;
+        }
+        if (bFullPool) {
+            for (int s = 0; s < ROSTER_SLOTS; ++s) {
+                if (!Player_Exists(FREE_AGENT_PITCHERS, s)) Add_Test_Player(FREE_AGENT_PITCHERS, s, PITCHER, 900000 + s);
+            }
+            sFile += "Free Agents\n" + Get_Player_Full_Name(1, FIRST_PITCHER_SLOT) + "\n";
+        }
+        dir.Put("INPUT/ROSTERS.TXT", sFile);
+        const std::vector<int> before = Ids();
+        Headless_Clear_Calls();
+        Input_Rosters();
+        EXPECT_EQ(Ids(), before);
+        EXPECT_EQ(Messages(), std::vector<std::string>{
+                                  "ROSTERS.TXT Error: The moves of ROSTERS.TXT would leave the league unsound (club 0 "
+                                  "has an empty place in its line-up). No player was moved."});
+        std::string sReason;
+        EXPECT_TRUE(Check_League_After_Moves(&sReason)) << sReason;
     }
-    dir.Put("INPUT/ROSTERS.TXT", sFile);
-    const std::vector<int> before = Ids();
-    Headless_Clear_Calls();
-    Input_Rosters();
-    EXPECT_EQ(Ids(), before);
-    EXPECT_EQ(Messages(), std::vector<std::string>{
-                              "ROSTERS.TXT Error: The moves of ROSTERS.TXT would leave the league unsound (club 0 "
-                              "has an empty place in its line-up). No player was moved."});
-    std::string sReason;
-    EXPECT_TRUE(Check_League_After_Moves(&sReason)) << sReason;
 }
 
 // Moves undone because they would leave the human club without a line-up

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "players/hall_of_fame.h"
 #include "players/player_value.h"
 #include "season/player_year_end.h"
+#include "season/roster_moves.h"
 #include "test_support.h"
 
 namespace {
@@ -466,6 +468,68 @@ TEST_F(RetirementTest, UserNegotiatesThroughTheContractOffer) {
         } else {
             EXPECT_EQ(Get_Player_ID(0, 5), 0);
             EXPECT_EQ(Get_Player_ID(FREE_AGENT_BATTERS, 0), 500);
+        }
+    }
+}
+
+// From the Contract Offer a scouting report can lead to the Trades dialog,
+// where the renewing player or one above him may be traded. The answer is
+// for the renewing player wherever he then stands on his club; one who has
+// left it is neither signed nor released, and nobody else changes club.
+TEST_F(RetirementTest, RenewalFollowsItsPlayerThroughATradeMadeDuringTheOffer) {
+    gU.aTeams[0].anTeamStats[TS_CONTROL] = CONTROL_HUMAN;
+    constexpr int OTHER = 2;
+    struct CASE {
+        const char* szWhat;
+        int nTradedSlot;
+        int nAnswer;
+        int nResult;
+        int nTeamAfter;  // the renewing player's
+        bool bSigned;
+    } cases[] = {
+        {"he is traded, then released", 20, IDCANCEL, 0, OTHER, false},
+        {"he is traded, then signed", 20, IDOK, 0, OTHER, false},
+        {"one above him is traded, then he is released", 18, IDCANCEL, 0, FREE_AGENT_BATTERS, false},
+        {"one above him is traded, then he is signed", 18, IDOK, 1, 0, true},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.szWhat);
+        for (int t : {0, OTHER, FREE_AGENT_BATTERS}) std::memset(gU.aTeams[t].aRoster, 0, sizeof gU.aTeams[t].aRoster);
+        for (int s = 0; s < 20; ++s) Add_Test_Player(0, s, CATCHER, 400 + s);
+        Add_Solid_Hitter(0, 20, 500);
+        Add_Test_Player(0, 21, CATCHER, 501);
+        Add_Test_Player(0, 22, CATCHER, 502);
+        Set_Cash(0, 1000000);
+        std::map<int32_t, int> clubsAfterTrade;
+        Headless_Set_Responder([&](const UI_CALL& call) -> std::optional<int> {
+            if (call.sKind != "dialog" || call.nId != 132) return std::nullopt;
+            EXPECT_EQ(Move_Player_To_Team(OTHER, 0, c.nTradedSlot), 1);
+            for (int t : {0, OTHER}) {
+                for (int s = 0; s < ROSTER_SLOTS; ++s) {
+                    if (Player_Exists(t, s)) clubsAfterTrade[Get_Player_ID(t, s)] = t;
+                }
+            }
+            return c.nAnswer;
+        });
+
+        EXPECT_EQ(Renew_Contract(0, 20), c.nResult);
+
+        PLAYER_SLOT found;
+        ASSERT_TRUE(Find_Player_ID(&found, 500));
+        EXPECT_EQ(found.nTeam, c.nTeamAfter);
+        EXPECT_EQ(Get_Player_Attribute(found.nTeam, found.nPlayer, PA_RENEWING), 0);
+        if (c.bSigned) {
+            EXPECT_EQ(Get_Player_Attribute(found.nTeam, found.nPlayer, PA_CONTRACT_YEARS),
+                      Get_Player_Attribute(found.nTeam, found.nPlayer, PA_ASK_YEARS));
+        } else if (c.nTeamAfter == OTHER) {
+            EXPECT_EQ(Get_Player_Attribute(found.nTeam, found.nPlayer, PA_CONTRACT_YEARS), 1);
+            EXPECT_EQ(Get_Player_Attribute(found.nTeam, found.nPlayer, PA_SALARY), 500);
+        }
+        for (const auto& [nID, nTeam] : clubsAfterTrade) {
+            if (nID == 500) continue;
+            ASSERT_TRUE(Find_Player_ID(&found, nID)) << nID;
+            EXPECT_EQ(found.nTeam, nTeam) << nID;
+            EXPECT_EQ(Get_Player_Attribute(found.nTeam, found.nPlayer, PA_CONTRACT_YEARS), 1) << nID;
         }
     }
 }

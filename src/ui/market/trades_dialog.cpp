@@ -496,9 +496,13 @@ static void Remove_Offered_Player(HWND hDlg, int nSide) {
     Update_Trade_Buttons(hDlg);
 }
 
-// A typed amount is read as a whole number of millions within 0-999.
+// A typed amount is read as a whole number of millions within 0-999; a box
+// whose number was held to those bounds shows the amount offered.
 static int Read_Trade_Cash_Box(HWND hDlg, int nBox) {
-    return Clamp_Int(0, Get_Dlg_Item_Int(hDlg, nBox), MAX_TRADE_CASH);
+    const int nTyped = Get_Dlg_Item_Int(hDlg, nBox);
+    const int nCash = Clamp_Int(0, nTyped, MAX_TRADE_CASH);
+    if (nCash != nTyped) Set_Dlg_Item_Text(hDlg, nBox, Format_Text("%d", nCash));
+    return nCash;
 }
 
 // One press of a cash arrow: a million more or less, held to the side's

@@ -70,7 +70,10 @@ protected:
                                                    : c.sKind + " " + std::to_string(c.nId));
             if (c.sKind == "message") return c.sCaption == "Permission Needed" ? nPermission : IDOK;
             if (c.nId == SCOUTING_REPORT_TEMPLATE && onReport) onReport();
-            if (c.nId == TRADE_OFFER_RESPONSE_TEMPLATE) return nResponse;
+            if (c.nId == TRADE_OFFER_RESPONSE_TEMPLATE) {
+                if (onResponse) onResponse();
+                return nResponse;
+            }
             return 1;
         });
     }
@@ -99,6 +102,7 @@ protected:
 
     std::vector<std::string> asCalls;
     std::function<void()> onReport;
+    std::function<void()> onResponse;
     int nResponse = 1;
     int nPermission = IDYES;
 };
@@ -284,7 +288,8 @@ TEST_F(TradesDialogTest, HumanPartnerGivesPermission) {
     Kit_Done(hDlg);
 }
 
-// Typed cash is offered within 0-999 (the partner's rating weighs no more);
+// Typed cash is offered within 0-999 (the partner's rating weighs no more),
+// and the boxes show the amounts offered by the time the partner answers;
 // the arrows step from the box's number and hold it to the club's cash, to
 // 999 and to 0, and cash on one side clears the other.
 TEST_F(TradesDialogTest, CashBoxesStayWithinTheirLimits) {
@@ -293,11 +298,15 @@ TEST_F(TradesDialogTest, CashBoxesStayWithinTheirLimits) {
     HWND hDlg = Kit_Open(TRADES_TEMPLATE);
     Offer(hDlg, 0, 14);
     Offer(hDlg, 1, 14);
-    Kit_Type(hDlg, IDC_TRADE_USER_CASH, "5000");
+    Kit_Type(hDlg, IDC_TRADE_USER_CASH, "1500");
     nResponse = 0;
+    std::vector<std::string> asShown;
+    onResponse = [&] { asShown = {Kit_Text(hDlg, IDC_TRADE_USER_CASH), Kit_Text(hDlg, IDC_TRADE_PARTNER_CASH)}; };
     Kit_Click(hDlg, IDC_TRADE_SUBMIT);
     EXPECT_EQ(gTradeOffer.nCash, 999);
+    EXPECT_EQ(asShown, (std::vector<std::string>{"999", "0"}));
     // An arrow starts from the number in the box, then holds it to 999.
+    Kit_Type(hDlg, IDC_TRADE_USER_CASH, "5000");
     Kit_Spin(hDlg, IDC_TRADE_USER_CASH_SPIN, false);
     EXPECT_EQ(Kit_Text(hDlg, IDC_TRADE_USER_CASH), "999");
 
