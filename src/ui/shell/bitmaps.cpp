@@ -42,21 +42,30 @@ int Find_Bitmap_Slot(std::string_view sFile) {
 
 int Count_Bitmap_Reads() { return gnBitmapReads; }
 
-static bool Read_Picture(const std::string& sPath, std::vector<uint8_t>& aFile, BMP_INFO& info) {
+// Reads one file; *pbOpened tells whether it could be opened at all.
+static bool Read_Picture(const std::string& sPath, std::vector<uint8_t>& aFile, BMP_INFO& info, bool* pbOpened) {
     ++gnBitmapReads;
-    return Read_Bmp_File(sPath, aFile, info);
+    return Read_Bmp_File(sPath, aFile, info, pbOpened);
 }
 
 // The requested name in lower case, then with every 'l' read as 'r', then
-// the stand-in picture of the game folder.
+// the stand-in picture of the game folder: each only when the one before
+// cannot be opened. A file that opens but is no picture stops the search,
+// so that the caller draws its own stand-in instead.
 static bool Read_With_Fallbacks(std::string_view sFile, std::vector<uint8_t>& aFile, BMP_INFO& info) {
     std::string sLower(sFile);
     Str_Lower(sLower);
-    if (Read_Picture(sLower, aFile, info)) return true;
     std::string sSwapped = sLower;
     std::replace(sSwapped.begin(), sSwapped.end(), 'l', 'r');
-    if (sSwapped != sLower && Read_Picture(sSwapped, aFile, info)) return true;
-    return Read_Picture("nophoto.bmp", aFile, info);
+    std::vector<std::string> asPaths = {sLower};
+    if (sSwapped != sLower) asPaths.push_back(sSwapped);
+    asPaths.push_back("nophoto.bmp");
+    for (const std::string& sPath : asPaths) {
+        bool bOpened = false;
+        const bool bRead = Read_Picture(sPath, aFile, info, &bOpened);
+        if (bOpened) return bRead;
+    }
+    return false;
 }
 
 static int Choose_Victim(int nSize) {

@@ -18,8 +18,10 @@ constexpr size_t BITMAP_NAME_CHARS = 128;    // a slot keeps this much of the na
 
 void Init_Bitmap_Cache();
 // Reads the picture into the cache (a hit only ages the slots) and returns
-// the offset of its pixels from the end of the file header, or -1 when
-// neither the name, the name with 'l' read as 'r', nor "nophoto.bmp" can be read.
+// the offset of its pixels from the end of the file header. A name that
+// cannot be opened is tried with every 'l' read as 'r', then "nophoto.bmp" of
+// the working folder is; -1 when none opens, or when the first that opens
+// is no picture that can be read.
 int Load_Bitmap(std::string_view sFile);
 bool Draw_Bitmap(HDC hdc, std::string_view sFile, int x, int y);
 // Nothing in the game calls this yet.
