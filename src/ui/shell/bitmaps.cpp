@@ -1,6 +1,7 @@
 #include "ui/shell/bitmaps.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -250,14 +251,38 @@ void Free_Bitmap_Cache() {
     }
 }
 
-int Load_Fonts() { return 1; }
+constexpr int GAME_FONT_COUNT = 12;
 
-HFONT Get_Font(int n) {
-    if (n < 0 || n > 11) return 0;
-    return Get_Baked_Font(n);
+// The fonts of the pages, made at build time in the sizes, weights and faces
+// the pages ask for: font n of the table is baked font n.
+static HFONT Create_Font(int n) { return Get_Baked_Font(n); }
+
+static std::array<HFONT, GAME_FONT_COUNT> Create_Fonts() {
+    std::array<HFONT, GAME_FONT_COUNT> ahFonts{};
+    for (int n = 0; n < GAME_FONT_COUNT; ++n) ahFonts[static_cast<size_t>(n)] = Create_Font(n);
+    return ahFonts;
 }
 
-void Unload_Fonts() {}
+// Loaded from the first, so that a page drawn before start-up (a test's)
+// draws in its fonts as well.
+static std::array<HFONT, GAME_FONT_COUNT> gahFonts = Create_Fonts();
+
+// The font files are baked into the program, so there are none to add.
+int Load_Fonts() {
+    gahFonts = Create_Fonts();
+    return 1;
+}
+
+HFONT Get_Font(int n) {
+    if (n < 0 || n >= GAME_FONT_COUNT) return 0;
+    return gahFonts[static_cast<size_t>(n)];
+}
+
+// The font files are baked into the program, so there are none to remove.
+void Unload_Fonts() {
+    gahFonts.fill(0);
+    Broadcast_Message(WM_FONTCHANGE);
+}
 
 void Fill_Rectangle(HDC hdc, const RECT& rc, COLORREF cr) {
     BRUSH previous = Select_Brush(hdc, Solid_Brush(cr));

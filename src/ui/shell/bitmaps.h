@@ -49,10 +49,12 @@ int Count_Bitmap_Reads();
 // lead the path out of its folder or make it something else.
 bool Is_Safe_Picture_Name(std::string_view sName);
 
-// The twelve fonts of the pages.
+// The twelve fonts of the pages: Load_Fonts (called once at start-up) fills
+// the table Get_Font answers from; Unload_Fonts empties it, so that Get_Font
+// answers no font until they are loaded again, and tells every top-level
+// window (WM_FONTCHANGE). Nothing in the game unloads them.
 int Load_Fonts();
 HFONT Get_Font(int n);
-// Nothing in the game calls this yet.
 void Unload_Fonts();
 
 void Fill_Rectangle(HDC hdc, const RECT& rc, COLORREF cr);

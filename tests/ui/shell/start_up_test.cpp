@@ -841,6 +841,31 @@ TEST_F(StartUpTest, ADamagedPhotoIsDrawnAsThePhotosStandIn) {
     EXPECT_EQ(Count_Of(WHITE), SCREEN_WIDTH * SCREEN_HEIGHT - 4);
 }
 
+// Unloading the fonts empties the font table until they are loaded again,
+// and tells every top-level window, owned ones included, but no child.
+TEST_F(StartUpTest, UnloadingTheFontsEmptiesTheTableAndTellsEveryTopLevelWindow) {
+    static std::vector<HWND> ahTold;
+    ahTold.clear();
+    Register_Class(WINDOW_CLASS{"FontListener", 0, [](HWND hwnd, unsigned nMessage, WPARAM w, LPARAM l) -> LRESULT {
+                                    if (nMessage == WM_FONTCHANGE) ahTold.push_back(hwnd);
+                                    return Def_Window_Proc(hwnd, nMessage, w, l);
+                                }});
+    HWND hFirst = Create_Window("FontListener", "", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, 0, 0);
+    HWND hOwned = Create_Window("FontListener", "", WS_POPUP, 0, 0, 50, 50, hFirst, 0);
+    HWND hChild = Create_Window("FontListener", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, hFirst, 7);
+    ASSERT_NE(hChild, 0);
+    const HFONT hFont3 = Get_Font(3);
+    ASSERT_NE(hFont3, 0);
+
+    Unload_Fonts();
+    for (int n = 0; n < 12; ++n) EXPECT_EQ(Get_Font(n), 0) << n;
+    EXPECT_EQ(ahTold, (std::vector<HWND>{hFirst, hOwned}));
+    EXPECT_EQ(Load_Fonts(), 1);
+    EXPECT_EQ(Get_Font(3), hFont3);
+    EXPECT_NE(Get_Font(0), Get_Font(11));
+    EXPECT_EQ(ahTold.size(), 2u);
+}
+
 // A slot keeps a cut of a long name, so a long name never hits: each of two
 // names that differ only past the cut is read and drawn as its own picture,
 // however often it is asked for, and so is a name that equals the cut.
