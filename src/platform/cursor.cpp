@@ -48,12 +48,8 @@ HCURSOR Load_Cursor_Picture(std::string_view sPath, int nHotX, int nHotY) {
     loaded.picture.nHeight = info.nHeight;
     loaded.picture.nHotX = std::clamp(nHotX, 0, info.nWidth - 1);
     loaded.picture.nHotY = std::clamp(nHotY, 0, info.nHeight - 1);
-    for (int y = 0; y < info.nHeight; ++y) {
-        for (int x = 0; x < info.nWidth; ++x) {
-            COLORREF cr = Bmp_Pixel(aFile.data(), info, x, y);
-            loaded.picture.anArgb.push_back(cr == CURSOR_KEY_COLOUR ? 0 : 0xFF000000u | cr);
-        }
-    }
+    for (COLORREF cr : Bmp_Pixels(aFile.data(), info))
+        loaded.picture.anArgb.push_back(cr == CURSOR_KEY_COLOUR ? 0 : 0xFF000000u | cr);
     gaPictureCursors.push_back(loaded);
     return FIRST_PICTURE_CURSOR + static_cast<HCURSOR>(gaPictureCursors.size() - 1);
 }

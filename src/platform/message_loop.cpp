@@ -26,6 +26,11 @@ LRESULT Send_Message(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lParam)
     return pProc(hwnd, nMessage, wParam, lParam);
 }
 
+void Broadcast_Message(unsigned nMessage, WPARAM wParam, LPARAM lParam) {
+    for (HWND hwnd : Get_Top_Level_Windows())
+        if (Is_Window(hwnd)) Send_Message(hwnd, nMessage, wParam, lParam);
+}
+
 bool Post_Message(HWND hwnd, unsigned nMessage, WPARAM wParam, LPARAM lParam) {
     if (hwnd != 0 && !Is_Window(hwnd)) return false;
     gMessageQueue.push_back(MSG{hwnd, nMessage, wParam, lParam});

@@ -10,6 +10,10 @@
 // Calls the window's procedure at once and returns its answer; 0 for a
 // window that does not exist.
 LRESULT Send_Message(HWND hwnd, unsigned nMessage, WPARAM wParam = 0, LPARAM lParam = 0);
+// Sends the message to every top-level window, bottom first, skipping any
+// that an earlier one destroyed. Called by the game when something every
+// window may draw with has changed (the fonts unloaded).
+void Broadcast_Message(unsigned nMessage, WPARAM wParam = 0, LPARAM lParam = 0);
 // Queues the message; false for a window that does not exist (0 is allowed:
 // a message for the thread).
 bool Post_Message(HWND hwnd, unsigned nMessage, WPARAM wParam = 0, LPARAM lParam = 0);

@@ -1,6 +1,8 @@
-// Fuzz target: the picture reader on arbitrary bytes. Whatever it accepts is
-// drawn, at a place taken from the input, into a DC partly off the screen,
-// so that a check the reader missed shows as a read outside the bytes.
+// Fuzz target: the picture reader on arbitrary bytes, starting from a small
+// picture of every kind it takes. Whatever it accepts is drawn, at a place
+// taken from the input, into a DC partly off the screen, and (when small)
+// turned into pixels as the cursors do, so that a check the reader missed
+// shows as a read outside the bytes.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -18,5 +20,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize) {
     HDC hdc = Create_Dc(POINT{-20, 400}, RECT{0, 0, 640, 480});
     Blit_Bmp(hdc, x, y, aFile.data(), info, "fuzz.bmp");
     Release_Dc(hdc);
+    if (info.nWidth * info.nHeight <= 65536) Bmp_Pixels(aFile.data(), info);
     return 0;
 }

@@ -38,4 +38,7 @@ add_executable(make_saved_game_seed tests/fuzz/make_saved_game_seed.cpp)
 target_compile_options(make_saved_game_seed PRIVATE ${ZURBO_FUZZ_FLAGS} -fsanitize=fuzzer-no-link)
 target_link_options(make_saved_game_seed PRIVATE -fsanitize=fuzzer-no-link)
 target_link_libraries(make_saved_game_seed PRIVATE zurbo_fuzz_floors)
-add_custom_target(fuzz_targets ALL DEPENDS ${ZURBO_FUZZ_TARGETS} make_saved_game_seed)
+# The picture target's seeds, one of each kind, come from the tests' picture builder.
+add_executable(make_bmp_seeds tests/fuzz/make_bmp_seeds.cpp)
+target_include_directories(make_bmp_seeds PRIVATE tests)
+add_custom_target(fuzz_targets ALL DEPENDS ${ZURBO_FUZZ_TARGETS} make_saved_game_seed make_bmp_seeds)

@@ -1,7 +1,7 @@
 // What the budget dialogs (Broadcast, Expenses, Concessions, Tickets) share:
 // who may move a club's levers, the spin buttons that move a price or budget
 // one step within its limits and store it at once, the edits that only show
-// the stored value, and the money texts.
+// the stored value whatever is typed, and the money texts.
 #pragma once
 
 #include <span>
@@ -10,9 +10,10 @@
 #include "platform/window_messages.h"
 #include "platform/window_types.h"
 
-// The edit beside a lever's spin: it shows the value but takes no typing
-// (values move only by the spin, in steps), and its grey face says so.
-constexpr unsigned LEVER_EDIT_STYLE = ES_READONLY | ES_AUTOHSCROLL | WS_BORDER;
+// The edit beside a lever's spin: an ordinary edit that shows the value;
+// whatever is typed into it is replaced at once by the stored value (values
+// move only by the spin, in steps).
+constexpr unsigned LEVER_EDIT_STYLE = ES_AUTOHSCROLL | WS_BORDER;
 
 // A price or budget moved by a spin button and shown in an edit beside it.
 struct BUDGET_LEVER {

@@ -1,6 +1,7 @@
 #include "ui/shell/bitmaps.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -42,21 +43,30 @@ int Find_Bitmap_Slot(std::string_view sFile) {
 
 int Count_Bitmap_Reads() { return gnBitmapReads; }
 
-static bool Read_Picture(const std::string& sPath, std::vector<uint8_t>& aFile, BMP_INFO& info) {
+// Reads one file; *pbOpened tells whether it could be opened at all.
+static bool Read_Picture(const std::string& sPath, std::vector<uint8_t>& aFile, BMP_INFO& info, bool* pbOpened) {
     ++gnBitmapReads;
-    return Read_Bmp_File(sPath, aFile, info);
+    return Read_Bmp_File(sPath, aFile, info, pbOpened);
 }
 
 // The requested name in lower case, then with every 'l' read as 'r', then
-// the stand-in picture of the game folder.
+// the stand-in picture of the game folder: each only when the one before
+// cannot be opened. A file that opens but is no picture stops the search,
+// so that the caller draws its own stand-in instead.
 static bool Read_With_Fallbacks(std::string_view sFile, std::vector<uint8_t>& aFile, BMP_INFO& info) {
     std::string sLower(sFile);
     Str_Lower(sLower);
-    if (Read_Picture(sLower, aFile, info)) return true;
     std::string sSwapped = sLower;
     std::replace(sSwapped.begin(), sSwapped.end(), 'l', 'r');
-    if (sSwapped != sLower && Read_Picture(sSwapped, aFile, info)) return true;
-    return Read_Picture("nophoto.bmp", aFile, info);
+    std::vector<std::string> asPaths = {sLower};
+    if (sSwapped != sLower) asPaths.push_back(sSwapped);
+    asPaths.push_back("nophoto.bmp");
+    for (const std::string& sPath : asPaths) {
+        bool bOpened = false;
+        const bool bRead = Read_Picture(sPath, aFile, info, &bOpened);
+        if (bOpened) return bRead;
+    }
+    return false;
 }
 
 static int Choose_Victim(int nSize) {
@@ -241,14 +251,38 @@ void Free_Bitmap_Cache() {
     }
 }
 
-int Load_Fonts() { return 1; }
+constexpr int GAME_FONT_COUNT = 12;
 
-HFONT Get_Font(int n) {
-    if (n < 0 || n > 11) return 0;
-    return Get_Baked_Font(n);
+// The fonts of the pages, made at build time in the sizes, weights and faces
+// the pages ask for: font n of the table is baked font n.
+static HFONT Create_Font(int n) { return Get_Baked_Font(n); }
+
+static std::array<HFONT, GAME_FONT_COUNT> Create_Fonts() {
+    std::array<HFONT, GAME_FONT_COUNT> ahFonts{};
+    for (int n = 0; n < GAME_FONT_COUNT; ++n) ahFonts[static_cast<size_t>(n)] = Create_Font(n);
+    return ahFonts;
 }
 
-void Unload_Fonts() {}
+// Loaded from the first, so that a page drawn before start-up (a test's)
+// draws in its fonts as well.
+static std::array<HFONT, GAME_FONT_COUNT> gahFonts = Create_Fonts();
+
+// The font files are baked into the program, so there are none to add.
+int Load_Fonts() {
+    gahFonts = Create_Fonts();
+    return 1;
+}
+
+HFONT Get_Font(int n) {
+    if (n < 0 || n >= GAME_FONT_COUNT) return 0;
+    return gahFonts[static_cast<size_t>(n)];
+}
+
+// The font files are baked into the program, so there are none to remove.
+void Unload_Fonts() {
+    gahFonts.fill(0);
+    Broadcast_Message(WM_FONTCHANGE);
+}
 
 void Fill_Rectangle(HDC hdc, const RECT& rc, COLORREF cr) {
     BRUSH previous = Select_Brush(hdc, Solid_Brush(cr));

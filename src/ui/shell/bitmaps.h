@@ -18,8 +18,10 @@ constexpr size_t BITMAP_NAME_CHARS = 128;    // a slot keeps this much of the na
 
 void Init_Bitmap_Cache();
 // Reads the picture into the cache (a hit only ages the slots) and returns
-// the offset of its pixels from the end of the file header, or -1 when
-// neither the name, the name with 'l' read as 'r', nor "nophoto.bmp" can be read.
+// the offset of its pixels from the end of the file header. A name that
+// cannot be opened is tried with every 'l' read as 'r', then "nophoto.bmp" of
+// the working folder is; -1 when none opens, or when the first that opens
+// is no picture that can be read.
 int Load_Bitmap(std::string_view sFile);
 bool Draw_Bitmap(HDC hdc, std::string_view sFile, int x, int y);
 // Nothing in the game calls this yet.
@@ -47,10 +49,12 @@ int Count_Bitmap_Reads();
 // lead the path out of its folder or make it something else.
 bool Is_Safe_Picture_Name(std::string_view sName);
 
-// The twelve fonts of the pages.
+// The twelve fonts of the pages: Load_Fonts (called once at start-up) fills
+// the table Get_Font answers from; Unload_Fonts empties it, so that Get_Font
+// answers no font until they are loaded again, and tells every top-level
+// window (WM_FONTCHANGE). Nothing in the game unloads them.
 int Load_Fonts();
 HFONT Get_Font(int n);
-// Nothing in the game calls this yet.
 void Unload_Fonts();
 
 void Fill_Rectangle(HDC hdc, const RECT& rc, COLORREF cr);

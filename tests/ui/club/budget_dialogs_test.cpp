@@ -119,9 +119,10 @@ TEST_F(BudgetDialogTest, RepeatedPressesKeepSteppingInTheirDirection) {
     Kit_Done(hDlg);
 }
 
-// Typing never changes a price or budget: the boxes take no typing and look
-// it (read-only, greyed), whatever was typed (a huge number, letters,
-// deletions), for the human club and a club edited in commissioner mode.
+// Typing never changes a price or budget: the boxes are ordinary edits, and
+// every character typed (a huge number, letters, a sign) is replaced at once
+// by the stored value, as are deletions, for the human club and a club
+// edited in commissioner mode.
 TEST_F(BudgetDialogTest, TypedValuesGiveWayToTheStoredValue) {
     struct CASE {
         int nTemplate;
@@ -145,10 +146,18 @@ TEST_F(BudgetDialogTest, TypedValuesGiveWayToTheStoredValue) {
             const int nTeam = Get_Universe_Value(UV_CURRENT_TEAM);
             const int nBefore = Get_Team_Financial_Stat(nTeam, c.nStat);
             HWND hDlg = Kit_Open(c.nTemplate);
-            EXPECT_NE(Get_Window_Style(Get_Dlg_Item(hDlg, c.nEdit)) & ES_READONLY, 0u);
-            Kit_Type(hDlg, c.nEdit, c.szTyped);
-            for (int nKey : {VK_BACK, VK_DELETE}) Kit_Key(nKey);
-            EXPECT_EQ(Kit_Text(hDlg, c.nEdit), c.szShown);
+            HWND hEdit = Get_Dlg_Item(hDlg, c.nEdit);
+            EXPECT_EQ(Get_Window_Style(hEdit) & ES_READONLY, 0u);
+            for (const char* p = c.szTyped; *p != '\0'; ++p) {
+                Kit_Type(hDlg, c.nEdit, std::string(1, *p));
+                EXPECT_EQ(Get_Focus(), hEdit);
+                EXPECT_EQ(Kit_Text(hDlg, c.nEdit), c.szShown) << *p;
+                EXPECT_EQ(Get_Team_Financial_Stat(nTeam, c.nStat), nBefore);
+            }
+            for (int nKey : {VK_BACK, VK_DELETE}) {
+                Kit_Key(nKey);
+                EXPECT_EQ(Kit_Text(hDlg, c.nEdit), c.szShown) << nKey;
+            }
             EXPECT_EQ(Get_Team_Financial_Stat(nTeam, c.nStat), nBefore);
             Kit_Done(hDlg);
         }

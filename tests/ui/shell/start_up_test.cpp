@@ -808,6 +808,64 @@ TEST_F(StartUpTest, PhotosAndLogosTakeTheNameAsStored) {
     EXPECT_EQ(Format_Logo_Path(0), "");
 }
 
+// The fallbacks are for a file that cannot be opened: a photo that opens but
+// is damaged answers -1, with neither its 'r' spelling nor the working
+// folder's stand-in read in its place, and the photo drawn for it is the
+// photos folder's stand-in.
+TEST_F(StartUpTest, ADamagedPhotoIsDrawnAsThePhotosStandIn) {
+    Init_Bitmap_Cache();
+    std::string sDamaged = Solid_Bmp(3, 1, 0xFF0000);
+    sDamaged.pop_back();  // the row's last byte lost
+    folder.Put("photos/lee.bmp", sDamaged);
+    folder.Put("photos/ree.bmp", Solid_Bmp(1, 1, 0xFF0000));
+    folder.Put("photos/rou.bmp", Solid_Bmp(1, 1, 0xFF0000));
+    folder.Put("nophoto.bmp", Solid_Bmp(2, 1, 0x00FF00));
+    folder.Put("photos/nophoto.bmp", Solid_Bmp(4, 1, 0x0000FF));
+    EXPECT_EQ(Load_Bitmap("photos/lee.bmp"), -1);
+    EXPECT_EQ(Find_Bitmap_Slot("photos/lee.bmp"), -1);
+    int nWidth = 0, nHeight = 0;
+    Get_Bitmap_Size("photos/lou.bmp", &nWidth, &nHeight);  // cannot be opened: read with 'r'
+    EXPECT_EQ(nWidth, 1);
+    Get_Bitmap_Size("photos/none.bmp", &nWidth, &nHeight);  // nor with 'r': the working folder's stand-in
+    EXPECT_EQ(nWidth, 2);
+
+    HDC hdc = Create_Screen_Dc();
+    Clear_Screen(WHITE);
+    Start_Draw_Recording();
+    Draw_Player_Photo(hdc, "lee", 0, 0);
+    const std::vector<DRAW_CALL> calls = Recorded_Draw_Calls();
+    Stop_Draw_Recording();
+    Release_Dc(hdc);
+    EXPECT_EQ(Last_Picture(calls), std::make_pair(std::string("photos/nophoto.bmp"), 4));
+    EXPECT_EQ(Count_Of(0x0000FF), 4);
+    EXPECT_EQ(Count_Of(WHITE), SCREEN_WIDTH * SCREEN_HEIGHT - 4);
+}
+
+// Unloading the fonts empties the font table until they are loaded again,
+// and tells every top-level window, owned ones included, but no child.
+TEST_F(StartUpTest, UnloadingTheFontsEmptiesTheTableAndTellsEveryTopLevelWindow) {
+    static std::vector<HWND> ahTold;
+    ahTold.clear();
+    Register_Class(WINDOW_CLASS{"FontListener", 0, [](HWND hwnd, unsigned nMessage, WPARAM w, LPARAM l) -> LRESULT {
+                                    if (nMessage == WM_FONTCHANGE) ahTold.push_back(hwnd);
+                                    return Def_Window_Proc(hwnd, nMessage, w, l);
+                                }});
+    HWND hFirst = Create_Window("FontListener", "", WS_POPUP | WS_VISIBLE, 0, 0, 100, 100, 0, 0);
+    HWND hOwned = Create_Window("FontListener", "", WS_POPUP, 0, 0, 50, 50, hFirst, 0);
+    HWND hChild = Create_Window("FontListener", "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, hFirst, 7);
+    ASSERT_NE(hChild, 0);
+    const HFONT hFont3 = Get_Font(3);
+    ASSERT_NE(hFont3, 0);
+
+    Unload_Fonts();
+    for (int n = 0; n < 12; ++n) EXPECT_EQ(Get_Font(n), 0) << n;
+    EXPECT_EQ(ahTold, (std::vector<HWND>{hFirst, hOwned}));
+    EXPECT_EQ(Load_Fonts(), 1);
+    EXPECT_EQ(Get_Font(3), hFont3);
+    EXPECT_NE(Get_Font(0), Get_Font(11));
+    EXPECT_EQ(ahTold.size(), 2u);
+}
+
 // A slot keeps a cut of a long name, so a long name never hits: each of two
 // names that differ only past the cut is read and drawn as its own picture,
 // however often it is asked for, and so is a name that equals the cut.
