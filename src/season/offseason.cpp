@@ -12,6 +12,7 @@
 #include "model/player.h"
 #include "model/player_stats.h"
 #include "model/report_file.h"
+#include "model/roster.h"
 #include "model/standings.h"
 #include "model/team.h"
 #include "model/team_totals.h"
@@ -36,19 +37,29 @@ static constexpr int LAST_SEASON_ROW = NUM_SEASON_ROWS - 1;
 static constexpr int LAST_FREE_AGENT_REFILL_SLOT = 34;
 static constexpr char CONTRACTS_FILE[] = "Output//Contracts.txt";
 
-// A computer club whose players healed over the off-season brings them back
-// once the walk is over, as it does after a day's healing.
+// The first player of the club, in slot order, whose year has not ended yet;
+// NO_PLAYER when there is none.
+static int First_Waiting_Slot(int nTeam) {
+    for (int s = 0; s < ROSTER_SLOTS; ++s) {
+        if (Player_Exists(nTeam, s) && Get_Player_Attribute(nTeam, s, PA_MARK) == 0) return s;
+    }
+    return NO_PLAYER;
+}
+
+// The walk goes down the slots in order; when a player leaves, the roster
+// closes up and the slot is examined again. Each player carries a mark once
+// his year has ended, because a trade made from a contract talk can move a
+// player up past the walk, or take one whose year has ended to a club whose
+// walk is still to come: everybody's year ends once. A computer club whose
+// players healed over the off-season brings them back once the walk is over,
+// as it does after a day's healing.
 void Process_Team_Year_End(int nTeam) {
     bool bBattersHealed = false, bPitchersHealed = false;
-    for (int s = 0; s < ROSTER_SLOTS;) {
-        if (!Player_Exists(nTeam, s)) {
-            ++s;
-            continue;
-        }
+    for (int s; (s = First_Waiting_Slot(nTeam)) != NO_PLAYER;) {
+        Set_Player_Attribute(nTeam, s, PA_MARK, 1);
         bool bHealed = false;
-        int nStays = Advance_Player_Year(nTeam, s, &bHealed);
+        Advance_Player_Year(nTeam, s, &bHealed);
         if (bHealed) (s >= FIRST_PITCHER_SLOT ? bPitchersHealed : bBattersHealed) = true;
-        if (nStays != 0) ++s;  // else the roster closed up
     }
     Reset_Computer_Depth_Chart(nTeam, bBattersHealed, bPitchersHealed);
 }
@@ -262,6 +273,7 @@ void Run_Offseason() {
         Set_Universe_Value(UV_SEASON_INDEX, Get_Season_Index() - 1);
         Set_League_Setting(LS_START_YEAR, Get_League_Setting(LS_START_YEAR) + 1);
     }
+    Clear_Roster_Marks();
     Process_Team_Year_End(FREE_AGENT_BATTERS);
     Process_Team_Year_End(FREE_AGENT_PITCHERS);
     Age_Hall_Of_Fame_Pools();

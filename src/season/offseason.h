@@ -4,7 +4,9 @@
 
 // The whole off-season; today ends on the first day of the next season.
 void Run_Offseason();
-// The year-end step of every player of a club or pool.
+// The year-end step of every player of a club or pool whose year has not
+// ended yet (PA_MARK clear; the off-season clears the marks before its first
+// club, and the step marks each player it takes).
 void Process_Team_Year_End(int nTeam);
 // The season's books closed into the club's history.
 void Close_Team_Finances(int nTeam);

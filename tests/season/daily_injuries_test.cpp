@@ -7,6 +7,7 @@
 #include "model/game_state.h"
 #include "model/player.h"
 #include "model/player_stats.h"
+#include "model/roster.h"
 #include "model/saved_game.h"
 #include "model/team.h"
 #include "model/universe.h"
@@ -176,6 +177,7 @@ TEST_F(InjuryDepthChartTest, TheYearEndWalkBringsHealedPlayersBack) {
         ASSERT_TRUE(Is_Player_Injured(CLUB, Slot_Of(nId)));
         ASSERT_FALSE(in_role(Slot_Of(nId)));
 
+        Clear_Roster_Marks();  // each case is a year end of its own
         Process_Team_Year_End(CLUB);
         ASSERT_GE(Slot_Of(nId), 0);
         EXPECT_FALSE(Is_Player_Injured(CLUB, Slot_Of(nId)));

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "platform/temp_folder.h"
 #include "players/new_players.h"
 #include "season/offseason.h"
+#include "season/roster_moves.h"
 #include "test_support.h"
 
 namespace {
@@ -63,6 +65,60 @@ TEST_F(OffSeasonTest, AReleaseAtTheYearEndClosesTheRosterAndSkipsNobody) {
         EXPECT_EQ(nBatters, bEarlierGap ? 12 : 13);
         EXPECT_EQ(P(0, 49).nPlayerID, 150);
         EXPECT_EQ(P(0, 50).nPlayerID, 0);
+    }
+}
+
+// From a contract talk of the year end the manager can reach the Trades
+// dialog. A player traded there from above the walk moves the players behind
+// him up past it; one traded to a club whose walk is still to come has had
+// his year already. Every player's year still ends exactly once.
+TEST_F(OffSeasonTest, ATradeMadeDuringAContractTalkEndsNobodysYearTwiceOrNever) {
+    constexpr int RENEWING = 20;
+    struct CASE {
+        const char* szWhat;
+        int nTeam;  // the traded player's club and slot
+        int nSlot;
+    } cases[] = {
+        {"a player the walk has passed goes to the next club", 0, 5},
+        {"the renewing player goes to the next club", 0, RENEWING},
+        {"a player the walk has not reached goes to the next club", 0, 25},
+        {"a player of the next club comes in", 1, 3},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.szWhat);
+        SetUp();
+        gU.aTeams[0].anTeamStats[TS_CONTROL] = CONTROL_HUMAN;
+        Set_Human_Team(0);
+        for (int t : {0, 1}) {
+            for (int s = 0; s < 30; ++s) Add_Test_Player(t, s, s % 8 + 1, 1000 * (t + 1) + s);
+            for (PLAYER& p : gU.aTeams[t].aRoster) {
+                p.anAttribute[PA_AGE] = 25;
+                p.anAttribute[PA_CONTRACT_YEARS] = 3;
+            }
+        }
+        gU.aTeams[0].anFinancialStats[FS_CASH] = 1000000;
+        P(0, RENEWING).anAttribute[PA_CONTRACT_YEARS] = 1;
+        int nTalks = 0;
+        Headless_Set_Responder([&](const UI_CALL& call) -> std::optional<int> {
+            if (call.sKind != "dialog" || call.nId != 132) return std::nullopt;
+            ++nTalks;
+            EXPECT_EQ(Move_Player_To_Team(1 - c.nTeam, c.nTeam, c.nSlot), 1);
+            return IDOK;
+        });
+
+        Process_Team_Year_End(0);
+        Process_Team_Year_End(1);
+
+        EXPECT_EQ(nTalks, 1);
+        int nPlayers = 0;
+        for (int t : {0, 1}) {
+            for (int s = 0; s < ROSTER_SLOTS; ++s) {
+                if (P(t, s).nPlayerID == 0) continue;
+                ++nPlayers;
+                EXPECT_EQ(P(t, s).anAttribute[PA_AGE], 26) << P(t, s).nPlayerID;
+            }
+        }
+        EXPECT_EQ(nPlayers, 60);
     }
 }
 
