@@ -377,6 +377,9 @@ static int gnVideoHeight = 0;
 static Uint32 gnFullScreenBeforeVideo = 0;
 static int gnWidthBeforeVideo = 0;
 static int gnHeightBeforeVideo = 0;
+static int gnXBeforeVideo = 0;
+static int gnYBeforeVideo = 0;
+static bool gbPlacedForVideo = false;
 static int gnCursorBeforeVideo = SDL_ENABLE;
 static bool gbQuitDuringVideo = false;
 
@@ -402,9 +405,27 @@ void Sdl_Begin_Video() {
     gnFullScreenBeforeVideo =
         SDL_GetWindowFlags(gpSdlWindow) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP);
     SDL_GetWindowSize(gpSdlWindow, &gnWidthBeforeVideo, &gnHeightBeforeVideo);
+    SDL_GetWindowPosition(gpSdlWindow, &gnXBeforeVideo, &gnYBeforeVideo);
     gnCursorBeforeVideo = SDL_ShowCursor(SDL_QUERY);
     gbQuitDuringVideo = false;
     ganVideoPicture.clear();
+    // A desktop without a window manager (no frame around the window) leaves
+    // a full-screen request unanswered: the window is laid over the whole
+    // display first, and put back where it was after.
+    int nTop = 0;
+    int nLeft = 0;
+    int nBottom = 0;
+    int nRight = 0;
+    bool bFramed = SDL_GetWindowBordersSize(gpSdlWindow, &nTop, &nLeft, &nBottom, &nRight) == 0 &&
+                   (nTop | nLeft | nBottom | nRight) != 0;
+    SDL_Rect rcDisplay;
+    int nDisplay = SDL_GetWindowDisplayIndex(gpSdlWindow);
+    gbPlacedForVideo = gnFullScreenBeforeVideo == 0 && !bFramed && nDisplay >= 0 &&
+                       SDL_GetDisplayBounds(nDisplay, &rcDisplay) == 0;
+    if (gbPlacedForVideo) {
+        SDL_SetWindowPosition(gpSdlWindow, rcDisplay.x, rcDisplay.y);
+        SDL_SetWindowSize(gpSdlWindow, rcDisplay.w, rcDisplay.h);
+    }
     SDL_SetWindowFullscreen(gpSdlWindow, SDL_WINDOW_FULLSCREEN_DESKTOP);
     SDL_ShowCursor(SDL_DISABLE);
     Show_Video_Picture();
@@ -451,7 +472,10 @@ void Sdl_End_Video() {
     ganVideoPicture.clear();
     ganVideoPicture.shrink_to_fit();
     SDL_SetWindowFullscreen(gpSdlWindow, gnFullScreenBeforeVideo);
-    if (gnFullScreenBeforeVideo == 0) SDL_SetWindowSize(gpSdlWindow, gnWidthBeforeVideo, gnHeightBeforeVideo);
+    if (gnFullScreenBeforeVideo == 0) {
+        SDL_SetWindowSize(gpSdlWindow, gnWidthBeforeVideo, gnHeightBeforeVideo);
+        if (gbPlacedForVideo) SDL_SetWindowPosition(gpSdlWindow, gnXBeforeVideo, gnYBeforeVideo);
+    }
     SDL_ShowCursor(gnCursorBeforeVideo);
     // The keys that ended the clip, and the text they typed, stay with it.
     SDL_PumpEvents();
