@@ -125,8 +125,10 @@ void Close_Video(VIDEO_DECODER* p) {
 // hands it to the sink. A frame in a format the resampler cannot take is
 // left unheard.
 static void Hear_Sound(VIDEO_DECODER* p, AVFrame* pFrame) {
-    if (!p->sink || pFrame->nb_samples <= 0 || pFrame->format < 0 || pFrame->sample_rate <= 0 ||
-        pFrame->ch_layout.nb_channels <= 0)
+    // A rate out of the usual range (a damaged frame) could make the
+    // resampler's output many times larger than its input.
+    if (!p->sink || pFrame->nb_samples <= 0 || pFrame->format < 0 || pFrame->sample_rate < MIN_SOUND_RATE ||
+        pFrame->sample_rate > MAX_SOUND_RATE || pFrame->ch_layout.nb_channels <= 0)
         return;
     if (p->pResampler == nullptr || pFrame->format != p->nResamplerFormat ||
         pFrame->sample_rate != p->nResamplerRate ||
