@@ -143,6 +143,13 @@ bool Headless_Feed_Input() {
     return true;
 }
 
+int Headless_Take_Key_Press() {
+    if (gScript.empty()) return -1;
+    SCRIPT_EVENT e = gScript.front();
+    gScript.pop_front();
+    return e.nKind == SCRIPT_KEY_DOWN ? e.nKey : 0;
+}
+
 void Headless_Idle() {
     if (Modal_Depth() == 0) return;
     std::string sCaption = Window_Text_Field(Get_Active_Window());

@@ -16,7 +16,7 @@ struct UI_CALL {
                            // "progress-close", "title", "redraw", "sound", "shell", ...
     std::string sCaption;  // caption of a box, title of a window
     std::string sText;     // text of a box, progress text
-    int nId = 0;           // dialog template id
+    int nId = 0;           // dialog template id; the pictures of a clip played
     unsigned nStyle = 0;   // message-box style bits
 };
 
@@ -61,6 +61,11 @@ bool Headless_Has_Script();
 void Headless_Clear_Script();
 // Hands the next scripted event to the window layer; false when none is left.
 bool Headless_Feed_Input();
+// Called by the video player between pictures, which takes input away from
+// the windows while a clip plays: removes the next scripted event and
+// answers the virtual key it presses, 0 for any other event, -1 when nothing
+// is scripted.
+int Headless_Take_Key_Press();
 // Called when a message loop waits with nothing scripted: inside a modal loop
 // this is a failure (the test would otherwise hang); the loop then ends.
 void Headless_Idle();

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "platform/back_end.h"
 #include "platform/back_end_kind.h"
@@ -366,4 +367,127 @@ void Sdl_Poll_Input() {
     if (gpSdlWindow == nullptr) return;
     SDL_Event e;
     while (SDL_PollEvent(&e)) Handle_Event(e);
+}
+
+// While a clip plays the window shows its last picture (again when the
+// desktop exposes the window) instead of the game's screen.
+static std::vector<uint32_t> ganVideoPicture;
+static int gnVideoWidth = 0;
+static int gnVideoHeight = 0;
+static Uint32 gnFullScreenBeforeVideo = 0;
+static int gnWidthBeforeVideo = 0;
+static int gnHeightBeforeVideo = 0;
+static int gnXBeforeVideo = 0;
+static int gnYBeforeVideo = 0;
+static bool gbPlacedForVideo = false;
+static int gnCursorBeforeVideo = SDL_ENABLE;
+static bool gbQuitDuringVideo = false;
+
+static void Show_Video_Picture() {
+    SDL_Surface* pTarget = SDL_GetWindowSurface(gpSdlWindow);
+    if (pTarget == nullptr) return;
+    SDL_FillRect(pTarget, nullptr, SDL_MapRGB(pTarget->format, 0, 0, 0));
+    if (!ganVideoPicture.empty()) {
+        SDL_Surface* pPicture = SDL_CreateRGBSurfaceFrom(ganVideoPicture.data(), gnVideoWidth, gnVideoHeight, 32,
+                                                         gnVideoWidth * 4, 0x00FF0000, 0x0000FF00, 0x000000FF, 0);
+        if (pPicture != nullptr) {
+            SDL_Rect rc{(pTarget->w - gnVideoWidth) / 2, (pTarget->h - gnVideoHeight) / 2, gnVideoWidth,
+                        gnVideoHeight};
+            SDL_BlitSurface(pPicture, nullptr, pTarget, &rc);
+            SDL_FreeSurface(pPicture);
+        }
+    }
+    SDL_UpdateWindowSurface(gpSdlWindow);
+}
+
+void Sdl_Begin_Video() {
+    if (gpSdlWindow == nullptr) return;
+    gnFullScreenBeforeVideo =
+        SDL_GetWindowFlags(gpSdlWindow) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_GetWindowSize(gpSdlWindow, &gnWidthBeforeVideo, &gnHeightBeforeVideo);
+    SDL_GetWindowPosition(gpSdlWindow, &gnXBeforeVideo, &gnYBeforeVideo);
+    gnCursorBeforeVideo = SDL_ShowCursor(SDL_QUERY);
+    gbQuitDuringVideo = false;
+    ganVideoPicture.clear();
+    // A desktop without a window manager (no frame around the window) leaves
+    // a full-screen request unanswered: the window is laid over the whole
+    // display first, and put back where it was after.
+    int nTop = 0;
+    int nLeft = 0;
+    int nBottom = 0;
+    int nRight = 0;
+    bool bFramed = SDL_GetWindowBordersSize(gpSdlWindow, &nTop, &nLeft, &nBottom, &nRight) == 0 &&
+                   (nTop | nLeft | nBottom | nRight) != 0;
+    SDL_Rect rcDisplay;
+    int nDisplay = SDL_GetWindowDisplayIndex(gpSdlWindow);
+    gbPlacedForVideo = gnFullScreenBeforeVideo == 0 && !bFramed && nDisplay >= 0 &&
+                       SDL_GetDisplayBounds(nDisplay, &rcDisplay) == 0;
+    if (gbPlacedForVideo) {
+        SDL_SetWindowPosition(gpSdlWindow, rcDisplay.x, rcDisplay.y);
+        SDL_SetWindowSize(gpSdlWindow, rcDisplay.w, rcDisplay.h);
+    }
+    SDL_SetWindowFullscreen(gpSdlWindow, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_ShowCursor(SDL_DISABLE);
+    Show_Video_Picture();
+}
+
+void Sdl_Video_Area(int* pnWidth, int* pnHeight) {
+    *pnWidth = SCREEN_WIDTH;
+    *pnHeight = SCREEN_HEIGHT;
+    if (gpSdlWindow == nullptr) return;
+    if (SDL_Surface* pTarget = SDL_GetWindowSurface(gpSdlWindow)) {
+        *pnWidth = pTarget->w;
+        *pnHeight = pTarget->h;
+    }
+}
+
+void Sdl_Show_Video_Picture(const uint32_t* pPixels, int nWidth, int nHeight) {
+    if (gpSdlWindow == nullptr || nWidth <= 0 || nHeight <= 0) return;
+    ganVideoPicture.assign(pPixels, pPixels + static_cast<size_t>(nWidth) * nHeight);
+    gnVideoWidth = nWidth;
+    gnVideoHeight = nHeight;
+    Show_Video_Picture();
+}
+
+bool Sdl_Video_Stop_Asked() {
+    if (gpSdlWindow == nullptr) return false;
+    bool bStop = false;
+    SDL_Event e;
+    while (!bStop && SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) {
+            gbQuitDuringVideo = true;
+            bStop = true;
+        } else if (e.type == SDL_KEYDOWN && e.key.keysym.sym == SDLK_SPACE) {
+            bStop = true;
+        } else if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                                                 e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)) {
+            Show_Video_Picture();
+        }
+    }
+    return bStop;
+}
+
+void Sdl_End_Video() {
+    if (gpSdlWindow == nullptr) return;
+    ganVideoPicture.clear();
+    ganVideoPicture.shrink_to_fit();
+    SDL_SetWindowFullscreen(gpSdlWindow, gnFullScreenBeforeVideo);
+    if (gnFullScreenBeforeVideo == 0) {
+        SDL_SetWindowSize(gpSdlWindow, gnWidthBeforeVideo, gnHeightBeforeVideo);
+        if (gbPlacedForVideo) SDL_SetWindowPosition(gpSdlWindow, gnXBeforeVideo, gnYBeforeVideo);
+    }
+    SDL_ShowCursor(gnCursorBeforeVideo);
+    // The keys that ended the clip, and the text they typed, stay with it.
+    SDL_PumpEvents();
+    SDL_FlushEvents(SDL_KEYDOWN, SDL_TEXTINPUT);
+    int nWidth = 0;
+    int nHeight = 0;
+    SDL_GetWindowSize(gpSdlWindow, &nWidth, &nHeight);
+    Fit_To_Window(nWidth, nHeight);
+    Show_Screen(true);
+    if (gbQuitDuringVideo) {
+        SDL_Event e{};
+        e.type = SDL_QUIT;
+        SDL_PushEvent(&e);
+    }
 }

@@ -1,6 +1,8 @@
 // The SDL2 back end's side of the seam (back_end.cpp calls these).
 #pragma once
 
+#include <cstdint>
+
 bool Sdl_Is_Open();
 bool Sdl_Wait_Input();
 void Sdl_Poll_Input();
@@ -29,3 +31,17 @@ SDL_PLACEMENT Sdl_Placement_For(int nWindowWidth, int nWindowHeight);
 // Shows one of the standard cursors or a picture cursor (cursor.h) over the
 // window.
 void Sdl_Show_Cursor(int nShape);
+
+// The video player's use of the window (video.h). Begin switches it to full
+// screen, black and without a cursor; End restores its size and cursor and
+// shows the game's screen again.
+void Sdl_Begin_Video();
+void Sdl_End_Video();
+// The window's size in pixels while the clip plays.
+void Sdl_Video_Area(int* pnWidth, int* pnHeight);
+// Shows a picture of nWidth x nHeight pixels 0x00RRGGBB centred on black.
+void Sdl_Show_Video_Picture(const uint32_t* pPixels, int nWidth, int nHeight);
+// Takes the input that came while the clip plays away from the windows: true
+// when the space bar was pressed or the desktop asked to close the game (its
+// request is passed on to the game when the clip has ended).
+bool Sdl_Video_Stop_Asked();

@@ -29,16 +29,21 @@ static bool Start_Audio() {
     return !gbNoAudio;
 }
 
-// Opens a device in the sound's own format (SDL converts for the hardware)
-// and queues the samples; the device plays them without further calls.
-static bool Play_Samples(const SDL_AudioSpec& spec, const uint8_t* pSamples, uint32_t nBytes) {
+// Opens the voice in the sound's own format (SDL converts for the
+// hardware), cutting whatever it played; it plays what is queued to it
+// without further calls.
+static bool Open_Voice(const SDL_AudioSpec& spec) {
     Close_Voice();
     if (!Start_Audio()) return false;
     SDL_AudioSpec want = spec;
     want.callback = nullptr;
     want.userdata = nullptr;
     gnAudioDevice = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-    if (gnAudioDevice == 0) return false;
+    return gnAudioDevice != 0;
+}
+
+static bool Play_Samples(const SDL_AudioSpec& spec, const uint8_t* pSamples, uint32_t nBytes) {
+    if (!Open_Voice(spec)) return false;
     if (SDL_QueueAudio(gnAudioDevice, pSamples, nBytes) != 0) {
         Close_Voice();
         return false;
@@ -84,6 +89,28 @@ void Play_Beep() {
     spec.channels = 1;
     spec.samples = 1024;
     Play_Samples(spec, reinterpret_cast<const uint8_t*>(aTone.data()), static_cast<uint32_t>(aTone.size() * 2));
+}
+
+bool Open_Sound_Stream(int nRate) {
+    if (Is_Headless()) return false;
+    SDL_AudioSpec spec{};
+    spec.freq = nRate;
+    spec.format = AUDIO_S16SYS;
+    spec.channels = 2;
+    spec.samples = 2048;
+    if (!Open_Voice(spec)) return false;
+    SDL_PauseAudioDevice(gnAudioDevice, 0);
+    return true;
+}
+
+void Queue_Sound_Stream(const int16_t* pSamples, size_t nFrames) {
+    if (gnAudioDevice == 0 || nFrames == 0) return;
+    SDL_QueueAudio(gnAudioDevice, pSamples, static_cast<uint32_t>(nFrames * 2 * sizeof(int16_t)));
+}
+
+size_t Sound_Stream_Waiting() {
+    if (gnAudioDevice == 0) return 0;
+    return SDL_GetQueuedAudioSize(gnAudioDevice) / (2 * sizeof(int16_t));
 }
 
 void Stop_Wave() {

@@ -1,5 +1,5 @@
-# The fuzz targets: the compression engine, the saved-game reader and the
-# picture reader under clang's libFuzzer with the address and
+# The fuzz targets: the compression engine, the saved-game reader, the
+# picture reader and the video clip reader under clang's libFuzzer with the address and
 # undefined-behaviour sanitizers. Built by the test build (ZURBO_FUZZ) beside
 # everything else, so that their objects follow header changes and share the
 # build's job limit; tests/fuzz/run runs them.
@@ -16,12 +16,12 @@ file(GLOB_RECURSE ZURBO_FUZZ_FLOOR_SOURCES CONFIGURE_DEPENDS
 add_library(zurbo_fuzz_floors STATIC ${ZURBO_FUZZ_FLOOR_SOURCES} ${ZURBO_BAKED_FONTS} ${ZURBO_NEWS_LIBRARY_SOURCE})
 target_include_directories(zurbo_fuzz_floors PUBLIC src)
 target_compile_options(zurbo_fuzz_floors PRIVATE ${ZURBO_FUZZ_FLAGS} -fsanitize=fuzzer-no-link)
-target_link_libraries(zurbo_fuzz_floors PUBLIC PkgConfig::SDL2 PkgConfig::LIBPNG PRIVATE PkgConfig::DBUS)
+target_link_libraries(zurbo_fuzz_floors PUBLIC PkgConfig::SDL2 PkgConfig::LIBPNG PRIVATE PkgConfig::DBUS PkgConfig::FFMPEG)
 # The generated sources are made by the game's own targets first.
 add_dependencies(zurbo_fuzz_floors zurbo_game)
 
 set(ZURBO_FUZZ_ENGINE src/platform/implode.cpp src/platform/explode.cpp src/platform/crc32.cpp)
-set(ZURBO_FUZZ_TARGETS explode_fuzz round_trip_fuzz saved_game_fuzz bmp_fuzz)
+set(ZURBO_FUZZ_TARGETS explode_fuzz round_trip_fuzz saved_game_fuzz bmp_fuzz video_fuzz)
 foreach(target IN LISTS ZURBO_FUZZ_TARGETS)
   if(target MATCHES "^(explode|round_trip)_fuzz$")
     add_executable(${target} tests/fuzz/${target}.cpp ${ZURBO_FUZZ_ENGINE})

@@ -13,6 +13,7 @@
 #include "platform/modal_dialog.h"
 #include "platform/shell.h"
 #include "platform/sound.h"
+#include "platform/video.h"
 #include "season/hall_of_fame_file.h"
 #include "season/manager_hall_of_fame.h"
 #include "ui/shell/page_ids.h"
@@ -94,7 +95,8 @@ void Show_Help(int nId) {
     }
 }
 
-bool Play_Intro_Video(std::string_view /*sPath*/) { return false; }
+// The clip plays full screen with its sound; the space bar ends it early.
+bool Play_Intro_Video(std::string_view sPath) { return Play_Video_File(sPath); }
 
 bool Play_Intro() { return Play_Intro_Video("video/intro.avi"); }
 

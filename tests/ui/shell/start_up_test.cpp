@@ -641,6 +641,36 @@ TEST_F(StartUpTest, TheIntroSwitchIsAWordOfTheHallOfFameFile) {
     EXPECT_TRUE(dialogs.empty());
 }
 
+// With the intro in the game folder: the switch set plays nothing; cleared,
+// the clip plays through and the note on the space bar follows.
+TEST_F(StartUpTest, TheIntroPlaysUnlessSwitchedOffThenTheNoteFollows) {
+    Record_Modals();
+    ASSERT_EQ(Write_Default_Hall_Of_Fame(), 1);
+    std::filesystem::create_directories(folder / "video");
+    std::filesystem::copy_file(std::string(ZURBO_GAME_DIR) + "/video/intro.avi", folder / "video/intro.avi");
+    auto Videos = [] {
+        std::vector<std::string> a;
+        for (const UI_CALL& c : Headless_Calls())
+            if (c.sKind == "video") a.push_back(c.sText + " " + c.sCaption + " " + std::to_string(c.nId));
+        return a;
+    };
+    Set_Intro_Disabled(1);
+    Headless_Clear_Calls();
+    Show_Intro();
+    EXPECT_TRUE(Videos().empty());
+    EXPECT_TRUE(dialogs.empty());
+
+    Set_Intro_Disabled(0);
+    Headless_Clear_Calls();
+    Show_Intro();
+    EXPECT_EQ(Videos(), std::vector<std::string>{"video/intro.avi end 60"});
+    EXPECT_EQ(dialogs, std::vector<int>{INTRO_NOTE_TEMPLATE});
+    // The video came first, then the note.
+    ASSERT_EQ(Headless_Calls().size(), 2u);
+    EXPECT_EQ(Headless_Calls()[0].sKind, "video");
+    EXPECT_EQ(Headless_Calls()[1].nId, INTRO_NOTE_TEMPLATE);
+}
+
 TEST_F(StartUpTest, CommandsThatReplaceTheGameStopARunInstead) {
     HWND hwnd = Make_Main_Window();
     Mark_Saved();
