@@ -285,7 +285,8 @@ TEST_F(Video, TheSdlBackEndPlaysFullScreenAndRestoresTheWindow) {
     Uint64 nStart = SDL_GetTicks64();
     EXPECT_TRUE(Play_Video_File(sPath));
     Uint64 nPlayed = SDL_GetTicks64() - nStart;
-    EXPECT_GE(nPlayed, 1000u * (gaKinds[0].nFrames - 1) / 15);  // each picture waited for its time
+    const Uint64 nClipMilliseconds = 1000u * (gaKinds[0].nFrames - 1) / 15;
+    EXPECT_GE(nPlayed, nClipMilliseconds);  // each picture waited for its time
     EXPECT_EQ(SDL_GetWindowFlags(pWindow) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP), 0u);
     int nWidthAfter = 0;
     int nHeightAfter = 0;
@@ -299,7 +300,7 @@ TEST_F(Video, TheSdlBackEndPlaysFullScreenAndRestoresTheWindow) {
     SDL_PushEvent(&e);
     nStart = SDL_GetTicks64();
     EXPECT_TRUE(Play_Video_File(sPath));
-    EXPECT_LT(SDL_GetTicks64() - nStart, 500u);
+    EXPECT_LT(SDL_GetTicks64() - nStart, nClipMilliseconds);  // it did not wait for the clip's pictures
     EXPECT_TRUE(Headless_Calls().empty());  // nothing recorded off the headless back end
     Sdl_Close();
 }
