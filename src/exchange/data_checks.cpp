@@ -131,7 +131,7 @@ bool Write_Reject_List() {
     std::string text;
     For_Each_Player([&](int t, int s) {
         std::string szWho = Name_And_Club(t, s);
-        bool bPitcher = s >= FIRST_PITCHER_SLOT;
+        bool bPitcher = Is_Pitcher(t, s);
         if (Get_Player_Attribute(t, s, PA_POSITION) == DESIGNATED_HITTER) text += "Reject (DH): " + szWho + "\n";
         if (bPitcher && Get_Player_Pitching_Stat(t, s, PERIOD_PREDICTED, PIT_BF) == 0) {
             text += "Reject (P): " + szWho + "\n";

@@ -32,8 +32,9 @@ static constexpr int MAX_TERM_AGE = 39;
 static constexpr int anAgeTerm[MAX_TERM_AGE - MIN_TERM_AGE + 1] = {25, 20, 20, 15, 15, 10, 10,  5,   5,   0,
                                                                    0,  0,  0,  0,  0,  0,  -10, -20, -30, -40};
 
-static bool Is_Pitcher_Slot(int nSlot) { return nSlot >= FIRST_PITCHER_SLOT; }
-
+// Batter or pitcher is told by Is_Pitcher throughout: by the half of the
+// roster on a league club, by the player's position in the free-agent pools
+// and the hall of fame, where either kind may stand in any slot.
 template <typename F>
 static void For_Each_Player(int nTeams, F f) {
     for (int t = 0; t < nTeams; ++t) {
@@ -64,7 +65,7 @@ void Set_Position_Fielding_Template(int nTeam, int nSlot) {
 int Get_Projection_Age_Term(int nAge) { return anAgeTerm[Clamp_Int(MIN_TERM_AGE, nAge, MAX_TERM_AGE) - MIN_TERM_AGE]; }
 
 static void Build_Career_Projection(int t, int s) {
-    bool bPitcher = Is_Pitcher_Slot(s);
+    bool bPitcher = Is_Pitcher(t, s);
     int nTotal = bPitcher ? Get_Player_Pitching_Stat(t, s, PERIOD_CAREER, PIT_BF)
                           : Get_Player_Batting_Stat(t, s, PERIOD_CAREER, BAT_G);
     int u = nTotal / Max_Int(Get_Player_Attribute(t, s, PA_SEASONS), 1);
@@ -109,7 +110,7 @@ void Randomize_Player_Physicals() {
             int nDecline = 1000 / (10 + Random_Spread(7));
             if (!Player_Exists(t, s)) continue;
             Set_Player_Attribute(t, s, PA_PHOTO_VARIANT, nVariant);
-            int nLean = Is_Pitcher_Slot(s) ? Get_Control_Rating(t, s) : Get_Speed_Rating(t, s);
+            int nLean = Is_Pitcher(t, s) ? Get_Control_Rating(t, s) : Get_Speed_Rating(t, s);
             int nHeight = anBaseHeight[Player_Position(t, s)] - (nLean - 75) / 10;
             Set_Player_Attribute(t, s, PA_HEIGHT, nHeight);
             Set_Player_Attribute(t, s, PA_WEIGHT, (nHeight - 66) * 5 + 155 + (Get_Power_Rating(t, s) - 75));
@@ -128,15 +129,15 @@ void Estimate_Player_Ages() {
         if (Get_Player_Attribute(t, s, PA_AGE) >= 2) return;
         int nGames = Max_Int(Get_Player_Batting_Stat(t, s, PERIOD_CAREER, BAT_G),
                              Get_Player_Pitching_Stat(t, s, PERIOD_CAREER, PIT_G));
-        Set_Player_Attribute(t, s, PA_AGE, 21 + nGames / (Is_Pitcher_Slot(s) ? 20 : 85));
+        Set_Player_Attribute(t, s, PA_AGE, 21 + nGames / (Is_Pitcher(t, s) ? 20 : 85));
     });
 }
 
 void Estimate_Missing_Ages() {
     For_Each_Player(NUM_TEAM_SLOTS, [](int t, int s) {
         if (Get_Player_Attribute(t, s, PA_AGE) > 1) return;
-        int nGames = Is_Pitcher_Slot(s) ? 4 * Get_Player_Pitching_Stat(t, s, PERIOD_CAREER, PIT_G)
-                                        : Get_Player_Batting_Stat(t, s, PERIOD_CAREER, BAT_G);
+        int nGames = Is_Pitcher(t, s) ? 4 * Get_Player_Pitching_Stat(t, s, PERIOD_CAREER, PIT_G)
+                                      : Get_Player_Batting_Stat(t, s, PERIOD_CAREER, BAT_G);
         int nSeasons = nGames >= 81 ? 1 : 0;
         Set_Player_Attribute(t, s, PA_SEASONS, nSeasons);
         Set_Player_Attribute(t, s, PA_AGE, 22 + nSeasons);
@@ -146,7 +147,7 @@ void Estimate_Missing_Ages() {
 
 void Set_Primary_Positions_All() {
     For_Each_Player(MAX_LEAGUE_TEAMS, [](int t, int s) {
-        int nPosition = Is_Pitcher_Slot(s) ? PITCHER : Get_Best_Fielding_Position(t, s, PERIOD_CAREER);
+        int nPosition = Is_Pitcher(t, s) ? PITCHER : Get_Best_Fielding_Position(t, s, PERIOD_CAREER);
         Set_Player_Attribute(t, s, PA_POSITION, nPosition);
     });
 }
@@ -178,7 +179,7 @@ static constexpr int TARGET_AT_BATS = 600;
 
 void Top_Up_Projections() {
     For_Each_Player(NUM_TEAM_SLOTS, [](int t, int s) {
-        if (Is_Pitcher_Slot(s)) {
+        if (Is_Pitcher(t, s)) {
             int nTarget = Is_Starting_Pitcher(t, s) ? STARTER_TARGET_OUTS : RELIEVER_TARGET_OUTS;
             int nOuts = Get_Player_Pitching_Stat(t, s, PERIOD_PREDICTED, PIT_OUTS);
             if (nOuts < nTarget) Add_Position_Stat_Template(t, s, false, Mul_Div(400, nTarget - nOuts, nTarget));
@@ -193,8 +194,8 @@ void Top_Up_Projections() {
 
 void Project_Fielding_From_Career() {
     For_Each_Player(NUM_TEAM_SLOTS, [](int t, int s) {
-        int nGames = Is_Pitcher_Slot(s) ? Get_Player_Pitching_Stat(t, s, PERIOD_PREDICTED, PIT_G)
-                                        : Get_Player_Batting_Stat(t, s, PERIOD_PREDICTED, BAT_G);
+        int nGames = Is_Pitcher(t, s) ? Get_Player_Pitching_Stat(t, s, PERIOD_PREDICTED, PIT_G)
+                                      : Get_Player_Batting_Stat(t, s, PERIOD_PREDICTED, BAT_G);
         int nAge = Get_Player_Attribute(t, s, PA_AGE);
         for (int p = 0; p < NUM_FIELDING_POSITIONS; ++p) {
             auto Career = [&](int k) { return int64_t{Get_Player_Fielding_Stat(t, s, PERIOD_CAREER, p, k)}; };
@@ -216,7 +217,7 @@ void Project_Fielding_From_Career() {
 
 void Complete_All_Projections() {
     For_Each_Player(NUM_TEAM_SLOTS, [](int t, int s) {
-        if (Is_Pitcher_Slot(s)) {
+        if (Is_Pitcher(t, s)) {
             Complete_Pitching_Projection(t, s);
         } else {
             Complete_Batting_Projection(t, s);
@@ -226,14 +227,14 @@ void Complete_All_Projections() {
 
 void Build_Missing_Projections() {
     For_Each_Player(NUM_TEAM_SLOTS, [](int t, int s) {
-        int nUse = Is_Pitcher_Slot(s) ? Get_Player_Pitching_Stat(t, s, PERIOD_PREDICTED, PIT_BF)
-                                      : Get_Player_Batting_Stat(t, s, PERIOD_PREDICTED, BAT_AB);
+        int nUse = Is_Pitcher(t, s) ? Get_Player_Pitching_Stat(t, s, PERIOD_PREDICTED, PIT_BF)
+                                    : Get_Player_Batting_Stat(t, s, PERIOD_PREDICTED, BAT_AB);
         if (nUse == 0) Build_Player_Projection(t, s);
     });
 }
 
 void Estimate_Pitcher_Derived_Stats(int nTeam, int nSlot, int nPeriod) {
-    if (!Is_Pitcher_Slot(nSlot)) return;
+    if (!Is_Pitcher(nTeam, nSlot)) return;
     auto P = [&](int nStat) { return Get_Player_Pitching_Stat(nTeam, nSlot, nPeriod, nStat); };
     Set_Player_Pitching_Stat(nTeam, nSlot, nPeriod, PIT_HBP, P(PIT_BB) / 8);
     Set_Player_Pitching_Stat(nTeam, nSlot, nPeriod, PIT_2B, Mul_Div(P(PIT_HR), 120, 100));

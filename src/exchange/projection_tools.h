@@ -27,7 +27,8 @@ void Estimate_All_Pitcher_Stats();
 void Damp_All_Projections();
 
 // A pitcher's hit batsmen, doubles, triples and batters faced of one period
-// worked out from his walks, home runs, outs and hits (slots 40 and up only).
+// worked out from his walks, home runs, outs and hits; the line of a
+// batter (not Is_Pitcher) is left alone.
 void Estimate_Pitcher_Derived_Stats(int nTeam, int nSlot, int nPeriod);
 // True when the player is projected to bat or pitch at all.
 bool Has_Projected_Playing_Time(int nTeam, int nSlot);

@@ -187,14 +187,6 @@ static bool Is_Pitcher_By_Position(int nTeam, int nSlot) {
     return Get_Player_Attribute(nTeam, nSlot, PA_POSITION) == PITCHER;
 }
 
-// A player's kind: a club player's by the half of the roster he stands in; a
-// player of the free-agent pools, which hold one kind in all their slots, by
-// his position.
-static bool Is_Pitcher_Kind(int nTeam, int nSlot) {
-    if (nTeam == FREE_AGENT_BATTERS || nTeam == FREE_AGENT_PITCHERS) return Is_Pitcher_By_Position(nTeam, nSlot);
-    return nSlot >= FIRST_PITCHER_SLOT;
-}
-
 int Read_Roster_Line(INPUT_FILE& file, int8_t* pnSection) {
     std::string sLine;
     bool bCut = false;
@@ -213,9 +205,12 @@ int Read_Roster_Line(INPUT_FILE& file, int8_t* pnSection) {
     int nTeam, nSlot;
     if (!Find_Player_By_Name(&nTeam, &nSlot, sLine)) return 0;
     // Free Agents and Retired both release a player into the pool of his
-    // kind, so a pool player listed under his own pool stays where he is.
+    // kind, so a pool player listed under his own pool stays where he is. A
+    // club player's kind is the half of the roster he stands in; a player of
+    // the pools or the hall of fame, who may stand in any slot, goes by his
+    // position.
     if (*pnSection >= ROSTER_SECTION_FREE_AGENTS) {
-        *pnSection = static_cast<int8_t>(Is_Pitcher_Kind(nTeam, nSlot) ? FREE_AGENT_PITCHERS : FREE_AGENT_BATTERS);
+        *pnSection = static_cast<int8_t>(Is_Pitcher(nTeam, nSlot) ? FREE_AGENT_PITCHERS : FREE_AGENT_BATTERS);
     }
     if (*pnSection != NO_TEAM && nTeam != *pnSection) Set_Player_Attribute(nTeam, nSlot, PA_LINK_TEAM, *pnSection);
     return 0;
@@ -231,7 +226,7 @@ static int Limit_Failed(const std::string& sText) {
 }
 
 int Check_Roster_Limits() {
-    // The batters and pitchers bound for each club by the file.
+    // The batters and pitchers (by Is_Pitcher) bound for each club by the file.
     int anBatters[NUM_TEAM_SLOTS] = {};
     int anPitchers[NUM_TEAM_SLOTS] = {};
     for (int nTeam = 0; nTeam < NUM_TEAM_SLOTS; ++nTeam) {
@@ -243,7 +238,7 @@ int Check_Roster_Limits() {
                 continue;
             }
             if (nDestination < 0 || nDestination >= NUM_TEAM_SLOTS) continue;
-            ++(Is_Pitcher_Kind(nTeam, nSlot) ? anPitchers : anBatters)[nDestination];
+            ++(Is_Pitcher(nTeam, nSlot) ? anPitchers : anBatters)[nDestination];
         }
     }
 

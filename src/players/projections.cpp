@@ -112,7 +112,8 @@ static int Projection_Age_Step(int nAge) {
 
 void Build_Player_Projection(int nTeam, int nSlot) {
     if (!Roster_Address_Ok(nTeam, nSlot, "Build_Player_Projection")) return;
-    bool bPitcher = nSlot >= FIRST_PITCHER_SLOT;
+    // In the pools and the hall of fame either kind may stand in any slot.
+    bool bPitcher = Is_Pitcher(nTeam, nSlot);
     int nFullSeason = bPitcher ? 1000 : 162;
     int nMinimum = bPitcher ? 700 : 110;
 

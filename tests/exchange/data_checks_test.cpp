@@ -84,6 +84,20 @@ TEST_F(DataChecks, RejectListNamesEachProblem) {
               "No At Bats: First2001 Last2001 (T01)\r\n");
 }
 
+// A pitcher without batters faced and a batter without at bats are told by
+// the player, whatever half of a pool he stands in.
+TEST_F(DataChecks, RejectListTellsAKindByThePlayer) {
+    Make_Kind_Players();
+
+    ASSERT_TRUE(Write_Reject_List());
+
+    EXPECT_EQ(dir.Get("rejects.txt"),
+              "No At Bats: First703 Last703 (T00)\r\n"
+              "Reject (P): First702 Last702 (T00)\r\n"
+              "No At Bats: First701 Last701 (---)\r\n"
+              "Reject (P): First700 Last700 (---)\r\n");
+}
+
 TEST_F(DataChecks, StarterChecksListBetterPlayersBehindTheIncumbent) {
     Make_Card_League();
     // A better shortstop sits on the bench behind the incumbent in slot 4.

@@ -13,6 +13,23 @@
 #include "players/rating_players.h"
 #include "season/output_folder_test.h"
 
+// A player of either kind standing in the other kind's half of a pool, and
+// a league club's pitcher and batter in their own halves beside them.
+struct KIND_PLAYER {
+    const char* szWhat;
+    int nTeam;
+    int nSlot;
+    bool bPitcher;
+};
+inline constexpr KIND_PLAYER aKindPlayers[] = {
+    {"pitcher in slot 5 of the pitchers' pool", FREE_AGENT_PITCHERS, 5, true},
+    {"batter in slot 50 of the batters' pool", FREE_AGENT_BATTERS, 50, false},
+    {"league pitcher", 0, 41, true},
+    {"league batter", 0, 10, false},
+};
+
+inline PLAYER& Kind_Player(const KIND_PLAYER& k) { return gU.aTeams[k.nTeam].aRoster[k.nSlot]; }
+
 class ExchangeTest : public OutputFolderTest {
 protected:
     ExchangeTest() : OutputFolderTest("output") {}
@@ -27,6 +44,17 @@ protected:
             if (c.sKind == "message") out.push_back(c.sCaption + ": " + c.sText);
         }
         return out;
+    }
+    // Two clubs and the pools with the players of aKindPlayers (IDs 700 on,
+    // pitchers and shortstops), aged 30, so a projection has no age term,
+    // with empty lines.
+    static void Make_Kind_Players() {
+        Make_Test_League(2, 2);
+        int nID = 700;
+        for (const KIND_PLAYER& k : aKindPlayers) {
+            Add_Test_Player(k.nTeam, k.nSlot, k.bPitcher ? PITCHER : SHORTSTOP, nID++);
+            Kind_Player(k).anAttribute[PA_AGE] = 30;
+        }
     }
     // The four rating players on club 0 (league 0) with names, and on club 1
     // (league 1) a catcher in slot 0 whose listed position is shortstop and

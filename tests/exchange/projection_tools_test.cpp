@@ -205,3 +205,156 @@ TEST_F(ProjectionTools, MissingFieldingProjectionsAreFilled) {
 }
 
 }  // namespace
+
+// Each tool tells a batter from a pitcher by the player, not by his slot: a
+// pitcher in a pool's low slot gets a pitcher's figures, a batter in a high
+// slot a batter's, the same as the league club's pitcher and batter.
+namespace {
+
+int Career_Kind_Games(const KIND_PLAYER& k) { return k.bPitcher ? 30 : 90; }
+
+// 30 career games as a pitcher count four times over and 90 as a batter
+// once: either reaches 81, a season of service at 23.
+TEST_F(ProjectionTools, MissingAgesByKind) {
+    Make_Kind_Players();
+    for (const KIND_PLAYER& k : aKindPlayers) {
+        PLAYER& p = Kind_Player(k);
+        p.anAttribute[PA_AGE] = 0;
+        (k.bPitcher ? p.anPitching[PERIOD_CAREER][PIT_G] : p.anBatting[PERIOD_CAREER][BAT_G]) = Career_Kind_Games(k);
+    }
+    Estimate_Missing_Ages();
+    for (const KIND_PLAYER& k : aKindPlayers) {
+        SCOPED_TRACE(k.szWhat);
+        EXPECT_EQ(Get_Player_Attribute(k.nTeam, k.nSlot, PA_SEASONS), 1);
+        EXPECT_EQ(Get_Player_Attribute(k.nTeam, k.nSlot, PA_AGE), 23);
+    }
+}
+
+// Two seasons of 1000 batters faced or of 162 games make a scale of 500, no
+// template: half the career's putouts, and a pitcher's two seasons of
+// batting (2 x 60 at bats).
+TEST_F(ProjectionTools, CareerProjectionsByKind) {
+    Make_Kind_Players();
+    for (const KIND_PLAYER& k : aKindPlayers) {
+        PLAYER& p = Kind_Player(k);
+        p.anAttribute[PA_SEASONS] = 2;
+        if (k.bPitcher) {
+            p.anPitching[PERIOD_CAREER][PIT_BF] = 2000;
+            p.anFielding[PERIOD_CAREER][PITCHER][FLD_PO] = 40;
+        } else {
+            p.anBatting[PERIOD_CAREER][BAT_G] = 324;
+            p.anFielding[PERIOD_CAREER][SHORTSTOP][FLD_PO] = 400;
+        }
+    }
+    Build_Career_Projections();
+    for (const KIND_PLAYER& k : aKindPlayers) {
+        SCOPED_TRACE(k.szWhat);
+        const PLAYER& p = Kind_Player(k);
+        EXPECT_EQ(p.anFielding[PERIOD_PREDICTED][k.bPitcher ? PITCHER : SHORTSTOP][FLD_PO], k.bPitcher ? 20 : 200);
+        EXPECT_EQ(p.anBatting[PERIOD_PREDICTED][BAT_AB], k.bPitcher ? 120 : 0);
+    }
+}
+
+// A line without batters faced (pitchers) or at bats (batters) is built
+// afresh from the career, as the player's kind: half of two seasons, and a
+// pitcher's two seasons of batting.
+TEST_F(ProjectionTools, MissingProjectionsByKind) {
+    Make_Kind_Players();
+    for (const KIND_PLAYER& k : aKindPlayers) {
+        PLAYER& p = Kind_Player(k);
+        p.anAttribute[PA_SEASONS] = 2;
+        if (k.bPitcher) {
+            p.anBatting[PERIOD_PREDICTED][BAT_AB] = 50;
+            p.anPitching[PERIOD_CAREER][PIT_BF] = 2000;
+        } else {
+            p.anPitching[PERIOD_PREDICTED][PIT_BF] = 300;
+            p.anBatting[PERIOD_CAREER][BAT_G] = 324;
+            p.anBatting[PERIOD_CAREER][BAT_AB] = 1200;
+        }
+    }
+    Build_Missing_Projections();
+    for (const KIND_PLAYER& k : aKindPlayers) {
+        SCOPED_TRACE(k.szWhat);
+        const PLAYER& p = Kind_Player(k);
+        EXPECT_EQ(p.anPitching[PERIOD_PREDICTED][PIT_BF], k.bPitcher ? 1000 : 0);
+        EXPECT_EQ(p.anBatting[PERIOD_PREDICTED][BAT_AB], k.bPitcher ? 120 : 600);
+        EXPECT_EQ(p.anAttribute[PA_HEALTH], 980);
+    }
+}
+
+// Empty lines are topped up: a reliever with 400 per mille of a reliever's
+// season (84 outs) and of a pitcher's batting (24 at bats), a batter with
+// 500 per mille of a shortstop's batting (293 at bats) and no pitching.
+TEST_F(ProjectionTools, TopUpsByKind) {
+    Make_Kind_Players();
+    Top_Up_Projections();
+    for (const KIND_PLAYER& k : aKindPlayers) {
+        SCOPED_TRACE(k.szWhat);
+        const PLAYER& p = Kind_Player(k);
+        EXPECT_EQ(p.anPitching[PERIOD_PREDICTED][PIT_OUTS], k.bPitcher ? 84 : 0);
+        EXPECT_EQ(p.anBatting[PERIOD_PREDICTED][BAT_AB], k.bPitcher ? 24 : 293);
+    }
+}
+
+// The fielding projection scales the career by the predicted games of the
+// player's kind: 30 pitched of 60 career games, 81 batted of 162, so half
+// the putouts; the games become the mean, raised 4 and 3 per cent.
+TEST_F(ProjectionTools, FieldingFromCareerByKind) {
+    Make_Kind_Players();
+    for (const KIND_PLAYER& k : aKindPlayers) {
+        PLAYER& p = Kind_Player(k);
+        int nPosition = k.bPitcher ? PITCHER : SHORTSTOP;
+        int nCareerGames = k.bPitcher ? 60 : 162;
+        Set_Field_Line(p, PERIOD_CAREER, nPosition, nCareerGames, nCareerGames, k.bPitcher ? 40 : 400, 0, 0, 0);
+        (k.bPitcher ? p.anPitching[PERIOD_PREDICTED][PIT_G] : p.anBatting[PERIOD_PREDICTED][BAT_G]) =
+            static_cast<int16_t>(nCareerGames / 2);
+    }
+    Project_Fielding_From_Career();
+    for (const KIND_PLAYER& k : aKindPlayers) {
+        SCOPED_TRACE(k.szWhat);
+        const int16_t* pLine = Kind_Player(k).anFielding[PERIOD_PREDICTED][k.bPitcher ? PITCHER : SHORTSTOP];
+        EXPECT_EQ(pLine[FLD_PO], k.bPitcher ? 20 : 200);
+        EXPECT_EQ(pLine[FLD_G], k.bPitcher ? 31 : 83);
+    }
+}
+
+// Completion of the player's own line: 15 per mille of 300 outs hit
+// batsmen for a pitcher, of 400 at bats for a batter, without a career.
+TEST_F(ProjectionTools, CompletionsByKind) {
+    Make_Kind_Players();
+    for (const KIND_PLAYER& k : aKindPlayers) {
+        PLAYER& p = Kind_Player(k);
+        (k.bPitcher ? p.anPitching[PERIOD_PREDICTED][PIT_OUTS] : p.anBatting[PERIOD_PREDICTED][BAT_AB]) =
+            static_cast<int16_t>(k.bPitcher ? 300 : 400);
+    }
+    Complete_All_Projections();
+    for (const KIND_PLAYER& k : aKindPlayers) {
+        SCOPED_TRACE(k.szWhat);
+        const PLAYER& p = Kind_Player(k);
+        EXPECT_EQ(p.anPitching[PERIOD_PREDICTED][PIT_HBP], k.bPitcher ? 5 : 0);
+        EXPECT_EQ(p.anBatting[PERIOD_PREDICTED][BAT_HBP], k.bPitcher ? 0 : 6);
+    }
+}
+
+// A pitcher's derived counts come from his walks, home runs, outs and hits;
+// a batter's pitching line, a few walks in a blowout, is left as it is.
+TEST_F(ProjectionTools, PitcherDerivedStatsByKind) {
+    Make_Kind_Players();
+    for (const KIND_PLAYER& k : aKindPlayers) {
+        int16_t* pLine = Kind_Player(k).anPitching[PERIOD_PREDICTED];
+        pLine[PIT_BB] = 24;
+        pLine[PIT_HR] = k.bPitcher ? 10 : 0;
+        pLine[PIT_OUTS] = k.bPitcher ? 300 : 0;
+        pLine[PIT_H] = k.bPitcher ? 80 : 0;
+    }
+    Estimate_All_Pitcher_Stats();
+    for (const KIND_PLAYER& k : aKindPlayers) {
+        SCOPED_TRACE(k.szWhat);
+        const int16_t* pLine = Kind_Player(k).anPitching[PERIOD_PREDICTED];
+        EXPECT_EQ(pLine[PIT_HBP], k.bPitcher ? 3 : 0);
+        EXPECT_EQ(pLine[PIT_2B], k.bPitcher ? 12 : 0);
+        EXPECT_EQ(pLine[PIT_BF], k.bPitcher ? 300 + 80 + 24 + 3 : 0);
+    }
+}
+
+}  // namespace

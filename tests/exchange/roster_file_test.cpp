@@ -196,6 +196,28 @@ TEST_F(RosterFile, HandEditedFiles) {
          {},
          {"ROSTERS.TXT Error: ROSTERS.TXT lists 71 free agent pitchers. There is a limit of 70."},
          sRule + "Free Agents\r\n" + sRule},
+        {"a hall-of-fame pitcher in a batter's slot counts among the free-agent pitchers",
+         [](RosterFile& f) {
+             f.Fill_Pitchers(0, 41, 300);
+             f.Fill_Pitchers(1, 41, 400);
+             f.Fill_Pitchers(2, 40, 500);
+             Add_Test_Player(HALL_OF_FAME_PITCHERS, 5, PITCHER, 61);
+         },
+         "Free Agents\nFirst3 Last3\nFirst12 Last12\n" + Name_Lines(300, 328) + Name_Lines(400, 428) +
+             Name_Lines(500, 509) + "First61 Last61\n",
+         {},
+         {"ROSTERS.TXT Error: ROSTERS.TXT lists 71 free agent pitchers. There is a limit of 70."},
+         sRule + "Free Agents\r\n" + sRule},
+        {"a hall-of-fame batter in a pitcher's slot counts among a club's batters",
+         [](RosterFile& f) {
+             f.Fill_Batters(1, 1, 100);
+             Add_Test_Player(HALL_OF_FAME_BATTERS, 50, SHORTSTOP, 60);
+         },
+         "City 2 Team 2\nFirst11 Last11\n" + Name_Lines(100, 137) + "First1 Last1\nFirst60 Last60\n",
+         {},
+         {"ROSTERS.TXT Error: ROSTERS.TXT lists 41 batters for City 2 Team 2. There is a limit of 40 batters per "
+          "team."},
+         sRule + "City 2 Team 2\r\n" + sRule},
         {"a full pool takes nobody more; the other moves stand",
          [](RosterFile& f) { f.Fill_Pitchers(FREE_AGENT_PITCHERS, 1, 200); },
          "Free Agents\nFirst12 Last12\nCity 2 Team 2\nFirst1 Last1\n",
