@@ -120,10 +120,11 @@ static std::string Name_Of_Player_ID(int32_t nID) {
     return Get_Player_Full_Name(nTeam, nSlot);
 }
 
-// The report may lead to other dialogs (Go Get, a signing, a trade) that
-// move players or change the player in focus: the offer stays with its own
-// player, found again by his ID at his club. When he has left the club the
-// offer cannot stand; the user is told and the dialog ends as declined.
+// The report leaves the player it showed last in focus, and may lead to
+// other dialogs (Go Get, a signing, a trade) that move players: the offer
+// takes its own player back, found again by his ID at his club. When he has
+// left the club the offer cannot stand; the user is told and the dialog ends
+// as declined.
 static void Show_Contract_Scouting_Report(HWND hDlg) {
     const int nTeam = Shown_Team();
     const int32_t nID = Get_Player_ID(nTeam, Shown_Slot());

@@ -483,10 +483,11 @@ static void Edit_Player(HWND hDlg) {
 }
 
 // The Contract Offer dialog may lead on to others (its own report, a trade)
-// that move the player: the terms he accepted stand only while he is still
-// with the club that offered them, found again there by his ID. A player who
-// has left is followed to where he is now, and terms he accepted are void
-// (the user is told); a player gone altogether ends the report.
+// that move the player or leave another in focus: the report takes its own
+// player back, and the terms he accepted stand only while he is still with
+// the club that offered them, found again there by his ID. A player who has
+// left is followed to where he is now, and terms he accepted are void (the
+// user is told); a player gone altogether ends the report.
 static void Negotiate(HWND hDlg) {
     const int nTeam = Shown_Team();
     const int32_t nID = Get_Player_ID(nTeam, Shown_Slot());
@@ -569,7 +570,8 @@ intptr_t Scouting_Report_Proc(HWND hDlg, unsigned nMessage, WPARAM wParam, LPARA
 // ---------------------------------------------------------------------------
 // Go Get's second half, once the report is gone: the player stays the one in
 // focus (UV_PLAYER_TEAM / UV_PLAYER_SLOT), which the Free Agents dialog
-// selects on opening.
+// selects on opening. A player handed to the dialog behind the report has
+// been taken over already; without Go Get there is nothing to do.
 static void Carry_Out_Hand_Over(int nHandOver) {
     const int nTeam = Shown_Team();
     const int nSlot = Shown_Slot();
@@ -586,19 +588,10 @@ void Show_Scouting_Report(int nTeam, int nSlot) {
         Show_Message("Scouting Error", Format_Text("Couldn't find: TEAM:%d  PLAYER:%d", nTeam, nSlot));
         return;
     }
-    const int nOldTeam = Shown_Team();
-    const int nOldSlot = Shown_Slot();
     Show_Player(nTeam, nSlot);
     gnHandOver = HAND_OVER_NONE;
     Do_Dialog(SCOUTING_REPORT_TEMPLATE);
     const int nHandOver = gnHandOver;
     gnHandOver = HAND_OVER_NONE;
-    // A player handed to the dialog behind travels with the hand-over, so
-    // that dialog gets its own player in focus back like any other.
-    if (nHandOver == HAND_OVER_NONE || nHandOver == HAND_OVER_TO_HOST) {
-        Set_Universe_Value(UV_PLAYER_TEAM, nOldTeam);
-        Set_Universe_Value(UV_PLAYER_SLOT, nOldSlot);
-        return;
-    }
     Carry_Out_Hand_Over(nHandOver);
 }

@@ -19,11 +19,14 @@ constexpr int IDC_SCOUTING_ACTION = 1216;  // Go Get, Negotiate or Edit Player
 constexpr int SCOUTING_CARD_LINES = 18;
 
 // Shows the report of the player in that slot; an empty slot (or one past
-// the roster) is refused with a "Scouting Error" message. UV_PLAYER_TEAM and
-// UV_PLAYER_SLOT are given back as they were when the report closes, except
-// after Go Get, which hands the player on: to the open Trades or Free Agents
-// dialog behind the report when that dialog can take him, else to a Trades
-// or Free Agents dialog of his own.
+// the roster) is refused with a "Scouting Error" message. The player shown
+// last stays in focus (UV_PLAYER_TEAM / UV_PLAYER_SLOT) when the report
+// closes, so the Free Agents dialog selects him when it opens next; a
+// caller that holds a player of its own through those values (the Contract
+// Offer dialog, a report negotiating) takes him back afterwards. Go Get
+// hands the player on: to the open Trades or Free Agents dialog behind the
+// report when that dialog can take him, else to a Trades or Free Agents
+// dialog of his own.
 void Show_Scouting_Report(int nTeam, int nSlot);
 
 DIALOG_TEMPLATE Scouting_Report_Template();

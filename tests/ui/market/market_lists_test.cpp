@@ -30,6 +30,7 @@
 #include "ui/market/free_agents_dialog.h"
 #include "ui/market/hall_of_fame_dialog.h"
 #include "ui/market/market_links.h"
+#include "ui/market/scouting_report.h"
 #include "ui/shell/ui_templates.h"
 
 namespace {
@@ -163,6 +164,40 @@ TEST_F(MarketListsTest, OpeningSelectsTheShownFreeAgentAfterTheSort) {
         Set_Universe_Value(UV_PLAYER_SLOT, nSlot);
         hDlg = Kit_Open(FREE_AGENTS_TEMPLATE);
         EXPECT_EQ(Kit_Sel(hDlg, IDC_FREE_AGENT_BATTERS), -1) << nSlot;
+        Kit_Done(hDlg);
+    }
+}
+
+// A report opened where no dialog behind it holds a player (as the
+// newspaper pages open it) leaves the player it showed last in focus: the
+// Free Agents dialog opened next selects him, found by his ID after the
+// sort, also when the report stepped to him from the player it opened on.
+TEST_F(MarketListsTest, OpeningSelectsTheFreeAgentLastShownInAReport) {
+    struct CASE {
+        const char* pszName;
+        int nPool, nID;
+        bool bLastPlayer;
+        int nList, nOtherList;
+    };
+    const CASE cases[] = {
+        {"a batter, stepped back", FA_BATTERS, 302, true, IDC_FREE_AGENT_BATTERS, IDC_FREE_AGENT_PITCHERS},
+        {"a pitcher", FA_PITCHERS, 401, false, IDC_FREE_AGENT_PITCHERS, IDC_FREE_AGENT_BATTERS},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        Set_Universe_Value(UV_PLAYER_TEAM, HUMAN);
+        Set_Universe_Value(UV_PLAYER_SLOT, 0);
+        const int nSlot = Slot_Of(c.nPool, c.nID);
+        ASSERT_GT(nSlot, 0);
+        const std::string sShownLast = Get_Player_Full_Name(c.nPool, c.bLastPlayer ? nSlot - 1 : nSlot);
+        if (c.bLastPlayer) Headless_Script_Key(VK_SPACE);  // Last Player has the focus
+        Headless_Script_Key(VK_ESCAPE);
+        Show_Scouting_Report(c.nPool, nSlot);
+        Headless_Clear_Script();
+
+        HWND hDlg = Kit_Open(FREE_AGENTS_TEMPLATE);
+        EXPECT_EQ(Row_Name(hDlg, c.nList), sShownLast);
+        EXPECT_EQ(Kit_Sel(hDlg, c.nOtherList), -1);
         Kit_Done(hDlg);
     }
 }
@@ -630,11 +665,10 @@ TEST_F(FindPlayersTest, AfterASigningTheResultsFollowThePlayer) {
         nShown = Get_Player_ID(Get_Universe_Value(UV_PLAYER_TEAM), Get_Universe_Value(UV_PLAYER_SLOT));
         return IDOK;
     });
-    const int nTeamBefore = Get_Universe_Value(UV_PLAYER_TEAM);
     Kit_Click(hDlg, IDC_FIND_SCOUTING);
     EXPECT_EQ(nShown, 300);
-    // The report gives back the player in focus when it closes.
-    EXPECT_EQ(Get_Universe_Value(UV_PLAYER_TEAM), nTeamBefore);
+    // The player shown stays in focus when the report closes.
+    EXPECT_EQ(Get_Universe_Value(UV_PLAYER_TEAM), HUMAN);
 
     // A new search fills the list afresh, with no row selected.
     Kit_Click(hDlg, IDC_FIND);

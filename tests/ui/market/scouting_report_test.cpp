@@ -337,9 +337,9 @@ TEST_F(ScoutingReportTest, HallOfFameStepsThroughEveryMember) {
     Kit_Done(hDlg);
 }
 
-// The report gives the player in focus back when it closes; an empty slot
-// or one past the roster opens nothing.
-TEST_F(ScoutingReportTest, ClosingGivesBackThePlayerInFocus) {
+// The report leaves the player it showed last in focus when it closes; an
+// empty slot or one past the roster opens nothing.
+TEST_F(ScoutingReportTest, ClosingLeavesThePlayerShownLastInFocus) {
     Add_Test_Player(OTHER, 0, 2, 600);
     Add_Test_Player(OTHER, 1, 3, 601);
     Set_Universe_Value(UV_PLAYER_TEAM, HUMAN);
@@ -348,8 +348,8 @@ TEST_F(ScoutingReportTest, ClosingGivesBackThePlayerInFocus) {
     Headless_Script_Key(VK_ESCAPE);
     Show_Scouting_Report(OTHER, 0);
     Headless_Clear_Script();
-    EXPECT_EQ(Get_Universe_Value(UV_PLAYER_TEAM), HUMAN);
-    EXPECT_EQ(Get_Universe_Value(UV_PLAYER_SLOT), 7);
+    EXPECT_EQ(Get_Universe_Value(UV_PLAYER_TEAM), OTHER);
+    EXPECT_EQ(Get_Universe_Value(UV_PLAYER_SLOT), 1);
     EXPECT_EQ(Get_Universe_Value(UV_REPORT_POSITION), 3);
 
     std::vector<std::string> asTexts;
@@ -674,6 +674,42 @@ TEST_F(ScoutingReportTest, ContractOfferOpensTheReportOfItsPlayer) {
     EXPECT_EQ(Get_Universe_Value(UV_PLAYER_SLOT), 1);
     EXPECT_FALSE(Kit_Ended(hOffer));
     Kit_Done(hOffer);
+}
+
+// A report negotiating with its own player, whose Contract Offer opens a
+// second report that steps away to another player: each dialog behind the
+// second report keeps its own player when it closes.
+TEST_F(ScoutingReportTest, AReportOverTheOfferOfAReportLeavesBothTheirPlayer) {
+    Add_Test_Player(HUMAN, 0, 2, 960);
+    Add_Test_Player(HUMAN, 1, 3, 961);
+    A(HUMAN, 1, PA_CONTRACT_YEARS) = 1;
+    gU.aTeams[HUMAN].anFinancialStats[FS_CASH] = 5000;
+    int nOffers = 0, nOfferSlot = -1;
+    bool bOfferOpen = false;
+    Headless_Set_Responder([&](const UI_CALL& c) -> std::optional<int> {
+        if (c.sKind != "dialog" || c.nId != CONTRACT_OFFER_TEMPLATE) return std::nullopt;
+        ++nOffers;
+        HWND hOffer = Kit_Open(CONTRACT_OFFER_TEMPLATE);
+        Headless_Script_Key(VK_SPACE);  // the second report: Last Player, slot 0
+        Headless_Script_Key(VK_ESCAPE);
+        Kit_Click(hOffer, IDC_CONTRACT_SCOUTING);
+        Headless_Clear_Script();
+        nOfferSlot = Get_Universe_Value(UV_PLAYER_SLOT);
+        bOfferOpen = !Kit_Ended(hOffer);
+        Kit_Done(hOffer);
+        return IDCANCEL;
+    });
+    HWND hDlg = Open(HUMAN, 1);
+    Kit_Click(hDlg, IDC_SCOUTING_ACTION);
+    EXPECT_EQ(nOffers, 1);
+    EXPECT_EQ(nOfferSlot, 1);
+    EXPECT_TRUE(bOfferOpen);
+    EXPECT_EQ(Get_Universe_Value(UV_PLAYER_TEAM), HUMAN);
+    EXPECT_EQ(Shown_Slot(), 1);
+    EXPECT_EQ(Kit_Text(hDlg, IDC_SCOUTING_ACTION), "&Negotiate");
+    EXPECT_FALSE(Kit_Ended(hDlg));
+    Kit_Done(hDlg);
+    EXPECT_EQ(A(HUMAN, 1, PA_CONTRACT_YEARS), 1);  // declined
 }
 
 }  // namespace
