@@ -380,8 +380,23 @@ static bool Is_Fixed_Plural(std::string_view word) {
     return false;
 }
 
+// Texts of the library that are kept word for word as they were first set
+// down: a count of one before their plurals ("1 errors in 1 games") is
+// accepted rather than reworded.
+static bool Is_Fixed_Wording(const std::string& text) {
+    static const char* const FIXED_TEXTS[] = {
+        "{TEAM CITY}'s defense has allowed {TEAM ERRORS} errors in {TEAM GAMES} games this year, helping them to "
+        "the top spot in the {TEAM DIVISION}.",
+    };
+    for (const char* pszFixed : FIXED_TEXTS) {
+        if (text == pszFixed) return true;
+    }
+    return false;
+}
+
 // The player and club counts followed by a fixed plural noun.
 static void Check_Counts_Before_Plurals(const std::string& text, std::vector<std::string>& reasons) {
+    if (Is_Fixed_Wording(text)) return;
     size_t i = 0;
     while ((i = text.find('{', i)) != std::string::npos) {
         size_t nClose = text.find('}', i + 1);

@@ -94,6 +94,12 @@ const LINT_CASE LINT_CASES[] = {
      "{ERRORS} before"},
     {"club count before a plural in a finance sentence", NT_TEAM_FINANCE_SENTENCES, 0, 5,
      "{TEAM CITY} has allowed {TEAM RUNS ALLOWED} runs in {TEAM GAMES} games.", "{TEAM GAMES} before"},
+    {"leader's finance sentence kept word for word", NT_TEAM_FINANCE_SENTENCES, 1, 1,
+     "{TEAM CITY}'s defense has allowed {TEAM ERRORS} errors in {TEAM GAMES} games this year, helping them to the "
+     "top spot in the {TEAM DIVISION}.",
+     nullptr},
+    {"the same counts reworded", NT_TEAM_FINANCE_SENTENCES, 1, 2,
+     "{TEAM CITY}'s defense has allowed {TEAM ERRORS} errors in {TEAM GAMES} games.", "{TEAM ERRORS} before"},
     {"count with no noun after it", NT_TRADE_KEY_SENTENCES, 0, 4, "{PLAYER NAME} has {CAREER HOMERS} in his career.",
      nullptr},
     {"count before a plural at the season's end", NT_TRANSACTION_PARAGRAPHS, 4, 0,

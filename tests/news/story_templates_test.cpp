@@ -5,14 +5,18 @@
 #include <string>
 
 #include "model/calendar.h"
+#include "model/finances.h"
 #include "model/player_stats.h"
+#include "model/team_totals.h"
 #include "model/text.h"
 #include "model/universe.h"
 #include "news/news_fixture.h"
 #include "news/news_kinds.h"
 #include "news/news_test_library.h"
+#include "news/news_tokens.h"
 #include "news/story_library.h"
 #include "news/story_templates.h"
+#include "news/trade_summary.h"
 #include "test_support.h"
 
 namespace {
@@ -253,6 +257,172 @@ TEST_F(StoryTemplatesTest, AgeStagesAndTheScoutsNextBand) {
     EXPECT_EQ(Row_Of(text), 20 + std::min(nBand + 1, 9)) << text;
     Set_Player_Attribute(2, 3, PA_AGE, 25);
     EXPECT_EQ(Row_Of(Write_Scouting_Comment(&story, &slot)), nBand) << text;
+}
+
+// Texts of the compiled library that are kept word for word: each stands
+// in the cell its writer reads for the case, and fills through that writer
+// with every token replaced.
+class LibraryTextsTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        Make_News_League();  // club 0 leads the division
+        Use_News_Library(nullptr);
+        Set_Current_Day(9);
+        Set_Record(0, 30, 20);
+        Set_Record(1, 60, 90);
+    }
+};
+
+// A game won 7-3 by the home club 0 over club 1; its batter in slot 4 hit
+// three home runs. A four-run margin always reads the same win synonym.
+GAME Won_Game() {
+    GAME game = Make_News_Game(1, 0, 3, 7);
+    Set_Batting_Line(&game, 1, 4, 5, 3, 3, 4, 0, 3);
+    return game;
+}
+
+std::string Game_Headline(int nKind) {
+    NEWS_STORY story = Make_Game_Story(Won_Game(), nKind, News_Player_ID(0, 4));
+    return Write_Game_Story_Headline(&story);
+}
+
+std::string Eliminated_Lead() {
+    NEWS_STORY story = Make_Game_Story(Won_Game(), NEWS_ELIMINATED, News_Player_ID(0, 4));
+    return Write_Game_Story_Lead(&story);
+}
+
+std::string Shutout_Caption() {
+    NEWS_STORY story = Make_Game_Story(Make_News_Game(1, 0, 0, 5), NEWS_SHUTOUT, News_Player_ID(0, 40));
+    Write_Story_Key_Sentence(&story);
+    return story.szCaption;
+}
+
+std::string Injury_Headline() {
+    Set_Player_Attribute(0, 3, PA_INJURY_DAYS, 25);
+    NEWS_STORY story;
+    Init_Dated_Story(&story);
+    PLAYER_SLOT slot{0, 3};
+    return Write_Injury_Headline(&story, &slot);
+}
+
+// Club 0 gives its batter in slot 3 for club 1's pitcher in slot 41 and
+// batter in slot 2.
+std::string Trade_Paragraph() {
+    TRADE_OFFER offer;
+    std::memset(&offer, 255, sizeof offer);
+    offer.nTeam[0] = 0;
+    offer.nTeam[1] = 1;
+    offer.nPlayer[0][0] = 3;
+    offer.nPlayer[1][0] = 41;
+    offer.nPlayer[1][1] = 2;
+    NEWS_STORY story;
+    Init_Dated_Story(&story);
+    story.nNewsFlag = NEWS_TRADE;
+    Copy_Trade_Into_Story(&offer, &story);
+    Set_Story_Trade_Offer(&offer);
+    PLAYER_SLOT slot{0, 3};
+    std::string text = Write_Trade_Paragraph(&story, &slot);
+    Set_Story_Trade_Offer(nullptr);
+    return text;
+}
+
+std::string Release_Caption() {
+    Set_Team_Financial_Stat(0, FS_CASH, 12500000);
+    Set_Player_Attribute(0, 3, PA_SALARY, 2500);
+    Set_Player_Attribute(0, 3, PA_CONTRACT_YEARS, 3);
+    return Write_Award_Key_Sentence(NEWS_RELEASED, 0, 3);
+}
+
+std::string Leader_Finance_Sentence() {
+    Set_Team_Fielding_Stat(0, PERIOD_THIS_SEASON, SHORTSTOP, FLD_E, 23);
+    NEWS_STORY story;
+    Init_Dated_Story(&story);
+    PLAYER_SLOT slot{0, 3};
+    return Write_Team_Finance_Sentence(&story, &slot);
+}
+
+// The scout's comment is chosen by the player's age and scouted potential,
+// not by a draw: its cell is filled directly.
+std::string Scout_Comment() {
+    NEWS_STORY story;
+    std::memset(&story, 0, sizeof story);
+    PLAYER_SLOT slot{0, 3};
+    std::string text = Get_News_Template(NT_SCOUTING_COMMENTS, 5, 0);
+    Substitute_News_Strings(&story, &slot, text);
+    return text;
+}
+
+// A seed whose first draw of Random_Int(nRange) is nDraw.
+uint32_t Seed_For_First_Draw(int nRange, int nDraw) {
+    for (uint32_t nSeed = 1;; ++nSeed) {
+        Seed_Random(nSeed);
+        if (Random_Int(nRange) == nDraw) return nSeed;
+    }
+}
+
+TEST_F(LibraryTextsTest, FixedTextsStandInTheirCellsAndFillThroughTheirWriters) {
+    struct CASE {
+        const char* pszWhat;
+        int nTable;
+        int nRow;
+        int nColumn;
+        const char* pszText;
+        int nRange;  // the writer's first draw picks the column: Random_Int(nRange) = nDraw
+        int nDraw;
+        std::string (*pWrite)();
+        const char* pszFilled;
+    };
+    auto headline_1 = [] { return Game_Headline(NEWS_CLINCH_DIVISION); };
+    auto headline_3 = [] { return Game_Headline(NEWS_ELIMINATED); };
+    auto headline_19 = [] { return Game_Headline(NEWS_HOMERS); };
+    const CASE CASES[] = {
+        {"headline, kind 1", NT_GAME_HEADLINES, 0, 7, "{WINNER NAME} are {YEAR} {WINNER DIVISION ABBR} champs!", 16, 7,
+         headline_1, "Team 0 are 2000 Division 0 champs!"},
+        {"headline, kind 3", NT_GAME_HEADLINES, 2, 13, "Loss #{LOSER LOSSES} knocks {LOSER NAME} from playoff race", 16,
+         13, headline_3, "Loss #90 knocks Team 1 from playoff race"},
+        {"headline, kind 19", NT_GAME_HEADLINES, 18, 1,
+         "{KEY PLAYER LAST NAME} belts {GAME HOMERS} in {SCORE ABBR} {WIN}", 16, 1, headline_19,
+         "Last5 belts three in 7-3 win"},
+        {"lead, kind 3", NT_GAME_LEADS, 2, 2,
+         "By losing {WINNER RUNS} to {LOSER RUNS} to the {WINNER CITY} {WINNER NAME}, the {LOSER CITY} {LOSER NAME} "
+         "were eliminated from playoff contention.",
+         8, 2, Eliminated_Lead,
+         "By losing seven to three to the City 0 Team 0, the City 1 Team 1 were eliminated from playoff contention."},
+        {"caption, kind 23, pitcher column", NT_GAME_KEY_SENTENCES, 22, 5,
+         "{KEY PLAYER NAME} baffled {LOSER CITY} hitters all day as the {WINNER NAME} shut out the {LOSER NAME}.", 4, 1,
+         Shutout_Caption, "First41 Last41 baffled City 1 hitters all day as the Team 0 shut out the Team 1."},
+        {"injury headline", NT_INJURY_HEADLINES, 0, 0,
+         "{TEAM NAME} without {PLAYER LAST NAME} for {PLAYER DISABLED DAYS} days", 14, 0, Injury_Headline,
+         "Team 0 without Last4 for twenty-five days"},
+        {"trade paragraph, batter", NT_TRADE_PARAGRAPHS, 0, 0,
+         "The {TEAM CITY} {TEAM NAME} traded away {PLAYER NAME} on {DAY OF WEEK} for the following "
+         "{OTHER TEAM PLAYERS TRADED} players: {OTHER TEAM TRADE LIST}.",
+         6, 0, Trade_Paragraph,
+         "The City 0 Team 0 traded away First4 Last4 on Monday for the following two players: pitcher First142 "
+         "Last142 and second baseman First103 Last103."},
+        {"contract key sentence, kind 40", NT_AWARD_KEY_SENTENCES, 0, 0,
+         "With ${TEAM CASH} million in the bank, {TEAM CITY} turned down {PLAYER LAST NAME}'s ${CONTRACT MILLIONS} "
+         "million request.",
+         5, 0, Release_Caption, "With $12.5 million in the bank, City 0 turned down Last4's $7.5 million request."},
+        {"finance sentence, division leader", NT_TEAM_FINANCE_SENTENCES, 1, 1,
+         "{TEAM CITY}'s defense has allowed {TEAM ERRORS} errors in {TEAM GAMES} games this year, helping them to the "
+         "top spot in the {TEAM DIVISION}.",
+         8, 1, Leader_Finance_Sentence,
+         "City 0's defense has allowed 23 errors in 50 games this year, helping them to the top spot in the "
+         "Division 0."},
+        {"scout's comment, stage 0, band 5", NT_SCOUTING_COMMENTS, 5, 0,
+         "{PLAYER LAST NAME} is a solid player. Don't lose faith.", 1, 0, Scout_Comment,
+         "Last4 is a solid player. Don't lose faith."},
+    };
+    for (const CASE& c : CASES) {
+        const char* pszCell = Get_Library_Cell(gCompiledNewsLibrary, c.nTable, c.nRow, c.nColumn);
+        EXPECT_STREQ(pszCell, c.pszText) << c.pszWhat;
+        Seed_Random(Seed_For_First_Draw(c.nRange, c.nDraw));
+        std::string filled = c.pWrite();
+        EXPECT_EQ(filled, c.pszFilled) << c.pszWhat;
+        EXPECT_EQ(filled.find_first_of("{}[]"), std::string::npos) << c.pszWhat << ": " << filled;
+    }
 }
 
 }  // namespace
