@@ -60,11 +60,17 @@ bool Make_Manager_Decisions(GAME* pGame, PLAY_RESULT* pPlay) {
            Consider_Pinch_Runner(pGame, pPlay) || Consider_Defensive_Replacement(pGame, pPlay);
 }
 
+// The pitcher who pitched last for a side. A pinch hitter or runner who took
+// the pitcher's place while his side batted holds that place until a new
+// pitcher comes in: then it is the pitcher he replaced.
+static int Get_Last_Pitcher(const GAME* pGame, int nSide) {
+    int nPitcher = pGame->nPitcher[nSide];
+    return nPitcher >= FIRST_PITCHER_SLOT ? nPitcher : pGame->nPrevPitcher[nSide];
+}
+
 void Reset_Decisions_On_Tie(GAME* pGame) {
     for (int nSide = 0; nSide < 2; ++nSide) {
-        // A pinch hitter or runner standing in for the pitcher: the pitcher he replaced.
-        int nPitcher = pGame->nPitcher[nSide];
-        if (nPitcher < FIRST_PITCHER_SLOT) nPitcher = pGame->nPrevPitcher[nSide];
+        int nPitcher = Get_Last_Pitcher(pGame, nSide);
         if (nPitcher >= FIRST_PITCHER_SLOT) pGame->nPitcherOfRecord[nSide] = static_cast<int8_t>(nPitcher);
     }
     int F = Get_Fielding_Side(pGame);
@@ -169,21 +175,37 @@ int Pick_Winning_Reliever(const GAME* pGame, int nSide) {
     return nBest;
 }
 
-void Credit_Pitcher_Decisions(GAME* pGame, int W) {
-    for (int nSide = 0; nSide < 2; ++nSide) {
-        int nTeam = pGame->nTeam[nSide];
-        int nPitcher = pGame->nPitcher[nSide];
-        bool bComplete = Is_Complete_Game(pGame, nSide);
-        int nOther = Get_Side_Runs(pGame, 1 - nSide);
-        Credit_Pitcher_For_Game(pGame, nTeam, nPitcher, PIT_GF);
-        Apply_Outing_Fatigue(nTeam, nPitcher, bComplete, pGame->nBattersFaced[nSide],
-                             Engine_Pitcher_Stamina(nTeam, nPitcher));
-        if (bComplete) {
-            Credit_Pitcher_For_Game(pGame, nTeam, nPitcher, PIT_CG);
-            if (nOther == 0) Credit_Pitcher_For_Game(pGame, nTeam, nPitcher, PIT_SHO);
-            if (nOther <= 3) Credit_Pitcher_For_Game(pGame, nTeam, nPitcher, PIT_QS);
-        }
+// The side's last pitcher finished the game: games finished, and when he
+// pitched the whole game the complete game, shutout and quality start.
+static void Credit_Game_Finisher(GAME* pGame, int nSide) {
+    int nTeam = pGame->nTeam[nSide];
+    int nInPlace = pGame->nPitcher[nSide];
+    int nLast = Get_Last_Pitcher(pGame, nSide);
+    // A pinch hitter or runner batted for the last pitcher in the side's
+    // final turn at bat (a visiting club trailing in the 9th, a walk-off).
+    bool bStandIn = nInPlace < FIRST_PITCHER_SLOT;
+    // The starter behind a stand-in pitched the whole game unless the stand-in
+    // had to pitch himself afterwards, with no reliever left.
+    bool bComplete = bStandIn ? nLast == Get_Game_Starting_Pitcher(pGame, nSide) && pGame->nBattersFaced[nSide] == 0
+                              : Is_Complete_Game(pGame, nSide);
+    int nOther = Get_Side_Runs(pGame, 1 - nSide);
+    Credit_Pitcher_For_Game(pGame, nTeam, nLast, PIT_GF);
+    // Rest lost by whoever holds the pitcher's place. A stand-in loses none
+    // (the pitcher he replaced lost his when he left), but the draw is made
+    // all the same.
+    Apply_Outing_Fatigue(nTeam, nInPlace, Is_Complete_Game(pGame, nSide), pGame->nBattersFaced[nSide],
+                         Engine_Pitcher_Stamina(nTeam, nInPlace));
+    if (bComplete) {
+        Credit_Pitcher_For_Game(pGame, nTeam, nLast, PIT_CG);
+        if (nOther == 0) Credit_Pitcher_For_Game(pGame, nTeam, nLast, PIT_SHO);
+        // A starter who left for a stand-in in the 9th inning or later was
+        // given his quality start as he left.
+        if (nOther <= 3 && !bStandIn) Credit_Pitcher_For_Game(pGame, nTeam, nLast, PIT_QS);
     }
+}
+
+void Credit_Pitcher_Decisions(GAME* pGame, int W) {
+    for (int nSide = 0; nSide < 2; ++nSide) Credit_Game_Finisher(pGame, nSide);
     int L = 1 - W;
     int nWinner = pGame->nPitcherOfRecord[W];
     int nStarter = Get_Game_Starting_Pitcher(pGame, W);
@@ -196,7 +218,7 @@ void Credit_Pitcher_Decisions(GAME* pGame, int W) {
 
     int nSave = gEngine.nSaveCandidate[W];
     if (nSave == NO_PLAYER) {
-        int nLast = pGame->nPitcher[W];
+        int nLast = Get_Last_Pitcher(pGame, W);
         if (nLast != nStarter && Get_Game_Pitching_Stat(pGame, W, nLast, PIT_OUTS) >= 9) nSave = nLast;
     }
     if (nSave == nWinner) nSave = NO_PLAYER;  // never the win and the save to one pitcher
