@@ -53,6 +53,14 @@ void Back_End_Present() {
     Sdl_Present();
 }
 
+void Back_End_Set_Window_Icon(const WINDOW_ICON& icon) {
+    if (Back_End_Is_Headless()) {
+        Headless_Set_Window_Icon(icon);
+        return;
+    }
+    Sdl_Set_Window_Icon(icon.anArgb.data(), icon.nWidth, icon.nHeight);
+}
+
 bool Back_End_Frame_Waiting() {
     if (Back_End_Is_Headless()) return Headless_Presents_Frames() && Is_Screen_Dirty();
     return Is_Screen_Dirty();

@@ -42,6 +42,9 @@ void Back_End_Present();
 // presents frames through a hook); a long run's repaints can wait for it.
 // False when every drawing counts as seen (headless).
 bool Back_End_Frame_Waiting();
+// Called by Set_Window_Icon: the SDL back end sets the icon on its window;
+// the headless one keeps it (Headless_Window_Icon).
+void Back_End_Set_Window_Icon(const WINDOW_ICON& icon);
 
 // The SDL2 back end: opens the window on the display; false with a reason
 // when there is no display or SDL cannot start.

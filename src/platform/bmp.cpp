@@ -47,8 +47,12 @@ static bool Read_Channels(const uint8_t* pInfo, uint32_t nCompression, uint32_t 
 }
 
 // The bit counts and compressions that go together, and the header sizes
-// that say where the masks of bit fields are.
+// that say where the masks of bit fields are. The core header's pictures
+// are of 1, 4, 8 or 24 bits, never compressed.
 static bool Is_Known_Kind(uint32_t nBitCount, uint32_t nCompression, uint64_t nHeaderSize, bool bTopDown) {
+    if (nHeaderSize == BMP_CORE_HEADER_BYTES)
+        return nCompression == BMP_UNCOMPRESSED &&
+               (nBitCount == 1 || nBitCount == 4 || nBitCount == 8 || nBitCount == 24);
     switch (nCompression) {
         case BMP_UNCOMPRESSED:
             return nBitCount == 1 || nBitCount == 4 || nBitCount == 8 || nBitCount == 16 || nBitCount == 24 ||
@@ -116,41 +120,91 @@ static bool Walk_Runs(const uint8_t* pFile, const BMP_INFO& info, PUT put) {
     return true;  // the last row was left
 }
 
+// The header fields the reader uses, from the info header (40 bytes or
+// more) or from the older 12-byte core header.
+struct BMP_HEADER_FIELDS {
+    int64_t nWidth = 0;
+    int64_t nHeight = 0;  // as stored: negative for rows from the top
+    uint32_t nBitCount = 0;
+    uint32_t nCompression = BMP_UNCOMPRESSED;
+    uint64_t nColoursUsed = 0;  // the info header's palette length; 0 for every index
+};
+
+// The core header holds 16-bit unsigned sides (so always bottom-up) and a
+// bit count, and no compression or palette length.
+static BMP_HEADER_FIELDS Read_Header_Fields(const uint8_t* pInfo, uint64_t nHeaderSize) {
+    BMP_HEADER_FIELDS fields;
+    if (nHeaderSize == BMP_CORE_HEADER_BYTES) {
+        fields.nWidth = Read_U16(pInfo + 4);
+        fields.nHeight = Read_U16(pInfo + 6);
+        fields.nBitCount = Read_U16(pInfo + 10);
+        return fields;
+    }
+    fields.nWidth = Read_I32(pInfo + 4);
+    fields.nHeight = Read_I32(pInfo + 8);
+    fields.nBitCount = Read_U16(pInfo + 14);
+    fields.nCompression = Read_U32(pInfo + 16);
+    fields.nColoursUsed = Read_U32(pInfo + 32);
+    return fields;
+}
+
+// How many colours the palette of a 1-, 4- or 8-bit picture holds, or -1
+// when it does not fit. The info header gives the count (0 for one colour
+// per index); the core header gives none, and its palette of 3-byte entries
+// fills the room before the pixels, up to one colour per index, as writers
+// that store only the colours used rely on. Either way it lies inside the
+// file, before the pixels, and holds at least one colour.
+static int64_t Palette_Count(uint64_t nPaletteOffset, uint64_t nBitsOffset, uint64_t nFileSize, uint64_t nHeaderSize,
+                             const BMP_HEADER_FIELDS& fields) {
+    const uint64_t nIndexes = uint64_t{1} << fields.nBitCount;
+    uint64_t nCount = fields.nColoursUsed == 0 ? nIndexes : fields.nColoursUsed;
+    uint64_t nEntryBytes = 4;
+    if (nHeaderSize == BMP_CORE_HEADER_BYTES) {
+        nEntryBytes = 3;
+        if (nBitsOffset < nPaletteOffset) return -1;
+        nCount = std::min(nIndexes, (nBitsOffset - nPaletteOffset) / nEntryBytes);
+        if (nCount == 0) return -1;
+    }
+    if (nCount > nIndexes || nPaletteOffset + nEntryBytes * nCount > nFileSize) return -1;
+    return static_cast<int64_t>(nCount);
+}
+
 bool Parse_Bmp(const uint8_t* pFile, size_t nBytes, BMP_INFO& info) {
     info = BMP_INFO{};
-    if (pFile == nullptr || nBytes < BMP_FILE_HEADER_BYTES + INFO_HEADER_MIN) return false;
+    constexpr uint64_t HEADERS_MIN = BMP_FILE_HEADER_BYTES + BMP_CORE_HEADER_BYTES;
+    if (pFile == nullptr || nBytes < HEADERS_MIN) return false;
     if (pFile[0] != 'B' || pFile[1] != 'M') return false;
     uint64_t nFileSize = Read_U32(pFile + 2);
     uint64_t nBitsOffset = Read_U32(pFile + 10);
-    if (nFileSize < BMP_FILE_HEADER_BYTES + INFO_HEADER_MIN || nFileSize > nBytes || nFileSize > BMP_MAX_FILE_BYTES) {
-        return false;
-    }
+    if (nFileSize < HEADERS_MIN || nFileSize > nBytes || nFileSize > BMP_MAX_FILE_BYTES) return false;
     const uint8_t* pInfo = pFile + BMP_FILE_HEADER_BYTES;
     uint64_t nHeaderSize = Read_U32(pInfo);
-    if (nHeaderSize < INFO_HEADER_MIN || BMP_FILE_HEADER_BYTES + nHeaderSize > nFileSize) return false;
-    int64_t nWidth = Read_I32(pInfo + 4);
-    int64_t nHeight = Read_I32(pInfo + 8);
+    const bool bCore = nHeaderSize == BMP_CORE_HEADER_BYTES;
+    if ((!bCore && nHeaderSize < INFO_HEADER_MIN) || BMP_FILE_HEADER_BYTES + nHeaderSize > nFileSize) return false;
+    const BMP_HEADER_FIELDS fields = Read_Header_Fields(pInfo, nHeaderSize);
+    int64_t nWidth = fields.nWidth;
+    int64_t nHeight = fields.nHeight;
     bool bTopDown = nHeight < 0;
     if (bTopDown) nHeight = -nHeight;
     if (nWidth < 1 || nWidth > BMP_MAX_SIDE || nHeight < 1 || nHeight > BMP_MAX_SIDE) return false;
-    uint32_t nBitCount = Read_U16(pInfo + 14);
-    uint32_t nCompression = Read_U32(pInfo + 16);
+    const uint32_t nBitCount = fields.nBitCount;
+    const uint32_t nCompression = fields.nCompression;
     if (!Is_Known_Kind(nBitCount, nCompression, nHeaderSize, bTopDown)) return false;
     // Bit fields after a 40-byte header come before the palette.
     uint64_t nPaletteOffset = BMP_FILE_HEADER_BYTES + nHeaderSize;
     if (nCompression == BMP_BIT_FIELDS && nHeaderSize == INFO_HEADER_MIN) nPaletteOffset += MASK_BYTES;
     if (nPaletteOffset > nFileSize) return false;
     BMP_INFO checked;
+    checked.nPaletteEntryBytes = bCore ? 3 : 4;
     uint64_t nPaletteCount = 0;
     if (nBitCount <= 8) {
-        const uint64_t nIndexes = uint64_t{1} << nBitCount;
-        nPaletteCount = Read_U32(pInfo + 32);
-        if (nPaletteCount == 0) nPaletteCount = nIndexes;
-        if (nPaletteCount > nIndexes || nPaletteOffset + 4 * nPaletteCount > nFileSize) return false;
+        const int64_t nCount = Palette_Count(nPaletteOffset, nBitsOffset, nFileSize, nHeaderSize, fields);
+        if (nCount < 0) return false;
+        nPaletteCount = static_cast<uint64_t>(nCount);
     } else if (!Read_Channels(pInfo, nCompression, nBitCount, checked.aChannels)) {
         return false;
     }
-    if (nBitsOffset < nPaletteOffset + 4 * nPaletteCount) return false;
+    if (nBitsOffset < nPaletteOffset + static_cast<uint64_t>(checked.nPaletteEntryBytes) * nPaletteCount) return false;
     const bool bRuns = nCompression == BMP_RLE8 || nCompression == BMP_RLE4;
     uint64_t nStride = bRuns ? 0 : ((static_cast<uint64_t>(nWidth) * nBitCount + 31) / 32) * 4;
     if (!bRuns && nBitsOffset + nStride * static_cast<uint64_t>(nHeight) > nFileSize) return false;
@@ -195,7 +249,7 @@ bool Read_Bmp_File(std::string_view sPath, std::vector<uint8_t>& aFile, BMP_INFO
 
 static COLORREF Palette_Colour(const uint8_t* pFile, const BMP_INFO& info, uint32_t nIndex) {
     if (nIndex >= static_cast<uint32_t>(info.nPaletteCount)) return RGB(0, 0, 0);
-    const uint8_t* p = pFile + info.nPaletteOffset + 4 * nIndex;
+    const uint8_t* p = pFile + info.nPaletteOffset + static_cast<size_t>(info.nPaletteEntryBytes) * nIndex;
     return RGB(p[2], p[1], p[0]);
 }
 

@@ -1,7 +1,8 @@
 // Pictures: Windows bitmap files of every kind their info header describes
 // (1, 4 and 8 bits with a palette, 16 and 32 bits with default or given
 // colour masks, 24 bits, 8- and 4-bit run-length encoded; bottom-up or
-// top-down), read without trusting anything in them, and drawn 1:1 into a
+// top-down) or the older 12-byte core header describes (1, 4, 8 and 24
+// bits), read without trusting anything in them, and drawn 1:1 into a
 // device context.
 #pragma once
 
@@ -13,6 +14,7 @@
 #include "platform/draw.h"
 
 constexpr size_t BMP_FILE_HEADER_BYTES = 14;
+constexpr size_t BMP_CORE_HEADER_BYTES = 12;  // 16-bit sides, 3-byte palette entries, no compression
 constexpr size_t BMP_MAX_FILE_BYTES = 64u * 1024u * 1024u;  // larger files are not read
 constexpr int BMP_MAX_SIDE = 4096;
 
@@ -42,18 +44,21 @@ struct BMP_INFO {
     uint32_t nStride = 0;         // bytes per stored row, a multiple of 4; 0 for runs
     uint32_t nPaletteOffset = 0;  // 1-, 4- and 8-bit pictures
     int nPaletteCount = 0;
+    int nPaletteEntryBytes = 4;  // blue, green, red and a spare byte; 3 under a core header
     BMP_CHANNEL aChannels[3];  // red, green and blue of 16- and 32-bit pixels
 };
 
 // Checks a file held in memory: "BM"; a size within the bytes given and the
-// cap; an info header of at least 40 bytes inside the file; width and height
-// within 1 to 4,096; a bit count and compression that go together (runs only
+// cap; a core header of 12 bytes or an info header of at least 40 inside the
+// file; width and height within 1 to 4,096; a bit count and compression that
+// go together (a core header: 1, 4, 8 or 24 bits, uncompressed; runs only
 // bottom-up; colour masks, each one run of bits, only with the 40-byte header
 // followed by them or a header of 52, 56, 108 or 124 bytes that holds them);
-// the palette (no longer than the indexes can reach) and every row inside the
-// file, or runs that stay inside the picture and end, by an end-of-picture
-// code or by leaving the last row, before the file does. False when the
-// picture cannot be read.
+// the palette (no longer than the indexes can reach; under a core header the
+// room before the pixels, at least one colour) and every row inside the file,
+// or runs that stay inside the picture and end, by an end-of-picture code or
+// by leaving the last row, before the file does. False when the picture
+// cannot be read.
 bool Parse_Bmp(const uint8_t* pFile, size_t nBytes, BMP_INFO& info);
 // Called by the picture cache and the cursors: reads the whole file (through
 // the game's path rules) and checks it. False, with aFile empty, when it

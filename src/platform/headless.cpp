@@ -15,6 +15,7 @@ static std::vector<UI_CALL> gHeadlessCalls;
 static UI_RESPONDER gHeadlessResponder;
 static std::function<void(const std::string&)> gHeadlessFailureHook;
 static std::function<void()> gHeadlessPresentHook;
+static std::optional<WINDOW_ICON> gHeadlessWindowIcon;
 
 enum SCRIPT_KIND { SCRIPT_MOUSE, SCRIPT_KEY_DOWN, SCRIPT_KEY_UP, SCRIPT_CHAR, SCRIPT_DESKTOP_CLOSE };
 struct SCRIPT_EVENT {
@@ -52,7 +53,14 @@ void Headless_Set_Failure_Hook(std::function<void(const std::string&)> hook) { g
 
 const std::vector<UI_CALL>& Headless_Calls() { return gHeadlessCalls; }
 
-void Headless_Clear_Calls() { gHeadlessCalls.clear(); }
+void Headless_Clear_Calls() {
+    gHeadlessCalls.clear();
+    gHeadlessWindowIcon.reset();
+}
+
+void Headless_Set_Window_Icon(const WINDOW_ICON& icon) { gHeadlessWindowIcon = icon; }
+
+const WINDOW_ICON* Headless_Window_Icon() { return gHeadlessWindowIcon ? &*gHeadlessWindowIcon : nullptr; }
 
 void Headless_Record(const UI_CALL& call) { gHeadlessCalls.push_back(call); }
 

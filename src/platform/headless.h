@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/window_icon.h"
+
 struct UI_CALL {
     std::string sKind;     // "message", "dialog", "progress-open", "progress-step",
                            // "progress-close", "title", "redraw", "sound", "shell", ...
@@ -26,7 +28,12 @@ using UI_RESPONDER = std::function<std::optional<int>(const UI_CALL&)>;
 void Headless_Set_Responder(UI_RESPONDER responder);
 void Headless_Set_Failure_Hook(std::function<void(const std::string&)> hook);
 const std::vector<UI_CALL>& Headless_Calls();
+// Forgets the calls, and the window's icon.
 void Headless_Clear_Calls();
+// Keeps the icon the back end gives the window; Headless_Window_Icon answers
+// the last one, or nullptr while the window has none.
+void Headless_Set_Window_Icon(const WINDOW_ICON& icon);
+const WINDOW_ICON* Headless_Window_Icon();
 
 // Records a call that needs no answer.
 void Headless_Record(const UI_CALL& call);

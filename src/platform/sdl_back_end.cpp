@@ -147,6 +147,15 @@ void Sdl_Show_Cursor(int nShape) {
     if (gapSdlCursors[nShape] != nullptr) SDL_SetCursor(gapSdlCursors[nShape]);
 }
 
+void Sdl_Set_Window_Icon(const uint32_t* pArgb, int nWidth, int nHeight) {
+    if (gpSdlWindow == nullptr || nWidth <= 0 || nHeight <= 0) return;
+    SDL_Surface* pIcon = SDL_CreateRGBSurfaceFrom(const_cast<uint32_t*>(pArgb), nWidth, nHeight, 32, nWidth * 4,
+                                                  0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000);
+    if (pIcon == nullptr) return;
+    SDL_SetWindowIcon(gpSdlWindow, pIcon);  // SDL keeps a copy
+    SDL_FreeSurface(pIcon);
+}
+
 void Sdl_Close() {
     if (gpSdlWindow == nullptr) return;
     for (SDL_Cursor*& p : gapSdlCursors) {

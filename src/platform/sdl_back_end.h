@@ -31,6 +31,9 @@ SDL_PLACEMENT Sdl_Placement_For(int nWindowWidth, int nWindowHeight);
 // Shows one of the standard cursors or a picture cursor (cursor.h) over the
 // window.
 void Sdl_Show_Cursor(int nShape);
+// Sets the icon the desktop shows for the window: nWidth x nHeight pixels
+// 0xAARRGGBB, top row first. Nothing happens while the window is closed.
+void Sdl_Set_Window_Icon(const uint32_t* pArgb, int nWidth, int nHeight);
 
 // The video player's use of the window (video.h). Begin switches it to full
 // screen, black and without a cursor; End restores its size and cursor and

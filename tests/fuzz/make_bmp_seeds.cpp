@@ -25,6 +25,10 @@ const SEED gaSeeds[] = {
     {"32-bit-v4", {.nBits = 32, .nHeaderBytes = 108}},
     {"rle8", {.nBits = 8, .nCompression = 1}},
     {"rle4-short-palette", {.nBits = 4, .nCompression = 2, .bShortPalette = true}},
+    {"core-1-bit", {.nBits = 1, .nHeaderBytes = 12}},
+    {"core-4-bit-short-palette", {.nBits = 4, .nHeaderBytes = 12, .bShortPalette = true}},
+    {"core-8-bit", {.nBits = 8, .nHeaderBytes = 12}},
+    {"core-24-bit", {.nBits = 24, .nHeaderBytes = 12}},
 };
 
 // Two colours in runs, single pixels and gaps, on 9 x 5 pixels.

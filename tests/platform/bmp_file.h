@@ -1,5 +1,5 @@
 // Pictures the tests put into a game folder: BMP files made in code, of any
-// kind a bitmap file's info header describes.
+// kind a bitmap file's info header, or its older core header, describes.
 #pragma once
 
 #include <bit>
@@ -11,9 +11,11 @@
 struct BMP_LAYOUT {
     int nBits = 24;              // 1, 4, 8, 16, 24 or 32
     uint32_t nCompression = 0;   // 0 none, 1 RLE8, 2 RLE4, 3 bit fields
-    uint32_t nHeaderBytes = 40;  // 40 (bit-field masks follow it), or 52, 56, 108, 124 (masks inside)
+    uint32_t nHeaderBytes = 40;  // 40 (bit-field masks follow it), or 52, 56, 108, 124 (masks inside), or
+                                 // 12: the core header (1, 4, 8 or 24 bits, bottom-up, 3-byte palette entries)
     bool bTopDown = false;
-    bool bShortPalette = false;       // only the colours used, their count given; else every index
+    bool bShortPalette = false;       // only the colours used, their count given (a core header: the
+                                      // pixels' offset tells); else every index
     uint32_t anMasks[3] = {0, 0, 0};  // red, green, blue of bit fields; plain 16 bits are 5-5-5, 32 a byte each
 };
 
@@ -164,30 +166,41 @@ inline std::string Bmp_File_Of(const BMP_LAYOUT& layout, int nWidth, int nHeight
         }
     }
 
+    const bool bCore = layout.nHeaderBytes == 12;
     const size_t nPalette = nBits > 8 ? 0 : layout.bShortPalette ? aColours.size() : size_t{1} << nBits;
+    const size_t nEntryBytes = bCore ? 3 : 4;
     const size_t nMaskBytes = layout.nCompression == 3 && layout.nHeaderBytes == 40 ? 12 : 0;
-    const uint32_t nOffset = static_cast<uint32_t>(14 + layout.nHeaderBytes + nMaskBytes + 4 * nPalette);
+    const uint32_t nOffset = static_cast<uint32_t>(14 + layout.nHeaderBytes + nMaskBytes + nEntryBytes * nPalette);
     std::string s = "BM";
     Put_U32(s, nOffset + static_cast<uint32_t>(sPixels.size()));
     Put_U32(s, 0);
     Put_U32(s, nOffset);
     Put_U32(s, layout.nHeaderBytes);
-    Put_U32(s, static_cast<uint32_t>(nWidth));
-    Put_U32(s, static_cast<uint32_t>(layout.bTopDown ? -nHeight : nHeight));
+    if (bCore) {
+        Put_U16(s, static_cast<uint32_t>(nWidth));
+        Put_U16(s, static_cast<uint32_t>(nHeight));
+    } else {
+        Put_U32(s, static_cast<uint32_t>(nWidth));
+        Put_U32(s, static_cast<uint32_t>(layout.bTopDown ? -nHeight : nHeight));
+    }
     Put_U16(s, 1);
     Put_U16(s, static_cast<uint32_t>(nBits));
-    Put_U32(s, layout.nCompression);
-    Put_U32(s, static_cast<uint32_t>(sPixels.size()));
-    Put_U32(s, 0);
-    Put_U32(s, 0);
-    Put_U32(s, static_cast<uint32_t>(layout.bShortPalette ? nPalette : 0));
-    Put_U32(s, 0);
+    if (!bCore) {
+        Put_U32(s, layout.nCompression);
+        Put_U32(s, static_cast<uint32_t>(sPixels.size()));
+        Put_U32(s, 0);
+        Put_U32(s, 0);
+        Put_U32(s, static_cast<uint32_t>(layout.bShortPalette ? nPalette : 0));
+        Put_U32(s, 0);
+    }
     if (layout.nCompression == 3)
         for (uint32_t nMask : anMasks) Put_U32(s, nMask);
     s.resize(14 + layout.nHeaderBytes + nMaskBytes, '\0');
     for (size_t i = 0; i < nPalette; ++i) {
         const uint32_t nRgb = i < aColours.size() ? aColours[i] : 0;
-        Put_U32(s, nRgb & 0xFFFFFF);  // blue, green, red, then a zero byte
+        std::string sEntry;
+        Put_U32(sEntry, nRgb & 0xFFFFFF);  // blue, green, red, then (not under a core header) a zero byte
+        s += sEntry.substr(0, nEntryBytes);
     }
     return s + sPixels;
 }

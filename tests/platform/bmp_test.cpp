@@ -105,7 +105,7 @@ TEST(Bmp, RefusesEveryMalformedFile) {
         {"size beyond the file", [](BYTES& b) { Put_U32(b, 2, static_cast<uint32_t>(b.size() + 1)); }},
         {"size smaller than the headers", [](BYTES& b) { Put_U32(b, 2, 53); }},
         {"file shorter than the headers", [](BYTES& b) { b.resize(50); }},
-        {"info header of 12 bytes", [](BYTES& b) { Put_U32(b, 14, 12); }},
+        {"info header of 16 bytes", [](BYTES& b) { Put_U32(b, 14, 16); }},
         {"info header beyond the file", [](BYTES& b) { Put_U32(b, 14, static_cast<uint32_t>(b.size())); }},
         {"width 0", [](BYTES& b) { Put_U32(b, 18, 0); }},
         {"negative width", [](BYTES& b) { Put_U32(b, 18, static_cast<uint32_t>(-3)); }},
@@ -276,6 +276,10 @@ const KIND gaKinds[] = {
     {"RLE4", {.nBits = 4, .nCompression = BMP_RLE4}},
     {"RLE4, short palette, 108-byte header",
      {.nBits = 4, .nCompression = BMP_RLE4, .nHeaderBytes = 108, .bShortPalette = true}},
+    {"1 bit, core header", {.nBits = 1, .nHeaderBytes = 12}, 2},
+    {"4 bits, core header, short palette", {.nBits = 4, .nHeaderBytes = 12, .bShortPalette = true}},
+    {"8 bits, core header", {.nBits = 8, .nHeaderBytes = 12}},
+    {"24 bits, core header", {.nBits = 24, .nHeaderBytes = 12}},
 };
 
 const KIND& Kind(std::string_view sName) {
@@ -373,12 +377,33 @@ TEST(Bmp, RefusesDamagedFilesOfEveryKind) {
         {"masks running into the pixels", kFields16, [](BYTES& b) { Put_U32(b, 10, 60); }},
         {"17 colours for 4-bit indexes", Kind("4 bits, short palette"), [](BYTES& b) { Put_U32(b, 46, 17); }},
         {"3 colours for 1-bit indexes", Kind("1 bit"), [](BYTES& b) { Put_U32(b, 46, 3); }},
+        // The core header: 16-bit sides at 18 and 20, the bit count at 24.
+        {"core header of 2-bit pixels", Kind("8 bits, core header"), [](BYTES& b) { Put_U16(b, 24, 2); }},
+        {"core header of 32-bit pixels", Kind("24 bits, core header"), [](BYTES& b) { Put_U16(b, 24, 32); }},
+        {"core header of width 0", Kind("24 bits, core header"), [](BYTES& b) { Put_U16(b, 18, 0); }},
+        {"core header of height 0", Kind("24 bits, core header"), [](BYTES& b) { Put_U16(b, 20, 0); }},
+        {"core palette with no room before the pixels", Kind("8 bits, core header"),
+         [](BYTES& b) { Put_U32(b, 10, 28); }},
+        {"core pixels inside the header", Kind("24 bits, core header"), [](BYTES& b) { Put_U32(b, 10, 20); }},
+        {"core header beyond the file", Kind("24 bits, core header"), [](BYTES& b) {
+             b.resize(24);
+             Put_U32(b, 2, 24);
+         }},
     };
     for (const CASE& c : aCases) {
         BYTES b = Kind_File(c.kind);
         c.spoil(b);
         EXPECT_FALSE(Parses(b)) << c.pszName;
     }
+    // A core picture may be smaller than an info header alone (1 x 1 takes 30
+    // bytes), and its 16-bit sides keep the bound of 4,096.
+    auto Core_File = [](int nWidth) {
+        std::string s = Bmp_File(BMP_LAYOUT{.nBits = 24, .nHeaderBytes = 12}, nWidth, 1, [](int, int) { return 0u; });
+        return BYTES(s.begin(), s.end());
+    };
+    EXPECT_TRUE(Parses(Core_File(1)));
+    EXPECT_TRUE(Parses(Core_File(BMP_MAX_SIDE)));
+    EXPECT_FALSE(Parses(Core_File(BMP_MAX_SIDE + 1)));
 
     // Runs of a 4 x 2 picture.
     struct RUNS {

@@ -19,6 +19,7 @@
 #include "platform/paint.h"
 #include "platform/screen.h"
 #include "platform/window.h"
+#include "platform/window_icon.h"
 #include "platform/window_messages.h"
 #include "players/new_players.h"
 #include "ui/editors/team_names.h"
@@ -180,6 +181,8 @@ static int gnStartUpExitCode = 0;
 bool Start_Up() {
     gnStartUpExitCode = 0;
     if (!Register_Main_Window_Class()) return false;
+    // The class's icon, on the desktop's window of the game.
+    Set_Window_Icon(MAIN_WINDOW_ICON);
     Delete_File("debug.err");
     Register_Window_Classes();
     Install_Game_Services();

@@ -12,6 +12,8 @@ constexpr int MAIN_CLIENT_HEIGHT = 442;
 constexpr int PAGE_SPACE_WIDTH = 636;
 constexpr int PAGE_SPACE_HEIGHT = 438;
 constexpr const char* MAIN_WINDOW_CLASS = "Zurbo";
+// The picture of the main window class's icon.
+constexpr const char* MAIN_WINDOW_ICON = "dialogs/icons/zurbo.bmp";
 // The scouting report's window class, registered at start-up.
 constexpr const char* REPORT_WINDOW_CLASS = "ReportWindow";
 

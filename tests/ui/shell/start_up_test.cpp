@@ -32,6 +32,7 @@
 #include "platform/shell.h"
 #include "platform/temp_folder.h"
 #include "platform/window.h"
+#include "platform/window_icon.h"
 #include "platform/window_internal.h"
 #include "platform/window_messages.h"
 #include "platform/bmp_file.h"
@@ -159,6 +160,50 @@ TEST_F(StartUpTest, AFailedDatabaseLoadEndsStartUpWithoutTouchingTheFile) {
     });
     EXPECT_EQ(Win_Main(), 0);
     EXPECT_EQ(dialogs, std::vector<int>{110});
+}
+
+// Start-up gives the desktop's window the icon picture of the game folder,
+// pixel for pixel; without a readable picture the window has none and
+// start-up goes on to the Welcome dialog without a word.
+TEST_F(StartUpTest, StartUpGivesTheWindowTheIconPicture) {
+    std::filesystem::copy_file(std::string(ZURBO_GAME_DIR) + "/Universe.dat", folder / "Universe.dat");
+    // 3 x 2: red, green, blue over grey, white, black.
+    const std::string sPicture = Bmp_File(3, 2, [](int x, int yUp) {
+        static const uint32_t anRgb[2][3] = {{0x808080, 0xFFFFFF, 0x000000}, {0xFF0000, 0x00FF00, 0x0000FF}};
+        return anRgb[yUp][x];
+    });
+    const std::vector<uint32_t> anShown = {0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFF808080, 0xFFFFFFFF, 0xFF000000};
+    struct CASE {
+        const char* szWhat;
+        std::string sFile;  // empty: no picture
+        bool bIcon;
+    } aCases[] = {
+        {"the picture", sPicture, true},
+        {"no picture", "", false},
+        {"a damaged picture", sPicture.substr(0, sPicture.size() - 1), false},
+        {"a picture too large for an icon",
+         Bmp_File(WINDOW_ICON_MAX_SIDE + 1, 1, [](int, int) { return 0xFF0000u; }), false},
+    };
+    for (const CASE& c : aCases) {
+        SCOPED_TRACE(c.szWhat);
+        Reset_Window_System();
+        Headless_Clear_Calls();
+        std::filesystem::remove_all(folder / "dialogs");
+        if (!c.sFile.empty()) folder.Put(MAIN_WINDOW_ICON, c.sFile);
+        dialogs.clear();
+        Headless_Set_Responder([&](const UI_CALL& call) -> std::optional<int> {
+            if (call.sKind == "dialog") dialogs.push_back(call.nId);
+            return call.sKind == "dialog" ? std::optional<int>(IDCANCEL) : std::nullopt;
+        });
+        EXPECT_FALSE(Start_Up());
+        EXPECT_EQ(dialogs, std::vector<int>{110});
+        const WINDOW_ICON* pIcon = Headless_Window_Icon();
+        ASSERT_EQ(pIcon != nullptr, c.bIcon);
+        if (pIcon == nullptr) continue;
+        EXPECT_EQ(pIcon->nWidth, 3);
+        EXPECT_EQ(pIcon->nHeight, 2);
+        EXPECT_EQ(pIcon->anArgb, anShown);
+    }
 }
 
 TEST_F(StartUpTest, BlankTeamNamesAreAskedForLeagueByLeagueAndSavedOnlyAfterOk) {
