@@ -17,12 +17,27 @@
 
 // How long the sound may go on after the last picture before the clip ends.
 static constexpr Uint64 MAX_SOUND_TAIL_MILLISECONDS = 5000;
+// The most sound, in seconds, left waiting in the sound output. Sound that
+// comes further ahead of the pictures (pictures that do not wait for their
+// time, a clip damaged into long runs of sound) is dropped, so that the sound
+// a clip holds in memory stays small whatever the clip.
+static constexpr size_t MAX_SOUND_WAITING_SECONDS = 4;
 // The longest nap between two looks at the keyboard while a picture waits.
 static constexpr Uint64 INPUT_LOOK_MILLISECONDS = 10;
 
 struct PLAYED {
     int nPictures = 0;
     bool bStopped = false;  // by the space bar (or the desktop's close request)
+};
+
+// Where the clip's decoded sound goes. The sound that comes with the first
+// picture is kept until the sound output is opened; from then on the sound
+// goes to the output as it is decoded. Headless it is dropped.
+struct SOUND_ROUTE {
+    bool bHeadless = false;
+    bool bStarted = false;    // the output was opened, or could not be
+    size_t nMostWaiting = 0;  // sample pairs; 0 without a sound output
+    std::vector<int16_t> anFirst;
 };
 
 // The largest size of the picture that fits the area, its shape kept.
@@ -72,14 +87,39 @@ static bool Wait_Until(Uint64 nDue) {
     }
 }
 
-static void Queue_Sound(std::vector<int16_t>& anSound, bool bSound) {
-    if (bSound) Queue_Sound_Stream(anSound.data(), anSound.size() / 2);
-    anSound.clear();
+// Sends sound to the output, as much of it as leaves no more than the most
+// that may wait there.
+static void Send_Sound(const SOUND_ROUTE& route, const int16_t* pSamples, size_t nFrames) {
+    size_t nWaiting = Sound_Stream_Waiting();
+    size_t nRoom = route.nMostWaiting > nWaiting ? route.nMostWaiting - nWaiting : 0;
+    Queue_Sound_Stream(pSamples, std::min(nFrames, nRoom));
 }
 
-static void Play_On_Screen(VIDEO_DECODER* pDecoder, std::vector<int16_t>& anSound, PLAYED& played) {
+// The decoder's sink: nFrames sample pairs just decoded.
+static void Route_Sound(SOUND_ROUTE& route, const int16_t* pSamples, size_t nFrames) {
+    if (route.bHeadless) return;
+    if (route.bStarted) {
+        Send_Sound(route, pSamples, nFrames);
+    } else {
+        route.anFirst.insert(route.anFirst.end(), pSamples, pSamples + nFrames * 2);
+    }
+}
+
+// Opens the sound output at the clip's rate and sends it the sound that came
+// with the first picture; false when the clip plays silent.
+static bool Start_Sound(const VIDEO_DECODER* pDecoder, SOUND_ROUTE& route) {
+    int nRate = Video_Sound_Rate(pDecoder);
+    bool bSound = nRate > 0 && Open_Sound_Stream(nRate);
+    route.nMostWaiting = bSound ? static_cast<size_t>(nRate) * MAX_SOUND_WAITING_SECONDS : 0;
+    route.bStarted = true;
+    Send_Sound(route, route.anFirst.data(), route.anFirst.size() / 2);
+    std::vector<int16_t>().swap(route.anFirst);
+    return bSound;
+}
+
+static void Play_On_Screen(VIDEO_DECODER* pDecoder, SOUND_ROUTE& route, PLAYED& played) {
     Sdl_Begin_Video();
-    bool bSound = Video_Sound_Rate(pDecoder) > 0 && Open_Sound_Stream(Video_Sound_Rate(pDecoder));
+    bool bSound = Start_Sound(pDecoder, route);
     Uint64 nStart = SDL_GetTicks64();
     std::vector<uint32_t> anPixels;
     do {
@@ -96,10 +136,8 @@ static void Play_On_Screen(VIDEO_DECODER* pDecoder, std::vector<int16_t>& anSoun
         if (Make_Picture(pDecoder, nAreaWidth, nAreaHeight, anPixels, &nWidth, &nHeight))
             Sdl_Show_Video_Picture(anPixels.data(), nWidth, nHeight);
         ++played.nPictures;
-        Queue_Sound(anSound, bSound);
     } while (Decode_Next_Picture(pDecoder));
     // The sound of the last picture plays out.
-    Queue_Sound(anSound, bSound);
     Uint64 nLatest = SDL_GetTicks64() + MAX_SOUND_TAIL_MILLISECONDS;
     while (!played.bStopped && bSound && Sound_Stream_Waiting() > 0 && SDL_GetTicks64() < nLatest)
         played.bStopped = Wait_Until(SDL_GetTicks64() + INPUT_LOOK_MILLISECONDS);
@@ -108,20 +146,20 @@ static void Play_On_Screen(VIDEO_DECODER* pDecoder, std::vector<int16_t>& anSoun
 }
 
 bool Play_Video_File(std::string_view sPath) {
-    std::vector<int16_t> anSound;
-    bool bHeadless = Is_Headless();
+    SOUND_ROUTE route;
+    route.bHeadless = Is_Headless();
     // Headless the sound is decoded too, and dropped.
-    VIDEO_SOUND_SINK sink = [&anSound, bHeadless](const int16_t* pSamples, size_t nFrames) {
-        if (!bHeadless) anSound.insert(anSound.end(), pSamples, pSamples + nFrames * 2);
+    VIDEO_SOUND_SINK sink = [&route](const int16_t* pSamples, size_t nFrames) {
+        Route_Sound(route, pSamples, nFrames);
     };
     VIDEO_DECODER* pDecoder = Open_Video_File(sPath, sink);
     PLAYED played;
     bool bPlayed = pDecoder != nullptr;
     if (bPlayed) {
-        if (bHeadless) {
+        if (route.bHeadless) {
             Play_Headless(pDecoder, played);
         } else {
-            Play_On_Screen(pDecoder, anSound, played);
+            Play_On_Screen(pDecoder, route, played);
         }
         Close_Video(pDecoder);
     }

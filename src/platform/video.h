@@ -1,6 +1,7 @@
 // Playing a video clip full screen with its sound. On the SDL back end the
 // game's window is switched to full screen for the clip, shows each picture
-// at its time with the sound through the game's sound output, and is
+// at its time with the sound through the game's sound output (sound that
+// comes more than a few seconds ahead of the pictures is dropped), and is
 // restored after; the space bar ends the clip early, and other input that
 // comes while it plays is taken by the clip. Under the headless back end
 // every picture is decoded as on a desktop, but nothing is shown or heard and

@@ -33,6 +33,13 @@ static constexpr int MAX_DRAIN_ERRORS = 16;
 static constexpr int IO_BUFFER_BYTES = 32768;
 static constexpr int MIN_SOUND_RATE = 8000;
 static constexpr int MAX_SOUND_RATE = 192000;
+// The most sound, in seconds, handed on while looking for one picture; the
+// rest is dropped. A clip damaged into one picture and then minutes of sound
+// would otherwise have the player hold all of it until the next picture.
+static constexpr int MAX_SOUND_SECONDS_PER_PICTURE = 4;
+// Time stamps that jump further than this from one picture to the next, either
+// way, are where two recordings were joined (or a stamp was damaged).
+static constexpr double MAX_STAMP_STEP_SECONDS = 1.0;
 
 // Where the clip's bytes come from: a file the game opened, or memory.
 struct VIDEO_SOURCE {
@@ -63,10 +70,12 @@ struct VIDEO_DECODER {
     int nSoundRate = 0;
     std::vector<int16_t> aSamples;
     VIDEO_SOUND_SINK sink;
+    size_t nSoundSincePicture = 0;  // sample pairs handed on since the last picture
     bool bDraining = false;
     bool bEnded = false;
     int nPictures = 0;
     double dFrameSeconds = 1.0 / 25;  // the step for a picture without a time stamp
+    double dStep = 0;                 // the step the stamps took last
     bool bHaveOrigin = false;
     double dOrigin = 0;
     double dTime = 0;
@@ -121,10 +130,17 @@ void Close_Video(VIDEO_DECODER* p) {
     delete p;
 }
 
+// The sample pairs the sink may still be handed before the next picture.
+static size_t Sound_Room(const VIDEO_DECODER* p) {
+    size_t nMost = static_cast<size_t>(p->nSoundRate) * MAX_SOUND_SECONDS_PER_PICTURE;
+    return nMost > p->nSoundSincePicture ? nMost - p->nSoundSincePicture : 0;
+}
+
 // Turns a run of decoded sound into 16-bit stereo at the clip's rate and
-// hands it to the sink. A frame in a format the resampler cannot take is
-// left unheard.
+// hands it to the sink, as far as there is room for it before the next
+// picture. A frame in a format the resampler cannot take is left unheard.
 static void Hear_Sound(VIDEO_DECODER* p, AVFrame* pFrame) {
+    if (Sound_Room(p) == 0) return;
     // A rate out of the usual range (a damaged frame) could make the
     // resampler's output many times larger than its input.
     if (!p->sink || pFrame->nb_samples <= 0 || pFrame->format < 0 || pFrame->sample_rate < MIN_SOUND_RATE ||
@@ -152,7 +168,10 @@ static void Hear_Sound(VIDEO_DECODER* p, AVFrame* pFrame) {
     uint8_t* apOut[1] = {reinterpret_cast<uint8_t*>(p->aSamples.data())};
     int nMade = swr_convert(p->pResampler, apOut, nRoom, const_cast<const uint8_t**>(pFrame->extended_data),
                             pFrame->nb_samples);
-    if (nMade > 0) p->sink(p->aSamples.data(), static_cast<size_t>(nMade));
+    size_t nHanded = std::min(static_cast<size_t>(std::max(nMade, 0)), Sound_Room(p));
+    if (nHanded == 0) return;
+    p->sink(p->aSamples.data(), nHanded);
+    p->nSoundSincePicture += nHanded;
 }
 
 // Sends a sound packet (null at the end of the clip) and hears every frame
@@ -180,21 +199,42 @@ static void Feed_Next_Packet(VIDEO_DECODER* p) {
     av_packet_unref(p->pPacket);
 }
 
-static void Take_Picture_Time(VIDEO_DECODER* p) {
-    double dDue = p->dTime + p->dFrameSeconds;
+// The current picture's time stamp in seconds; not finite when it has none.
+static double Stamp_Seconds(const VIDEO_DECODER* p) {
     int64_t nStamp = p->pPicture->best_effort_timestamp;
-    if (nStamp != AV_NOPTS_VALUE) {
-        double dStamp = static_cast<double>(nStamp) * av_q2d(p->pFormat->streams[p->nVideoStream]->time_base);
-        if (std::isfinite(dStamp)) {
-            if (!p->bHaveOrigin) {
-                p->dOrigin = dStamp;
-                p->bHaveOrigin = true;
-            }
-            dDue = dStamp - p->dOrigin;
-        }
+    if (nStamp == AV_NOPTS_VALUE) return NAN;
+    return static_cast<double>(nStamp) * av_q2d(p->pFormat->streams[p->nVideoStream]->time_base);
+}
+
+// The time a picture's stamp gives it, counted from the first stamp. Where
+// the stamps jump by more than a second either way from the picture before
+// (two recordings joined), the clock goes on from that picture by the step the
+// stamps took last (or else by the clip's frame rate), and the pictures after
+// follow their stamps from there: joined recordings play in their own length.
+static double Stamped_Time(VIDEO_DECODER* p, double dStamp) {
+    if (!p->bHaveOrigin) {
+        p->dOrigin = dStamp;
+        p->bHaveOrigin = true;
+        return 0;
     }
+    double dDue = dStamp - p->dOrigin;
+    if (std::abs(dDue - p->dTime) <= MAX_STAMP_STEP_SECONDS) {
+        if (dDue > p->dTime) p->dStep = dDue - p->dTime;
+        return dDue;
+    }
+    double dNext = p->dTime + (p->dStep > 0 ? p->dStep : p->dFrameSeconds);
+    p->dOrigin = dStamp - dNext;
+    return dNext;
+}
+
+// Times the picture just decoded; one without a stamp comes a frame after the
+// one before.
+static void Take_Picture_Time(VIDEO_DECODER* p) {
+    double dStamp = Stamp_Seconds(p);
+    double dDue = std::isfinite(dStamp) ? Stamped_Time(p, dStamp) : p->dTime + p->dFrameSeconds;
     if (!std::isfinite(dDue)) dDue = p->dTime + p->dFrameSeconds;
-    p->dTime = p->nPictures == 0 ? 0.0 : std::clamp(dDue, p->dTime, p->dTime + 1.0);
+    p->dTime = p->nPictures == 0 ? 0.0 : std::clamp(dDue, p->dTime, p->dTime + MAX_STAMP_STEP_SECONDS);
+    p->nSoundSincePicture = 0;
     ++p->nPictures;
 }
 

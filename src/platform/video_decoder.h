@@ -17,7 +17,8 @@
 struct VIDEO_DECODER;
 
 // Called with each run of decoded sound: nFrames frames of two samples (left,
-// right) at the clip's sound rate.
+// right) at the clip's sound rate. It hears at most a few seconds of sound
+// between two pictures: sound that far ahead of the pictures is dropped.
 using VIDEO_SOUND_SINK = std::function<void(const int16_t* pSamples, size_t nFrames)>;
 
 // Opens a clip and decodes its first picture. Nothing (null) for a file that
@@ -34,7 +35,10 @@ void Close_Video(VIDEO_DECODER* pDecoder);
 bool Decode_Next_Picture(VIDEO_DECODER* pDecoder);
 // When the current picture is due, in seconds from the first one: never
 // before the picture shown last and never more than a second after it, so a
-// damaged time stamp can neither stall nor rush the clip.
+// damaged time stamp can neither stall nor rush the clip. Where the stamps
+// jump by more than a second either way (two recordings joined), the clock
+// goes on one picture's step after the picture before, and the pictures after
+// keep their own spacing from there.
 double Picture_Time(const VIDEO_DECODER* pDecoder);
 // The size the picture is meant to be seen at, in square pixels.
 void Picture_Size(const VIDEO_DECODER* pDecoder, int* pnWidth, int* pnHeight);

@@ -3,12 +3,17 @@
 // recorded with the number of pictures and how the clip ended.
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <malloc.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/back_end.h"
@@ -20,6 +25,18 @@
 #include "platform/video_decoder.h"
 #include "platform/window_messages.h"
 #include "video_maker/clip_writer.h"
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZURBO_ADDRESS_SANITIZER 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define ZURBO_ADDRESS_SANITIZER 1
+#endif
+#ifdef ZURBO_ADDRESS_SANITIZER
+#include <sanitizer/allocator_interface.h>
+#endif
 
 namespace {
 
@@ -45,6 +62,13 @@ const CLIP_KIND gaKinds[] = {
     {"mp2.mov", "mov", "mpeg4", "mp2", 9},
 };
 
+// A tone of nFrames pictures' length at the spec's rates.
+std::vector<int16_t> Tone_For(const CLIP_SPEC& spec, int nFrames) {
+    std::vector<int16_t> anSound(static_cast<size_t>(spec.nSoundRate) * nFrames / spec.nFramesPerSecond);
+    for (size_t i = 0; i < anSound.size(); ++i) anSound[i] = static_cast<int16_t>(8000 * std::sin(i * 0.05));
+    return anSound;
+}
+
 CLIP_SPEC Spec_Of(const CLIP_KIND& kind) {
     CLIP_SPEC spec;
     spec.sContainer = kind.szContainer;
@@ -56,11 +80,37 @@ CLIP_SPEC Spec_Of(const CLIP_KIND& kind) {
     spec.drawFrame = [](int nFrame, std::vector<uint32_t>& anPixels) {
         std::fill(anPixels.begin(), anPixels.end(), Frame_Colour(nFrame));
     };
-    // A tone as long as the pictures.
-    spec.anSound.resize(static_cast<size_t>(spec.nSoundRate) * kind.nFrames / spec.nFramesPerSecond);
-    for (size_t i = 0; i < spec.anSound.size(); ++i)
-        spec.anSound[i] = static_cast<int16_t>(8000 * std::sin(i * 0.05));
+    spec.anSound = Tone_For(spec, kind.nFrames);  // as long as the pictures
     return spec;
+}
+
+// The bytes the program holds on the heap now.
+size_t Heap_Bytes() {
+#ifdef ZURBO_ADDRESS_SANITIZER
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
+}
+
+// The most the heap grew above its size at the start while the function ran,
+// as a thread looking at it every millisecond saw it.
+size_t Heap_Growth_While(const std::function<void()>& run) {
+    size_t nBefore = Heap_Bytes();
+    std::atomic<size_t> nPeak = nBefore;
+    std::atomic<bool> bDone = false;
+    std::thread watcher([&] {
+        while (!bDone) {
+            size_t nNow = Heap_Bytes();
+            if (nNow > nPeak) nPeak = nNow;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    });
+    run();
+    bDone = true;
+    watcher.join();
+    return nPeak > nBefore ? nPeak - nBefore : 0;
 }
 
 std::string Read_Bytes(const std::string& sPath) {
@@ -87,6 +137,29 @@ protected:
         std::string sPath = tmp / kind.szName;
         EXPECT_TRUE(Write_Clip(sPath, Spec_Of(kind))) << kind.szName;
         return sPath;
+    }
+    // Recordings joined end to end into one file, as transport streams can be.
+    std::string Join_Recordings(const std::vector<CLIP_SPEC>& aParts) {
+        std::string sJoined;
+        for (const CLIP_SPEC& part : aParts) {
+            EXPECT_TRUE(Write_Clip(tmp / "part.ts", part));
+            sJoined += Read_Bytes(tmp / "part.ts");
+        }
+        tmp.Put("joined.ts", sJoined);
+        return tmp / "joined.ts";
+    }
+    // Two recordings of 38 and 37 pictures (5 seconds) joined, the time
+    // stamps jumping by dJumpSeconds from the first's to the second's, each
+    // with its sound when szSoundCodec names one.
+    std::string Make_Joined_Clip(double dJumpSeconds, const char* szSoundCodec) {
+        std::vector<CLIP_SPEC> aParts;
+        double dStamp = std::max(0.0, -dJumpSeconds);
+        for (int nFrames : {38, 37}) {
+            aParts.push_back(Spec_Of(CLIP_KIND{"", "mpegts", "mpeg4", szSoundCodec, nFrames}));
+            aParts.back().dFirstStamp = dStamp;
+            dStamp += static_cast<double>(nFrames) / aParts.back().nFramesPerSecond + dJumpSeconds;
+        }
+        return Join_Recordings(aParts);
     }
     // The one video call recorded since the test began.
     UI_CALL Video_Call() {
@@ -267,6 +340,24 @@ TEST_F(Video, DamagedClipsPlayWhatTheyCanAndEnd) {
     }
 }
 
+// A time stamp that jumps by more than a second either way, as where two
+// recordings were joined, continues the clock from the picture before it;
+// the pictures after it follow their own stamps from there.
+TEST_F(Video, AJumpOfTheTimeStampsContinuesTheClockFromThePreviousPicture) {
+    for (double dJump : {1000.0, -30.0, 1.5, -1.5}) {
+        SCOPED_TRACE(dJump);
+        VIDEO_DECODER* p = Open_Video_File(Make_Joined_Clip(dJump, "mp2"), [](const int16_t*, size_t) {});
+        ASSERT_NE(p, nullptr);
+        int nPicture = 0;
+        do {
+            EXPECT_NEAR(Picture_Time(p), nPicture / 15.0, 0.01) << nPicture;
+            ++nPicture;
+        } while (Decode_Next_Picture(p));
+        EXPECT_EQ(nPicture, 75);
+        Close_Video(p);
+    }
+}
+
 // The SDL back end under SDL's dummy drivers: the clip plays in real time in
 // the window switched to full screen, and the window is restored after; a
 // space bar waiting ends it at once.
@@ -303,4 +394,87 @@ TEST_F(Video, TheSdlBackEndPlaysFullScreenAndRestoresTheWindow) {
     EXPECT_LT(SDL_GetTicks64() - nStart, nClipMilliseconds);  // it did not wait for the clip's pictures
     EXPECT_TRUE(Headless_Calls().empty());  // nothing recorded off the headless back end
     Sdl_Close();
+}
+
+// Joined recordings play in about their own length: a jump forward does not
+// hold each later picture for a second, a jump back does not rush them. The
+// clip that jumps back is silent, as its sound playing out would hide pictures
+// that rushed.
+TEST_F(Video, JoinedClipsPlayInAboutTheirLengthOnTheSdlBackEnd) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    std::string sError;
+    ASSERT_TRUE(Sdl_Open(&sError)) << sError;
+    const struct {
+        double dJumpSeconds;
+        const char* szSoundCodec;
+    } aJoins[] = {{1000.0, "mp2"}, {-30.0, ""}};
+    const Uint64 nClipMilliseconds = 1000u * 74 / 15;  // from the first picture to the last
+    for (const auto& join : aJoins) {
+        SCOPED_TRACE(join.dJumpSeconds);
+        std::string sPath = Make_Joined_Clip(join.dJumpSeconds, join.szSoundCodec);
+        Uint64 nStart = SDL_GetTicks64();
+        EXPECT_TRUE(Play_Video_File(sPath));
+        Uint64 nPlayed = SDL_GetTicks64() - nStart;
+        EXPECT_GE(nPlayed, nClipMilliseconds);
+        EXPECT_LE(nPlayed, nClipMilliseconds + 4000);  // a few seconds for a busy machine and the sound's end
+    }
+    Sdl_Close();
+}
+
+// Clips damaged into far more sound than pictures: one picture and then two
+// minutes of silence at 192,000 samples a second (92 MB as the player's 16-bit
+// stereo), and forty recordings of one picture and three seconds' sound joined
+// with their stamps starting over, so that the pictures do not wait and the
+// sound runs two minutes ahead. On either back end the memory a clip takes
+// beyond that of its picture alone stays within a few seconds of its sound.
+TEST_F(Video, SoundFarAheadOfThePicturesIsNotKept) {
+    CLIP_SPEC picture = Spec_Of(gaKinds[1]);
+    picture.nFrames = 1;
+    std::string sPicture = tmp / "picture.mkv";
+    ASSERT_TRUE(Write_Clip(sPicture, picture));
+    CLIP_SPEC silence = picture;
+    silence.sSoundCodec = "flac";
+    silence.nSoundRate = 192000;
+    silence.anSound.assign(static_cast<size_t>(silence.nSoundRate) * 120, 0);
+    std::string sSilence = tmp / "silence.mkv";
+    ASSERT_TRUE(Write_Clip(sSilence, silence));
+    silence.anSound = {};
+    CLIP_SPEC recording = Spec_Of(CLIP_KIND{"", "mpegts", "mpeg4", "mp2", 1});
+    recording.nSoundRate = 48000;
+    recording.anSound = Tone_For(recording, 3 * recording.nFramesPerSecond);
+    std::string sJoined = Join_Recordings(std::vector<CLIP_SPEC>(40, recording));
+
+    // The decoder hands on a few seconds of the silence, not two minutes.
+    size_t nHeard = 0;
+    VIDEO_DECODER* p = Open_Video_File(sSilence, [&nHeard](const int16_t*, size_t nFrames) { nHeard += nFrames; });
+    ASSERT_NE(p, nullptr);
+    while (Decode_Next_Picture(p)) {
+    }
+    Close_Video(p);
+    EXPECT_LT(nHeard, 8u * silence.nSoundRate);
+
+    const struct {
+        const char* szWhat;
+        std::string sPath;
+        int nSoundRate;
+    } aClips[] = {{"one picture, two minutes of silence", sSilence, silence.nSoundRate},
+                  {"forty recordings joined", sJoined, recording.nSoundRate}};
+
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (bool bSdl : {false, true}) {
+        SCOPED_TRACE(bSdl ? "SDL" : "headless");
+        std::string sError;
+        if (bSdl) ASSERT_TRUE(Sdl_Open(&sError)) << sError;
+        size_t nPictureGrowth = Heap_Growth_While([&] { EXPECT_TRUE(Play_Video_File(sPicture)); });
+        for (const auto& clip : aClips) {
+            SCOPED_TRACE(clip.szWhat);
+            size_t nGrowth = Heap_Growth_While([&] { EXPECT_TRUE(Play_Video_File(clip.sPath)); });
+            size_t nSound = nGrowth > nPictureGrowth ? nGrowth - nPictureGrowth : 0;
+            size_t nSecondBytes = static_cast<size_t>(clip.nSoundRate) * 2 * sizeof(int16_t);
+            EXPECT_LT(nSound, 8 * nSecondBytes) << nSound / 1024 << " KB";
+        }
+        if (bSdl) Sdl_Close();
+    }
 }

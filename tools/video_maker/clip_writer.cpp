@@ -155,6 +155,7 @@ bool Write_Clip(const std::string& sPath, const CLIP_SPEC& spec) {
         return Fail("a clip needs a size, a rate and pictures");
     if (avformat_alloc_output_context2(&clip.pFormat, nullptr, spec.sContainer.c_str(), sPath.c_str()) < 0)
         return Fail("no container " + spec.sContainer);
+    clip.pFormat->output_ts_offset = static_cast<int64_t>(spec.dFirstStamp * AV_TIME_BASE);
     clip.pPacket = av_packet_alloc();
     if (clip.pPacket == nullptr || !Add_Video(clip, spec) || (bSound && !Add_Sound(clip, spec))) return false;
     if (avio_open(&clip.pFormat->pb, sPath.c_str(), AVIO_FLAG_WRITE) < 0) return Fail("cannot write " + sPath);

@@ -21,6 +21,10 @@ struct CLIP_SPEC {
     std::function<void(int nFrame, std::vector<uint32_t>& anPixels)> drawFrame;
     int nSoundRate = 22050;
     std::vector<int16_t> anSound;  // mono samples
+    // The time stamp of the first picture and the first sound, in seconds: a
+    // recording need not start at 0, and two joined end to end jump from one
+    // clock to the other.
+    double dFirstStamp = 0;
 };
 
 // Writes the clip to the path (the file is replaced); false with the reason
