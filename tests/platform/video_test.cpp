@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -139,14 +140,14 @@ protected:
         return sPath;
     }
     // Recordings joined end to end into one file, as transport streams can be.
-    std::string Join_Recordings(const std::vector<CLIP_SPEC>& aParts) {
+    std::string Join_Recordings(const std::vector<CLIP_SPEC>& aParts, const std::string& sName = "joined.ts") {
         std::string sJoined;
         for (const CLIP_SPEC& part : aParts) {
             EXPECT_TRUE(Write_Clip(tmp / "part.ts", part));
             sJoined += Read_Bytes(tmp / "part.ts");
         }
-        tmp.Put("joined.ts", sJoined);
-        return tmp / "joined.ts";
+        tmp.Put(sName, sJoined);
+        return tmp / sName;
     }
     // Two recordings of 38 and 37 pictures (5 seconds) joined, the time
     // stamps jumping by dJumpSeconds from the first's to the second's, each
@@ -427,7 +428,8 @@ TEST_F(Video, JoinedClipsPlayInAboutTheirLengthOnTheSdlBackEnd) {
 // stereo), and forty recordings of one picture and three seconds' sound joined
 // with their stamps starting over, so that the pictures do not wait and the
 // sound runs two minutes ahead. On either back end the memory a clip takes
-// beyond that of its picture alone stays within a few seconds of its sound.
+// beyond that of its silent twin (the same pictures in the same container,
+// with no sound track) stays within a few seconds of its sound.
 TEST_F(Video, SoundFarAheadOfThePicturesIsNotKept) {
     CLIP_SPEC picture = Spec_Of(gaKinds[1]);
     picture.nFrames = 1;
@@ -444,6 +446,8 @@ TEST_F(Video, SoundFarAheadOfThePicturesIsNotKept) {
     recording.nSoundRate = 48000;
     recording.anSound = Tone_For(recording, 3 * recording.nFramesPerSecond);
     std::string sJoined = Join_Recordings(std::vector<CLIP_SPEC>(40, recording));
+    CLIP_SPEC silentRecording = Spec_Of(CLIP_KIND{"", "mpegts", "mpeg4", "", 1});
+    std::string sJoinedSilent = Join_Recordings(std::vector<CLIP_SPEC>(40, silentRecording), "joined-silent.ts");
 
     // The decoder hands on a few seconds of the silence, not two minutes.
     size_t nHeard = 0;
@@ -457,9 +461,10 @@ TEST_F(Video, SoundFarAheadOfThePicturesIsNotKept) {
     const struct {
         const char* szWhat;
         std::string sPath;
+        std::string sSilentTwin;
         int nSoundRate;
-    } aClips[] = {{"one picture, two minutes of silence", sSilence, silence.nSoundRate},
-                  {"forty recordings joined", sJoined, recording.nSoundRate}};
+    } aClips[] = {{"one picture, two minutes of silence", sSilence, sPicture, silence.nSoundRate},
+                  {"forty recordings joined", sJoined, sJoinedSilent, recording.nSoundRate}};
 
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -467,11 +472,17 @@ TEST_F(Video, SoundFarAheadOfThePicturesIsNotKept) {
         SCOPED_TRACE(bSdl ? "SDL" : "headless");
         std::string sError;
         if (bSdl) ASSERT_TRUE(Sdl_Open(&sError)) << sError;
-        size_t nPictureGrowth = Heap_Growth_While([&] { EXPECT_TRUE(Play_Video_File(sPicture)); });
         for (const auto& clip : aClips) {
             SCOPED_TRACE(clip.szWhat);
+            // The twin's peak is the larger of two plays, as the watcher may
+            // miss a short peak.
+            size_t nTwinGrowth = 0;
+            for (int i = 0; i < 2; ++i) {
+                nTwinGrowth = std::max(nTwinGrowth,
+                                       Heap_Growth_While([&] { EXPECT_TRUE(Play_Video_File(clip.sSilentTwin)); }));
+            }
             size_t nGrowth = Heap_Growth_While([&] { EXPECT_TRUE(Play_Video_File(clip.sPath)); });
-            size_t nSound = nGrowth > nPictureGrowth ? nGrowth - nPictureGrowth : 0;
+            size_t nSound = nGrowth > nTwinGrowth ? nGrowth - nTwinGrowth : 0;
             size_t nSecondBytes = static_cast<size_t>(clip.nSoundRate) * 2 * sizeof(int16_t);
             EXPECT_LT(nSound, 8 * nSecondBytes) << nSound / 1024 << " KB";
         }
