@@ -184,16 +184,17 @@ static void Credit_Game_Finisher(GAME* pGame, int nSide) {
     // A pinch hitter or runner batted for the last pitcher in the side's
     // final turn at bat (a visiting club trailing in the 9th, a walk-off).
     bool bStandIn = nInPlace < FIRST_PITCHER_SLOT;
+    bool bInPlaceComplete = Is_Complete_Game(pGame, nSide);
     // The starter behind a stand-in pitched the whole game unless the stand-in
     // had to pitch himself afterwards, with no reliever left.
     bool bComplete = bStandIn ? nLast == Get_Game_Starting_Pitcher(pGame, nSide) && pGame->nBattersFaced[nSide] == 0
-                              : Is_Complete_Game(pGame, nSide);
+                              : bInPlaceComplete;
     int nOther = Get_Side_Runs(pGame, 1 - nSide);
     Credit_Pitcher_For_Game(pGame, nTeam, nLast, PIT_GF);
     // Rest lost by whoever holds the pitcher's place. A stand-in loses none
     // (the pitcher he replaced lost his when he left), but the draw is made
     // all the same.
-    Apply_Outing_Fatigue(nTeam, nInPlace, Is_Complete_Game(pGame, nSide), pGame->nBattersFaced[nSide],
+    Apply_Outing_Fatigue(nTeam, nInPlace, bInPlaceComplete, pGame->nBattersFaced[nSide],
                          Engine_Pitcher_Stamina(nTeam, nInPlace));
     if (bComplete) {
         Credit_Pitcher_For_Game(pGame, nTeam, nLast, PIT_CG);

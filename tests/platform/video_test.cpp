@@ -19,6 +19,7 @@
 
 #include "platform/back_end.h"
 #include "platform/back_end_kind.h"
+#include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/sdl_back_end.h"
 #include "platform/temp_folder.h"
@@ -63,7 +64,7 @@ const CLIP_KIND gaKinds[] = {
     {"mp2.mov", "mov", "mpeg4", "mp2", 9},
 };
 
-// A tone of nFrames pictures' length at the spec's rates.
+// A tone as long as nFrames pictures, at the clip's own sound and picture rates.
 std::vector<int16_t> Tone_For(const CLIP_SPEC& spec, int nFrames) {
     std::vector<int16_t> anSound(static_cast<size_t>(spec.nSoundRate) * nFrames / spec.nFramesPerSecond);
     for (size_t i = 0; i < anSound.size(); ++i) anSound[i] = static_cast<int16_t>(8000 * std::sin(i * 0.05));
@@ -115,13 +116,9 @@ size_t Heap_Growth_While(const std::function<void()>& run) {
 }
 
 std::string Read_Bytes(const std::string& sPath) {
-    std::string s;
-    FILE* f = std::fopen(sPath.c_str(), "rb");
-    if (f == nullptr) return s;
-    int c;
-    while ((c = std::getc(f)) != EOF) s.push_back(static_cast<char>(c));
-    std::fclose(f);
-    return s;
+    std::vector<unsigned char> aBytes;
+    Read_Whole_File(sPath, aBytes);
+    return std::string(aBytes.begin(), aBytes.end());
 }
 
 class Video : public ::testing::Test {
